@@ -89,12 +89,12 @@ struct ColumnCase {
 /* Every component shows the three values of a row: its check looks at
    each of them. */
 const ColumnCase COLUMNS[] = {
-    {1, {47, 129, 211}, 293, "EC3_lasten_komp1.bmp", 31, 0, 611, 65},
-    {9, {47, 129, 211}, 293, "EC3_lasten_komp9.bmp", 31, 0, 611, 65},
-    {11, {47, 129, 211}, 293, "EC3_lasten_komp11.bmp", 31, 0, 611, 65},
-    {19, {47, 129, 211}, 293, "EC3_lasten_komp19b.bmp", 31, 5, 611, 70},
-    {20, {47, 129, 211}, 293, "EC3_lasten_komp20a.bmp", 31, 0, 611, 65},
-    {15, {47, 129, 211}, 293, "EC3_lasten_komp15.bmp", 31, 0, 611, 65},
+    {1, {47, 129, 211}, 293, "EC3_lasten_komp1.bmp", 31, 0, 600, 65},
+    {9, {47, 129, 211}, 293, "EC3_lasten_komp9.bmp", 31, 0, 600, 65},
+    {11, {47, 129, 211}, 293, "EC3_lasten_komp11.bmp", 31, 0, 600, 65},
+    {19, {47, 129, 211}, 293, "EC3_lasten_komp19b.bmp", 31, 5, 600, 70},
+    {20, {47, 129, 211}, 293, "EC3_lasten_komp20a.bmp", 31, 0, 600, 65},
+    {15, {47, 129, 211}, 293, "EC3_lasten_komp15.bmp", 31, 0, 600, 65},
 };
 
 }
