@@ -257,8 +257,8 @@ struct QuantityCase {
 
 /* A component that takes one force compares every value with its one
    resistance: each column bears that force's symbol. Bolts in shear take
-   a shear and a tension force only: the third column, read-only, bears the
-   tension's symbol, as the check names a value there. */
+   a shear and a tension force only: the third column, read-only, bears a
+   symbol of its own, not the tension's of the second. */
 const QuantityCase QUANTITIES[] = {
     {1, {"V c,w,Ed", "V c,w,Ed", "V c,w,Ed"}},
     {2, {"F c,wc,Ed", "F c,wc,Ed", "F c,wc,Ed"}},
@@ -270,7 +270,7 @@ const QuantityCase QUANTITIES[] = {
     {8, {"F t,wb,Ed", "F t,wb,Ed", "F t,wb,Ed"}},
     {9, {"F t,Ed", "F c,Ed", "V p,Ed"}},            /* tension, compression, shear */
     {10, {"F t,Ed", "F t,Ed", "F t,Ed"}},
-    {11, {"F v,Ed", "F t,Ed", "F t,Ed"}},           /* shear, tension, a tension not taken */
+    {11, {"F v,Ed", "F t,Ed", "F 3,Ed"}},           /* shear, tension, a force not taken */
     {12, {"F b,Ed", "F b,Ed", "F b,Ed"}},
     {15, {"F c,e,Ed", "F c,e,Ed", "F c,e,Ed"}},
     {19, {"F 1,w,Ed", "F 2,w,Ed", "F 3,w,Ed"}},
