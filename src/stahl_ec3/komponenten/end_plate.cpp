@@ -1077,7 +1077,11 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
                         b_p - 2 * (rec->w2 + rec->e2));
     Print_List_Text(s, "%sAbstand der ersten Schraubenreihe vom Zugrand des Stirnblechs e╬\\1╬r = %.1lf mm\n", L,
                     rec->e1);
-    const int n = _Rows(rec->n_rows);
+    /* the spacings of the rows computed with: fewer in all than for
+       grouping, the group's, which the block stores */
+    EndPlateRecord rows_used;
+    End_Plate_In_Use(rec, &rows_used, nullptr);
+    const int n = _Rows(rows_used.n_rows);
     if (n > 1) {
         Print_List_Text(s, "%sAbstand der Schraubenreihen voneinander", L);
         for (int k = 1; k < n; k++) {
