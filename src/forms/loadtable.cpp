@@ -95,8 +95,8 @@ static void _Load_Table_Header(int component, int view, int x, int y)
     const LoadTableLayout* l = Load_Table_Layout(component);
     if (!l)
         return;
-    Add_Bitmap_to_View(view, l->picture, x + LOAD_PICTURE_X, y + l->picture_y, x + LOAD_PICTURE_X + Load_Picture_Width(l),
-                       y + l->picture_y + 65, UI_WHITE);
+    Add_Bitmap_to_View(view, l->picture, x + LOAD_PICTURE_X, y + l->picture_y,
+                       x + LOAD_PICTURE_X + Load_Picture_Width(l), y + l->picture_y + 65, UI_WHITE);
     if (l->notes) {
         /* "je Naht" stands out in red inside the brown line; in the
            proportional dialog font its place is measured, so the line is

@@ -31,6 +31,7 @@ int Read_Values(FILE* stream, const char* format, ...) __attribute__((format(sca
    as a word. Then the whole token is noted as one that is no number and
    the result is 0. */
 int Read_Token_Ended(FILE* stream);
+
 int Scan_Values(const char* text, const char* format, ...) __attribute__((format(scanf, 2, 3)));
 
 /* n IEEE single-precision values stored little-endian (4 bytes each, as the
