@@ -552,6 +552,11 @@ void Component_Form(JobRecord* job, int component, int view, int x, int* y, int 
         _Build_Form(page->form, job, component, view, x, y, width, enabled, 0);
 }
 
+void Set_Component_Form_Column(int left, int right)
+{
+    Set_Error_Note_Column(left, right);
+}
+
 void Component_Extra_Form(JobRecord* job, int component, int view, int x, int* y, int width,
                           int enabled)
 {

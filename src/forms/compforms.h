@@ -28,6 +28,9 @@ void Component_Form(JobRecord* job, int component, int view, int x, int* y, int 
 /* The part of the page below the sketch (components 4 and 5). */
 void Component_Extra_Form(JobRecord* job, int component, int view, int x, int* y, int width,
                           int enabled);
+/* The page's column, from left to right, that the notes under the fields
+   of the next forms stand in; right 0: none (forms/error_notes.h). */
+void Set_Component_Form_Column(int left, int right);
 /* Fits the frame of the sketch into the rectangle, draws it and the
    component's sketch; *used_height the height the sketch took. The result
    is the component sketch's (0, or 1 for invalid input). */

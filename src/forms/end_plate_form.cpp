@@ -245,6 +245,18 @@ static void _T_Stub_Options(EndPlateRecord* rec, int view, int x, int* y, int on
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
 }
 
+/* The rows the computation takes for the counts typed: fewer in all than
+   for grouping, the group's (End_Plate_In_Use). Their spacings, which the
+   file stores with the group's, stand on the page: what is computed with
+   can be seen and changed. */
+static int _Rows_Computed(const EndPlateRecord* rec)
+{
+    const int rows = Form_Count_Or_Kept(FORM.rows.rows, rec->n_rows);
+    const int group = Form_Count_Or_Kept(FORM.rows.group_rows, rec->n_group_rows);
+    const int n = rows < group && rows >= 0 && group <= MAX_BOLT_ROWS ? group : rows;
+    return n < 0 ? 0 : n > MAX_BOLT_ROWS ? MAX_BOLT_ROWS : n;
+}
+
 static void _Row_Lines(EndPlateRecord* rec, int view, int x, int* y, int on, int* slot)
 {
     static ListEntry BOLTS_PER_ROW[2], METHODS[3];
@@ -303,7 +315,7 @@ static void _Row_Lines(EndPlateRecord* rec, int view, int x, int* y, int on, int
         Add_List_to_View(view, x + 395, *y, Row_Arrangement_List(), FONT_NORMAL, 1, 3, &FORM.rows.arrangement[0], slot);
     _Hinted_Line(view, x, y, ROWS, {"Abstand", "e", "1", &rec->e1, "%6.1f", Clamp_Non_Negative, "mm"},
                  "der ersten Schraubenreihe vom Zugrand des Stirnblechs", FORM_LINE_STEP, on, slot);
-    Add_Row_Spacing_Lines(view, x, y, Bolt_Row_Count(FORM.rows.rows), rec->p, ROWS, 0,
+    Add_Row_Spacing_Lines(view, x, y, _Rows_Computed(rec), rec->p, ROWS, 0,
                           four ? FORM.rows.arrangement : nullptr, 395, on, slot);
     Add_Check_Box_to_View(view, x + 20, *y, "Schraubengruppen automatisch bilden", FONT_NORMAL, text,
                           &rec->auto_groups, slot);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "formkit/uiutil.h"
 #include "formkit/views.h"
 #include "forms/formconv.h"
 #include "stahl_ec3/komponenten/input_errors.h"
@@ -84,6 +85,30 @@ static const char* _Note_Of(int view, const void* value, int* condition)
     return _Taken_Text((long)(p - BUILD.base), condition);
 }
 
+/* The page's column of the notes; right 0: none. */
+static struct {
+    int left, right;
+} COLUMN = {0, 0};
+
+void Set_Error_Note_Column(int left, int right)
+{
+    COLUMN.left = left;
+    COLUMN.right = right;
+}
+
+/* Where a note of a field at x begins: at the field, or further left so
+   that it ends at the column's edge (a note cut by the divider or painted
+   over by the other column names no limit). */
+static int _Note_X(int x, const char* text)
+{
+    if (COLUMN.right <= 0)
+        return x;
+    const int width = Get_Text_Width_In_Font(text, FONT_SUBSCRIPT);
+    if (x + width <= COLUMN.right)
+        return x;
+    return std::max(COLUMN.left, COLUMN.right - width);
+}
+
 static void _Add_Note(int view, int x, int y, const char* text, int condition, const int* activity)
 {
     /* a second field shown at the same place (a sum and the spacing it
@@ -93,7 +118,7 @@ static void _Add_Note(int view, int x, int y, const char* text, int condition, c
         if (BUILD.rows[i].y == y && BUILD.rows[i].x == x)
             below++;
     const int colour = activity && !Is_Enabled(*activity) ? UI_SILVER : condition ? UI_PURPLE : UI_RED;
-    Add_Caption_to_View(view, x, y + below * FORM_NOTE_STEP, text, FONT_SUBSCRIPT, colour, 0);
+    Add_Caption_to_View(view, _Note_X(x, text), y + below * FORM_NOTE_STEP, text, FONT_SUBSCRIPT, colour, 0);
     const ViewArea* a = Get_View_Area(view);
     BUILD.rows[BUILD.n_rows++] = {a ? a->last : nullptr, y, x};
 }

@@ -28,6 +28,12 @@ void Add_Error_Note(int view, int x, int y, const void* value, const int* activi
    <note>", as Add_Error_Note places it under the field at x whose row
    stands at y, the field that leads to the value. */
 void Add_Hidden_Error_Note(int view, int x, int y, const void* value, const int* activity, const char* name);
+/* The column the notes of the next builds stand in, from left to right
+   (the page's: a form's column ends short of the divider). A note that
+   would reach past the right edge stands further left and ends there, but
+   not left of the column's left edge. right 0: no column (notes stand at
+   their fields whatever their length). */
+void Set_Error_Note_Column(int left, int right);
 /* The build ends: whatever it added below a row with notes moves down by
    FORM_NOTE_STEP for each note line of each such row above it. Returns the
    height added. */

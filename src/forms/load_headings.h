@@ -16,7 +16,7 @@
 struct LoadTableLayout {
     int component;
     const char* picture;        /* the header picture's file */
-    int width;                  /* the table's width; the picture is one pixel wider */
+    int width;                  /* the table's width */
     int values;                 /* value columns, 1 to 3 */
     int value_x[3];             /* the value fields' x from the table's x */
     int name_x;                 /* the name field's x from the table's x */
@@ -29,6 +29,12 @@ struct LoadTableLayout {
 /* The picture stands from the table's x + 31 (the weld's 5 pixels lower,
    under the first of its notes: its picture_y). */
 const int LOAD_PICTURE_X = 31;
+/* The rows' band and the picture reach this far beyond the table's width:
+   to the right edge of the page's sketch frame, so that the page is no
+   wider than its view beside a vertical slider (at 1280 px a band 36 px
+   and a picture 31 px beyond asked for a horizontal slider on every page
+   longer than the screen). */
+const int LOAD_ROW_BAND_BEYOND = 20;
 const int LOAD_PICTURE_HEIGHT = 66;
 /* Base line of the headings in the picture: below the weld's three lines
    of notes, above the fields of the first row. */
@@ -72,6 +78,12 @@ constexpr bool _Layouts_In_Icon_Order()
     return Rows_In_Icon_Order(LOAD_TABLE_LAYOUTS);
 }
 static_assert(_Layouts_In_Icon_Order(), "LOAD_TABLE_LAYOUTS must hold one row per component in icon order");
+
+/* The picture's width: from LOAD_PICTURE_X to the band's right edge. */
+constexpr int Load_Picture_Width(const LoadTableLayout* l)
+{
+    return l->width + LOAD_ROW_BAND_BEYOND - LOAD_PICTURE_X;
+}
 
 /* The layout of the component; null for a number outside the fifteen. */
 inline const LoadTableLayout* Load_Table_Layout(int component)

@@ -95,8 +95,8 @@ static void _Load_Table_Header(int component, int view, int x, int y)
     const LoadTableLayout* l = Load_Table_Layout(component);
     if (!l)
         return;
-    Add_Bitmap_to_View(view, l->picture, x + LOAD_PICTURE_X, y + l->picture_y, x + LOAD_PICTURE_X + l->width,
-                       y + l->picture_y + 65, UI_WHITE);
+    Add_Bitmap_to_View(view, l->picture, x + LOAD_PICTURE_X, y + l->picture_y,
+                       x + LOAD_PICTURE_X + Load_Picture_Width(l), y + l->picture_y + 65, UI_WHITE);
     if (l->notes) {
         /* "je Naht" stands out in red inside the brown line; in the
            proportional dialog font its place is measured, so the line is
@@ -139,7 +139,7 @@ int Load_Table_Form(int count, LoadRecord* loads, int component, int view, int x
         LOAD_COLUMN_OFF[k] = Load_Column_Switched_Off(LOAD_TABLE_JOB, component, k) != nullptr;
     _Load_Table_Header(component, view, x, y);
     if (LOAD_TABLE < 0) {
-        int table = Create_Row_Table(view, y + 70, x, x + _Columns(component).width + 36, 22,
+        int table = Create_Row_Table(view, y + 70, x, x + _Columns(component).width + LOAD_ROW_BAND_BEYOND, 22,
                                      (int)sizeof(LoadTableRow), _Draw_Load_Row);
         LoadTableRow row;
         memset(&row, 0, sizeof row);

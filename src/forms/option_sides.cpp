@@ -150,7 +150,7 @@ void Follow_Material(const FollowedMaterial* f, const SteelMaterial* leader, int
         return;
     }
     if (Followed_Material_Changed(f, leader, state))
-        Copy_Steel_Material(leader, follower);
+        Follow_Steel_Material(leader, follower);
 }
 
 void Followed_Material_Init(FollowedMaterial* f)

@@ -271,6 +271,9 @@ static void _Row_Lines(ThermalEndPlateRecord* rec, int view, int x, int* y, int 
                        colour, unit, slot);
         *y += FORM_LINE_STEP;
     }
+    /* without rows the label's second line takes the row's place */
+    if (n == 0)
+        *y += FORM_LINE_STEP;
     if (n <= 1)
         *y += 8;
 }

@@ -100,9 +100,7 @@ int Read_Declared(FILE* fp, const BlockDecl* block, int id, int value, int back)
     }
     if (TRACER)
         TRACER(block, field, value, _Token_Start(fp, back), TRACER_DATA);
-    const int refused = field->beyond == BEYOND_READ_ERROR ? !Field_Offered(field, value)
-                                                           : field->low_refused && value < field->low;
-    if (!refused)
+    if (field->beyond != BEYOND_READ_ERROR || Field_Offered(field, value))
         return 0;
     char text[16], allowed[80];
     snprintf(text, sizeof text, "%d", value);
@@ -171,11 +169,17 @@ void Read_Error_Note_Scan(FILE* fp)
     const long at = ftell(fp);
     if (at < 0)
         return;
-    /* the token that stopped the scan, after the blanks before it */
+    /* the token that stopped the scan, after the blanks before it; a scan
+       that stopped inside a token ("1.#QNAN0", of which "%lf" took "1.")
+       names it whole */
     long start = at;
+    int c;
+    while (start > 0 && fseek(fp, start - 1, SEEK_SET) == 0 && (c = fgetc(fp)) != EOF && !isspace(c))
+        start--;
+    clearerr(fp);
+    fseek(fp, start, SEEK_SET);
     char token[sizeof READ_ERROR.value];
     size_t n = 0;
-    int c;
     while ((c = fgetc(fp)) != EOF && isspace(c))
         start++;
     while (c != EOF && !isspace(c) && n + 1 < sizeof token) {

@@ -40,8 +40,6 @@ struct FieldDecl {
     int values[FIELD_VALUES_MAX];
     FieldBeyond beyond;
     const char* meaning;        /* what a value outside means, as the list says it */
-    int low_refused = 0;        /* 1: a value below low is a read error whatever
-                                   beyond says (a count whose slots are read by it) */
 };
 
 struct BlockDecl {

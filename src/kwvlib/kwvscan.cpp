@@ -245,6 +245,21 @@ int Read_Values(FILE* stream, const char* format, ...)
     return result;
 }
 
+int Read_Token_Ended(FILE* stream)
+{
+    if (!stream)
+        return 0;
+    const int c = fgetc(stream);
+    if (c == EOF || isspace(c)) {
+        if (c != EOF)
+            ungetc(c, stream);
+        return 1;
+    }
+    ungetc(c, stream);
+    Read_Error_Note_Scan(stream);
+    return 0;
+}
+
 int Scan_Values(const char* text, const char* format, ...)
 {
     if (!text || !format)

@@ -23,6 +23,15 @@
 int Is_Readable_Number(long double value);
 
 int Read_Values(FILE* stream, const char* format, ...) __attribute__((format(scanf, 2, 3)));
+
+/* 1 when the value just read ends its token (a blank, a line end or the end
+   of the file follows). A number glued to further characters is no number:
+   the old platform wrote a NaN as "1.#QNAN0" or "-1.#IND00", of which "%lf"
+   takes "1." and leaves the rest to the next read, which a text read takes
+   as a word. Then the whole token is noted as one that is no number and
+   the result is 0. */
+int Read_Token_Ended(FILE* stream);
+
 int Scan_Values(const char* text, const char* format, ...) __attribute__((format(scanf, 2, 3)));
 
 /* n IEEE single-precision values stored little-endian (4 bytes each, as the

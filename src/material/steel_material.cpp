@@ -54,6 +54,16 @@ void Copy_Steel_Material(const SteelMaterial* src, SteelMaterial* dst)
         *dst = *src;
 }
 
+void Follow_Steel_Material(const SteelMaterial* leader, SteelMaterial* follower)
+{
+    if (!follower)
+        return;
+    const int stored_class = follower->buckling_class;
+    Copy_Steel_Material(leader, follower);
+    if (follower->kind != MATERIAL_KIND_ALUMINIUM)
+        follower->buckling_class = stored_class;
+}
+
 void Copy_Steel_Material_For_Thickness(const SteelMaterial* src, SteelMaterial* dst, double t)
 {
     if (!dst)

@@ -45,6 +45,11 @@ struct SteelMaterial {
 int  Init_Steel_Material(SteelMaterial* material);
 int  Set_Default_Steel_Material(SteelMaterial* material);
 void Copy_Steel_Material(const SteelMaterial* source, SteelMaterial* destination);
+/* A material that follows another (a web plate's the column's, a column's
+   its profile's) takes every value the design reads from the leader. The
+   buckling class, which a steel material stores without use, stays the
+   follower's own: a file saved unchanged keeps what it stores. */
+void Follow_Steel_Material(const SteelMaterial* leader, SteelMaterial* follower);
 void Copy_Steel_Material_For_Thickness(const SteelMaterial* source, SteelMaterial* destination, double t);
 int  Compare_Steel_Material(const SteelMaterial* a, const SteelMaterial* b);
 /* 0 valid, 1 error. Derives every dependent value for the thickness t (mm);

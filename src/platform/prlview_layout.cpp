@@ -114,12 +114,28 @@ bool _Ends_With_Relation(const std::string& w)
     return w.size() >= 3 && _Is_Relation_At(w, w.size() - 3);
 }
 
+/* A blank inside a mark of the list: before its "!!", in the code's name
+   "EC 3" ("EC 3-Bedingung !!", "EC 3-1-8") and in the verdict "nicht ok".
+   A mark read as "EC" at a line's end and "3-Bedingung !!" on the next is
+   no mark. */
+bool _Inside_Mark(const std::string& before, const std::string& after)
+{
+    if (after.compare(0, 2, "!!") == 0)
+        return true;
+    const bool ec = before.size() >= 2 && before.compare(before.size() - 2, 2, "EC") == 0;
+    if (ec && !after.empty() && after[0] >= '0' && after[0] <= '9')
+        return true;
+    return before == "nicht" && after.compare(0, 2, "ok") == 0;
+}
+
 /* A blank that must not break the line: between a number and its unit,
-   after a relation sign (the value stays with its sign) and beside a "/"
-   of a formula. */
+   after a relation sign (the value stays with its sign), beside a "/"
+   of a formula and inside a mark. */
 bool _Glued(const std::string& before, const std::string& after)
 {
     if (_Ends_With_Digit(before) && _Is_Unit(after))
+        return true;
+    if (_Inside_Mark(before, after))
         return true;
     if (_Ends_With_Relation(before))
         return true;

@@ -280,8 +280,9 @@ int Read_Load_Block(FILE* fp, JobRecord* job, int component)
         LoadRecord* l = &job->loads[i];
         if (_Read_Load_Name(fp, l->name) != 0)
             return 1;
-        if (Read_Values(fp, "%lf %lf %lf", &l->values[0], &l->values[1], &l->values[2]) != 3)
-            return 1;
+        for (int k = 0; k < 3; k++)
+            if (Read_Values(fp, "%lf", &l->values[k]) != 1 || !Read_Token_Ended(fp))
+                return 1;
         if (version <= 0)
             Component_Convert_Old_Loads(job, component, l);
     }

@@ -4,8 +4,10 @@
    what the check compares it with: a component that takes one force
    compares every value with its one resistance, so its three columns bear
    the same symbol. Bolts in shear take a shear and a tension force only:
-   their third column bears the tension's symbol, as the check names a value
-   there, which it does not take (it says that it is not checked).
+   their third column, which they do not take (the check says that it is
+   not checked), bears the third force's own symbol, F_3,Ed, as the weld's
+   columns are numbered: headed F_t,Ed like the second it would pass for
+   the tension the interaction takes.
 
    Plain data without dependencies: the bitmap program includes it too. */
 #ifndef STAHL_EC3_LOAD_COLUMNS_H
@@ -39,8 +41,8 @@ constexpr LoadColumnRow LOAD_COLUMNS[] = {
     /* tension, compression, shear of the plate */
     {9, {{"F", "t,Ed"}, {"F", "c,Ed"}, {"V", "p,Ed"}}},
     {10, {{"F", "t,Ed"}, {"F", "t,Ed"}, {"F", "t,Ed"}}},
-    /* shear and tension per bolt; the third a tension not taken */
-    {11, {{"F", "v,Ed"}, {"F", "t,Ed"}, {"F", "t,Ed"}}},
+    /* shear and tension per bolt; the third a force not taken */
+    {11, {{"F", "v,Ed"}, {"F", "t,Ed"}, {"F", "3,Ed"}}},
     {12, {{"F", "b,Ed"}, {"F", "b,Ed"}, {"F", "b,Ed"}}},
     /* the weld forces of the directional method; the first is F_w,Ed of
        the simplified one */

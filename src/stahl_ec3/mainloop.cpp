@@ -431,7 +431,10 @@ void Draw_Main_Page(int view, int dx, int dy, int right, int bottom)
     Add_Caption_to_View(view, right - 95, dy + 10, "Y7-VOLMA", UI_FONT_INDEX, UI_GREY, 0);
 
     int left_y = dy + 20;
+    /* each column's notes end short of the divider or of the sketch's edge */
+    Set_Component_Form_Column(dx + 30, mid - 10);
     Component_Form(&JOB, CURRENT_COMPONENT, view, dx + 10, &left_y, w, 1);
+    Set_Component_Form_Column(0, 0);
 
     int y = dy + 20;
     Add_Caption_to_View(view, mid + 10, y, "Vorschrift", UI_FONT_HEADING, UI_BLACK, 0);
@@ -475,7 +478,9 @@ void Draw_Main_Page(int view, int dx, int dy, int right, int bottom)
     y += LINE_STEP;
     Add_Custom_Area_to_View(view, mid + 10, y, right - dx - 50, y + 200, &JOB, Draw_Sketch_Callback);
     y += SKETCH_HEIGHT;
+    Set_Component_Form_Column(mid + 30, right - dx - 50);
     Component_Extra_Form(&JOB, CURRENT_COMPONENT, view, mid + 10, &y, w, 1);
+    Set_Component_Form_Column(0, 0);
     Add_Line_to_View(view, mid, dy + 10, mid, y, UI_BROWN);
 }
 

@@ -89,12 +89,12 @@ struct ColumnCase {
 /* Every component shows the three values of a row: its check looks at
    each of them. */
 const ColumnCase COLUMNS[] = {
-    {1, {47, 129, 211}, 293, "EC3_lasten_komp1.bmp", 31, 0, 611, 65},
-    {9, {47, 129, 211}, 293, "EC3_lasten_komp9.bmp", 31, 0, 611, 65},
-    {11, {47, 129, 211}, 293, "EC3_lasten_komp11.bmp", 31, 0, 611, 65},
-    {19, {47, 129, 211}, 293, "EC3_lasten_komp19b.bmp", 31, 5, 611, 70},
-    {20, {47, 129, 211}, 293, "EC3_lasten_komp20a.bmp", 31, 0, 611, 65},
-    {15, {47, 129, 211}, 293, "EC3_lasten_komp15.bmp", 31, 0, 611, 65},
+    {1, {47, 129, 211}, 293, "EC3_lasten_komp1.bmp", 31, 0, 600, 65},
+    {9, {47, 129, 211}, 293, "EC3_lasten_komp9.bmp", 31, 0, 600, 65},
+    {11, {47, 129, 211}, 293, "EC3_lasten_komp11.bmp", 31, 0, 600, 65},
+    {19, {47, 129, 211}, 293, "EC3_lasten_komp19b.bmp", 31, 5, 600, 70},
+    {20, {47, 129, 211}, 293, "EC3_lasten_komp20a.bmp", 31, 0, 600, 65},
+    {15, {47, 129, 211}, 293, "EC3_lasten_komp15.bmp", 31, 0, 600, 65},
 };
 
 }
@@ -257,8 +257,8 @@ struct QuantityCase {
 
 /* A component that takes one force compares every value with its one
    resistance: each column bears that force's symbol. Bolts in shear take
-   a shear and a tension force only: the third column, read-only, bears the
-   tension's symbol, as the check names a value there. */
+   a shear and a tension force only: the third column, read-only, bears a
+   symbol of its own, not the tension's of the second. */
 const QuantityCase QUANTITIES[] = {
     {1, {"V c,w,Ed", "V c,w,Ed", "V c,w,Ed"}},
     {2, {"F c,wc,Ed", "F c,wc,Ed", "F c,wc,Ed"}},
@@ -270,7 +270,7 @@ const QuantityCase QUANTITIES[] = {
     {8, {"F t,wb,Ed", "F t,wb,Ed", "F t,wb,Ed"}},
     {9, {"F t,Ed", "F c,Ed", "V p,Ed"}},            /* tension, compression, shear */
     {10, {"F t,Ed", "F t,Ed", "F t,Ed"}},
-    {11, {"F v,Ed", "F t,Ed", "F t,Ed"}},           /* shear, tension, a tension not taken */
+    {11, {"F v,Ed", "F t,Ed", "F 3,Ed"}},           /* shear, tension, a force not taken */
     {12, {"F b,Ed", "F b,Ed", "F b,Ed"}},
     {15, {"F c,e,Ed", "F c,e,Ed", "F c,e,Ed"}},
     {19, {"F 1,w,Ed", "F 2,w,Ed", "F 3,w,Ed"}},

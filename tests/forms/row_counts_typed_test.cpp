@@ -63,3 +63,38 @@ TEST_F(RowCountTyped, TheNoteUnderTheCountSaysWhatTheCheckMakesOfIt)
         Job_To_Form(&JOB);
     }
 }
+
+/* What the page shows around a count typed 0. The end plate computes with
+   the group's rows: their spacing p1-2 (95 mm in the sample), which the
+   file stores with the group's, stands on the page under its field. The
+   thermal end plate without rows: the row label keeps its second line,
+   "von der Systemachse", clear of the separator under the row block. */
+TEST_F(RowCountTyped, ACountTypedZeroLeavesThePageWhole)
+{
+    Open_Sample_File(5, 15);
+    Draw();
+    Type_Into(view, Field_Right_Of("Anzahl Schraubenreihen insgesamt"), "0");
+    Changed();
+    const ViewItem* spacing = nullptr;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_FLOAT && it->dvalue == &JOB.end_plate.p[0])
+            spacing = it;
+    ASSERT_NE(spacing, nullptr) << "p1-2, computed with, is not on the page";
+    EXPECT_DOUBLE_EQ(*spacing->dvalue, 95.0);
+    Job_To_Form(&JOB);
+
+    Open_Sample_File(15, 25);
+    Draw();
+    Type_Into(view, Field_Right_Of("Anzahl Schraubenreihen"), "0");
+    Changed();
+    const ViewItem* label = Caption_With(view, "von der Systemachse");
+    ASSERT_NE(label, nullptr);
+    const ViewItem* below = nullptr;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_LINE && it->y == it->y2 && it->y > label->y - 12 && (!below || it->y < below->y))
+            below = it;
+    ASSERT_NE(below, nullptr);
+    /* the small font reaches 3 pixels below its base line */
+    EXPECT_GE(below->y, label->y + 4) << "the separator at y " << below->y << " crosses the label at y " << label->y;
+    Job_To_Form(&JOB);
+}

@@ -195,7 +195,7 @@ const Named NAMED[] = {
    it a read error). */
 bool Refused_By_Reader(const FieldDecl* f, int v)
 {
-    return f->beyond == BEYOND_READ_ERROR ? !Field_Offered(f, v) : f->low_refused && v < f->low;
+    return f->beyond == BEYOND_READ_ERROR && !Field_Offered(f, v);
 }
 
 /* Reads the text into the job as the program reads an input file (the

@@ -169,6 +169,42 @@ TEST_F(PrlWrap, SymbolGoesAlongWithItsSign)
     }
 }
 
+/* A mark at the end of a record stays whole wherever the line ends: the
+   condition's "EC 3-Bedingung !!" and the verdict "nicht ok !!" (before,
+   the line could end with "EC" and the next begin with "3-Bedingung !!").
+   The sweep of the filler must break some records before their mark. */
+TEST_F(PrlWrap, MarkStaysWhole)
+{
+    struct MarkCase {
+        const char* mark;                   /* CP850 with its colour and emphasis */
+        std::vector<std::string> words;     /* as pdftotext reads it */
+    };
+    const MarkCase CASES[] = {
+        {"\xCE{C 1 165 75 165}EC 3-Bedingung !!\xCE{C 768}", {"EC", "3-Bedingung", "!!"}},
+        {"\xCE{C 1 230 0 0}\xCEHnicht ok !!\xCE{C 768}", {"nicht", "ok", "!!"}},
+    };
+    for (const MarkCase& c : CASES) {
+        std::vector<std::string> lines;
+        for (int k = 40; k < 85; ++k)
+            lines.push_back(Filler(k) + " R" + std::to_string(k) + " nicht nachgewiesen " + c.mark);
+        std::vector<PdfWord> words = Render(lines);
+        int broken = 0;
+        for (int k = 40; k < 85; ++k) {
+            int r = Find(words, "R" + std::to_string(k));
+            ASSERT_GT(r, 0);
+            const int m = r + 3;
+            ASSERT_LT(m + 2, (int)words.size());
+            for (size_t i = 0; i < c.words.size(); ++i)
+                EXPECT_EQ(words[m + (int)i].text, c.words[i]) << "filler " << k;
+            EXPECT_TRUE(Same_Line(words[m], words[m + 1])) << c.words[0] << " ends a line (filler " << k << ")";
+            EXPECT_TRUE(Same_Line(words[m + 1], words[m + 2])) << "\"!!\" starts a line (filler " << k << ")";
+            if (!Same_Line(words[r], words[m]))
+                ++broken;
+        }
+        EXPECT_GT(broken, 3) << c.words[0];
+    }
+}
+
 /* A chain "σ_m = a / b = value unit" that does not fit breaks before its
    last sign: the left side and its first sign stay on the first line, the
    result starts the next with its sign. */

@@ -241,6 +241,50 @@ TEST(Readers, TheUserSwitchAndTheBucklingClassOfAMaterialAreReadAsMeantAndKept)
     }
 }
 
+/* A material that follows another takes the leader's grade in the
+   preparation every check runs (a column's material its profile's, a web
+   plate's the column's, K22's angle the plate's); the buckling class, which
+   a steel material stores without use, stays what the file stores. Lines
+   of the samples with a follower's buckling class. */
+struct Follower {
+    int icon, line;
+    const char* what;
+};
+
+const Follower FOLLOWERS[] = {
+    {11, 9, "column's material, from the profile"},
+    {11, 21, "web plate's material, from the column"},
+    {12, 10, "column's material, from the profile"},
+    {12, 16, "web plate's material, from the column"},
+    {13, 9, "column's material, from the profile"},
+    {13, 15, "web plate's material, from the column"},
+    {14, 32, "column flange's material, from the profile"},
+    {15, 24, "beam's material, from the profile"},
+    {22, 26, "angle's material, from the plate"},
+};
+
+TEST(Readers, TheBucklingClassOfAFollowingMaterialIsKeptByTheCheck)
+{
+    const EditionScope restore(ACTIVE_EDITION);
+    for (const Follower& f : FOLLOWERS)
+        for (const char* stored : {"1", "2", "19"}) {
+            SCOPED_TRACE("K" + std::to_string(f.icon) + " line " + std::to_string(f.line) + " (" + f.what +
+                         "): buckling class " + stored);
+            const std::string file = With_Word(Sample_Input(f.icon), f.line, 1, stored);
+            FILE* in = tmpfile();
+            ASSERT_NE(in, nullptr);
+            fwrite(file.data(), 1, file.size(), in);
+            rewind(in);
+            static JobRecord job;
+            const int component = Icon_To_Component(f.icon);
+            Init_Job(&job, component);
+            ASSERT_EQ(Read_Input_File(in, &job, component), 0);
+            fclose(in);
+            Component_Check(&job, component, nullptr, 0, 0);
+            EXPECT_EQ(Line_Of(Written_Back(&job, component), f.line), Line_Of(file, f.line));
+        }
+}
+
 /* ---- Refused values: a read error naming line, field and value ---- */
 
 struct Refusal {
@@ -273,6 +317,13 @@ const Refusal REFUSALS[] = {
     {15, 20, 4, "zwei", "«zwei» ist keine lesbare Zahl"},
     {15, 20, 2, "nan", "«nan» ist keine lesbare Zahl"},
     {15, 20, 2, "-inf", "«-inf» ist keine lesbare Zahl"},
+    /* the old platform's texts of a NaN, of which "%lf" takes "1.", in a
+       load line (K15 line 53, K21 line 20, K11 line 52: F_1, F_2, F_3) as
+       in a block */
+    {15, 53, 3, "1.#QNAN0", "«1.#QNAN0» ist keine lesbare Zahl"},
+    {21, 20, 3, "-1.#IND00", "«-1.#IND00» ist keine lesbare Zahl"},
+    {11, 52, 1, "-1.#IND00", "«-1.#IND00» ist keine lesbare Zahl"},
+    {15, 20, 2, "1.#QNAN0", "«1.#QNAN0» ist keine lesbare Zahl"},
     /* a number beyond the files' bound, named as the page's fields name it
        (K15 line 20: t_fc, line 15: the plate's thickness, width, height) */
     {15, 20, 2, "1e16", "«1e16»: Zahl zu groß, Betrag höchstens 10^15"},

@@ -180,7 +180,7 @@ TEST(LoadColumns, BoltsInShearNameTheirThirdValueAndKeepTheirVerdict)
     ASSERT_NE(at, std::string::npos);
     ASSERT_NE(at3, std::string::npos);
     EXPECT_EQ(prl.substr(at3, prl.find('\n', at3) - at3), plain.substr(at, plain.find('\n', at) - at));
-    EXPECT_TRUE(Has_Line(prl, "\xCEtF\xCE\\t,Ed\xCEr = 50.0 kN wird nicht nachgewiesen (dritte Spalte; "
+    EXPECT_TRUE(Has_Line(prl, "\xCEtF\xCE\\3,Ed\xCEr = 50.0 kN wird nicht nachgewiesen (dritte Spalte; "
                               "Schrauben auf Abscheren nehmen "
                               "nur F\xCE\\v,Ed\xCEr und F\xCE\\t,Ed\xCEr der ersten beiden Spalten auf)"))
         << prl;

@@ -197,7 +197,7 @@ TEST(LoadCheck, BoltsInShear)
     k.Load(0, 10000.0, 0.0, 50000.0);
     text = Check_Text(k.job, 11, 1);
     EXPECT_DOUBLE_EQ(k.job->loads[0].U, 10000.0 / 100000.0);
-    EXPECT_TRUE(Has(text, "\xCEtF\xCE\\t,Ed\xCEr = 50.0 kN wird nicht nachgewiesen (dritte Spalte; "
+    EXPECT_TRUE(Has(text, "\xCEtF\xCE\\3,Ed\xCEr = 50.0 kN wird nicht nachgewiesen (dritte Spalte; "
                           "Schrauben auf Abscheren nehmen "
                           "nur F\xCE\\v,Ed\xCEr und F\xCE\\t,Ed\xCEr der ersten beiden Spalten auf)\n"))
         << text;

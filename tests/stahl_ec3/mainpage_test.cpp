@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "formkit/toolbar.h"
+#include "formkit/uiutil.h"
 #include "formkit/views.h"
 #include "forms/compforms.h"
+#include "forms/formconv.h"
 #include "kwvlib/kwvmem.h"
 #include "nad/nad.h"
 #include "platform/testhooks.h"
@@ -157,6 +159,62 @@ TEST_F(Page, PaintsTheSeparator)
     Activate_Prop_Sheet();
     EXPECT_EQ(kwvtest::Pixel(9 + mid, 55 + 30), 0x804000);
     EXPECT_NE(kwvtest::Pixel(9 + mid + 3, 55 + 30), 0x804000);
+}
+
+/* A note under a field stands in the field's column: one that would reach
+   past the divider (the longest of the left column: a welded beam flange
+   too thin for the web, HE 280 A with t_wc 8, t_fb 5) stands further left
+   and ends short of it, still under its row; a short one stands at its
+   field. */
+TEST_F(Page, NotesStandInTheirColumn)
+{
+    struct NoteCase {
+        int component;
+        void (*set)(JobRecord* job);
+        double* (*field)(JobRecord* job);
+        const char* note;
+        bool at_field;
+    };
+    const NoteCase CASES[] = {
+        {3,
+         [](JobRecord* j) {
+             j->column_web_tension.connection = 0;
+             j->column_web_tension.t_fb = 5.0;
+             j->column_web_tension.a_b = 7.0;
+         },
+         [](JobRecord* j) { return &j->column_web_tension.t_fb; },
+         "tfb = 5.0 mm: auch durchgeschweißt zu schwach gegen twc = 8.0 mm (Verfahren nicht anwendbar)", false},
+        {2,
+         [](JobRecord* j) {
+             j->column_web_compression.stiffener = 1;
+             j->column_web_compression.d_st = 0.0;
+         },
+         [](JobRecord* j) { return &j->column_web_compression.d_st; }, "dst = 0.0 mm, > 0 erforderlich", true},
+    };
+    for (const NoteCase& c : CASES) {
+        SCOPED_TRACE(c.note);
+        Init_Job(&JOB, c.component);
+        Set_Job_Defaults(&JOB, c.component);
+        JOB.proof = 0;
+        c.set(&JOB);
+        Component_Record_To_Form(&JOB, c.component);
+        Draw(c.component);
+        const ViewItem* note = Caption_With(view, c.note);
+        const ViewItem* field = nullptr;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_FLOAT && it->dvalue == c.field(&JOB))
+                field = it;
+        Component_Form_To_Record(&JOB, c.component);
+        ASSERT_NE(note, nullptr);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(note->y, field->y + FORM_NOTE_STEP);
+        EXPECT_LE(note->x + Get_Text_Width_In_Font(note->text, note->font), mid - 10);
+        EXPECT_GE(note->x, 30);
+        if (c.at_field)
+            EXPECT_EQ(note->x, field->x);
+        else
+            EXPECT_LT(note->x, field->x);
+    }
 }
 
 struct VerdictCase {

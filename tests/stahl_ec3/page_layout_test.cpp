@@ -63,10 +63,13 @@ protected:
 }
 
 /* The main page of every component in both editions: captions, the list
-   "Vorschrift", the proof switch and the governing utilisation stand apart. */
+   "Vorschrift", the proof switch and the governing utilisation stand apart,
+   and the page is no wider than its view: a page longer than the view (K14,
+   K15) shows its vertical slider and no horizontal one. */
 TEST_F(Layout, MainPageOfEveryComponent)
 {
     int view = Create_View_Area(9, 55, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    int long_pages = 0;
     for (int icon = COMPONENT_ICON_FIRST; icon <= COMPONENT_ICON_LAST; ++icon) {
         for (int edition = 0; edition <= 1; ++edition) {
             int component = Icon_To_Component(icon);
@@ -77,8 +80,16 @@ TEST_F(Layout, MainPageOfEveryComponent)
             Clear_View_Area(view);
             Draw_Main_Page(view, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
             Expect_No_Collision(view, "Icon " + std::to_string(icon) + " edition " + std::to_string(edition));
+            Layout_View_Area(view);
+            const ViewArea* a = Get_View_Area(view);
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(ActivState_of_Button_PS(a->hslider), 0)
+                << "Icon " << icon << " edition " << edition << ": a horizontal slider for a page "
+                << a->content_width << " px wide in a view of " << a->x1 - a->x0;
+            long_pages += ActivState_of_Button_PS(a->vslider) == 1;
         }
     }
+    EXPECT_GT(long_pages, 0);
     Free_View_Area(view);
 }
 

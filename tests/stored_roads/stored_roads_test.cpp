@@ -485,11 +485,10 @@ const LeftOut LEFT_OUT[] = {
     {12, 8, 1, FOLLOWS},     {12, 8, 2, FOLLOWS},     {12, 14, 1, FOLLOWS},    {12, 14, 2, FOLLOWS},
     {13, 13, 1, FOLLOWS},    {13, 13, 2, FOLLOWS},    {14, 30, 1, FOLLOWS},    {14, 30, 2, FOLLOWS},
     {22, 24, 1, FOLLOWS},    {22, 24, 2, FOLLOWS},
-    /* a grade index, the switch of own values or the buckling class of a
-       material that follows the profile in the preparation */
-    {11, 9, 1, FOLLOWS},     {11, 21, 1, FOLLOWS},    {12, 10, 1, FOLLOWS},    {13, 7, 1, FOLLOWS},
-    {13, 7, 2, FOLLOWS},     {13, 9, 1, FOLLOWS},     {14, 32, 1, FOLLOWS},    {15, 22, 1, FOLLOWS},
-    {15, 22, 2, FOLLOWS},    {15, 24, 1, FOLLOWS},    {22, 26, 1, FOLLOWS},
+    /* a grade index or the switch of own values of a material that
+       follows the profile in the preparation (its buckling class, which
+       steel does not use, stays the follower's own) */
+    {13, 7, 1, FOLLOWS},     {13, 7, 2, FOLLOWS},     {15, 22, 1, FOLLOWS},    {15, 22, 2, FOLLOWS},
     {12, 24, 2, RETIRED},    {13, 4, 9, RETIRED},
     /* the column flange's rows in all, stored again after the column's
        profile */

@@ -295,7 +295,7 @@ double _Show(cairo_t* cr, double x, double y, const char* text, double size)
    writes there. */
 bool _Load_Header(const LoadTableLayout& l)
 {
-    const int width = l.width + 1;
+    const int width = Load_Picture_Width(&l) + 1;
     Canvas c(width, LOAD_PICTURE_HEIGHT, 255, 255, 255);
     if (l.notes) {
         c.Colour(235, 245, 225);

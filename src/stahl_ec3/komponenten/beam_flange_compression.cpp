@@ -58,7 +58,7 @@ static void _Derive_From_Profile(BeamFlangeCompressionRecord* rec, BeamFlangeCom
     rec->t_f = 0.5 * (p->t_fo + p->t_fu);
     rec->b_f = p->b_fu;
     rec->A_v = p->A_vz;
-    Copy_Steel_Material(&material, &rec->material);
+    Follow_Steel_Material(&material, &rec->material);
 
     const double t_w = p->t_w;
     if (working && ACTIVE_EDITION == EDITION_2010 && !Get_NAD_NA_DE_Flag() && rec->h > 600.001 && t_w > 0.001) {

@@ -102,7 +102,7 @@ void Beam_Web_Tension_Prepare(BeamWebTensionRecord* rec)
         Profile_Compute(&rec->profile, nullptr, 0, "");
         rec->profile.material = stored;
         rec->t_wb = rec->profile.t_w;
-        Copy_Steel_Material(&rec->profile.material, &rec->material);
+        Follow_Steel_Material(&rec->profile.material, &rec->material);
     }
     if (!rec->std_factors)
         return;

@@ -110,7 +110,7 @@ void Column_Flange_Prepare(ColumnFlangeRecord* rec)
         rec->s_c = p->rolled ? p->r_u : std::sqrt(2.0) * p->a_u;
         rec->column_flange.t = p->t_fu;
         rec->column_flange.b = p->b_fu;
-        Copy_Steel_Material(&p->material, &rec->column_flange.material);
+        Follow_Steel_Material(&p->material, &rec->column_flange.material);
     }
     if (!rec->std_factors)
         return;

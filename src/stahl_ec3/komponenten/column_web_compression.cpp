@@ -128,12 +128,12 @@ void Column_Web_Compression_Prepare(ColumnWebCompressionRecord* rec)
         rec->t_fc = p->t_fu;
         rec->s_c = p->rolled ? p->r_u : std::sqrt(2.0) * p->a_u;
         rec->A_vc = Compute_Web_Panel_Area(p->A_vz, p->rolled, p->h, p->t_fo, p->t_fu, p->t_w, nullptr, 0);
-        Copy_Steel_Material(&p->material, &rec->material);
+        Follow_Steel_Material(&p->material, &rec->material);
     }
     if (!rec->filler_user)
         rec->f_u_fm = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_fm);
     rec->web_plate.l = 0.0;
-    Copy_Steel_Material(&rec->material, &rec->web_plate.material);
+    Follow_Steel_Material(&rec->material, &rec->web_plate.material);
 }
 
 /* ---- input check ------------------------------------------------------- */

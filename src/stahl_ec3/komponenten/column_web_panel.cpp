@@ -119,7 +119,7 @@ static void _Column_From_Profile(ColumnWebPanelRecord* rec)
     rec->b_fc = 0.5 * (p->b_fo + p->b_fu);
     rec->d_c = p->d_w;
     rec->A_vc = Compute_Web_Panel_Area(p->A_vz, p->rolled, p->h, p->t_fo, p->t_fu, p->t_w, nullptr, 0);
-    Copy_Steel_Material(&p->material, &rec->column_material);
+    Follow_Steel_Material(&p->material, &rec->column_material);
     rec->h_c = p->h;
 }
 
@@ -161,7 +161,7 @@ void Column_Web_Panel_Prepare(ColumnWebPanelRecord* rec)
     if (!rec->filler_user)
         rec->f_u_FM = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_FM);
     rec->web_plate.l = 0;
-    Copy_Steel_Material(&rec->column_material, &rec->web_plate.material);
+    Follow_Steel_Material(&rec->column_material, &rec->web_plate.material);
 }
 
 /* EN 1993-1-8 6.2.6.1 (6)-(8): the width of a supplementary web plate that

@@ -124,12 +124,12 @@ void Column_Web_Tension_Prepare(ColumnWebTensionRecord* rec)
         rec->t_fc = p->t_fu;
         rec->s_c = p->rolled ? p->r_u : SQRT2 * p->a_u;
         rec->A_vc = p->A_vz;
-        Copy_Steel_Material(&p->material, &rec->material);
+        Follow_Steel_Material(&p->material, &rec->material);
     }
     if (!rec->filler_user)
         rec->f_u_FM = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_FM);
     rec->web_plate.l = 0.0;
-    Copy_Steel_Material(&rec->material, &rec->web_plate.material);
+    Follow_Steel_Material(&rec->material, &rec->web_plate.material);
 }
 
 /* ---- Input check ---------------------------------------------------------- */

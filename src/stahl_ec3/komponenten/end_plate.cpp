@@ -85,7 +85,7 @@ static void _Beam_From_Profile(EndPlateRecord* rec)
     rec->b_fb = rec->beam_profile.b_fo;
     rec->t_fb = rec->beam_profile.t_fo;
     rec->t_fb2 = rec->beam_profile.t_fu;
-    Copy_Steel_Material(&rec->beam_profile.material, &rec->beam_material);
+    Follow_Steel_Material(&rec->beam_profile.material, &rec->beam_material);
 }
 
 /* Prepare takes into the record what follows from other inputs on purpose:
@@ -1077,7 +1077,11 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
                         b_p - 2 * (rec->w2 + rec->e2));
     Print_List_Text(s, "%sAbstand der ersten Schraubenreihe vom Zugrand des Stirnblechs e╬\\1╬r = %.1lf mm\n", L,
                     rec->e1);
-    const int n = _Rows(rec->n_rows);
+    /* the spacings of the rows computed with: fewer in all than for
+       grouping, the group's, which the block stores */
+    EndPlateRecord rows_used;
+    End_Plate_In_Use(rec, &rows_used, nullptr);
+    const int n = _Rows(rows_used.n_rows);
     if (n > 1) {
         Print_List_Text(s, "%sAbstand der Schraubenreihen voneinander", L);
         for (int k = 1; k < n; k++) {

@@ -54,7 +54,7 @@ static void _Legs_From_Profile(FlangeCleatRecord* rec)
     rec->l_1a = rec->profile.b_fo;
     rec->t_2a = rec->profile.t_w;
     rec->r_a = rec->profile.r_o;
-    Copy_Steel_Material(&rec->profile.material, &rec->material);
+    Follow_Steel_Material(&rec->profile.material, &rec->material);
 }
 
 void Flange_Cleat_Defaults(FlangeCleatRecord* rec)

@@ -88,7 +88,7 @@ void Plate_Bearing_Prepare(PlateBearingRecord* rec)
     if (!rec)
         return;
     if (!rec->angle_flag)
-        Copy_Steel_Material(&rec->plate.material, &rec->angle.material);
+        Follow_Steel_Material(&rec->plate.material, &rec->angle.material);
     if (!rec->std_factors)
         return;
     AnnexFactors annex;

@@ -852,6 +852,11 @@ TEST(EndPlateCheck, RowCountsAndBoltsPerRow)
     EXPECT_EQ(w.n_rows, 3);
     EXPECT_TRUE(Contains(text, "0 Schraubenreihen insgesamt < 3 zur Gruppenbildung, gerechnet mit 3 Schraubenreihen\n"))
         << text;
+    /* the spacings of the rows computed with, which the block stores with
+       the group's, stand in the list */
+    text = Protocol(&r);
+    EXPECT_TRUE(Contains(text, "Abstand der Schraubenreihen voneinander p╬\\1-2╬r = 95.0 mm, p╬\\2-3╬r = 80.0 mm\n"))
+        << text;
 
     r = Sample();
     r.n_group_rows = 0;
