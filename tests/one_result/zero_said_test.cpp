@@ -16,6 +16,7 @@
    the sample. */
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -30,6 +31,7 @@
 #include "stahl_ec3/component_order.h"
 #include "stahl_ec3/inputfile.h"
 #include "stahl_ec3/komponenten/sample_run.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/prlist.h"
 #include "stahl_ec3/textout.h"
 #include "support/property_share.h"
@@ -154,8 +156,16 @@ bool Design_Zero(int icon, const RealPlace& p)
 }
 
 /* The values each real is set to: 0 and each bound up to which the design
-   reads a value as not given, with half of it. */
-const double NOT_GIVEN_VALUES[] = {0.0, DISTANCE_NOT_GIVEN, 0.5 * DISTANCE_NOT_GIVEN};
+   reads a value as not given, with half of it, each value once. */
+std::vector<double> Not_Given_Values()
+{
+    std::vector<double> values = {0.0};
+    for (double bound : {DISTANCE_NOT_GIVEN, WELD_THROAT_NOT_GIVEN})
+        for (double v : {bound, 0.5 * bound})
+            if (std::find(values.begin(), values.end(), v) == values.end())
+                values.push_back(v);
+    return values;
+}
 
 /* Values whose 0 the check refuses and whose small value is one the design
    computes with as given: a smaller partial factor or lever arm lowers U as
@@ -215,6 +225,7 @@ protected:
 TEST_F(ZeroSaid, AZeroThatLowersTheUtilisationIsSaidInTheListAndOnThePage)
 {
     size_t tried = 0, lowered = 0;
+    const std::vector<double> values = Not_Given_Values();
     for (int icon = COMPONENT_ICON_FIRST; icon <= COMPONENT_ICON_LAST; icon++) {
         const int component = Icon_To_Component(icon);
         if (component == 0)
@@ -234,7 +245,7 @@ TEST_F(ZeroSaid, AZeroThatLowersTheUtilisationIsSaidInTheListAndOnThePage)
             for (const RealPlace& p : Real_Places(sample)) {
                 if ((size_t)p.offset >= end || p.value == 0.0 || Design_Zero(icon, p))
                     continue;
-                for (double value : NOT_GIVEN_VALUES) {
+                for (double value : values) {
                     if (Design_Small(icon, p, value) || !Property_Takes(index++, icon))
                         continue;
                     tried++;
