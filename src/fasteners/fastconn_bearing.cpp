@@ -308,8 +308,8 @@ static double _Bearing_Formula(BearingWork* w)
     const double alpha_b = w->alpha_b;
 
     double k_alpha = alpha_b * k;
-    const int single_lap = (f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT) && !Distance_Given(c->p1) &&
-                           c->shear_planes == 1 && (c->options & FC_SINGLE_LAP_ONE_ROW);
+    const int single_lap = (f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT) &&
+                           !Distance_Given(c->p1) && c->shear_planes == 1 && (c->options & FC_SINGLE_LAP_ONE_ROW);
     if (single_lap) {
         if (full) {
             Print_List_Text(stream,

@@ -166,10 +166,10 @@ static int _No_Free_End(const PlateBearingRecord* used)
 }
 
 /* An edge distance e2 not given (0, or up to DISTANCE_NOT_GIVEN) reads as
-   no free edge across the force: the edge term of the bearing (2010: k1 = 2.8 e2/d0 - 1.7), the
-   rule of the edge bolt (2025: N_u,Rd = 2 (e2 - d0/2) t f_u / gamma_M2)
-   and the block tearing modes 2 to 4 that tear out to the edge are left
-   out. Stored files rely on this reading. */
+   no free edge across the force: the edge term of the bearing (2010:
+   k1 = 2.8 e2/d0 - 1.7), the rule of the edge bolt (2025: N_u,Rd =
+   2 (e2 - d0/2) t f_u / gamma_M2) and the block tearing modes 2 to 4 that
+   tear out to the edge are left out. Stored files rely on this reading. */
 static int _No_Free_Edge(const PlateBearingRecord* used)
 {
     return !Distance_Given(used->e2);
@@ -343,8 +343,8 @@ static int _Compute_Block_Tearing(PlateBearingRecord* used, double sum, double d
                        L_nv > 0.01;
     modes[2].centric = 0;
     modes[3].L_nt = (n2 - 1) * p2 - n2 * d0 + 2.0 * e2;
-    modes[3].applies =
-        Distance_Given(e2) && ((n2 > 1 && Distance_Given(p2)) || (n2 == 1 && !Distance_Given(p2))) && modes[3].L_nt > 0.01;
+    modes[3].applies = Distance_Given(e2) && ((n2 > 1 && Distance_Given(p2)) || (n2 == 1 && !Distance_Given(p2))) &&
+                       modes[3].L_nt > 0.01;
     modes[3].centric = 1;
     for (int k = 0; k < 3; k++) {
         modes[k].L_nv = L_nv;
