@@ -39,6 +39,22 @@ enum {
     FC_STATUS_THREAD = 0x20000
 };
 
+/* A distance of at most 0.1 mm (an end distance e1, an edge distance e2, a
+   spacing p1 or p2) is not given: no free end, no free edge, no second bolt
+   in that direction. The bearing leaves its term out, the block tearing the
+   modes that need it, and a component that reads a distance so says it in
+   the list and under the field. Anything above the bound is a real distance
+   and computed as one: no hole is smaller than 6 mm, so no distance a
+   drawing gives comes near it. One bound for the reading and for what says
+   it, so that no value is read one way and said the other. */
+const double DISTANCE_NOT_GIVEN = 0.1;
+
+/* 1 when the distance (mm) is given, above DISTANCE_NOT_GIVEN. */
+inline int Distance_Given(double distance)
+{
+    return distance > DISTANCE_NOT_GIVEN;
+}
+
 enum { FASTENER_CONNECTION_VERSION = 7 };
 
 struct FastenerConnection {

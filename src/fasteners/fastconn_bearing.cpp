@@ -118,7 +118,7 @@ static void _Factors_2010(BearingWork* w)
     const double e1 = w->e1, e2 = w->e2, f_u = w->f_u, d0 = w->d0, ratio = w->ratio;
     double alpha_b, k;
 
-    const int have_p1 = c->p1 > 0.1, have_e1 = e1 > 0.1;
+    const int have_p1 = Distance_Given(c->p1), have_e1 = Distance_Given(e1);
     if (have_p1 || have_e1) {
         alpha_b = std::min(ratio, 1.0);
         if (have_p1) {
@@ -156,7 +156,7 @@ static void _Factors_2010(BearingWork* w)
             Print_List_Text(stream, "%sin Kraftrichtung wirkend:  " G_ALPHA "╬\\b╬r = %.2lf\n", LINE_LEAD, alpha_b);
     }
     double k_i = 0.0, k_a = 0.0;
-    const int have_p2 = c->p2 > 0.001, have_e2 = e2 > 0.001;
+    const int have_p2 = Distance_Given(c->p2), have_e2 = Distance_Given(e2);
     if (have_p2) {
         k_i = 1.4 * c->p2 / d0 - 1.7;
         if (full)
@@ -182,7 +182,7 @@ static void _Factors_2010(BearingWork* w)
                             LINE_LEAD, inner, k_a, label);
         }
     }
-    if (c->p2 > 0.1 || e2 > 0.1) {
+    if (have_p2 || have_e2) {
         k = 2.5;
         if (have_p2)
             k = std::min(k, k_i);
@@ -222,7 +222,7 @@ static void _Factors_2025(BearingWork* w)
             Print_List_Text(stream, "%sSchraube mit übergroßem Loch: Lochdurchmesser d╬\\0╬r = %.1lf mm\n",
                             LINE_LEAD, d0);
     }
-    const int have_p1 = c->p1 > 0.1, have_e1 = e1 > 0.1;
+    const int have_p1 = Distance_Given(c->p1), have_e1 = Distance_Given(e1);
     if (have_p1 || have_e1) {
         alpha_b = std::min(3.0 * ratio, 3.0);
         if (have_p1) {
@@ -308,8 +308,8 @@ static double _Bearing_Formula(BearingWork* w)
     const double alpha_b = w->alpha_b;
 
     double k_alpha = alpha_b * k;
-    const int single_lap = (f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT) && c->p1 < 0.001 &&
-                           c->shear_planes == 1 && (c->options & FC_SINGLE_LAP_ONE_ROW);
+    const int single_lap = (f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT) &&
+                           !Distance_Given(c->p1) && c->shear_planes == 1 && (c->options & FC_SINGLE_LAP_ONE_ROW);
     if (single_lap) {
         if (full) {
             Print_List_Text(stream,
@@ -373,7 +373,7 @@ static double _Hole_Reductions(const BearingWork* w, double F)
                                     "(F╬\\b,Rd╬r = %.2lf kN)\n",
                                     LINE_LEAD, F * 0.001);
             }
-        } else if ((f->bore_type == HOLE_NORMAL || f->bore_type == HOLE_OVERSIZED) && e2 > 0.001) {
+        } else if ((f->bore_type == HOLE_NORMAL || f->bore_type == HOLE_OVERSIZED) && Distance_Given(e2)) {
             const double N_u = std::max(0.0, FC_Divide(2.0 * (e2 - d0 / 2.0) * t * f_u, gamma_M2));
             /* When the edge governs, the line is written at every detail that
                shows F_b,Rd: the value printed above is no longer the one used. */

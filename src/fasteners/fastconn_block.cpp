@@ -109,7 +109,7 @@ double Calc_Angle_Tension_Resistance(int n, double e1, double p1, double e2, dou
     double N_u_Rd;
 
     /* one bolt (a count below one is taken as one) */
-    if (n <= 1 || p1 < 0.001) {
+    if (n <= 1 || !Distance_Given(p1)) {
         N_u_Rd = FC_Divide(2.0 * (e2 - 0.5 * d0) * t * f_u, gamma_M2);
         if (text) {
             Print_List_Text(stream,

@@ -38,7 +38,7 @@ int Is_Oversized_Beyond_Normal(const FastenerRecord* f)
 double Calc_Long_Joint_Factor(const char* label, PrintStream* stream, int detail, double p1, double L_j, double d,
                               double F)
 {
-    if (p1 <= 0.1 || L_j <= p1 + 0.001 || d <= 0.0)
+    if (!Distance_Given(p1) || L_j <= p1 + 0.001 || d <= 0.0)
         return F;
     const double beta = 1.0 - (L_j - 15.0 * d) / (200.0 * d);
     if (!FC_Text(stream, detail)) {

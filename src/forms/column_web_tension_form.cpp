@@ -23,6 +23,7 @@
 #include "sketches/screen_prim.h"
 #include "stahl_ec3/enddlg.h"
 #include "stahl_ec3/file_fields.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 
 /* What the page showed of the record: the values it shows in another
    shape than the record, and what the record held when shown. */
@@ -279,7 +280,7 @@ void Column_Web_Tension_Form(ColumnWebTensionRecord* rec, int view, int x, int* 
                    {"Übertragungsparameter", G_BETA, "", &rec->beta, "%6.2f", Clamp_Non_Negative, ""}, text,
                    Form_Unit_Colour(on), slot);
     const int plate_welds = FORM.web_plates && rec->a_s > 0.01 && rec->welds_flag;
-    if (ACTIVE_EDITION == EDITION_2025 && (rec->a_b > 0.01 || plate_welds)) {
+    if (ACTIVE_EDITION == EDITION_2025 && (Weld_Throat_Given(rec->a_b) || plate_welds)) {
         *y += FORM_LINE_STEP;
         Add_Filler_Metal_Lines(view, x, y, {20, 316, 395, {20, 290, 296, 330, 395}},
                                {&rec->high_strength_filler, &rec->filler_index, &rec->filler_user, &rec->f_u_FM}, on,

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "base/edition.h"
+#include "fasteners/fastconn.h"
 #include "forms/fastener_form.h"
 #include "forms/factor_lines.h"
 #include "forms/formconv.h"
@@ -47,7 +48,9 @@ void Plate_Bearing_Record_To_Form(PlateBearingRecord* rec)
     FORM.n_s1 = rec->n_s1;
     FORM.n_s2 = rec->n_s2;
     FORM.long_joint_shown = FORM.L_j > 0.01;
-    FORM.single_row_shown = rec->m == 1 && rec->n_s1 == 1 && rec->p1 > 0.01;
+    /* the single-lap rule of one bolt row holds where p1 is not given: the
+       box stands where it takes effect */
+    FORM.single_row_shown = rec->m == 1 && rec->n_s1 == 1 && !Distance_Given(rec->p1);
 }
 
 void Plate_Bearing_Form_To_Record(PlateBearingRecord* rec)
@@ -234,11 +237,12 @@ int Plate_Bearing_Sketch(PlateBearingRecord* stored, int x0, int y0, int x1, int
 
     /* a missing spacing or edge distance is drawn at 5 d or 3 d, with a
        second bolt (unfilled) to show it */
-    const double P_1 = p1 > 0.1 ? p1 : 5.0 * d;
-    const double E_2 = e2 > 0.1 ? e2 : 3.0 * d;
-    const double P_2 = p2 > 0.1 ? p2 : 3.0 * d;
-    const int N_1 = n1 > 1 ? n1 : (p1 > 0.1 ? 2 : 1);
-    const int N_2 = n2 > 1 ? n2 : (p2 > 0.1 ? 2 : 1);
+    /* a distance not given is drawn at a size of the bolt's */
+    const double P_1 = Distance_Given(p1) ? p1 : 5.0 * d;
+    const double E_2 = Distance_Given(e2) ? e2 : 3.0 * d;
+    const double P_2 = Distance_Given(p2) ? p2 : 3.0 * d;
+    const int N_1 = n1 > 1 ? n1 : (Distance_Given(p1) ? 2 : 1);
+    const int N_2 = n2 > 1 ? n2 : (Distance_Given(p2) ? 2 : 1);
     const ProfileRecord* L = &used.angle;
     const double B = angle ? (used.leg == 1 ? L->h : L->b_fo) : (N_2 - 1) * P_2 + 2.0 * E_2;
 
@@ -247,7 +251,7 @@ int Plate_Bearing_Sketch(PlateBearingRecord* stored, int x0, int y0, int x1, int
     const int Y0 = y0 + 10;
     const int Y_B = Y0 + Round_Pixel(B * s);
 
-    if (e1 <= 0.1) {
+    if (!Distance_Given(e1)) {
         Draw_Rect(x0 + 10, Y0, X_R, Y_B, UI_LIGHT_BLUE, -1, -1);
         Draw_Line(x0 + 10, Y0, X_R, Y0, UI_BLACK, 1);
         Draw_Line(x0 + 10, Y_B, X_R, Y_B, UI_BLACK, 1);
@@ -292,14 +296,14 @@ int Plate_Bearing_Sketch(PlateBearingRecord* stored, int x0, int y0, int x1, int
        and its margin below it): the extension lines from the plate's edge,
        the dimension and its labels well above the frame's bottom edge */
     const int Y_D = Y_B + DIMENSION_STRIP_OFFSET;
-    if (p1 > 0.1)
+    if (Distance_Given(p1))
         _Dimension_X(X_1, X_1 + Round_Pixel(P_1 * s), Y_B, Y_D + 8, Y_D, "p1");
-    if (e1 > 0.1)
+    if (Distance_Given(e1))
         _Dimension_X(X_1, X_1 - Round_Pixel(e1 * s), Y_B, Y_D + 8, Y_D, "e1");
-    if (e2 > 0.1)
+    if (Distance_Given(e2))
         _Dimension_Y(Y0, Y0 + Round_Pixel(e2 * s), x1 - 20, x1, x1 - 10, "e2");
     int last = Y_1;
-    if (p2 > 0.1) {
+    if (Distance_Given(p2)) {
         const int spacings = (n2 > 2 ? n2 : 2) - 1;
         for (int j = 0; j < spacings; j++) {
             const int y = Y_1 + j * Round_Pixel(P_2 * s);
@@ -307,7 +311,7 @@ int Plate_Bearing_Sketch(PlateBearingRecord* stored, int x0, int y0, int x1, int
             last = y + Round_Pixel(P_2 * s);
         }
     }
-    if (!angle && e2 > 0.1)
+    if (!angle && Distance_Given(e2))
         Draw_Screen_Dimension(x1 - 10, last, x1 - 10, last + Round_Pixel(e2 * s), "e2", 1);
 
     int A = Round_Pixel(0.8 * e1 * s);

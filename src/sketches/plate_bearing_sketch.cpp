@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "fasteners/fastconn.h"
 #include "itools/iprlplot.h"
 #include "sketches/plotbolt.h"
 #include "sketches/plotfast.h"
@@ -23,14 +24,14 @@ static BearingPattern _Pattern(const PlateBearingRecord* used)
     b.d = f.d;
     b.t = used->plate.t;
     b.ts = used->m > 1 ? b.t : 0.0;
-    b.p1 = used->p1 > 0.1 ? used->p1 : 5 * b.d;
-    b.e2 = used->e2 > 0.1 ? used->e2 : 3 * b.d;
-    b.p2 = used->p2 > 0.1 ? used->p2 : 3 * b.d;
-    b.N1 = used->n_s1 >= 2 ? used->n_s1 : (used->p1 > 0.1 ? 2 : 1);
+    b.p1 = Distance_Given(used->p1) ? used->p1 : 5 * b.d;
+    b.e2 = Distance_Given(used->e2) ? used->e2 : 3 * b.d;
+    b.p2 = Distance_Given(used->p2) ? used->p2 : 3 * b.d;
+    b.N1 = used->n_s1 >= 2 ? used->n_s1 : (Distance_Given(used->p1) ? 2 : 1);
     if (used->n_s2 >= 2) {
         b.N2 = used->n_s2;
         b.span = (b.N2 - 1) * b.p2;
-    } else if (used->p2 > 0.1) {
+    } else if (Distance_Given(used->p2)) {
         b.N2 = 2;
         b.span = b.p2;
     } else {
@@ -54,12 +55,12 @@ void Plate_Bearing_Sketch_Extent(PlateBearingRecord* stored, double* width_1, do
     Plate_Bearing_In_Use(stored, &used, nullptr);
     const FastenerRecord& f = used.fastener;
     double d = f.d, t = used.plate.t;
-    double p1 = used.p1 > 0.1 ? used.p1 : 5 * d;
+    double p1 = Distance_Given(used.p1) ? used.p1 : 5 * d;
     double P1;
     if (used.n_s1 > 1)
         P1 = used.n_s1 * p1;
     else
-        P1 = used.p1 > 0.1 ? 2 * used.p1 : 5 * d;
+        P1 = Distance_Given(used.p1) ? 2 * used.p1 : 5 * d;
     double w = used.e1 + P1;
     double h = 0.5 * f.head_k + 2 * t + used.t_p + f.head_k + 2 * f.washer_t + 0.15 * d + f.nut_m;
     if (used.m >= 2)
@@ -68,12 +69,12 @@ void Plate_Bearing_Sketch_Extent(PlateBearingRecord* stored, double* width_1, do
     if (Plate_Bearing_Angle_In_Use(&used)) {
         h2 = used.leg == 1 ? used.angle.h : used.angle.b_fo;
     } else {
-        double p2 = used.p2 > 0.1 ? used.p2 : 3 * d;
-        double e2 = used.e2 > 0.1 ? used.e2 : 3 * d;
+        double p2 = Distance_Given(used.p2) ? used.p2 : 3 * d;
+        double e2 = Distance_Given(used.e2) ? used.e2 : 3 * d;
         if (used.n_s2 > 1)
             h2 = (used.n_s2 - 1) * p2;
         else
-            h2 = used.p2 > 0.1 ? used.p2 : 0.0;
+            h2 = Distance_Given(used.p2) ? used.p2 : 0.0;
         h2 += 2 * e2;
     }
     if (width_1)
@@ -144,7 +145,7 @@ static void _View_1(const PlateBearingRecord* used, PrintStream* s, double u, do
     double xl = x_ref - w1 / 2;
     double xb = xl + used->e1 + b.p1 / 2;
     double ya = y_ref + f->head_k + f->washer_t, yb = ya + b.ts, yc = yb + b.t, yd = yc + used->t_p, ye = yd + b.t;
-    int end = used->e1 > 0.1;
+    int end = Distance_Given(used->e1);
     double plate_end = end ? xb - used->e1 : xl;
 
     Piece pieces[64];
@@ -176,7 +177,7 @@ static void _View_1(const PlateBearingRecord* used, PrintStream* s, double u, do
     }
 
     Plot_Fastener(s, u, xb, yc, f, b.ts + b.t, b.t, used->t_p, 0, 8);
-    if (N1 > 1 && used->p1 > 0.1) {
+    if (N1 > 1 && Distance_Given(used->p1)) {
         if (N1 != used->n_s1)
             Set_Fastener_Symbol_Mode(0);
         for (int i = 1; i < N1; i++)
@@ -188,7 +189,7 @@ static void _View_1(const PlateBearingRecord* used, PrintStream* s, double u, do
     double yD = y_ref + H + gap_y * u;
     if (end)
         Draw_Graphic_Dimension(xb, yD, xb - used->e1, yD, 0.1, 2);
-    if (N1 > 1 && used->p1 > 0.1)
+    if (N1 > 1 && Distance_Given(used->p1))
         for (int i = 0; i < N1 - 1; i++) {
             double x = xb + i * b.p1;
             Draw_Graphic_Dimension(x + b.p1, yD, x, yD, 0.1, 0);
@@ -207,7 +208,7 @@ static void _View_2(const PlateBearingRecord* used, double u, double x_ref, doub
     double xf = x_ref - b.p1 / 2 - (b.N1 - 1) * b.p1;
     double yf = y_ref + b.e2;
     double ytop = y_ref + b.W2;
-    if (used->e1 <= 0.1) {
+    if (!Distance_Given(used->e1)) {
         Plot_Rect(x_ref - w2, y_ref, x_ref, ytop, PLOT_BLUE, FILL_PATTERN_D, -1, PLOT_BLACK);
         Plot_Palette_Line(x_ref - w2, y_ref, x_ref, y_ref, PLOT_BLACK, 1);
         Plot_Palette_Line(x_ref - w2, ytop, x_ref, ytop, PLOT_BLACK, 1);
@@ -240,22 +241,22 @@ static void _View_2(const PlateBearingRecord* used, double u, double x_ref, doub
 
     Set_Plot_Palette_Colour(PLOT_BLACK);
     double yD = y_ref + H + gap_y * u;
-    if (used->e1 > 0.1)
+    if (Distance_Given(used->e1))
         Draw_Graphic_Dimension(xf, yD, xf - used->e1, yD, 0.1, 2);
-    if (b.N1 > 1 && used->p1 > 0.1)
+    if (b.N1 > 1 && Distance_Given(used->p1))
         for (int i = 0; i < b.N1 - 1; i++) {
             double x = xf + i * b.p1;
             Draw_Graphic_Dimension(x + b.p1, yD, x, yD, 0.1, 0);
         }
     double xD = x_ref + gap_x * u;
-    if (used->e2 > 0.1)
+    if (Distance_Given(used->e2))
         Draw_Graphic_Dimension(xD, y_ref, xD, y_ref + b.e2, 0.1, -2);
-    if (used->p2 > 0.1)
+    if (Distance_Given(used->p2))
         for (int j = 0; j < b.N2 - 1; j++)
             Draw_Graphic_Dimension(xD, yf + j * b.p2, xD, yf + (j + 1) * b.p2, 0.1, 0);
     double ylast = yf + (b.N2 - 1) * b.p2;
     if (!Plate_Bearing_Angle_In_Use(used)) {
-        if (used->e2 > 0.1)
+        if (Distance_Given(used->e2))
             Draw_Graphic_Dimension(xD, ylast, xD, ylast + b.e2, 0.1, 2);
     } else {
         Draw_Graphic_Dimension(x_ref + 2 * gap_x * u, y_ref, x_ref + 2 * gap_x * u, ytop, 0.1, 2);
@@ -274,7 +275,7 @@ static void _View_2(const PlateBearingRecord* used, double u, double x_ref, doub
        middle on the arrow's line: centred, 0.22 high, about 0.18 per
        character */
     double x_free = xf - La;
-    if (used->e1 > 0.1)
+    if (Distance_Given(used->e1))
         x_free = fmin(x_free, xf - used->e1);
     const double x_label = x_free - (0.12 + 0.09 * (double)strlen(label)) * u;
     for (int j = 0; j < used->n_s2; j++) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "fasteners/fastconn.h"
 #include "pages_9_to_20.h"
 #include "stahl_ec3/component_order.h"
 #include "stahl_ec3/komponenten/sample_run.h"
@@ -82,6 +83,30 @@ TEST_F(PagesNineToTwenty, EveryComponentInBothEditions)
         EXPECT_GT(drawn, 0) << name;
         std::error_code ec;
         EXPECT_GT(std::filesystem::file_size("forms_pages/" + name + ".png", ec), 8u) << name;
+    }
+}
+
+/* Component 12: the single-lap rule of one bolt row (k alpha_b <= 1.5)
+   holds where p1 is not given, and its box stands exactly there. */
+TEST_F(PagesNineToTwenty, TheSingleLapBoxOfComponent12StandsWhereTheRuleHolds)
+{
+    const char* BOX = "einschnittiger Anschluss mit nur einer Schraubenreihe";
+    struct Case { int m, n_s1; double p1; bool shown; };
+    const Case CASES[] = {
+        {1, 1, 0.0, true},
+        {1, 1, DISTANCE_NOT_GIVEN, true},
+        {1, 1, 120.0, false},
+        {1, 2, 120.0, false},
+        {2, 1, 0.0, false},
+    };
+    for (const Case& c : CASES) {
+        Open(12, EDITION_2025);
+        JOB.plate_bearing.m = c.m;
+        JOB.plate_bearing.n_s1 = c.n_s1;
+        JOB.plate_bearing.p1 = c.p1;
+        Job_To_Form(&JOB);
+        Draw();
+        EXPECT_EQ(Has_Text(view, BOX), c.shown) << "m " << c.m << " n_s1 " << c.n_s1 << " p1 " << c.p1;
     }
 }
 

@@ -1,6 +1,9 @@
 /* A 0 the design reads as "not given" is said: every sample in both
-   editions, each real value of its component block set to 0 in turn.
-   Where the list still ends in a utilisation below the sample's, the list
+   editions, each real value of its component block set in turn to 0, to
+   the bound up to which a value is not given and to half of it (a value
+   read as not given reads so up to the bound: one bound for the reading
+   and for the line that says it). Where the list still ends in a
+   utilisation below the sample's, the list
    has a line the sample's lacks that says what is taken or left out
    ("gerechnet mit", "nicht nachgewiesen", or the "!!" of an input error or
    of an EC 3 condition), and the page opened on that file shows a note the
@@ -13,12 +16,14 @@
    the sample. */
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "base/edition.h"
+#include "fasteners/fastconn.h"
 #include "forms/pages_9_to_20.h"
 #include "itools/iprlwrt.h"
 #include "kwvlib/kwvmem.h"
@@ -26,6 +31,7 @@
 #include "stahl_ec3/component_order.h"
 #include "stahl_ec3/inputfile.h"
 #include "stahl_ec3/komponenten/sample_run.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/prlist.h"
 #include "stahl_ec3/textout.h"
 #include "support/property_share.h"
@@ -149,6 +155,48 @@ bool Design_Zero(int icon, const RealPlace& p)
     return false;
 }
 
+/* The values each real is set to: 0 and each bound up to which the design
+   reads a value as not given, with half of it, each value once. */
+std::vector<double> Not_Given_Values()
+{
+    std::vector<double> values = {0.0};
+    for (double bound : {DISTANCE_NOT_GIVEN, WELD_THROAT_NOT_GIVEN})
+        for (double v : {bound, 0.5 * bound})
+            if (std::find(values.begin(), values.end(), v) == values.end())
+                values.push_back(v);
+    return values;
+}
+
+/* Values whose 0 the check refuses and whose small value is one the design
+   computes with as given: a smaller partial factor or lever arm lowers U as
+   the formula says, and no term is left out. (icon, line, token.) */
+const DesignZero DESIGN_SMALL[] = {
+    {11, 33, 2, "h_r, the lever arm of the last tension row"},
+    {12, 4, 7, "gamma_M1"},
+    {13, 4, 4, "gamma_M0"},
+    {16, 4, 7, "gamma_M0"},
+    {17, 5, 2, "gamma_M0"},
+    {18, 9, 4, "gamma_M2"},
+    {19, 5, 5, "gamma_M0"},
+    {20, 4, 1, "gamma_M2"},
+    {21, 4, 3, "gamma_M2"},
+    {22, 4, 2, "gamma_M2"},
+    {23, 4, 1, "gamma_M2"},
+    {24, 5, 5, "gamma_M0"},
+    {25, 4, 1, "gamma_Me"},
+    {25, 4, 15, "h_b, the beam's height"},
+};
+
+bool Design_Small(int icon, const RealPlace& p, double value)
+{
+    if (value == 0.0)
+        return false;
+    for (const DesignZero& z : DESIGN_SMALL)
+        if (z.icon == icon && z.line == p.line && z.token == p.token)
+            return true;
+    return false;
+}
+
 class ZeroSaid : public JobPage {
 protected:
     /* The page opened on the text, after the check the main loop runs: its
@@ -177,6 +225,7 @@ protected:
 TEST_F(ZeroSaid, AZeroThatLowersTheUtilisationIsSaidInTheListAndOnThePage)
 {
     size_t tried = 0, lowered = 0;
+    const std::vector<double> values = Not_Given_Values();
     for (int icon = COMPONENT_ICON_FIRST; icon <= COMPONENT_ICON_LAST; icon++) {
         const int component = Icon_To_Component(icon);
         if (component == 0)
@@ -194,37 +243,40 @@ TEST_F(ZeroSaid, AZeroThatLowersTheUtilisationIsSaidInTheListAndOnThePage)
             const size_t end = Component_Block_End(component, sample);
             ASSERT_GT(end, 0u) << "K" << icon;
             for (const RealPlace& p : Real_Places(sample)) {
-                if ((size_t)p.offset >= end || p.value == 0.0 || Design_Zero(icon, p) ||
-                    !Property_Takes(index++, icon))
+                if ((size_t)p.offset >= end || p.value == 0.0 || Design_Zero(icon, p))
                     continue;
-                tried++;
-                const std::string text = With_Real(sample, p.offset, 0.0);
-                const Outcome zero = Batch_Of(component, text);
-                /* U as printed, to three places */
-                if (zero.u < 0.0 || zero.u > base.u - 0.0005)
-                    continue;
-                lowered++;
-                const std::string where = "K" + std::to_string(icon) + " edition " + std::to_string(edition) +
-                                          ", line " + std::to_string(p.line) + " #" + std::to_string(p.token) +
-                                          " (" + std::to_string(p.value) + ") = 0: U " + std::to_string(base.u) +
-                                          " -> " + std::to_string(zero.u);
-                std::string said;
-                for (const std::string& l : Split_Lines(zero.list))
-                    if (!base_lines.count(l) && Says_What_Is_Taken(l))
-                        said = l;
-                EXPECT_FALSE(said.empty()) << where << ": no line of the list says what the 0 leaves out";
-                if (!base_page) {
-                    base_notes = Page_Notes(component, sample);
-                    base_page = true;
+                for (double value : values) {
+                    if (Design_Small(icon, p, value) || !Property_Takes(index++, icon))
+                        continue;
+                    tried++;
+                    const std::string text = With_Real(sample, p.offset, value);
+                    const Outcome zero = Batch_Of(component, text);
+                    /* U as printed, to three places */
+                    if (zero.u < 0.0 || zero.u > base.u - 0.0005)
+                        continue;
+                    lowered++;
+                    const std::string where = "K" + std::to_string(icon) + " edition " + std::to_string(edition) +
+                                              ", line " + std::to_string(p.line) + " #" + std::to_string(p.token) +
+                                              " (" + std::to_string(p.value) + ") = " + std::to_string(value) +
+                                              ": U " + std::to_string(base.u) + " -> " + std::to_string(zero.u);
+                    std::string said;
+                    for (const std::string& l : Split_Lines(zero.list))
+                        if (!base_lines.count(l) && Says_What_Is_Taken(l))
+                            said = l;
+                    EXPECT_FALSE(said.empty()) << where << ": no line of the list says what the value leaves out";
+                    if (!base_page) {
+                        base_notes = Page_Notes(component, sample);
+                        base_page = true;
+                    }
+                    bool noted = false;
+                    for (const std::string& n : Page_Notes(component, text))
+                        noted = noted || !base_notes.count(n);
+                    EXPECT_TRUE(noted) << where << ": no note on the page"
+                                       << (said.empty() ? "" : ", the list says: ") << said;
                 }
-                bool noted = false;
-                for (const std::string& n : Page_Notes(component, text))
-                    noted = noted || !base_notes.count(n);
-                EXPECT_TRUE(noted) << where << ": no note on the page" << (said.empty() ? "" : ", the list says: ")
-                                   << said;
             }
         }
     }
-    printf("%zu values set to 0, %zu lowered the utilisation\n", tried, lowered);
+    printf("%zu values set to 0 or not given, %zu lowered the utilisation\n", tried, lowered);
     EXPECT_GT(tried, Property_Stride() > 1 ? 50u : 400u);
 }

@@ -163,15 +163,18 @@ int Beam_Web_Tension_Check(const BeamWebTensionRecord* stored, PrintStream* s, i
                                     FIELD(filler_index));
     error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0,
                                   FIELD(gamma_M0));
-    if (used.welds && used.a_w > 0.1)
+    if (used.welds && Weld_Throat_Given(used.a_w))
         error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                       FIELD(gamma_M2));
     /* welds to be considered without a throat: no weld resistance bounds
        the web's, so the list says as a condition that the welds are not
        checked, and the page says it under a_w */
-    if (stored->welds && !(stored->a_w > 0.1))
+    if (stored->welds && !Weld_Throat_Given(stored->a_w)) {
+        char a_w[32];
         Input_Condition(s, msgbox, FIELD(a_w), "",
-                        "a╬\\w╬r = %.1lf mm: Schweißnähte bei der Zugtragfähigkeit nicht nachgewiesen", stored->a_w);
+                        "a╬\\w╬r = %s mm: Schweißnähte bei der Zugtragfähigkeit nicht nachgewiesen",
+                        Stored_Value_Text(a_w, sizeof a_w, stored->a_w));
+    }
     return error;
 }
 
@@ -264,7 +267,7 @@ int Beam_Web_Tension_Compute(BeamWebTensionRecord* stored, PrintStream* s, int d
         Set_Paragraph_Indent(indent);
     }
 
-    if (used.welds && used.a_w > 0.1 && used.gamma_M2 > 0.001) {
+    if (used.welds && Weld_Throat_Given(used.a_w) && used.gamma_M2 > 0.001) {
         const double F_t_w_Rd = _Weld_Resistance(&used, s, detail, F);
         if (F_t_w_Rd < F)
             F = F_t_w_Rd;
@@ -380,7 +383,7 @@ void Beam_Web_Tension_Print_Input(const BeamWebTensionRecord* stored, PrintStrea
     Print_List_Text(s, "%seffektive Breite des Trägerstegs mit Zug b╬\\eff,t,wb╬r = %.1lf mm  (i.A. " G_SUM "l╬\\eff╬r aus Grundkomponente 5)\n",
                     LINE_LEAD, stored->b_eff);
 
-    const int welds = stored->welds && stored->a_w > 0.1;
+    const int welds = stored->welds && Weld_Throat_Given(stored->a_w);
     if (welds) {
         Print_List_Text(s, "%sSchweißnähte zwischen Stirnblech und Trägersteg ", LINE_LEAD);
         if (stored->t_wb - 0.001 > stored->a_w)

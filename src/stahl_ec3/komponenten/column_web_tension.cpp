@@ -153,7 +153,8 @@ void Column_Web_Tension_In_Use(const ColumnWebTensionRecord* stored, ColumnWebTe
     }
     Check_Steel_Material(&used->material, used->t_wc, nullptr, 0, "");
     /* the weld cannot be thicker than the beam flange */
-    n.a_b_butt = used->connection == 0 && used->a_b > 0.1 && Weld_Throat_Beyond_Part(used->a_b, used->t_fb);
+    n.a_b_butt =
+        used->connection == 0 && Weld_Throat_Given(used->a_b) && Weld_Throat_Beyond_Part(used->a_b, used->t_fb);
     used->a_b = Weld_Throat_In_Use(used->a_b, used->t_fb);
 
     if (used->n_plates > 0) {
@@ -368,10 +369,12 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
        flange's own width t_fb + 5 (t_fc + s_c), which is on the safe side,
        and the weld is left to its own check (the weld component); stored
        files rely on this reading */
-    if (used.connection == 0 && stored->a_b <= 0.1 && used.t_fb > 0.01)
+    if (used.connection == 0 && !Weld_Throat_Given(stored->a_b) && used.t_fb > 0.01) {
+        char a_b[32];
         Input_Condition(s, msgbox, FIELD(a_b), "",
-                        "a╬\\b╬r = %.1lf mm: Schweißnaht Träger - Stütze nicht nachgewiesen, b╬\\eff,t,wc╬r ohne Naht",
-                        stored->a_b);
+                        "a╬\\b╬r = %s mm: Schweißnaht Träger - Stütze nicht nachgewiesen, b╬\\eff,t,wc╬r ohne Naht",
+                        Stored_Value_Text(a_b, sizeof a_b, stored->a_b));
+    }
 
     if (used.n_plates > 0) {
         const double h_wc = used.d_c + 2.0 * used.s_c;
@@ -444,10 +447,11 @@ static double _Filler_Strength(const ColumnWebTensionRecord* used)
     return (ACTIVE_EDITION == EDITION_2025 && used->high_strength_filler) ? used->f_u_FM : 0.0;
 }
 
-/* The throat a_b counted in the width: none for a full-penetration weld. */
+/* The throat a_b counted in the width: none for a full-penetration weld,
+   none where no weld is given. */
 static double _Counted_Throat(double t_fb, double a_b)
 {
-    return a_b > t_fb - 0.001 ? 0.0 : a_b;
+    return a_b > t_fb - 0.001 || !Weld_Throat_Given(a_b) ? 0.0 : a_b;
 }
 
 double Compute_Beff_Web_Tension(PrintStream* s, int detail, double t_fb, double a_b, double t_fc, double s_c,
@@ -1098,7 +1102,8 @@ static int _Compute_Working(ColumnWebTensionRecord* used, PrintStream* s, int de
         _Heading(s, detail, "wirksame Breite");
         b_eff = Compute_Beff_Web_Tension(s, detail, used->t_fb, used->a_b, used->t_fc, used->s_c, used->e_end);
         const int plates_apart = used->n_plates > 0 && used->b_s > used->d_c + 0.001;
-        if (!plates_apart && b_eff > 0.1 && used->a_b > 0.1 && used->gamma_M0 > 0.1 && used->gamma_M2 > 0.1) {
+        if (!plates_apart && b_eff > 0.1 && Weld_Throat_Given(used->a_b) && used->gamma_M0 > 0.1 &&
+            used->gamma_M2 > 0.1) {
             if (_Beam_Flange_Weld(used, s, detail, b_eff)) {
                 b_eff = 0.0;
                 why->weld_too_weak = 1;
@@ -1405,7 +1410,7 @@ int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* stored, PrintStream* 
                         LINE_LEAD, stored->beta);
 
     const int plate_welds = stored->n_plates > 0 && stored->a_s > 0.01 && stored->welds_flag;
-    if ((plate_welds || stored->a_b > 0.01) && e2025 && stored->high_strength_filler) {
+    if ((plate_welds || Weld_Throat_Given(stored->a_b)) && e2025 && stored->high_strength_filler) {
         Print_List_Text(s, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", LINE_LEAD);
         if (!stored->filler_user)
             Print_List_Text(s, " %s", Get_Filler_Metal_Name(stored->filler_index));

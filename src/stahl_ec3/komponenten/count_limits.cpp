@@ -1,6 +1,9 @@
 #include "stahl_ec3/komponenten/count_limits.h"
 
 #include <cstdio>
+#include <cstdlib>
+
+#include "fasteners/fastconn.h"
 
 /* "<name> " before the symbol in the line and the box. */
 static const char* _Lead(char* lead, size_t size, const char* name)
@@ -35,6 +38,29 @@ int Check_Positive_Input(PrintStream* s, int msgbox, const char* name, const cha
                            value);
     return Input_Error(s, msgbox, field, _Lead(lead, sizeof lead, name), "%s = %.1lf %s, > 0 erforderlich", symbol,
                        value, unit);
+}
+
+int Check_Distance_Given(PrintStream* s, int msgbox, const char* name, const char* symbol, double value, long field)
+{
+    if (Distance_Given(value))
+        return 0;
+    char lead[160], stored[32], limit[32];
+    return Input_Error(s, msgbox, field, _Lead(lead, sizeof lead, name), "%s = %s mm, > %s mm erforderlich", symbol,
+                       Stored_Value_Text(stored, sizeof stored, value),
+                       Stored_Value_Text(limit, sizeof limit, DISTANCE_NOT_GIVEN));
+}
+
+const char* Stored_Value_Text(char* out, size_t size, double value)
+{
+    if (!out || size == 0)
+        return "";
+    for (int decimals = 1; decimals <= 6; decimals++) {
+        snprintf(out, size, "%.*lf", decimals, value);
+        if (strtod(out, nullptr) == value)
+            return out;
+    }
+    snprintf(out, size, "%g", value);
+    return out;
 }
 
 int Check_Partial_Factor(PrintStream* s, int msgbox, const char* name, const char* symbol, double value, long field)

@@ -33,6 +33,17 @@ int Check_Count_Limit(PrintStream* s, int msgbox, const char* name, const char* 
 int Check_Positive_Input(PrintStream* s, int msgbox, const char* name, const char* symbol, double value,
                          const char* unit, long field);
 
+/* A distance that must be given (a spacing of several bolts in a row):
+   "<name> <symbol> = <value> mm, > 0.1 mm erforderlich" at or below
+   DISTANCE_NOT_GIVEN (fasteners/fastconn.h), the value as stored. */
+int Check_Distance_Given(PrintStream* s, int msgbox, const char* name, const char* symbol, double value, long field);
+
+/* value as the file stores it, for a line that says how a value is read:
+   one decimal where that is the value (0.0, 0.1, 40.0), else as many as it
+   takes (0.05, 0.005), so that a value the list reads as not given never
+   shows as another. Returns out. */
+const char* Stored_Value_Text(char* out, size_t size, double value);
+
 /* The largest partial factor a check takes: an annex's factors lie
    between 1 and 1.5, and a factor of this size already divides a
    resistance down to nearly nothing. */

@@ -156,22 +156,23 @@ static int _Derivation_Lines(const PlateBearingRecord* stored, PlateBearingRecor
 
 static int _Compute(PlateBearingRecord* used, PrintStream* s, int detail);
 
-/* An end distance e1 of 0 (or below) reads as no free end in the force
-   direction: the bolts' bearing is computed without one, and the checks
-   that need the end (block tearing, the angle's tension) are not run. */
+/* An end distance e1 not given (0, or up to DISTANCE_NOT_GIVEN) reads as no
+   free end in the force direction: the bolts' bearing is computed without
+   one, and the checks that need the end (block tearing, the angle's
+   tension) are not run. */
 static int _No_Free_End(const PlateBearingRecord* used)
 {
-    return used->e1 <= 0.01;
+    return !Distance_Given(used->e1);
 }
 
-/* An edge distance e2 of 0 (or below) reads as no free edge across the
-   force: the edge term of the bearing (2010: k1 = 2.8 e2/d0 - 1.7), the
-   rule of the edge bolt (2025: N_u,Rd = 2 (e2 - d0/2) t f_u / gamma_M2)
-   and the block tearing modes 2 to 4 that tear out to the edge are left
-   out. Stored files rely on this reading. */
+/* An edge distance e2 not given (0, or up to DISTANCE_NOT_GIVEN) reads as
+   no free edge across the force: the edge term of the bearing (2010:
+   k1 = 2.8 e2/d0 - 1.7), the rule of the edge bolt (2025: N_u,Rd =
+   2 (e2 - d0/2) t f_u / gamma_M2) and the block tearing modes 2 to 4 that
+   tear out to the edge are left out. Stored files rely on this reading. */
 static int _No_Free_Edge(const PlateBearingRecord* used)
 {
-    return used->e2 <= 0.01;
+    return !Distance_Given(used->e2);
 }
 
 /* Block tearing asked for (2025) and run (of the group, or of the
@@ -196,17 +197,19 @@ static void _Missing_Distance_Lines(const PlateBearingRecord* stored, const Plat
         if (angle || block)
             snprintf(unchecked, sizeof unchecked, ", %s%s%s nicht nachgewiesen", angle ? "Winkel auf Zug" : "",
                      angle && block ? " und " : "", block ? "Blockversagen" : "");
-        Input_Condition(s, msgbox, FIELD(e1), "", "e╬\\1╬r = %.1lf mm: kein Randabstand, " G_ALPHA "╬\\b╬r ohne e╬\\1╬r%s",
-                        stored->e1, unchecked);
+        char e1[32];
+        Input_Condition(s, msgbox, FIELD(e1), "", "e╬\\1╬r = %s mm: kein Randabstand, " G_ALPHA "╬\\b╬r ohne e╬\\1╬r%s",
+                        Stored_Value_Text(e1, sizeof e1, stored->e1), unchecked);
     }
     if (_No_Free_Edge(used)) {
+        char e2[32];
+        Stored_Value_Text(e2, sizeof e2, stored->e2);
         if (e2025)
             Input_Condition(s, msgbox, FIELD(e2), "",
-                            "e╬\\2╬r = %.1lf mm: kein Randabstand, N╬\\u,Rd╬r (Randschraube)%s nicht nachgewiesen",
-                            stored->e2, _Block_Tearing_Run(used) && !used->angle_flag ? " und Versagensform 2-4" : "");
+                            "e╬\\2╬r = %s mm: kein Randabstand, N╬\\u,Rd╬r (Randschraube)%s nicht nachgewiesen", e2,
+                            _Block_Tearing_Run(used) && !used->angle_flag ? " und Versagensform 2-4" : "");
         else
-            Input_Condition(s, msgbox, FIELD(e2), "", "e╬\\2╬r = %.1lf mm: kein Randabstand, k╬\\m╬r ohne e╬\\2╬r",
-                            stored->e2);
+            Input_Condition(s, msgbox, FIELD(e2), "", "e╬\\2╬r = %s mm: kein Randabstand, k╬\\m╬r ohne e╬\\2╬r", e2);
     }
 }
 
@@ -241,10 +244,12 @@ int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int de
     if (!stored)
         return 1;
     int error = 0;
+    /* a spacing not given reads as one row (one bolt) in that direction:
+       with more, the spacing is the user's to give */
     if (stored->n_s1 > 1)
-        error |= Check_Positive_Input(s, msgbox, "Lochabstand", "p╬\\1╬r", stored->p1, "mm", FIELD(p1));
+        error |= Check_Distance_Given(s, msgbox, "Lochabstand", "p╬\\1╬r", stored->p1, FIELD(p1));
     if (stored->n_s2 > 1)
-        error |= Check_Positive_Input(s, msgbox, "Lochabstand", "p╬\\2╬r", stored->p2, "mm", FIELD(p2));
+        error |= Check_Distance_Given(s, msgbox, "Lochabstand", "p╬\\2╬r", stored->p2, FIELD(p2));
     if (Check_Declared_Count(s, msgbox, &PLATE_BEARING_BLOCK, PLATE_BEARING_ROWS, "Anzahl Schraubenreihen",
                              "n╬\\s1╬r", stored->n_s1, FIELD(n_s1)))
         error = 1;
@@ -328,16 +333,18 @@ static int _Compute_Block_Tearing(PlateBearingRecord* used, double sum, double d
     struct Mode { int applies; double L_nt; int centric; double L_nv, L_gv; };
     Mode modes[4];
     modes[0].L_nt = (n2 - 1) * (p2 - d0);
-    modes[0].applies = p2 > 0.01 && modes[0].L_nt > 0.01 && L_gv > 0.01 && L_nv > 0.01;
+    modes[0].applies = Distance_Given(p2) && modes[0].L_nt > 0.01 && L_gv > 0.01 && L_nv > 0.01;
     modes[0].centric = 1;
     modes[1].L_nt = 2.0 * (e2 - 0.5 * d0);
-    modes[1].applies = e2 > 0.01 && L_gv > 0.01 && e2 - 0.5 * d0 > 0.005 && L_nv > 0.01;
+    modes[1].applies = Distance_Given(e2) && L_gv > 0.01 && e2 - 0.5 * d0 > 0.005 && L_nv > 0.01;
     modes[1].centric = 1;
     modes[2].L_nt = (n2 - 1) * p2 - n2 * d0 + e2;
-    modes[2].applies = e2 > 0.01 && n2 > 1 && p2 > 0.01 && modes[2].L_nt > 0.01 && L_gv > 0.01 && L_nv > 0.01;
+    modes[2].applies = Distance_Given(e2) && n2 > 1 && Distance_Given(p2) && modes[2].L_nt > 0.01 && L_gv > 0.01 &&
+                       L_nv > 0.01;
     modes[2].centric = 0;
     modes[3].L_nt = (n2 - 1) * p2 - n2 * d0 + 2.0 * e2;
-    modes[3].applies = e2 > 0.01 && ((n2 > 1 && p2 > 0.01) || (n2 == 1 && p2 < 0.01)) && modes[3].L_nt > 0.01;
+    modes[3].applies = Distance_Given(e2) && ((n2 > 1 && Distance_Given(p2)) || (n2 == 1 && !Distance_Given(p2))) &&
+                       modes[3].L_nt > 0.01;
     modes[3].centric = 1;
     for (int k = 0; k < 3; k++) {
         modes[k].L_nv = L_nv;
@@ -378,7 +385,7 @@ static int _Compute_Block_Tearing(PlateBearingRecord* used, double sum, double d
 
     used->F_b_Rd = sum <= min_V ? sum : min_V;
     if (s) {
-        if (e2 > 0.01) {
+        if (Distance_Given(e2)) {
             Print_List_Text(s, "%s%s", LINE_LEAD, detail >= DETAIL_STANDARD ? "Tragfähigkeit aus Blockversagen:  " : "");
             Print_List_Text(s, "min V╬\\eff,Rd╬r = %.1lf kN\n", min_V * 0.001);
         }
@@ -423,7 +430,7 @@ static int _Compute(PlateBearingRecord* used, PrintStream* s, int detail)
     c.shear_planes = used->m;
     c.limit_bearing_deformation = ACTIVE_EDITION == EDITION_2025 && used->limit_deformation;
     c.L_j = used->long_joint ? used->L_j : 0.0;
-    if (used->single_lap && used->m == 1 && used->n_s1 == 1 && used->p1 < 0.01)
+    if (used->single_lap && used->m == 1 && used->n_s1 == 1 && !Distance_Given(used->p1))
         c.options |= FC_SINGLE_LAP_ONE_ROW;
 
     const int n1 = used->n_s1, n2 = used->n_s2;
@@ -497,11 +504,11 @@ int Plate_Bearing_Write(FILE* fp, const PlateBearingRecord* rec)
     return 0;
 }
 
-/* Blocks before version 6 have no row count: a row spacing means two rows.
-   The user is asked to look at the loads again, never in batch mode. */
+/* Blocks before version 6 have no row count: a row spacing given means two
+   rows. The user is asked to look at the loads again, never in batch mode. */
 static void _Old_Row_Count(PlateBearingRecord* rec)
 {
-    if (rec->p1 > 0.01) {
+    if (Distance_Given(rec->p1)) {
         rec->n_s1 = 2;
         if (!REFRESH_MODE)
             PrintMessage("Jetzt besteht die Möglichkeit, die gesamte Schraubenanzahl in Längs- und Querrichtung "
@@ -629,39 +636,42 @@ void Plate_Bearing_Print_Input(const PlateBearingRecord* stored, PrintStream* s,
     }
     Print_List_Text(s, "\n");
 
-    if (used.e1 > 0.001 || used.p1 > 0.001) {
+    /* the distances given; one not given is said by the check's condition */
+    const int e1 = Distance_Given(used.e1), p1 = Distance_Given(used.p1);
+    const int e2 = Distance_Given(used.e2), p2 = Distance_Given(used.p2);
+    if (e1 || p1) {
         Print_List_Text(s, "%sLochleibung in Kraftrichtung", LINE_LEAD);
         Print_List_Text(s, ":\n");
         Set_Paragraph_Indent(indent + 0.3);
         if (used.n_s1 > 1)
             Print_List_Text(s, "%sAnzahl Schraubenreihen n╬\\s1╬r = %d\n", LINE_LEAD, used.n_s1);
         Print_List_Text(s, "%s", LINE_LEAD);
-        if (used.e1 > 0.001)
+        if (e1)
             Print_List_Text(s, "Randabstand e╬\\1╬r = %.1lf mm", used.e1);
-        if (used.e1 > 0.001 && used.p1 > 0.001)
+        if (e1 && p1)
             Print_List_Text(s, ",  ");
-        if (used.p1 > 0.001)
+        if (p1)
             Print_List_Text(s, "Lochabstand p╬\\1╬r = %.1lf mm", used.p1);
         Print_List_Text(s, "\n");
-        if (used.single_lap && used.m == 1 && used.n_s1 == 1 && used.p1 < 0.01)
+        if (used.single_lap && used.m == 1 && used.n_s1 == 1 && !p1)
             Print_List_Text(s, "%seinschnittige Verbindung mit nur einer Schraubenreihe\n", LINE_LEAD);
         if (used.long_joint && used.L_j > 0.001)
             Print_List_Text(s, "%slanger Anschluss: Abstand zwischen erster und letzter Schraube L╬\\j╬r = %.1lf mm\n",
                             LINE_LEAD, used.L_j);
         Set_Paragraph_Indent(indent);
     }
-    if (used.e2 > 0.001 || used.p2 > 0.001) {
+    if (e2 || p2) {
         Print_List_Text(s, "%sLochleibung quer zur Kraftrichtung", LINE_LEAD);
         Print_List_Text(s, ":\n");
         Set_Paragraph_Indent(indent + 0.3);
         if (used.n_s2 > 1)
             Print_List_Text(s, "%sAnzahl Schrauben je Schraubenreihe n╬\\s2╬r = %d\n", LINE_LEAD, used.n_s2);
         Print_List_Text(s, "%s", LINE_LEAD);
-        if (used.e2 > 0.001)
+        if (e2)
             Print_List_Text(s, "Randabstand e╬\\2╬r = %.1lf mm", used.e2);
-        if (used.e2 > 0.001 && used.p2 > 0.001)
+        if (e2 && p2)
             Print_List_Text(s, ",  ");
-        if (used.p2 > 0.001)
+        if (p2)
             Print_List_Text(s, "Lochabstand p╬\\2╬r = %.1lf mm", used.p2);
         Print_List_Text(s, "\n");
         Set_Paragraph_Indent(indent);

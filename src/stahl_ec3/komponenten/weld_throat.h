@@ -17,6 +17,19 @@ extern const double WELD_THROAT_BUTT_BAND;
    0.001 mm there): it is computed with t and not said. */
 extern const double WELD_THROAT_TOLERANCE;
 
+/* A throat of at most 0.1 mm is not given: the weld is not checked where
+   the component reads it so, it counts nothing in a width, and the
+   component says it as a condition in the list and under the throat's
+   field. One bound for the reading and for what says it; above it a
+   throat is a real (if thin) weld and computed as one. */
+const double WELD_THROAT_NOT_GIVEN = 0.1;
+
+/* 1 when the throat (mm) is given, above WELD_THROAT_NOT_GIVEN. */
+inline int Weld_Throat_Given(double a)
+{
+    return a > WELD_THROAT_NOT_GIVEN;
+}
+
 /* The throat a check computes with: t when the stored throat lies above
    t - WELD_THROAT_BUTT_BAND, otherwise the stored throat. */
 double Weld_Throat_In_Use(double stored, double t);

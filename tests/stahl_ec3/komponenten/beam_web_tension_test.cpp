@@ -126,6 +126,9 @@ TEST(BeamWebTension, WeldsToBeConsideredWithoutAThroatAreSaidUnderTheThroat)
     struct Case { int welds; double a_w; const char* note; double F; };
     const Case CASES[] = {
         {1, 0.0, "aw = 0.0 mm: Schweißnähte bei der Zugtragfähigkeit nicht nachgewiesen", F_WEB},
+        /* up to 0.1 mm no throat either, said as stored */
+        {1, 0.05, "aw = 0.05 mm: Schweißnähte bei der Zugtragfähigkeit nicht nachgewiesen", F_WEB},
+        {1, 0.1, "aw = 0.1 mm: Schweißnähte bei der Zugtragfähigkeit nicht nachgewiesen", F_WEB},
         {0, 0.0, nullptr, F_WEB},
         {1, 4.0, nullptr, 2.0 * F_VW_D * 4.0 * 100.0},
     };
@@ -148,7 +151,7 @@ TEST(BeamWebTension, WeldsToBeConsideredWithoutAThroatAreSaidUnderTheThroat)
         }
         EXPECT_EQ(Has_Line(Printed_Input(&r), "Die Schweißnähte werden bei Ermittlung der Zugtragfähigkeit nicht "
                                                "berücksichtigt."),
-                  c.a_w < 0.1);
+                  !(c.welds && c.a_w > 0.1));
         int result = -1;
         Computed(&r, DETAIL_STANDARD, &result);
         EXPECT_EQ(result, 0);

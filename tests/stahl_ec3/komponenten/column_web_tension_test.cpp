@@ -338,8 +338,9 @@ TEST(ColumnWebTension, AWeldTooWeakForTheWebIsNotedUnderItsThroat)
 /* A welded beam flange with a throat of 0: the web is computed with the
    flange's own width, b_eff = t_fb + 5 (t_fc + s_c), and the weld is not
    checked here; that is a condition, said in the list with the EC 3
-   notice and under a_b in the same words. HE 300 B (t_wc 11, t_fc 19, s_c
-   27), t_fb 10.7: b_eff = 10.7 + 5 x 46 = 240.7 mm. */
+   notice and under a_b in the same words, the throat as stored; so up to
+   0.1 mm. HE 300 B (t_wc 11, t_fc 19, s_c 27), t_fb 10.7: b_eff = 10.7 +
+   5 x 46 = 240.7 mm. */
 TEST(ColumnWebTension, ABeamFlangeWithoutAWeldSaysThatTheWeldIsNotChecked)
 {
     EditionScope ed(EDITION_2010);
@@ -348,6 +349,10 @@ TEST(ColumnWebTension, ABeamFlangeWithoutAWeldSaysThatTheWeldIsNotChecked)
     struct Case { double a_b; int bolted; const char* note; double b_eff; };
     const Case CASES[] = {
         {0.0, 0, NOTE, 10.7 + 5 * 46},
+        {0.05, 0, "ab = 0.05 mm: Schwei\xE1naht Tr\x84ger - St\x81tze nicht nachgewiesen, beff,t,wc ohne Naht",
+         10.7 + 5 * 46},
+        {0.1, 0, "ab = 0.1 mm: Schwei\xE1naht Tr\x84ger - St\x81tze nicht nachgewiesen, beff,t,wc ohne Naht",
+         10.7 + 5 * 46},
         {7.0, 0, nullptr, 10.7 + 5 * 46 + 2 * SQ2 * 7},
         /* bolted: the width is given, a_b is the beam's weld to the end plate */
         {0.0, 1, nullptr, 100.0},

@@ -233,7 +233,7 @@ const RefusedInput REFUSED[] = {
          r.p1 = 0.0;
          return Plate_Bearing_Check(&r, s, 0, 0);
      },
-     "Lochabstand p\xCE\\1\xCEr = 0.0 mm, > 0 erforderlich"},
+     "Lochabstand p\xCE\\1\xCEr = 0.0 mm, > 0.1 mm erforderlich"},
     {"weld, no partial factor",
      [](PrintStream* s) {
          WeldComponentRecord r;

@@ -310,6 +310,11 @@ TEST(PlateBearing, CheckRules)
         { 2, 2, 120.0, 80.0, 1.25, 0 },
         { 2, 1, 0.005, 0.0, 1.25, 1 },      /* rows without a spacing */
         { 1, 2, 0.0, 0.005, 1.25, 1 },
+        /* a spacing up to 0.1 mm is not given, as the bearing reads it;
+           above, a real one */
+        { 2, 1, 0.1, 0.0, 1.25, 1 },
+        { 2, 2, 120.0, 0.05, 1.25, 1 },
+        { 2, 2, 0.2, 80.0, 1.25, 0 },
         { 1, 1, 0.0, 0.0, 1.25, 0 },
         { 2, 2, 120.0, 80.0, 0.0, 1 },      /* γM2 divides every resistance */
     };
@@ -473,6 +478,7 @@ TEST(PlateBearing, OldBlocksGetARowCount)
         { 70.0, 0, 2, 1 },       /* interactive: the notice about the row count */
         { 70.0, 1, 2, 0 },       /* batch mode: no box stops the run */
         { 0.0,  0, 1, 0 },
+        { 0.1,  0, 1, 0 },       /* a spacing not given: one row */
     };
     const int saved_refresh = REFRESH_MODE;
     for (const Case& c : cases) {
@@ -549,7 +555,11 @@ TEST(PlateBearing, InputProtocol)
    and 3 (L_nt 66, eccentric) against L_nv 127, L_gv 160.
    2010: k1 = min(2.8 e2/d0 - 1.7, 1.4 p2/d0 - 1.7, 2.5) (e2 30: 2.118,
    e2 0: 2.5), alpha_b = min(e1/(3 d0) = 0.606, p1/(3 d0) - 1/4, f_ub/f_u,
-   1) (inner row 1.0). */
+   1) (inner row 1.0).
+   A distance up to 0.1 mm is not given as 0 is, and the line shows it as
+   stored; above it is a real one. 2025, block tearing off, e2 60, F_Ed
+   1200 kN: e1 40 gives 1200 / (2 ROW1 + 2 INNER) = 1200 / 1110.1 = 1.081,
+   e1 0.1 (not given) 1200 / 4 INNER = 1200 / 1382.4 = 0.868 with the line. */
 TEST(PlateBearing, AMissingEndOrEdgeDistanceIsAConditionSaidInTheListAndUnderItsField)
 {
     const double BOLT = 360.0 * 20.0 * 20.0 / 1.25;
@@ -585,12 +595,26 @@ TEST(PlateBearing, AMissingEndOrEdgeDistanceIsAConditionSaidInTheListAndUnderIts
         {EDITION_2025, 0, 0.0, 60.0, "e1 = 0.0 mm: kein Randabstand, " G_ALPHA "b ohne e1", nullptr, 4.0 * INNER},
         {EDITION_2025, 0, 40.0, 0.0, nullptr, "e2 = 0.0 mm: kein Randabstand, Nu,Rd (Randschraube) nicht nachgewiesen",
          2.0 * ROW1 + 2.0 * INNER},
+        /* up to 0.1 mm not given, as 0 */
+        {EDITION_2025, 0, 0.05, 60.0, "e1 = 0.05 mm: kein Randabstand, " G_ALPHA "b ohne e1", nullptr, 4.0 * INNER},
+        {EDITION_2025, 0, 0.1, 60.0, "e1 = 0.1 mm: kein Randabstand, " G_ALPHA "b ohne e1", nullptr, 4.0 * INNER},
+        {EDITION_2025, 1, 0.1, 30.0,
+         "e1 = 0.1 mm: kein Randabstand, " G_ALPHA "b ohne e1, Blockversagen nicht nachgewiesen", nullptr,
+         4.0 * N_U30},
+        {EDITION_2025, 0, 40.0, 0.05, nullptr,
+         "e2 = 0.05 mm: kein Randabstand, Nu,Rd (Randschraube) nicht nachgewiesen", 2.0 * ROW1 + 2.0 * INNER},
+        /* just above: a real end distance, alpha_b = e1/d0 = 0.2/22 */
+        {EDITION_2025, 0, 0.2, 60.0, nullptr, nullptr, 2.0 * 0.2 / 22.0 * BOLT + 2.0 * INNER},
         /* 2010 */
         {EDITION_2010, 1, 40.0, 30.0, nullptr, nullptr, 2.0 * K30 * (ALPHA1 + 1.0) * BOLT},
         {EDITION_2010, 1, 40.0, 0.0, nullptr, "e2 = 0.0 mm: kein Randabstand, km ohne e2",
          2.0 * 2.5 * (ALPHA1 + 1.0) * BOLT},
         {EDITION_2010, 1, 0.0, 0.0, "e1 = 0.0 mm: kein Randabstand, " G_ALPHA "b ohne e1",
          "e2 = 0.0 mm: kein Randabstand, km ohne e2", 4.0 * 2.5 * 1.0 * BOLT},
+        {EDITION_2010, 1, 0.1, 30.0, "e1 = 0.1 mm: kein Randabstand, " G_ALPHA "b ohne e1", nullptr,
+         4.0 * K30 * 1.0 * BOLT},
+        {EDITION_2010, 1, 40.0, 0.1, nullptr, "e2 = 0.1 mm: kein Randabstand, km ohne e2",
+         2.0 * 2.5 * (ALPHA1 + 1.0) * BOLT},
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(std::to_string(c.edition) + " block " + std::to_string(c.block) + " e1 " + std::to_string(c.e1) +
@@ -621,6 +645,9 @@ TEST(PlateBearing, AMissingEndOrEdgeDistanceIsAConditionSaidInTheListAndUnderIts
         Plate_Bearing_Print_Input(&r, input.Stream(), 0);
         End_Print_List_Text(input.Stream());
         EXPECT_FALSE(Contains(input.Text(), "nicht nachgewiesen")) << input.Text();
+        /* a distance not given is no input line */
+        EXPECT_EQ(Contains(input.Text(), "Randabstand e\xCE\\" "1"), c.e1_note == nullptr) << input.Text();
+        EXPECT_EQ(Contains(input.Text(), "Randabstand e\xCE\\" "2"), c.e2_note == nullptr) << input.Text();
         int result = -1;
         const std::string computed = Computed(&r, DETAIL_STANDARD, &result);
         EXPECT_EQ(result, 0) << computed;
