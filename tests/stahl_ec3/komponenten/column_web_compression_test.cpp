@@ -557,6 +557,10 @@ TEST_F(ColumnWebCompressionTest, CheckCompletesAndRefuses)
         { 244, 0, 244 },
         { 239, 0, 196 },
         { 186, 3, 196 - 2 * std::sqrt(2.0) * 3 },
+        /* wider than d_c - 2√2·a_s = 187.5: the plate's own 190 */
+        { 190, 3, 190 },
+        /* a throat as thick as the plate (t_s 10): max(186, d_c) = 196 */
+        { 186, 10, 196 },
     };
     for (const Width& w : WIDTHS) {
         SetUp();
@@ -575,11 +579,16 @@ TEST_F(ColumnWebCompressionTest, CheckCompletesAndRefuses)
 
     /* stiffener lengths: 0 stays, beyond h_wc becomes h_wc, h_wc - 10
        becomes h_wc - 1.5·24 */
-    struct Length { double l, expected; };
-    const Length LENGTHS[] = { { 0, 0 }, { 300, 244 }, { 234, 244 - 36 } };
+    struct Length { double l, expected; double c_st = 0; };
+    const Length LENGTHS[] = { { 0, 0 }, { 300, 244 }, { 234, 244 - 36 },
+                               /* a cope c_st 30 above s_c 24 is cut: 244 - max(24, 30) */
+                               { 234, 244 - 30, 30 },
+                               /* a cope c_st 20 below s_c 24: 244 - max(24, 20) */
+                               { 234, 244 - 24, 20 } };
     for (const Length& l : LENGTHS) {
         SetUp();
         Given_Column();
+        rec.c_st = l.c_st;
         rec.stiffener = 1;
         rec.stiffeners.t = 10;
         rec.stiffeners.b = 100;
@@ -773,6 +782,25 @@ TEST_F(ColumnWebCompressionTest, FullDepthStiffeners)
     ASSERT_EQ(Run(reduced.Stream(), 2), 0) << reduced.Text();
     EXPECT_TRUE(reduced.Contains(" = 0.843 \xF3 1\n")) << reduced.Text();
     EXPECT_NEAR(rec.F_c_wc_Rd, chi_c * 88.0 * 15.0 * F_Y, 0.01);
+
+    /* a short panel, a = d_st = 244 = h_wc (a/h 1 < √2): I_st,min =
+       1.5·(244·8)³/244² = 18.74 cm⁴ above I_st = (2·25 + 8)³·8/12 = 13.01 cm⁴
+       (the 0.75 rule of long panels would pass it with 9.37 cm⁴), so b_st 25,
+       t_st 8 do not stiffen the web; with σ = 1.6·f_y (k_wc = 0.1) the web
+       alone carries 0.1·ω1·ρ·b_eff·t_wc·f_y/γM1, not the stiffeners'
+       A_st·f_y = 58·8·235 = 109.04 kN */
+    Given_Column();
+    rec.beta = 1.0;
+    rec.stiffeners.b = 25;
+    rec.stiffeners.t = 8;
+    rec.d_st = 244.0;
+    rec.sigma_com_Ed = 1.6 * F_Y;
+    const double lp = Lambda_p(B_EFF, D_C, T_WC), rho = (lp - 0.2) / (lp * lp);
+    CaptureStream panel;
+    ASSERT_EQ(Run(panel.Stream(), 2), 0) << panel.Text();
+    EXPECT_TRUE(panel.Contains("a/h\xCE\\wc\xCEr = 1.00 < 2\xCE/1/2\xCEr:  I\xCE\\st,min\xCEr")) << panel.Text();
+    EXPECT_TRUE(panel.Contains(" = 18.74 cm\xCE/4\xCEr")) << panel.Text();
+    EXPECT_NEAR(rec.F_c_wc_Rd, 0.1 * Omega_1(B_EFF, T_WC, A_VC) * rho * B_EFF * T_WC * F_Y, 0.01);
 }
 
 /* Welds of full-depth stiffeners with a contact share p: the welds carry
