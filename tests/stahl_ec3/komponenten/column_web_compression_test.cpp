@@ -687,6 +687,22 @@ TEST_F(ColumnWebCompressionTest, ShortStiffeners)
     ASSERT_GT(l_min, 150.1);
     ASSERT_EQ(Run(), 0);
     EXPECT_NEAR(rec.F_c_wc_Rd, rho * F_M0, 0.01);
+
+    /* stiffeners 200 apart, closer than b_eff = 254.8, on a web of 5.5 mm
+       (A_vc 1800): l_y = min(b_eff, d_st) = 200, k_F = 6 + 2·(244/200)² =
+       8.977, λ_F = √(200·5.5·235/F_cr) = 0.473 ≤ 0.5 (with b_eff it would be
+       0.534): the stiffeners act and the web carries F_M0 = ω1·k_wc·b_eff·
+       t_w·f_y = 221.66 kN with k_wc 0.9 of the defaults' σ = 0.8·f_y (not
+       ρ·F_M0 with ρ 0.665); the length 240, cut to 244 - 36 = 208, lies
+       above l_min = 0.5·F_M0/(t_w·f_y/√3) + 36 = 184.5 */
+    Given_Column(D_C, 5.5, 1800.0);
+    rec.d_st = 200;
+    rec.stiffeners.l = 240;
+    const double F_M0_narrow = Omega_1(b_eff, 5.5, 1800.0) * 0.9 * b_eff * 5.5 * F_Y;
+    CaptureStream narrow;
+    ASSERT_EQ(Run(narrow.Stream(), 1), 0) << narrow.Text();
+    EXPECT_TRUE(narrow.Contains("/F\xCE\\cr\xCEr)\xCE/1/2\xCEr = 0.473")) << narrow.Text();
+    EXPECT_NEAR(rec.F_c_wc_Rd, F_M0_narrow, 0.01);
 }
 
 /* Short stiffeners act while λ_F = √(l_y·t_w·f_y/F_cr) ≤ 0.5, with
