@@ -467,6 +467,22 @@ TEST_F(ColumnWebCompressionTest, WebPlateWeldsLimitTheResistance)
     const double f_vw = F_U / (std::sqrt(3.0) * 0.8 * 1.25);
     EXPECT_NEAR(rec.F_c_wc_Rd, f_vw * 0.4 * B_EFF, 0.01);
     EXPECT_TRUE(cap.Contains("Schweißnahttragfähigkeit 1\xCE/.\xCEr" "F\xCE\\w,Rd\xCEr = 21.18 kN  <  ")) << cap.Text();
+
+    /* the other weld method: f_1w,d·a·b_eff/√2 with f_1w,d = 360/(0.8·1.25),
+       25.94 kN; a throat as thick as a 2 mm plate: a butt weld,
+       0.9·360/1.25·2·b_eff = 132.09 kN */
+    struct Weld { int method; double t_s, a_s, expected; };
+    const Weld WELDS[] = {
+        { 0, 8.0, 0.4, F_U / (0.8 * 1.25) * 0.4 * B_EFF / std::sqrt(2.0) },
+        { 1, 2.0, 2.0, 0.9 * F_U / 1.25 * 2.0 * B_EFF },
+    };
+    for (const Weld& w : WELDS) {
+        rec.weld_method = w.method;
+        rec.web_plate.t = w.t_s;
+        rec.a_s = w.a_s;
+        ASSERT_EQ(Run(), 0) << w.method << " " << w.a_s;
+        EXPECT_NEAR(rec.F_c_wc_Rd, w.expected, 0.01) << w.method << " " << w.a_s;
+    }
 }
 
 /* Every partial factor its own number, γM0 1.05, γM1 1.1, γM2 1.3, each
@@ -826,13 +842,19 @@ TEST_F(ColumnWebCompressionTest, ContactShareOfStiffenerWelds)
     const double f_vw = F_U / (std::sqrt(3.0) * 0.8 * 1.25);
     const double F_w = 2 * 3.0 * f_vw * 2 * (100 - 1.5 * S_C);
     const double F_st = 208.0 * 10.0 * F_Y;
-    struct Case { int edition, na_de; double p, expected; const char* divisor; };
+    struct Case { int edition, na_de; double p, expected; const char* divisor; int weld_method = 1; double a_st = 3.0; };
     const Case CASES[] = {
         { EDITION_2010, 0, 0.0, F_w, nullptr },
         { EDITION_2010, 0, 0.5, 2 * F_w, "/0.50 = " },
         { EDITION_2010, 0, 0.01, F_w / 0.99, "/0.99 = " },
         { EDITION_2010, 0, 1.0, F_st, nullptr },          /* all by contact: no weld limit */
         { EDITION_2025, 1, 0.95, F_st, "/0.10 = " },      /* cut to 0.9: 10·F_w > F_st */
+        /* the other weld method: √2·a_st·f_1w,d·l_w, f_1w,d = 360/(0.8·1.25),
+           l_w = 2·(100 - 36): 195.49 kN */
+        { EDITION_2010, 0, 0.0, std::sqrt(2.0) * 3.0 * (F_U / (0.8 * 1.25)) * 2 * (100 - 1.5 * S_C), "2\xCE/1/2", 0 },
+        /* a_st 13 = t_fc: a butt weld, f_sw,d·l_w·a_st with f_sw,d = 0.9·360/1.25:
+           431.31 kN, whichever method is chosen */
+        { EDITION_2010, 0, 0.0, 0.9 * F_U / 1.25 * 2 * (100 - 1.5 * S_C) * 13.0, "f\xCE\\sw,d", 0, 13.0 },
     };
     for (const Case& c : CASES) {
         SetUp();
@@ -847,7 +869,8 @@ TEST_F(ColumnWebCompressionTest, ContactShareOfStiffenerWelds)
         Set_Default_Steel_Material(&rec.stiffeners.material);
         rec.d_st = 1000;
         rec.welds = 1;
-        rec.a_st = 3;
+        rec.a_st = c.a_st;
+        rec.weld_method = c.weld_method;
         rec.contact = c.p;
         CaptureStream cap;
         ASSERT_EQ(Run(cap.Stream(), 1), 0) << c.p << cap.Text();
