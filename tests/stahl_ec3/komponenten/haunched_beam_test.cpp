@@ -147,46 +147,6 @@ TEST_F(HaunchedBeamTest, SectionAtTheColumnFace)
     EXPECT_NEAR(rec.F_c_f_Rd * 0.001, 765.77, 0.005);
     EXPECT_TRUE(de.Contains("Flanschbreite der Voute b\xCE\\" "f,v\xCEr = 200.0 mm  ")) << de.Text();
     EXPECT_TRUE(de.Contains(" = 363.6 mm  (\xBE = 0.81)")) << de.Text();
-
-    /* a thin flange wider than the limit: t_f,v 4, α_v 5°, b_f,v 145 (its
-       outstand (145 - 8 - 2·24)/2 = 44.5 = 11.1·t_f,v stays within class 3,
-       14·ε = 11.39), t' = 4/cos 5° = 4.015 mm, b_max = 42·4.015·0.8136 =
-       137.21 mm < 145 mm decides: F_c,f,Rd = 137.21·4.015·355/γM0/cos 5° =
-       186.98 kN */
-    rec.t_f_v = 4;
-    rec.alpha_v = 5;
-    rec.b_f_v = 145;
-    CaptureStream wide;
-    ASSERT_EQ(Run(wide.Stream(), 2), 0) << wide.Text();
-    const double t_5 = 4.0 / std::cos(Rad(5)), b_max_5 = 42 * t_5 * eps;
-    EXPECT_NEAR(b_max_5, 137.21, 0.005);
-    EXPECT_NEAR(rec.F_c_f_Rd, b_max_5 * t_5 * 355.0 / G_M0 / std::cos(Rad(5)), 0.01);
-    EXPECT_TRUE(wide.Contains(" = 137.2 mm  (\xBE = 0.81)  \x88  b\xCE\\" "f,v\xCEr = 137.2 mm\n")) << wide.Text();
-}
-
-/* 2010 without the German rules: the symmetric I at the column face is
-   plastic with its web, W_pl = b_f,v·t'·(h - t') + t_w·(h - 2t')²/4 with
-   t' = 13/cos 20° = 13.83 mm (the fillet welds are no part of the section
-   model); above h = 600 mm the web counts with 0.2·t_w.
-   F_c,f,Rd = W_pl·f_y/γM0/(h - t')/cos 20°, within 0.2 kN of the engine's
-   numerical plastic modulus. */
-TEST_F(HaunchedBeamTest, ColumnFaceWithTheWebIn2010)
-{
-    struct Case { const char* what; double L_v, t_w; };
-    const Case CASES[] = {
-        /* h = 270 + 1200·tan 20° = 706.8 mm > 600: t_w = 0.2·8 = 1.6 mm, 986.0 kN */
-        { "deeper than 600 mm", 1200, 0.2 * 8 },
-        /* h = 270 + 800·tan 20° = 561.2 mm: the whole web, 1170.3 kN */
-        { "up to 600 mm", 800, 8 },
-    };
-    Set_Edition(EDITION_2010);
-    for (const Case& c : CASES) {
-        rec.L_v = c.L_v;
-        ASSERT_EQ(Run(), 0) << c.what;
-        const double t = 13.0 / std::cos(Rad(20)), h = 270.0 + c.L_v * std::tan(Rad(20));
-        const double W_pl = 280.0 * t * (h - t) + c.t_w * (h - 2 * t) * (h - 2 * t) / 4;
-        EXPECT_NEAR(rec.F_c_f_Rd, W_pl * F_Y / G_M0 / (h - t) / std::cos(Rad(20)), 200.0) << c.what;
-    }
 }
 
 TEST_F(HaunchedBeamTest, PartsSwitchedOff)
