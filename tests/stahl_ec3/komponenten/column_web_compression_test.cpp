@@ -833,6 +833,16 @@ TEST_F(ColumnWebCompressionTest, FullDepthStiffeners)
     EXPECT_TRUE(panel.Contains("a/h\xCE\\wc\xCEr = 1.00 < 2\xCE/1/2\xCEr:  I\xCE\\st,min\xCEr")) << panel.Text();
     EXPECT_TRUE(panel.Contains(" = 18.74 cm\xCE/4\xCEr")) << panel.Text();
     EXPECT_NEAR(rec.F_c_wc_Rd, 0.1 * Omega_1(B_EFF, T_WC, A_VC) * rho * B_EFF * T_WC * F_Y, 0.01);
+
+    /* the same stiffeners 1000 apart (a/h > √2: I_st,min = 9.37 cm⁴ below
+       13.01 cm⁴) act, but carry only A_st·f_y/γM1 = 58·8·235 = 109.04 kN
+       (λ̄ = 0.155 ≤ 0.2); without longitudinal stress the unstiffened web's
+       ω1·ρ·b_eff·t_wc·f_y/γM1 is the larger and stays */
+    rec.d_st = 1000.0;
+    rec.sigma_com_Ed = 0.0;
+    ASSERT_EQ(Run(), 0);
+    EXPECT_NEAR(rec.F_c_wc_Rd, Omega_1(B_EFF, T_WC, A_VC) * rho * B_EFF * T_WC * F_Y, 0.01);
+    EXPECT_GT(rec.F_c_wc_Rd, 58.0 * 8.0 * F_Y);
 }
 
 /* Welds of full-depth stiffeners with a contact share p: the welds carry
