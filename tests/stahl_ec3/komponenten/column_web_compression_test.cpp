@@ -719,6 +719,29 @@ TEST_F(ColumnWebCompressionTest, ShortStiffeners)
     ASSERT_EQ(Run(narrow.Stream(), 1), 0) << narrow.Text();
     EXPECT_TRUE(narrow.Contains("/F\xCE\\cr\xCEr)\xCE/1/2\xCEr = 0.473")) << narrow.Text();
     EXPECT_NEAR(rec.F_c_wc_Rd, F_M0_narrow, 0.01);
+
+    /* a cope c_st 60 above s_c 3 sets the length bound L = 2·max(s_c, c_st)
+       = 120 mm: a welded beam flange t_fb 10 (a_b 0) on a flange t_fc 5 gives
+       b_eff = 10 + 5·(5 + 3) = 50, web d_c 200, t_wc 4, A_vc 1000, σ 0:
+       F_M0 = ω1·b_eff·t_wc·f_y = 45.83 kN, l_min = 0.5·F_M0/(t_wc·f_y/√3)
+       + 60 = 102.2 mm; stiffeners 110 long are shorter than L and do not act
+       (λ_F = 0.363 would let them), the web keeps ρ·F_M0 with λ_p = 0.779,
+       ρ = 0.954 */
+    Given_Column(200.0, 4.0, 1000.0);
+    rec.t_fc = 5;
+    rec.s_c = 3;
+    rec.connection = CWC_WELDED_BEAM;
+    rec.t_fb = 10;
+    rec.a = 0;
+    rec.sigma_com_Ed = 0;
+    rec.c_st = 60;
+    rec.d_st = 1000;
+    rec.stiffeners.l = 110;
+    const double lp_cope = Lambda_p(50.0, 200.0, 4.0), rho_cope = (lp_cope - 0.2) / (lp_cope * lp_cope);
+    CaptureStream cope;
+    ASSERT_EQ(Run(cope.Stream(), 1), 0) << cope.Text();
+    EXPECT_TRUE(cope.Contains("Länge der Stegsteifen l\xCE\\st\xCEr < 120.0 mm: Stegsteifen nicht wirksam !\n")) << cope.Text();
+    EXPECT_NEAR(rec.F_c_wc_Rd, rho_cope * Omega_1(50.0, 4.0, 1000.0) * 50.0 * 4.0 * F_Y, 0.01);
 }
 
 /* Short stiffeners act while λ_F = √(l_y·t_w·f_y/F_cr) ≤ 0.5, with
