@@ -639,6 +639,10 @@ TEST(BeamFlangeCompression, UnequalFlangesTakeTheModulusOfTheFartherEdge)
     Beam_Flange_Compression_Prepare(&r);
     ASSERT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0);
     EXPECT_NEAR(r.W, I_y / (400.0 - z_s), 1e-6 * r.W);
+    /* the lever h - t_f with the mean flange (10 + 20)/2 = 15 mm, the welds
+       along the second (bottom) flange, 200 mm */
+    EXPECT_DOUBLE_EQ(r.t_f, 15.0);
+    EXPECT_DOUBLE_EQ(r.b_f, 200.0);
 }
 
 /* A welded I 700 x 300, web 10 mm, flanges 20 mm: in the 2010 edition without
