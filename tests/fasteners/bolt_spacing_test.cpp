@@ -67,6 +67,11 @@ TEST_F(BoltSpacingTest, MaximaOnlyOnRequest)
     /* t 20: p_max = min(14*20, 200) = 200, weathering min(280, 175) = 175 */
     EXPECT_EQ(Check_Bolt_Spacing(&f, 20, 0, 199, 1, 0, nullptr, nullptr, 0, 0, 1), 0);
     EXPECT_EQ(Check_Bolt_Spacing(&f, 20, 0, 176, 1, 1, nullptr, nullptr, 0, 0, 1), SPACING_MAX_VIOLATED);
+    /* the 200 mm of plain steel decides at t 20: 200.1 is too far */
+    EXPECT_EQ(Check_Bolt_Spacing(&f, 20, 0, 200.1, 1, 0, nullptr, nullptr, 0, 0, 1), SPACING_MAX_VIOLATED);
+    /* weathering steel, t 20: e_max = max(8*20, 125) = 160 */
+    EXPECT_EQ(Check_Bolt_Spacing(&f, 20, 160, 0, 1, 1, nullptr, nullptr, 0, 0, 1), 0);
+    EXPECT_EQ(Check_Bolt_Spacing(&f, 20, 160.1, 0, 1, 1, nullptr, nullptr, 0, 0, 1), SPACING_MAX_VIOLATED);
 }
 
 TEST_F(BoltSpacingTest, PrintedLinesAndBox)

@@ -18,7 +18,11 @@ struct GroupCase {
     int plastic_flag;
     double expected_kN;
     const char* what;
+    const double* F_v = F_V;
 };
+
+/* F_v,Rd,i of 100, 80 and 100 kN */
+static const double F_V_UNEQUAL[3] = { 100000, 80000, 100000 };
 
 /* F_v,Rd,i = 90 kN; plastic redistribution is blocked when
    e F_b,Rd,i - 0.001 > F_v,Rd,i, e = 0.8 under 2025 for f <= 459.999 */
@@ -31,6 +35,10 @@ static const GroupCase CASES[] = {
     { EDITION_2010, 355, { 80000, 85000, 90000 }, 0, 3 * 80.0, "the caller forbids redistribution" },
     { EDITION_2010, 355, { 120000, 80000, 85000 }, 1, 3 * 80.0, "2010: the first fastener's 120 > 90 blocks" },
     { EDITION_2010, 355, { 80000, 85000, 120000 }, 1, 3 * 80.0, "2010: the last fastener's 120 > 90 blocks" },
+    /* each fastener against its own F_v,Rd,i: the second's 85 > 80 blocks,
+       3 · min(80, 80, 90) = 240 kN (against the first's 100 it would pass
+       with 80 + 80 + 90 = 250 kN) */
+    { EDITION_2010, 355, { 80000, 85000, 90000 }, 1, 3 * 80.0, "2010: the second's 85 > its own 80 blocks", F_V_UNEQUAL },
 };
 
 TEST(FastenerGroup, PlasticOrElasticSum)
@@ -38,7 +46,7 @@ TEST(FastenerGroup, PlasticOrElasticSum)
     for (const GroupCase& c : CASES) {
         EditionScope edition(c.edition);
         CaptureStream out;
-        Print_Fastener_Group_Resistance(3, c.f, F_V, c.F_b, nullptr, c.plastic_flag, 0, out.Stream(), 0);
+        Print_Fastener_Group_Resistance(3, c.f, c.F_v, c.F_b, nullptr, c.plastic_flag, 0, out.Stream(), 0);
         char expected[120];
         snprintf(expected, sizeof expected,
                  "Verbindungsmittelgruppe mit 3 Verbindungsmitteln: Tragfähigkeit \xB2" "F╬\\v,Rd╬r = %.2lf kN\n",

@@ -627,6 +627,22 @@ TEST(BeamFlangeCompression, UnequalFlangesTakeTheModulusOfTheFartherEdge)
                        + 100.0 * 1000.0 / 12.0 + A3 * (395.0 - z_s) * (395.0 - z_s);
     EXPECT_NEAR(z_s, 137.18, 0.01);
     EXPECT_NEAR(r.W, I_y / (400.0 - z_s), 1e-6 * r.W);
+
+    /* the same I turned over (top 100 x 10, bottom 200 x 20): the centroid
+       lies 400 - 137.18 = 262.82 mm below the top, now the farther edge, and
+       W_el,min is the same I_y / 262.82 (the bottom edge's 137.18 mm would
+       give I_y / 137.18, 1.9 times the modulus) */
+    r.profile.b_fo = 100.0;
+    r.profile.t_fo = 10.0;
+    r.profile.b_fu = 200.0;
+    r.profile.t_fu = 20.0;
+    Beam_Flange_Compression_Prepare(&r);
+    ASSERT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0);
+    EXPECT_NEAR(r.W, I_y / (400.0 - z_s), 1e-6 * r.W);
+    /* the lever h - t_f with the mean flange (10 + 20)/2 = 15 mm, the welds
+       along the second (bottom) flange, 200 mm */
+    EXPECT_DOUBLE_EQ(r.t_f, 15.0);
+    EXPECT_DOUBLE_EQ(r.b_f, 200.0);
 }
 
 /* A welded I 700 x 300, web 10 mm, flanges 20 mm: in the 2010 edition without

@@ -467,6 +467,22 @@ TEST_F(ColumnWebCompressionTest, WebPlateWeldsLimitTheResistance)
     const double f_vw = F_U / (std::sqrt(3.0) * 0.8 * 1.25);
     EXPECT_NEAR(rec.F_c_wc_Rd, f_vw * 0.4 * B_EFF, 0.01);
     EXPECT_TRUE(cap.Contains("Schweißnahttragfähigkeit 1\xCE/.\xCEr" "F\xCE\\w,Rd\xCEr = 21.18 kN  <  ")) << cap.Text();
+
+    /* the other weld method: f_1w,d·a·b_eff/√2 with f_1w,d = 360/(0.8·1.25),
+       25.94 kN; a throat as thick as a 2 mm plate: a butt weld,
+       0.9·360/1.25·2·b_eff = 132.09 kN */
+    struct Weld { int method; double t_s, a_s, expected; };
+    const Weld WELDS[] = {
+        { 0, 8.0, 0.4, F_U / (0.8 * 1.25) * 0.4 * B_EFF / std::sqrt(2.0) },
+        { 1, 2.0, 2.0, 0.9 * F_U / 1.25 * 2.0 * B_EFF },
+    };
+    for (const Weld& w : WELDS) {
+        rec.weld_method = w.method;
+        rec.web_plate.t = w.t_s;
+        rec.a_s = w.a_s;
+        ASSERT_EQ(Run(), 0) << w.method << " " << w.a_s;
+        EXPECT_NEAR(rec.F_c_wc_Rd, w.expected, 0.01) << w.method << " " << w.a_s;
+    }
 }
 
 /* Every partial factor its own number, γM0 1.05, γM1 1.1, γM2 1.3, each
@@ -557,6 +573,10 @@ TEST_F(ColumnWebCompressionTest, CheckCompletesAndRefuses)
         { 244, 0, 244 },
         { 239, 0, 196 },
         { 186, 3, 196 - 2 * std::sqrt(2.0) * 3 },
+        /* wider than d_c - 2√2·a_s = 187.5: the plate's own 190 */
+        { 190, 3, 190 },
+        /* a throat as thick as the plate (t_s 10): max(186, d_c) = 196 */
+        { 186, 10, 196 },
     };
     for (const Width& w : WIDTHS) {
         SetUp();
@@ -575,11 +595,16 @@ TEST_F(ColumnWebCompressionTest, CheckCompletesAndRefuses)
 
     /* stiffener lengths: 0 stays, beyond h_wc becomes h_wc, h_wc - 10
        becomes h_wc - 1.5·24 */
-    struct Length { double l, expected; };
-    const Length LENGTHS[] = { { 0, 0 }, { 300, 244 }, { 234, 244 - 36 } };
+    struct Length { double l, expected; double c_st = 0; };
+    const Length LENGTHS[] = { { 0, 0 }, { 300, 244 }, { 234, 244 - 36 },
+                               /* a cope c_st 30 above s_c 24 is cut: 244 - max(24, 30) */
+                               { 234, 244 - 30, 30 },
+                               /* a cope c_st 20 below s_c 24: 244 - max(24, 20) */
+                               { 234, 244 - 24, 20 } };
     for (const Length& l : LENGTHS) {
         SetUp();
         Given_Column();
+        rec.c_st = l.c_st;
         rec.stiffener = 1;
         rec.stiffeners.t = 10;
         rec.stiffeners.b = 100;
@@ -678,6 +703,45 @@ TEST_F(ColumnWebCompressionTest, ShortStiffeners)
     ASSERT_GT(l_min, 150.1);
     ASSERT_EQ(Run(), 0);
     EXPECT_NEAR(rec.F_c_wc_Rd, rho * F_M0, 0.01);
+
+    /* stiffeners 200 apart, closer than b_eff = 254.8, on a web of 5.5 mm
+       (A_vc 1800): l_y = min(b_eff, d_st) = 200, k_F = 6 + 2·(244/200)² =
+       8.977, λ_F = √(200·5.5·235/F_cr) = 0.473 ≤ 0.5 (with b_eff it would be
+       0.534): the stiffeners act and the web carries F_M0 = ω1·k_wc·b_eff·
+       t_w·f_y = 221.66 kN with k_wc 0.9 of the defaults' σ = 0.8·f_y (not
+       ρ·F_M0 with ρ 0.665); the length 240, cut to 244 - 36 = 208, lies
+       above l_min = 0.5·F_M0/(t_w·f_y/√3) + 36 = 184.5 */
+    Given_Column(D_C, 5.5, 1800.0);
+    rec.d_st = 200;
+    rec.stiffeners.l = 240;
+    const double F_M0_narrow = Omega_1(b_eff, 5.5, 1800.0) * 0.9 * b_eff * 5.5 * F_Y;
+    CaptureStream narrow;
+    ASSERT_EQ(Run(narrow.Stream(), 1), 0) << narrow.Text();
+    EXPECT_TRUE(narrow.Contains("/F\xCE\\cr\xCEr)\xCE/1/2\xCEr = 0.473")) << narrow.Text();
+    EXPECT_NEAR(rec.F_c_wc_Rd, F_M0_narrow, 0.01);
+
+    /* a cope c_st 60 above s_c 3 sets the length bound L = 2·max(s_c, c_st)
+       = 120 mm: a welded beam flange t_fb 10 (a_b 0) on a flange t_fc 5 gives
+       b_eff = 10 + 5·(5 + 3) = 50, web d_c 200, t_wc 4, A_vc 1000, σ 0:
+       F_M0 = ω1·b_eff·t_wc·f_y = 45.83 kN, l_min = 0.5·F_M0/(t_wc·f_y/√3)
+       + 60 = 102.2 mm; stiffeners 110 long are shorter than L and do not act
+       (λ_F = 0.363 would let them), the web keeps ρ·F_M0 with λ_p = 0.779,
+       ρ = 0.954 */
+    Given_Column(200.0, 4.0, 1000.0);
+    rec.t_fc = 5;
+    rec.s_c = 3;
+    rec.connection = CWC_WELDED_BEAM;
+    rec.t_fb = 10;
+    rec.a = 0;
+    rec.sigma_com_Ed = 0;
+    rec.c_st = 60;
+    rec.d_st = 1000;
+    rec.stiffeners.l = 110;
+    const double lp_cope = Lambda_p(50.0, 200.0, 4.0), rho_cope = (lp_cope - 0.2) / (lp_cope * lp_cope);
+    CaptureStream cope;
+    ASSERT_EQ(Run(cope.Stream(), 1), 0) << cope.Text();
+    EXPECT_TRUE(cope.Contains("Länge der Stegsteifen l\xCE\\st\xCEr < 120.0 mm: Stegsteifen nicht wirksam !\n")) << cope.Text();
+    EXPECT_NEAR(rec.F_c_wc_Rd, rho_cope * Omega_1(50.0, 4.0, 1000.0) * 50.0 * 4.0 * F_Y, 0.01);
 }
 
 /* Short stiffeners act while λ_F = √(l_y·t_w·f_y/F_cr) ≤ 0.5, with
@@ -773,6 +837,35 @@ TEST_F(ColumnWebCompressionTest, FullDepthStiffeners)
     ASSERT_EQ(Run(reduced.Stream(), 2), 0) << reduced.Text();
     EXPECT_TRUE(reduced.Contains(" = 0.843 \xF3 1\n")) << reduced.Text();
     EXPECT_NEAR(rec.F_c_wc_Rd, chi_c * 88.0 * 15.0 * F_Y, 0.01);
+
+    /* a short panel, a = d_st = 244 = h_wc (a/h 1 < √2): I_st,min =
+       1.5·(244·8)³/244² = 18.74 cm⁴ above I_st = (2·25 + 8)³·8/12 = 13.01 cm⁴
+       (the 0.75 rule of long panels would pass it with 9.37 cm⁴), so b_st 25,
+       t_st 8 do not stiffen the web; with σ = 1.6·f_y (k_wc = 0.1) the web
+       alone carries 0.1·ω1·ρ·b_eff·t_wc·f_y/γM1, not the stiffeners'
+       A_st·f_y = 58·8·235 = 109.04 kN */
+    Given_Column();
+    rec.beta = 1.0;
+    rec.stiffeners.b = 25;
+    rec.stiffeners.t = 8;
+    rec.d_st = 244.0;
+    rec.sigma_com_Ed = 1.6 * F_Y;
+    const double lp = Lambda_p(B_EFF, D_C, T_WC), rho = (lp - 0.2) / (lp * lp);
+    CaptureStream panel;
+    ASSERT_EQ(Run(panel.Stream(), 2), 0) << panel.Text();
+    EXPECT_TRUE(panel.Contains("a/h\xCE\\wc\xCEr = 1.00 < 2\xCE/1/2\xCEr:  I\xCE\\st,min\xCEr")) << panel.Text();
+    EXPECT_TRUE(panel.Contains(" = 18.74 cm\xCE/4\xCEr")) << panel.Text();
+    EXPECT_NEAR(rec.F_c_wc_Rd, 0.1 * Omega_1(B_EFF, T_WC, A_VC) * rho * B_EFF * T_WC * F_Y, 0.01);
+
+    /* the same stiffeners 1000 apart (a/h > √2: I_st,min = 9.37 cm⁴ below
+       13.01 cm⁴) act, but carry only A_st·f_y/γM1 = 58·8·235 = 109.04 kN
+       (λ̄ = 0.155 ≤ 0.2); without longitudinal stress the unstiffened web's
+       ω1·ρ·b_eff·t_wc·f_y/γM1 is the larger and stays */
+    rec.d_st = 1000.0;
+    rec.sigma_com_Ed = 0.0;
+    ASSERT_EQ(Run(), 0);
+    EXPECT_NEAR(rec.F_c_wc_Rd, Omega_1(B_EFF, T_WC, A_VC) * rho * B_EFF * T_WC * F_Y, 0.01);
+    EXPECT_GT(rec.F_c_wc_Rd, 58.0 * 8.0 * F_Y);
 }
 
 /* Welds of full-depth stiffeners with a contact share p: the welds carry
@@ -782,13 +875,19 @@ TEST_F(ColumnWebCompressionTest, ContactShareOfStiffenerWelds)
     const double f_vw = F_U / (std::sqrt(3.0) * 0.8 * 1.25);
     const double F_w = 2 * 3.0 * f_vw * 2 * (100 - 1.5 * S_C);
     const double F_st = 208.0 * 10.0 * F_Y;
-    struct Case { int edition, na_de; double p, expected; const char* divisor; };
+    struct Case { int edition, na_de; double p, expected; const char* divisor; int weld_method = 1; double a_st = 3.0; };
     const Case CASES[] = {
         { EDITION_2010, 0, 0.0, F_w, nullptr },
         { EDITION_2010, 0, 0.5, 2 * F_w, "/0.50 = " },
         { EDITION_2010, 0, 0.01, F_w / 0.99, "/0.99 = " },
         { EDITION_2010, 0, 1.0, F_st, nullptr },          /* all by contact: no weld limit */
         { EDITION_2025, 1, 0.95, F_st, "/0.10 = " },      /* cut to 0.9: 10·F_w > F_st */
+        /* the other weld method: √2·a_st·f_1w,d·l_w, f_1w,d = 360/(0.8·1.25),
+           l_w = 2·(100 - 36): 195.49 kN */
+        { EDITION_2010, 0, 0.0, std::sqrt(2.0) * 3.0 * (F_U / (0.8 * 1.25)) * 2 * (100 - 1.5 * S_C), "2\xCE/1/2", 0 },
+        /* a_st 13 = t_fc: a butt weld, f_sw,d·l_w·a_st with f_sw,d = 0.9·360/1.25:
+           431.31 kN, whichever method is chosen */
+        { EDITION_2010, 0, 0.0, 0.9 * F_U / 1.25 * 2 * (100 - 1.5 * S_C) * 13.0, "f\xCE\\sw,d", 0, 13.0 },
     };
     for (const Case& c : CASES) {
         SetUp();
@@ -803,7 +902,8 @@ TEST_F(ColumnWebCompressionTest, ContactShareOfStiffenerWelds)
         Set_Default_Steel_Material(&rec.stiffeners.material);
         rec.d_st = 1000;
         rec.welds = 1;
-        rec.a_st = 3;
+        rec.a_st = c.a_st;
+        rec.weld_method = c.weld_method;
         rec.contact = c.p;
         CaptureStream cap;
         ASSERT_EQ(Run(cap.Stream(), 1), 0) << c.p << cap.Text();

@@ -191,19 +191,24 @@ TEST(FlangeCleat, UnequalLegsTakeEachThicknessWhereItBelongs)
     EditionScope ed(EDITION_2010);
     const double M_pl = 0.25 * 130.0 * 12.0 * 12.0 * 235.0 / 1.05;
     const double F_leg = 2.0 * (130.0 * 144.0 / 4.0) / 39.0 * 235.0 / 1.05;         /* 53.71 kN */
-    struct Case { double g_a, m; int leg_bending; double F; };
+    struct Case { double g_a, m; int leg_bending; double F; double r_a = 13.0; };
     const Case CASES[] = {
         /* g_a 5 > 4.8: m = l_1a - t_2a + t_1a/2 - e1 = 100 - 8 + 6 - 40 */
         { 5.0, 58.0, 0, 4.0 * M_pl / 58.0 },                                    /* 72.24 kN */
         /* g_a 4 <= 4.8: m = l_1a - t_2a - 0.8 r_a - e1 = 100 - 8 - 10.4 - 40 */
         { 4.0, 41.6, 0, 4.0 * M_pl / 41.6 },                                    /* 100.71 kN */
         { 5.0, 58.0, 1, F_leg },
+        /* r_a 25: lever arm a = 100 - 25 - 8 - 40 = 27 > m/2, so the leg
+           2·(130·12²/4)/27·235/1.05 = 77.59 kN lies above mode 1 and the
+           T-stub's 4 M_pl/58 = 72.24 kN stays */
+        { 5.0, 58.0, 1, 4.0 * M_pl / 58.0, 25.0 },
     };
     for (const Case& c : CASES) {
         FlangeCleatRecord r = Sample();
         r.t_1a = 12.0;
         r.t_2a = 8.0;
         r.g_a = c.g_a;
+        r.r_a = c.r_a;
         r.alternative_method = 0;
         r.leg_bending = c.leg_bending;
         ASSERT_EQ(Flange_Cleat_Check(&r, nullptr, 0, 0), 0) << c.g_a;

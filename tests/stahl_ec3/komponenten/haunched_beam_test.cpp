@@ -102,6 +102,15 @@ TEST_F(HaunchedBeamTest, BeamJunctionAndTheMinimum)
     const double F_f = 280.0 * (13.0 / std::cos(Rad(20))) * F_Y / G_M0 / std::cos(Rad(20));
     EXPECT_NEAR(rec.F_c_v_Rd, std::fmin(F_f, rec.F_c_w_Rd / std::sin(Rad(20))), 0.01);
     EXPECT_LT(rec.F_c_v_Rd, F_f);
+
+    /* a beam web of 11 mm carries more: F_c,w,Rd/sin 20° lies above the
+       flanges at the column face, which now govern with
+       F_c,f,Rd = 280·t'·f_y/γM0/cos 20° = 922.59 kN (the column face takes
+       min(t_w,b, t_w,v) = 8 mm, which 2025 does not count) */
+    rec.t_w_b = 11;
+    ASSERT_EQ(Run(), 0);
+    EXPECT_GT(rec.F_c_w_Rd / std::sin(Rad(20)), F_f + 1000.0);
+    EXPECT_NEAR(rec.F_c_v_Rd, F_f, 0.01);
 }
 
 /* The section at the column face: the thinner of the two webs, and under the German
@@ -114,6 +123,14 @@ TEST_F(HaunchedBeamTest, SectionAtTheColumnFace)
     CaptureStream cap;
     ASSERT_EQ(Run(cap.Stream(), 2), 0) << cap.Text();
     EXPECT_TRUE(cap.Contains("\xCE\\" "f,v\xCEr/cos(\xBA\xCE\\v\xCEr) = 13.8 mm,  t\xCE\\w\xCEr = 6.0 mm\n")) << cap.Text();
+    /* the other way round the beam's web is the thinner: min(6.0, 8.6) = 6.0 mm */
+    rec.t_w_b = 6.0;
+    rec.t_w_v = 8.6;
+    CaptureStream other;
+    ASSERT_EQ(Run(other.Stream(), 2), 0) << other.Text();
+    EXPECT_TRUE(other.Contains("\xCE\\" "f,v\xCEr/cos(\xBA\xCE\\v\xCEr) = 13.8 mm,  t\xCE\\w\xCEr = 6.0 mm\n")) << other.Text();
+    rec.t_w_b = 8.6;
+    rec.t_w_v = 6.0;
 
     /* S355, t_f,v 10, b_f,v 200, α_v 20°: ε = √(235/355) = 0.8136, t' = 10/cos 20° = 10.64 mm,
        b_max = 42·10.64·0.8136 = 363.65 mm (without ε 446.95 mm), above b_f,v: the flange

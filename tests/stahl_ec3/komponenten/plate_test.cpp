@@ -343,24 +343,38 @@ TEST_F(PlateTest, Compression)
 
     /* class 2 with holes: normal clearance keeps b, oversize and slotted
        holes take b_net (2025 only) */
-    struct WidthCase { int edition, hole_kind; double width; const char* sub; };
+    struct WidthCase { int edition, hole_kind; double width; const char* sub; double gamma_M0 = G_M0; int section_class = 2; };
     const WidthCase CASES[] = {
         { EDITION_2025, 0, 280, "" }, { EDITION_2025, 1, 236, "\xCE\\net\xCEr" }, { EDITION_2025, 2, 236, "\xCE\\net\xCEr" },
         { EDITION_2010, 1, 280, "" },
+        /* γM0 1.10, its own number apart from 1: 8·235·280/1.10 = 478.55 kN,
+           8·235·236/1.10 = 403.35 kN */
+        { EDITION_2010, 1, 280, "", 1.10 }, { EDITION_2025, 1, 236, "\xCE\\net\xCEr", 1.10 },
+        /* class 3 takes the same gross width: 8·235·280/1.10 */
+        { EDITION_2025, 0, 280, "", 1.10, 3 },
     };
     for (const WidthCase& c : CASES) {
         Set_Edition(c.edition);
-        rec.section_class = 2;
+        rec.section_class = c.section_class;
+        rec.gamma_M0 = c.gamma_M0;
         rec.holes = 1;
         rec.b_net = 236;
         rec.compression_hole_kind = c.hole_kind;
         CaptureStream cap3;
         EXPECT_EQ(Run(cap3.Stream(), 1), 0);
-        EXPECT_NEAR(rec.N_c_Rd, 8 * F_Y * c.width / G_M0, 1e-6) << c.hole_kind;
+        EXPECT_NEAR(rec.N_c_Rd, 8 * F_Y * c.width / c.gamma_M0, 1e-6) << c.hole_kind << " " << c.gamma_M0;
         snprintf(line, sizeof line, "N\xCE\\" "c,Rd\xCEr = (A%s\xCE/.\xCEr" "f\xCE\\y\xCEr) / \xC0\xCE\\M0\xCEr = %.2lf kN\n", c.sub,
-                 8 * F_Y * c.width / G_M0 * 0.001);
+                 8 * F_Y * c.width / c.gamma_M0 * 0.001);
         EXPECT_TRUE(cap3.Contains(line)) << cap3.Text();
     }
+    /* class 4 with γM0 1.10: 200·8·235/1.10 = 341.82 kN */
+    Set_Edition(EDITION_2010);
+    rec.section_class = 4;
+    rec.b_eff = 200;
+    rec.gamma_M0 = 1.10;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_NEAR(rec.N_c_Rd, 200 * 8 * F_Y / 1.10, 1e-6);
+    rec.gamma_M0 = G_M0;
 
     /* detail 0: the result line only */
     Set_Edition(EDITION_2010);

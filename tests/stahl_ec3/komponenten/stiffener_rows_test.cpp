@@ -129,17 +129,19 @@ TEST(StiffenerRows, StiffenerLengthForTheShearTransfer)
     const double l_min = 0.5 * 200000 / (tau * 10);
     SteelPlate plate;
     Init_Steel_Plate(&plate);
-    struct LengthCase { double l; int expected; double reported; };
+    struct LengthCase { double l; int expected; double reported; double gamma_M0 = 1.0; };
     const LengthCase CASES[] = {
         { l_min + 0.0005, 0, l_min + 0.0005 },     /* within 0.001: l_min := l */
         { l_min - 0.0005, 0, l_min - 0.0005 },
         { l_min - 1, 1, l_min },
         { l_min + 1, 0, l_min },
+        /* γM0 1.1 lowers τ_Rd: l_min = 1.1·73.70 = 81.07 mm, 80 is too short */
+        { 80, 1, 1.1 * l_min, 1.1 },
     };
     for (const LengthCase& c : CASES) {
         plate.l = c.l;
         double out = -1;
-        EXPECT_EQ(Check_Stiffener_Weld_Length(1, &plate, 0, 10, 200000, 235, 1.0, "st", &out, nullptr, 0), c.expected);
+        EXPECT_EQ(Check_Stiffener_Weld_Length(1, &plate, 0, 10, 200000, 235, c.gamma_M0, "st", &out, nullptr, 0), c.expected);
         EXPECT_NEAR(out, c.reported, 1e-9);
     }
 
