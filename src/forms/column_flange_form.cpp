@@ -23,6 +23,7 @@
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "sketches/screen_profile.h"
+#include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/enddlg.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
@@ -365,6 +366,8 @@ static void _Row_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int ena
     }
     Add_Check_Box_to_View(view, x + 40, *y, "T-Stummel: alternatives Verfahren", FONT_NORMAL, text,
                           &rec->alternative_method, slot);
+    *y += Add_Kept_Value_Note(view, x + 60, *y, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_ALTERNATIVE,
+                              rec->alternative_method, slot);
     *y += FORM_LINE_STEP;
     *y -= 5;
     Add_Line_to_View(view, x + 20, *y, x + RIGHT_EDGE, *y, UI_GREY);
@@ -441,8 +444,13 @@ static void _Row_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int ena
         Add_Caption_to_View(view, x + 40, *y, "Berücks.", FONT_NORMAL, groups_text, 0);
         Add_Option_Button_to_View(view, x + 120, *y, "der maßgebenden", FONT_NORMAL, groups_text, 0, &rec->all_groups,
                                   groups);
-        Add_Option_Button_to_View(view, x + 250, *y, "aller", FONT_NORMAL, groups_text, 2, &rec->all_groups, groups);
+        /* a value kept beyond 0 and 2 that means all groups shows "aller" */
+        Add_Option_Button_to_View(view, x + 250, *y, "aller", FONT_NORMAL, groups_text,
+                                  Kept_Option_Value(&COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_ALL_GROUPS, rec->all_groups, 2),
+                                  &rec->all_groups, groups);
         Add_Caption_to_View(view, x + 280, *y, "Gruppe(n)", FONT_NORMAL, groups_text, 0);
+        *y += Add_Kept_Value_Note(view, x + 120, *y, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_ALL_GROUPS, rec->all_groups,
+                                  groups);
     }
     *y += FORM_LINE_STEP;
 }

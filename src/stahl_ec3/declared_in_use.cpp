@@ -54,6 +54,10 @@ static void _Note_Kept(const BlockDecl* block, const FieldDecl* field, int value
 {
     (void)offset;
     _KeptValues* kept = static_cast<_KeptValues*>(data);
+    /* the buckling class means something for an aluminium alone, whose
+       lines name the class it is computed with */
+    if (block == &MATERIAL_BLOCK && field->id == MATERIAL_BUCKLING_CLASS)
+        return;
     if (!_Embedded(block) || field->beyond != BEYOND_KEPT ||
         (field->kind != FIELD_SWITCH && field->kind != FIELD_CHOICE) || Field_In_Use(field, value) == value)
         return;

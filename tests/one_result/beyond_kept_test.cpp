@@ -279,3 +279,48 @@ TEST(BeyondKept, AValueBeyondTheOfferedOnesIsComputedAsTheValueItMeans)
     printf("%zu values set, %zu computed as another\n", tried, differing);
     EXPECT_GT(tried, Property_Stride() > 1 ? 40u : 400u);
 }
+
+/* The K14 sample (rows p 95, M20 10.9, HE 280 A) with F_fc,Ed = 110 kN per
+   bolt: the group of rows 1-2 carries 2·2·110 = 440 kN against
+   F_ep,Rd,1-2 = 403.61 kN (the samples' table derives it), U = 1.090, for
+   every stored "alle Gruppen" that means all groups, in both editions;
+   only 0 leaves the groups out. */
+TEST(BeyondKept, ColumnFlangeGroupsAreCheckedForEveryValueThatMeansAllGroups)
+{
+    struct GroupsCase {
+        int stored;
+        bool groups;
+    };
+    const GroupsCase CASES[] = {{0, false}, {1, true}, {2, true}, {3, true}, {7, true}, {-1, true}};
+    const int icon = 14, component = Icon_To_Component(icon);
+    const double U_group = 2 * 2 * 110.0 / 403.61;
+    for (int edition : {EDITION_2010, EDITION_2025}) {
+        std::string sample = With_Edition(Sample_Input(icon), edition);
+        const std::string load = " 90000.000000 0.000000 0.000000\n";
+        const size_t at = sample.rfind(load);
+        ASSERT_NE(at, std::string::npos);
+        sample.replace(at, load.size(), " 110000.000000 0.000000 0.000000\n");
+        std::vector<Place> places;
+        static JobRecord job;
+        ASSERT_EQ(Read_Into(&job, component, sample, &places), 0);
+        Release_Loads(&job);
+        const Place* groups = nullptr;
+        for (const Place& p : places)
+            if (p.block == &COLUMN_FLANGE_BLOCK && p.field->id == COLUMN_FLANGE_ALL_GROUPS)
+                groups = &p;
+        ASSERT_NE(groups, nullptr);
+        for (const GroupsCase& c : CASES) {
+            SCOPED_TRACE("edition " + std::to_string(edition) + ", alle Gruppen = " + std::to_string(c.stored));
+            const Outcome o = Batch_Of(component, With_Token(sample, groups->offset, c.stored));
+            /* the load check's line of the group */
+            const bool group_line = o.list.find("\xCEtSchraubengruppe 1:") != std::string::npos;
+            EXPECT_EQ(group_line, c.groups) << o.list;
+            if (!c.groups)
+                continue;
+            EXPECT_NEAR(o.u, U_group, 0.0005);
+            EXPECT_NE(o.list.find("F\xCE\\Ed\xCEr = 440.0 kN  >  F\xCE\\Rd\xCEr = 403.6 kN  \x88  U = 1.090  >  1"),
+                      std::string::npos)
+                << o.list;
+        }
+    }
+}

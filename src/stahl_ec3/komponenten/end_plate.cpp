@@ -780,7 +780,7 @@ static const FieldDecl END_PLATE_FIELDS[] = {
     {END_PLATE_ROW_BOLTS, "Schrauben der Reihe", FIELD_COUNT, 13, 0, 4, 0, {}, BEYOND_READ_ERROR, nullptr},
     {END_PLATE_ROW_KIND, "Art der Reihe", FIELD_CHOICE, 13, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
     {END_PLATE_ALL_GROUPS, "alle Gruppen", FIELD_CHOICE, 14, 0, 0, 3, {0, 1, 2}, BEYOND_KEPT,
-     "ungleich 0: alle Gruppen", 1, 1},
+     "ungleich 0: alle Gruppen", 2, 2},
     {END_PLATE_CORRESPONDING_ROW, "korrespondierende Reihe prüfen", FIELD_SWITCH, 16, 0, 1, 0, {}, BEYOND_KEPT,
      "ungleich 0: ein", 1, 1},
     {END_PLATE_RIB, "Dreieckrippe", FIELD_SWITCH, 17, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
