@@ -37,7 +37,8 @@ static const FieldDecl FASTENER_FIELDS[] = {
     {FASTENER_COUNTERSUNK_FIELD, "Senkschraube", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
     {FASTENER_WASHERS_FIELD, "Unterlegscheiben", FIELD_COUNT, 5, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
     {FASTENER_TAPPED_HOLE_FIELD, "Gewindeloch", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {FASTENER_CLEARANCE_2MM_FIELD, "2 mm Lochspiel", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+    {FASTENER_CLEARANCE_2MM_FIELD, "2 mm Lochspiel", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein", 1, 1},
     {FASTENER_ANCHOR_PLATE_FIELD, "Ankerplatte", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
     {FASTENER_TESTS_FIELD, "Versuche", FIELD_SWITCH, 9, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
 };

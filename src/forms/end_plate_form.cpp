@@ -138,9 +138,13 @@ static void _Beam_Block(EndPlateRecord* rec, int view, int x, int* y, int width,
     *y += FORM_LINE_STEP;
     Add_Option_Button_to_View(view, x + 40, *y, "Eingabe der benötigten Parameter", FONT_NORMAL, text, 0,
                               &rec->beam_source, slot);
+    /* a value kept beyond 0 and 1 is computed from the profile: its button */
     Add_Option_Button_to_View(view, x + 40, *y + FORM_PAIR_STEP, "Parameter aus I-Profil ermitteln", FONT_NORMAL,
-                              text, 1, &rec->beam_source, slot);
-    *y += FORM_PAIR_STEP + FORM_LINE_STEP;
+                              text, Kept_Option_Value(&END_PLATE_BLOCK, END_PLATE_BEAM_PROFILE, rec->beam_source, 1),
+                              &rec->beam_source, slot);
+    *y += FORM_PAIR_STEP;
+    *y += Add_Kept_Value_Note(view, x + 60, *y, &END_PLATE_BLOCK, END_PLATE_BEAM_PROFILE, rec->beam_source, slot);
+    *y += FORM_LINE_STEP;
     if (rec->beam_source) {
         int* profile_slot = Take_Enable_Slot(enabled);
         int wanted[sizeof I_TYPES / sizeof I_TYPES[0]];

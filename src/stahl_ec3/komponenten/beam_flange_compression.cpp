@@ -4,8 +4,8 @@
    of the whole section by (1 - ρ) (EN 1993-1-1 6.2.8, on the safe side for
    the flange). The flange welds carry the part of the force that does not
    pass by contact; an over-utilised weld lowers the resistance. */
-#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/beam_flange_compression.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/contact_share.h"
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
@@ -83,8 +83,6 @@ static void _Derive_From_Profile(BeamFlangeCompressionRecord* rec, BeamFlangeCom
     if (working)
         working->from_profile = 1;
 }
-
-extern const BlockDecl BEAM_FLANGE_COMPRESSION_BLOCK;
 
 /* The switches and choices the block keeps beyond their offered values,
    taken at the value their declaration computes them as. */

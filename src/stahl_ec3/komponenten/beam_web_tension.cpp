@@ -2,8 +2,8 @@
    F_t,wb,Rd = b_eff,t,wb t_wb f_y,wb / γM0 (EN 1993-1-8 6.2.6.8), the
    effective width being Σl_eff of the end plate's T-stub. The welds between
    end plate and web, over the same width, may govern. */
-#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/beam_web_tension.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/weld_throat.h"
 
@@ -314,7 +314,8 @@ int Beam_Web_Tension_Write(FILE* fp, const BeamWebTensionRecord* rec)
 
 /* The filler row selects from a table; the switches are tested as non-zero. */
 static const FieldDecl BEAM_WEB_TENSION_FIELDS[] = {
-    {BEAM_WEB_TENSION_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+    {BEAM_WEB_TENSION_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein", 1, 1},
     {BEAM_WEB_TENSION_WELDS, "Schweißnähte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
     {BEAM_WEB_TENSION_PROFILE, "aus Profil", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil", 1, 1},
     {BEAM_WEB_TENSION_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT,

@@ -1,6 +1,6 @@
-#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/bolts_shear.h"
 #include "kwvlib/field_decl.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 
 #include <cassert>
@@ -93,8 +93,6 @@ static void _Take_Categories(BoltsShearRecord* used)
     used->shear_category = used->fastener.slip_resistant ? SHEAR_CATEGORY_C : SHEAR_CATEGORY_A;
     used->tension_category = used->fastener.preloaded ? TENSION_CATEGORY_E : TENSION_CATEGORY_D;
 }
-
-extern const BlockDecl BOLTS_SHEAR_BLOCK;
 
 /* The switches and choices the block keeps beyond their offered values,
    taken at the value their declaration computes them as. */

@@ -1,6 +1,6 @@
-#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/bolts_tension.h"
 #include "kwvlib/field_decl.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 
@@ -99,8 +99,6 @@ static int _Tension_Category(const FastenerRecord* used)
 {
     return used->preloaded ? TENSION_CATEGORY_E : TENSION_CATEGORY_D;
 }
-
-extern const BlockDecl BOLTS_TENSION_BLOCK;
 
 /* The switches and choices the block keeps beyond their offered values,
    taken at the value their declaration computes them as. */

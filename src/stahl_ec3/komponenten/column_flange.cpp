@@ -17,9 +17,9 @@
 #include "material/partial_factors.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
-#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/textout.h"
@@ -227,8 +227,6 @@ void Column_Flange_Copy(const ColumnFlangeRecord* src, ColumnFlangeRecord* dst)
 }
 
 /* ---- working values ---------------------------------------------------- */
-
-extern const BlockDecl COLUMN_FLANGE_BLOCK;
 
 /* The switches and choices the block keeps beyond their offered values,
    taken at the value their declaration computes them as. */
@@ -845,7 +843,8 @@ int Column_Flange_Write(FILE* fp, const ColumnFlangeRecord* rec)
 static const FieldDecl COLUMN_FLANGE_FIELDS[] = {
     {COLUMN_FLANGE_CONNECTION, "Anschlussart", FIELD_CHOICE, 1, 0, 2, 0, {}, BEYOND_KEPT,
      "außerhalb: geschraubtes Stirnblech", CONNECTION_END_PLATE, CONNECTION_END_PLATE},
-    {COLUMN_FLANGE_BACKING_PLATES, "Flanschverstärkung", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+    {COLUMN_FLANGE_BACKING_PLATES, "Flanschverstärkung", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein", 1, 1},
     {COLUMN_FLANGE_GROUP_ROWS, "Schraubenreihen für Gruppen", FIELD_COUNT, 1, 1, MAX_BOLT_ROWS, 0, {},
      BEYOND_INPUT_ERROR, nullptr},
     {COLUMN_FLANGE_STIFFENERS, "Quersteifen", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
@@ -858,7 +857,8 @@ static const FieldDecl COLUMN_FLANGE_FIELDS[] = {
      "ungleich 0: ein", 1, 1},
     {COLUMN_FLANGE_STIFFENER_COUNT, "Anzahl Steifen n_st", FIELD_COUNT, 10, 0, MAX_BOLT_ROWS, 0, {},
      BEYOND_READ_ERROR, nullptr},
-    {COLUMN_FLANGE_AUTO_GROUPS, "Gruppen automatisch", FIELD_SWITCH, 12, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+    {COLUMN_FLANGE_AUTO_GROUPS, "Gruppen automatisch", FIELD_SWITCH, 12, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein", 1, 1},
     {COLUMN_FLANGE_METHOD, "Berechnungsmethode", FIELD_CHOICE, 13, 0, 2, 0, {}, BEYOND_KEPT,
      "außerhalb: Methode 2", 2, 2},
     {COLUMN_FLANGE_ROW_BOLTS, "Schrauben der Reihe", FIELD_COUNT, 13, 0, 0, 3, {0, 2, 4}, BEYOND_KEPT, nullptr},

@@ -1,6 +1,6 @@
-#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/column_web_compression.h"
 
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 
 #include <cassert>
@@ -145,8 +145,6 @@ static int _Has_Welds(const ColumnWebCompressionRecord* rec)
 {
     return (rec->n_plates > 0 && rec->a_s > 0.1) || (rec->stiffener && rec->a_st > 0.1);
 }
-
-extern const BlockDecl COLUMN_WEB_COMPRESSION_BLOCK;
 
 /* The switches and choices the block keeps beyond their offered values,
    taken at the value their declaration computes them as. */
@@ -1383,7 +1381,8 @@ static const FieldDecl COLUMN_WEB_COMPRESSION_FIELDS[] = {
     {COLUMN_WEB_COMPRESSION_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT,
      "ungleich 0: ein", 1, 1},
     {COLUMN_WEB_COMPRESSION_STIFFENERS, "Stegsteifen", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_INPUT_ERROR, nullptr},
-    {COLUMN_WEB_COMPRESSION_PROFILE, "aus Profil", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil", 1, 1},
+    {COLUMN_WEB_COMPRESSION_PROFILE, "aus Profil", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: aus Profil", 1, 1},
     {COLUMN_WEB_COMPRESSION_WELDS, "Schweißnähte", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
     {COLUMN_WEB_COMPRESSION_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 9, 0, 1, 0, {}, BEYOND_KEPT,
      "ungleich 0: ein", 1, 1},

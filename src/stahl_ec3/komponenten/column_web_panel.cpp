@@ -3,7 +3,6 @@
    by supplementary web plates and limited by their welds, plus the frame of
    the column flanges with transverse stiffeners (2010) or the contribution
    of the column flanges (2025). */
-#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/column_web_panel.h"
 
 #include <cassert>
@@ -21,6 +20,7 @@
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/boltgroup.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/verdict.h"
@@ -894,8 +894,10 @@ static void _Complete_Old_Block(ColumnWebPanelRecord* rec)
 static const FieldDecl COLUMN_WEB_PANEL_FIELDS[] = {
     {COLUMN_WEB_PANEL_STIFFENERS, "Stegsteifen", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
     {COLUMN_WEB_PANEL_WEB_PLATES, "Stegbleche", FIELD_COUNT, 1, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {COLUMN_WEB_PANEL_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {COLUMN_WEB_PANEL_PROFILES, "aus Profilen", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profilen", 1, 1},
+    {COLUMN_WEB_PANEL_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein", 1, 1},
+    {COLUMN_WEB_PANEL_PROFILES, "aus Profilen", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: aus Profilen", 1, 1},
     {COLUMN_WEB_PANEL_BOLTED, "geschraubt", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: geschraubt", 1, 1},
     {COLUMN_WEB_PANEL_TWO_SIDED, "zweiseitig", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
     {COLUMN_WEB_PANEL_WEB_PLATE_WELDS, "Schweißnähte der Stegbleche", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT,

@@ -1,4 +1,3 @@
-#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/column_web_tension.h"
 
 #include <cassert>
@@ -15,6 +14,7 @@
 #include "material/partial_factors.h"
 #include "material/steel_grades.h"
 #include "platform/print_symbols.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/stiffener_rib.h"
@@ -134,8 +134,6 @@ void Column_Web_Tension_Prepare(ColumnWebTensionRecord* rec)
 }
 
 /* ---- Input check ---------------------------------------------------------- */
-
-extern const BlockDecl COLUMN_WEB_TENSION_BLOCK;
 
 /* The switches and choices the block keeps beyond their offered values,
    taken at the value their declaration computes them as. */
@@ -1266,8 +1264,10 @@ static const FieldDecl COLUMN_WEB_TENSION_FIELDS[] = {
     {COLUMN_WEB_TENSION_WEB_PLATES, "Stegbleche", FIELD_COUNT, 1, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
     {COLUMN_WEB_TENSION_CONNECTION, "Anschlussart", FIELD_CHOICE, 1, 0, 1, 0, {}, BEYOND_KEPT,
      "ungleich 0: geschraubt", 1, 1},
-    {COLUMN_WEB_TENSION_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {COLUMN_WEB_TENSION_PROFILE, "aus Profil", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil", 1, 1},
+    {COLUMN_WEB_TENSION_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein", 1, 1},
+    {COLUMN_WEB_TENSION_PROFILE, "aus Profil", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: aus Profil", 1, 1},
     {COLUMN_WEB_TENSION_STIFFENERS, "Stegsteifen", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_INPUT_ERROR, nullptr},
     {COLUMN_WEB_TENSION_WELDS, "Schweißnähte", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
     {COLUMN_WEB_TENSION_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT,

@@ -17,9 +17,9 @@
 #include "material/partial_factors.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
-#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/textout.h"
@@ -72,8 +72,6 @@ void End_Plate_Init(EndPlateRecord* rec)
     rec->all_groups = 2;
     End_Plate_Clear(rec);
 }
-
-extern const BlockDecl END_PLATE_BLOCK;
 
 /* The switches and choices the block keeps beyond their offered values,
    taken at the value their declaration computes them as. */
@@ -768,7 +766,8 @@ static const FieldDecl END_PLATE_FIELDS[] = {
     {END_PLATE_LAST_ROW_AT_END, "letzte Reihe am freien Rand", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT,
      "ungleich 0: ein", 1, 1},
     {END_PLATE_BOLTS_PER_ROW, "n_sr", FIELD_COUNT, 5, 0, 0, 2, {2, 4}, BEYOND_KEPT, "gerechnet mit n_sr = 2"},
-    {END_PLATE_BEAM_PROFILE, "Träger aus Profil", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil", 1, 1},
+    {END_PLATE_BEAM_PROFILE, "Träger aus Profil", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: aus Profil", 1, 1},
     {END_PLATE_METHOD, "Berechnungsmethode", FIELD_CHOICE, 7, 0, 2, 0, {}, BEYOND_KEPT,
      "außerhalb: Methode 2", 2, 2},
     {END_PLATE_ROWS, "Schraubenreihen", FIELD_COUNT, 7, 0, MAX_BOLT_ROWS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
@@ -776,7 +775,8 @@ static const FieldDecl END_PLATE_FIELDS[] = {
      "ungleich 0: ein", 1, 1},
     {END_PLATE_STIFFENER, "Zwischensteife", FIELD_SWITCH, 10, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
     {END_PLATE_AUTO_GROUPS, "Gruppen automatisch", FIELD_SWITCH, 11, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {END_PLATE_ALTERNATIVE, "alternatives Verfahren", FIELD_SWITCH, 12, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+    {END_PLATE_ALTERNATIVE, "alternatives Verfahren", FIELD_SWITCH, 12, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein", 1, 1},
     {END_PLATE_ROW_BOLTS, "Schrauben der Reihe", FIELD_COUNT, 13, 0, 4, 0, {}, BEYOND_READ_ERROR, nullptr},
     {END_PLATE_ROW_KIND, "Art der Reihe", FIELD_CHOICE, 13, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
     {END_PLATE_ALL_GROUPS, "alle Gruppen", FIELD_CHOICE, 14, 0, 0, 3, {0, 1, 2}, BEYOND_KEPT,
@@ -784,7 +784,8 @@ static const FieldDecl END_PLATE_FIELDS[] = {
     {END_PLATE_CORRESPONDING_ROW, "korrespondierende Reihe prüfen", FIELD_SWITCH, 16, 0, 1, 0, {}, BEYOND_KEPT,
      "ungleich 0: ein", 1, 1},
     {END_PLATE_RIB, "Dreieckrippe", FIELD_SWITCH, 17, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {END_PLATE_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 18, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+    {END_PLATE_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 18, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein", 1, 1},
     {END_PLATE_FILLER, "Schweißzusatz", FIELD_INDEX, 18, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
     {END_PLATE_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 18, 0, 1, 0, {}, BEYOND_KEPT,
      "ungleich 0: ein", 1, 1},

@@ -1,4 +1,3 @@
-#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/flange_cleat.h"
 
 #include <cassert>
@@ -11,6 +10,7 @@
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "platform/print_symbols.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
@@ -460,7 +460,8 @@ static const FieldDecl FLANGE_CLEAT_FIELDS[] = {
     {FLANGE_CLEAT_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
     {FLANGE_CLEAT_PROFILE, "aus Profil", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil", 1, 1},
     {FLANGE_CLEAT_LEG_BENDING, "Schenkelbiegung", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {FLANGE_CLEAT_ALTERNATIVE, "alternatives Verfahren", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+    {FLANGE_CLEAT_ALTERNATIVE, "alternatives Verfahren", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein", 1, 1},
 };
 extern const BlockDecl FLANGE_CLEAT_BLOCK;
 const BlockDecl FLANGE_CLEAT_BLOCK = {"Flanschwinkel", FLANGE_CLEAT_FIELDS, (int)(sizeof FLANGE_CLEAT_FIELDS / sizeof FLANGE_CLEAT_FIELDS[0])};

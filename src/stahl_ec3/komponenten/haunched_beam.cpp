@@ -1,6 +1,6 @@
-#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/haunched_beam.h"
 
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 
@@ -180,8 +180,6 @@ void Haunched_Beam_Prepare(HaunchedBeamRecord* rec)
 }
 
 /* ---- working values ---------------------------------------------------- */
-
-extern const BlockDecl HAUNCHED_BEAM_BLOCK;
 
 /* The switches and choices the block keeps beyond their offered values,
    taken at the value their declaration computes them as. */
@@ -918,7 +916,8 @@ static const FieldDecl HAUNCHED_BEAM_FIELDS[] = {
     {HAUNCHED_BEAM_SECTION_CLASS, "Querschnittsklasse", FIELD_CHOICE, 1, 1, 4, 0, {}, BEYOND_INPUT_ERROR, nullptr},
     {HAUNCHED_BEAM_COLUMN_JUNCTION, "Anschnitt an der Stütze", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT,
      "ungleich 0: ein", 1, 1},
-    {HAUNCHED_BEAM_HAUNCH_END, "Voutenende am Träger", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+    {HAUNCHED_BEAM_HAUNCH_END, "Voutenende am Träger", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein", 1, 1},
     {HAUNCHED_BEAM_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
     {HAUNCHED_BEAM_STIFFENERS, "Trägersteifen", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
     {HAUNCHED_BEAM_BEAM_PROFILE, "Träger aus Profil", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT,

@@ -2,7 +2,6 @@
    shear come from the plate checks of the materials (gross section, net
    section at the holes); compression by the cross-section class, class 4
    with the effective width. */
-#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/plate.h"
 
 #include <cassert>
@@ -17,6 +16,7 @@
 #include "material/plate_resistance.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/verdict.h"
@@ -143,8 +143,6 @@ void Plate_Prepare(PlateComponentRecord* rec)
     rec->gamma_M0 = annex.gamma_M0;
     rec->gamma_M2 = annex.gamma_M2;
 }
-
-extern const BlockDecl PLATE_COMPONENT_BLOCK;
 
 /* The switches and choices the block keeps beyond their offered values,
    taken at the value their declaration computes them as. */
@@ -370,7 +368,8 @@ static const FieldDecl PLATE_FIELDS[] = {
     {PLATE_COMPONENT_COMPRESSION, "Druck", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
     {PLATE_COMPONENT_SHEAR, "Schub", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
     {PLATE_COMPONENT_SECTION_CLASS, "Querschnittsklasse", FIELD_CHOICE, 1, 1, 4, 0, {}, BEYOND_INPUT_ERROR, nullptr},
-    {PLATE_COMPONENT_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+    {PLATE_COMPONENT_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein", 1, 1},
     {PLATE_COMPONENT_HOLE_EDGE_FACTOR, "Abminderungsbeiwert (Lochrand)", FIELD_CHOICE, 5, 0, HOLE_EDGE_KINDS - 1, 0,
      {}, BEYOND_READ_ERROR, nullptr},
     {PLATE_COMPONENT_CATEGORY_C, "Kategorie C", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},

@@ -1,5 +1,5 @@
-#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/plate_bearing.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 
@@ -101,8 +101,6 @@ int Plate_Bearing_Angle_In_Use(const PlateBearingRecord* rec)
 {
     return rec && rec->angle_flag && ACTIVE_EDITION == EDITION_2025;
 }
-
-extern const BlockDecl PLATE_BEARING_BLOCK;
 
 /* The switches and choices the block keeps beyond their offered values,
    taken at the value their declaration computes them as. */

@@ -6,7 +6,6 @@
    from the effective area at the compression flange, F_c,e,Rd = A_eff f_e /
    gamma_Me. Bolts inside the compression zone are checked as pins in shear
    and bending when a shear force acts. */
-#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/thermal_end_plate.h"
 
 #include <cassert>
@@ -20,6 +19,7 @@
 #include "material/partial_factors.h"
 #include "platform/diduvudoder.h"
 #include "platform/print_symbols.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/textout.h"
@@ -153,8 +153,6 @@ static int _No_Load(const ThermalEndPlateRecord* rec)
 {
     return std::fabs(rec->N_k) < 0.001 && std::fabs(rec->M_k) < 0.001 && rec->F_p_C < 0.001;
 }
-
-extern const BlockDecl THERMAL_END_PLATE_BLOCK;
 
 /* The switches and choices the block keeps beyond their offered values,
    taken at the value their declaration computes them as. */
@@ -1055,7 +1053,8 @@ int Thermal_End_Plate_Write(FILE* fp, const ThermalEndPlateRecord* rec)
    and 1. Bolts per row other than 2 or 4, a row count outside 1 to 20 and an approval the page does
    not offer are input errors the check names. */
 static const FieldDecl THERMAL_END_PLATE_FIELDS[] = {
-    {THERMAL_END_PLATE_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+    {THERMAL_END_PLATE_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein", 1, 1},
     {THERMAL_END_PLATE_EVEN_FORCES, "gleichmäßige Schraubenkräfte", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR,
      nullptr},
     {THERMAL_END_PLATE_BOLTS_PER_ROW, "n_sr", FIELD_COUNT, 0, 0, 0, 2, {2, 4}, BEYOND_INPUT_ERROR, nullptr},

@@ -1,4 +1,3 @@
-#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/weld.h"
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include "material/steel_grades.h"
 #include "platform/print_symbols.h"
 #include "profiles/profile.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
@@ -318,7 +318,8 @@ int Weld_Write(FILE* fp, const WeldComponentRecord* rec)
    leg 2; the switches are tested as non-zero. */
 static const FieldDecl WELD_COMPONENT_FIELDS[] = {
     {WELD_COMPONENT_FILLER_PLATE, "Futterblech", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {WELD_COMPONENT_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+    {WELD_COMPONENT_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein", 1, 1},
     {WELD_COMPONENT_METHOD, "Verfahren", FIELD_CHOICE, 3, 0, 1, 0, {}, BEYOND_KEPT,
      "ungleich 1: vereinfachtes Verfahren", 0, 0},
     {WELD_COMPONENT_ANGLE, "Winkel", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: Winkel", 1, 1},
