@@ -324,3 +324,51 @@ TEST(BeyondKept, ColumnFlangeGroupsAreCheckedForEveryValueThatMeansAllGroups)
         }
     }
 }
+
+/* The K15 sample with four rows (p 95, 60, 60), groups formed
+   automatically and F_ep,Ed = 130 kN per bolt: a stored "alle Gruppen"
+   beyond 0 to 2 gives the list's U and group lines of 2, in both
+   editions. */
+TEST(BeyondKept, EndPlateGroupsAreCheckedForEveryValueThatMeansAllGroups)
+{
+    const int icon = 15, component = Icon_To_Component(icon);
+    for (int edition : {EDITION_2010, EDITION_2025}) {
+        std::vector<std::string> lines = Split_Lines(With_Edition(Sample_Input(icon), edition));
+        /* file lines from 1: the group rows, their spacings, the rows, each
+           row's bolts and kind, the switches with "Gruppen automatisch" */
+        ASSERT_EQ(lines[3], " 2");
+        lines[3] = " 4";
+        ASSERT_EQ(lines[5], " 95.000000");
+        lines[5] = " 95.000000 60.000000 60.000000";
+        ASSERT_EQ(lines[35], " 2 2");
+        lines[35] = " 2 4";
+        ASSERT_EQ(lines[36], " 1.100000 0 0 0.000000 0.000000 0.000000 0 1");
+        lines[36] = " 1.100000 0 0 0.000000 0.000000 0.000000 1 1";
+        ASSERT_EQ(lines[37], " 2 1 2 1");
+        lines[37] = " 2 1 2 1 2 1 2 1";
+        std::string sample;
+        for (const std::string& l : lines)
+            sample += l + "\n";
+        const std::string load = " 100000.000000 0.000000 0.000000\n";
+        const size_t at = sample.rfind(load);
+        ASSERT_NE(at, std::string::npos);
+        sample.replace(at, load.size(), " 130000.000000 0.000000 0.000000\n");
+        std::vector<Place> places;
+        static JobRecord job;
+        ASSERT_EQ(Read_Into(&job, component, sample, &places), 0);
+        Release_Loads(&job);
+        const Place* groups = nullptr;
+        for (const Place& p : places)
+            if (p.block == &END_PLATE_BLOCK && p.field->id == END_PLATE_ALL_GROUPS)
+                groups = &p;
+        ASSERT_NE(groups, nullptr);
+        const Outcome all = Batch_Of(component, With_Token(sample, groups->offset, 2));
+        ASSERT_NE(all.list.find("\xCEtSchraubengruppe 1:"), std::string::npos) << all.list;
+        for (int stored : {3, 7, -1}) {
+            SCOPED_TRACE("edition " + std::to_string(edition) + ", alle Gruppen = " + std::to_string(stored));
+            const Outcome o = Batch_Of(component, With_Token(sample, groups->offset, stored));
+            EXPECT_NEAR(o.u, all.u, 0.0005);
+            EXPECT_NE(o.list.find("\xCEtSchraubengruppe 1:"), std::string::npos) << o.list;
+        }
+    }
+}
