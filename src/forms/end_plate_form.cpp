@@ -294,6 +294,9 @@ static void _Row_Lines(EndPlateRecord* rec, int view, int x, int* y, int on, int
         Add_Caption_to_View(view, x, *y, "Berechnungsmethode", FONT_NORMAL, text, 0);
         /* the basis of the model may always be chosen */
         Add_List_to_View(view, x + 258, *y, METHODS, FONT_NORMAL, 9, 3, &rec->four_bolt_method, &ITEM_ENABLED);
+        /* a method kept beyond the three is computed as the handbook's */
+        *y += Add_Kept_Value_Note(view, x + 258, *y, &END_PLATE_BLOCK, END_PLATE_METHOD, rec->four_bolt_method,
+                                  &ITEM_ENABLED);
         *y += FORM_LINE_STEP;
     }
     /* negative: a flush plate */

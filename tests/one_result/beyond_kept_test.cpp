@@ -225,7 +225,11 @@ TEST(BeyondKept, AValueBeyondTheOfferedOnesIsComputedAsTheValueItMeans)
             ASSERT_EQ(Read_Into(&job, component, sample, &places), 0) << "K" << icon;
             Release_Loads(&job);
             for (const Place& p : places) {
-                if (!Kept_Switch(p.field) || !Property_Takes(index++, icon))
+                /* the records a block embeds are said by one reading of
+                   the whole block: their first place stands for the others */
+                const bool embedded = p.block == &MATERIAL_BLOCK || p.block == &PROFILE_BLOCK ||
+                                      p.block == &FASTENER_BLOCK || p.block == &WELD_BLOCK;
+                if (!Kept_Switch(p.field) || (embedded && p.occurrence > 0) || !Property_Takes(index++, icon))
                     continue;
                 const std::string where = "K" + std::to_string(icon) + " edition " + std::to_string(edition) + ", " +
                                           p.block->block + " " + p.field->name + " #" +

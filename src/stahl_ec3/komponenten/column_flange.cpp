@@ -860,7 +860,7 @@ static const FieldDecl COLUMN_FLANGE_FIELDS[] = {
     {COLUMN_FLANGE_AUTO_GROUPS, "Gruppen automatisch", FIELD_SWITCH, 12, 0, 1, 0, {}, BEYOND_KEPT,
      "ungleich 0: ein", 1, 1},
     {COLUMN_FLANGE_METHOD, "Berechnungsmethode", FIELD_CHOICE, 13, 0, 2, 0, {}, BEYOND_KEPT,
-     "außerhalb: Methode 2", 2, 2},
+     "außerhalb: Handbuch", 2, 2},
     {COLUMN_FLANGE_ROW_BOLTS, "Schrauben der Reihe", FIELD_COUNT, 13, 0, 0, 3, {0, 2, 4}, BEYOND_KEPT, nullptr},
     {COLUMN_FLANGE_ROW_KIND, "Art der Reihe", FIELD_CHOICE, 13, 0, 2, 0, {}, BEYOND_KEPT, "außerhalb: innen", 1, 1},
     {COLUMN_FLANGE_ALL_GROUPS, "alle Gruppen", FIELD_CHOICE, 14, 0, 0, 3, {0, 1, 2}, BEYOND_KEPT,

@@ -769,7 +769,7 @@ static const FieldDecl END_PLATE_FIELDS[] = {
     {END_PLATE_BEAM_PROFILE, "Träger aus Profil", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT,
      "ungleich 0: aus Profil", 1, 1},
     {END_PLATE_METHOD, "Berechnungsmethode", FIELD_CHOICE, 7, 0, 2, 0, {}, BEYOND_KEPT,
-     "außerhalb: Methode 2", 2, 2},
+     "außerhalb: Handbuch", 2, 2},
     {END_PLATE_ROWS, "Schraubenreihen", FIELD_COUNT, 7, 0, MAX_BOLT_ROWS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
     {END_PLATE_WELDS_IGNORED, "Schweißnähte nicht berücksichtigen", FIELD_SWITCH, 9, 0, 1, 0, {}, BEYOND_KEPT,
      "ungleich 0: ein", 1, 1},
