@@ -206,6 +206,8 @@ void Beam_Flange_Compression_Form(BeamFlangeCompressionRecord* rec, int view, in
     }
     Add_Check_Box_to_View(view, x + 20, *y, "Schweißnähte berücksichtigen", FONT_NORMAL, Form_Text_Colour(on),
                           &rec->welds, lines);
+    *y += Add_Kept_Value_Note(view, x + 40, *y, &BEAM_FLANGE_COMPRESSION_BLOCK, BEAM_FLANGE_COMPRESSION_WELDS,
+                              rec->welds, lines);
     *y += FORM_LINE_STEP;
     if (rec->welds)
         _Weld_Block(rec, view, x, y, on, lines);

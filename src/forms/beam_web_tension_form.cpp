@@ -94,6 +94,7 @@ void Beam_Web_Tension_Form(BeamWebTensionRecord* rec, int view, int x, int* y, i
     Add_Caption_to_View(view, x, *y, "i.A. leff oder " G_SUM "leff aus Grundkomponente 5", FONT_SUBSCRIPT, UI_BROWN, 0);
     *y += FORM_LINE_STEP;
     Add_Check_Box_to_View(view, x + 20, *y, "Schweißnähte berücksichtigen", FONT_NORMAL, text, &rec->welds, slot);
+    *y += Add_Kept_Value_Note(view, x + 40, *y, &BEAM_WEB_TENSION_BLOCK, BEAM_WEB_TENSION_WELDS, rec->welds, slot);
     *y += FORM_LINE_STEP;
     if (rec->welds) {
         Add_Value_Line(view, x, *y, WELD, {"Dicke der Schweißnaht", "a", "w", &rec->a_w, "%6.1f", Clamp_Non_Negative, "mm"},

@@ -357,6 +357,8 @@ static void _Plate_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int w
     Fastener_Sub_Form(&rec->bolts, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot,
                       COLUMN_FLANGE_FASTENER_PAGE, 1);
     Add_Check_Box_to_View(view, x + 40, *y, "Flanschverstärkung", FONT_NORMAL, text, &rec->backing_plates, slot);
+    *y += Add_Kept_Value_Note(view, x + 60, *y, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_BACKING_PLATES,
+                              rec->backing_plates, slot);
     *y += FORM_LINE_STEP;
     if (rec->backing_plates) {
         int* backing = Take_Enable_Slot(enabled);
@@ -377,6 +379,8 @@ static void _Row_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int ena
     if (end_plate) {
         Add_Check_Box_to_View(view, x + 40, *y, "T-Stummel: Schweißnähte NICHT berücksichtigen", FONT_NORMAL, text,
                               &rec->welds_ignored, slot);
+        *y += Add_Kept_Value_Note(view, x + 60, *y, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_WELDS_IGNORED,
+                                  rec->welds_ignored, slot);
         *y += FORM_LINE_STEP;
     }
     Add_Check_Box_to_View(view, x + 40, *y, "T-Stummel: alternatives Verfahren", FONT_NORMAL, text,
