@@ -13,6 +13,7 @@
 #include "forms/material_forms.h"
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
+#include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/enddlg.h"
 
 static const double PI = 3.14159265358979323846;
@@ -95,6 +96,8 @@ void Bolts_Tension_Form(BoltsTensionRecord* rec, int view, int x, int* y, int wi
     Add_Error_Note(view, x + 20, *y, &rec->check_tension, slot);
     *y += FORM_LINE_STEP;
     Add_Check_Box_to_View(view, x + 20, *y, "Durchstanzen", FONT_NORMAL, colour, &rec->check_punching, slot);
+    *y += Add_Kept_Value_Note(view, x + 40, *y, &BOLTS_TENSION_BLOCK, BOLTS_TENSION_PUNCHING,
+                              rec->check_punching, slot);
     *y += FORM_LINE_STEP;
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
 

@@ -23,6 +23,8 @@
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "sketches/screen_profile.h"
+#include "stahl_ec3/declared_in_use.h"
+#include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/enddlg.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
@@ -111,9 +113,16 @@ static const SteelMaterial* _Column_Material(const ColumnFlangeRecord* rec)
     return rec->column_source ? &rec->column_profile.material : &rec->column_flange.material;
 }
 
+/* The kind of connection as computed: a kind kept beyond the three offered
+   is computed as its declaration says. */
+static int _Kind(const ColumnFlangeRecord* rec)
+{
+    return Declared_In_Use(&COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_CONNECTION, rec->connection_kind);
+}
+
 static int _Follow_State(const ColumnFlangeRecord* rec)
 {
-    return (rec->column_source ? 1 : 0) | (rec->connection_kind == CONNECTION_WELDED ? 2 : 0);
+    return (rec->column_source ? 1 : 0) | (_Kind(rec) == CONNECTION_WELDED ? 2 : 0);
 }
 
 void Column_Flange_Record_To_Form(ColumnFlangeRecord* rec)
@@ -147,7 +156,7 @@ void Column_Flange_Form_To_Record(ColumnFlangeRecord* rec)
                                    FORM.intermediate != FORM.intermediate_read || FORM.d_st != FORM.d_st_read;
     if (!stiffeners_changed) {
         /* count and spacings stay as stored */
-    } else if (rec->connection_kind == CONNECTION_CLEAT) {
+    } else if (_Kind(rec) == CONNECTION_CLEAT) {
         /* a cleat holds one row: the check computes with one and says so,
            the row counts keep what they hold */
         FORM.d_st = 0.0;
@@ -158,7 +167,7 @@ void Column_Flange_Form_To_Record(ColumnFlangeRecord* rec)
         }
     } else if (rec->stiffeners) {
         rec->n_st = 2;
-        if (rec->connection_kind == CONNECTION_END_PLATE && FORM.intermediate) {
+        if (_Kind(rec) == CONNECTION_END_PLATE && FORM.intermediate) {
             /* the first spacing is the intermediate stiffener's, edited in the form */
             rec->n_st = 3;
             rec->p_st[1] = std::fmax(0.0, FORM.d_st - rec->p_st[0]);
@@ -180,7 +189,7 @@ void Column_Flange_Form_To_Record(ColumnFlangeRecord* rec)
     const int state = _Follow_State(rec);
     if (!rec->column_source)
         Follow_Material(&FORM.followed, &column, state, &rec->column_profile.material);
-    if (rec->connection_kind != CONNECTION_WELDED)
+    if (_Kind(rec) != CONNECTION_WELDED)
         Follow_Material(&FORM.followed, &column, state, &rec->beam_flange.material);
     Follow_Material(&FORM.followed, &column, state, &rec->backing_plate.material);
     Column_Flange_Prepare(rec);
@@ -217,9 +226,16 @@ static void _Column_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int 
     *y += FORM_LINE_STEP;
     Add_Option_Button_to_View(view, x + 40, *y, "Eingabe der benötigten Parameter", FONT_NORMAL, text, 0,
                               &rec->column_source, slot);
+    /* a value kept beyond 0 and 1 is computed from the profile: its button */
     Add_Option_Button_to_View(view, x + 40, *y + FORM_PAIR_STEP, "Parameter aus I-Profil ermitteln", FONT_NORMAL,
-                              text, 1, &rec->column_source, slot);
-    *y += FORM_PAIR_STEP + FORM_LINE_STEP;
+                              text,
+                              Kept_Option_Value(&COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_COLUMN_PROFILE,
+                                                rec->column_source, 1),
+                              &rec->column_source, slot);
+    *y += FORM_PAIR_STEP;
+    *y += Add_Kept_Value_Note(view, x + 60, *y, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_COLUMN_PROFILE,
+                              rec->column_source, slot);
+    *y += FORM_LINE_STEP;
     if (rec->column_source) {
         int* profile_slot = Take_Enable_Slot(enabled);
         int wanted[sizeof I_TYPES / sizeof I_TYPES[0]];
@@ -261,7 +277,7 @@ static void _Computed_With_Note(int view, int x, int y, double typed, double use
 
 static void _Stiffener_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int width, int on, int* slot)
 {
-    const int kind = rec->connection_kind;
+    const int kind = _Kind(rec);
     const int text = Form_Text_Colour(on);
     Set_Plate_Sub_Form_Style(0);
     if (kind == CONNECTION_WELDED) {
@@ -329,7 +345,7 @@ static void _Plate_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int w
     int* slot = Take_Enable_Slot(enabled);
     const int on = Is_Enabled(*slot);
     const int text = Form_Text_Colour(on);
-    const char* caption = rec->connection_kind == CONNECTION_END_PLATE ? "Stirnblech:" : "Flanschwinkel:";
+    const char* caption = _Kind(rec) == CONNECTION_END_PLATE ? "Stirnblech:" : "Flanschwinkel:";
     Add_Caption_to_View(view, x, *y, caption, FONT_BOLD, text, 0);
     *y += FORM_LINE_STEP;
     _Line(view, x, *y, PLATE, {"Blechbreite", "b", "ep", &rec->b_ep, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
@@ -341,6 +357,8 @@ static void _Plate_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int w
     Fastener_Sub_Form(&rec->bolts, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot,
                       COLUMN_FLANGE_FASTENER_PAGE, 1);
     Add_Check_Box_to_View(view, x + 40, *y, "Flanschverstärkung", FONT_NORMAL, text, &rec->backing_plates, slot);
+    *y += Add_Kept_Value_Note(view, x + 60, *y, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_BACKING_PLATES,
+                              rec->backing_plates, slot);
     *y += FORM_LINE_STEP;
     if (rec->backing_plates) {
         int* backing = Take_Enable_Slot(enabled);
@@ -354,17 +372,21 @@ static void _Plate_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int w
 /* The T-stub options, the row counts of an end plate and the row lines. */
 static void _Row_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int enabled)
 {
-    const int end_plate = rec->connection_kind == CONNECTION_END_PLATE;
+    const int end_plate = _Kind(rec) == CONNECTION_END_PLATE;
     int* slot = Take_Enable_Slot(enabled);
     int on = Is_Enabled(*slot);
     const int text = Form_Text_Colour(on);
     if (end_plate) {
         Add_Check_Box_to_View(view, x + 40, *y, "T-Stummel: Schweißnähte NICHT berücksichtigen", FONT_NORMAL, text,
                               &rec->welds_ignored, slot);
+        *y += Add_Kept_Value_Note(view, x + 60, *y, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_WELDS_IGNORED,
+                                  rec->welds_ignored, slot);
         *y += FORM_LINE_STEP;
     }
     Add_Check_Box_to_View(view, x + 40, *y, "T-Stummel: alternatives Verfahren", FONT_NORMAL, text,
                           &rec->alternative_method, slot);
+    *y += Add_Kept_Value_Note(view, x + 60, *y, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_ALTERNATIVE,
+                              rec->alternative_method, slot);
     *y += FORM_LINE_STEP;
     *y -= 5;
     Add_Line_to_View(view, x + 20, *y, x + RIGHT_EDGE, *y, UI_GREY);
@@ -390,7 +412,9 @@ static void _Row_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int ena
             Add_Caption_to_View(view, x + 20, *y, note, FONT_NORMAL, on ? UI_RED : UI_SILVER, 0);
             *y += FORM_LINE_STEP;
         }
-        int* group = Take_Enable_Slot(enabled && (_Bolts_Per_Row() != 4 || rec->four_bolt_method == 2));
+        int* group = Take_Enable_Slot(enabled && (_Bolts_Per_Row() != 4 ||
+                                                  Declared_In_Use(&COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_METHOD,
+                                                                  rec->four_bolt_method) == 2));
         const int group_on = Is_Enabled(*group);
         Add_Value_Line(view, x, *y, ROWS,
                        {"Anzahl Schraubenreihen zur Gruppenbildung", nullptr, nullptr, &FORM.rows.group_rows, "%6.0f",
@@ -441,8 +465,13 @@ static void _Row_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int ena
         Add_Caption_to_View(view, x + 40, *y, "Berücks.", FONT_NORMAL, groups_text, 0);
         Add_Option_Button_to_View(view, x + 120, *y, "der maßgebenden", FONT_NORMAL, groups_text, 0, &rec->all_groups,
                                   groups);
-        Add_Option_Button_to_View(view, x + 250, *y, "aller", FONT_NORMAL, groups_text, 2, &rec->all_groups, groups);
+        /* a value kept beyond 0 and 2 that means all groups shows "aller" */
+        Add_Option_Button_to_View(view, x + 250, *y, "aller", FONT_NORMAL, groups_text,
+                                  Kept_Option_Value(&COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_ALL_GROUPS, rec->all_groups, 2),
+                                  &rec->all_groups, groups);
         Add_Caption_to_View(view, x + 280, *y, "Gruppe(n)", FONT_NORMAL, groups_text, 0);
+        *y += Add_Kept_Value_Note(view, x + 120, *y, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_ALL_GROUPS, rec->all_groups,
+                                  groups);
     }
     *y += FORM_LINE_STEP;
 }
@@ -452,9 +481,9 @@ static int _Filler_Shown(const ColumnFlangeRecord* rec)
     if (ACTIVE_EDITION != EDITION_2025)
         return 0;
     const ProfileRecord* p = &rec->column_profile;
-    const int welded_profile = rec->connection_kind == CONNECTION_END_PLATE && rec->column_source && p->source == 0 &&
+    const int welded_profile = _Kind(rec) == CONNECTION_END_PLATE && rec->column_source && p->source == 0 &&
                                !p->rolled && p->a_o > 0.01 && !rec->welds_ignored;
-    return (FORM.stiffeners && rec->a_st > 0.01) || (rec->connection_kind == CONNECTION_WELDED && rec->a_r > 0.01) ||
+    return (FORM.stiffeners && rec->a_st > 0.01) || (_Kind(rec) == CONNECTION_WELDED && rec->a_r > 0.01) ||
            welded_profile;
 }
 
@@ -475,10 +504,17 @@ void Column_Flange_Form(ColumnFlangeRecord* rec, int view, int x, int* y, int wi
     static const char* const KINDS[3] = {"geschraubter Stirnblechanschluss", "geschraubter Winkelanschluss",
                                          "geschweißter Anschluss"};
     static const int KIND_VALUES[3] = {CONNECTION_END_PLATE, CONNECTION_CLEAT, CONNECTION_WELDED};
+    /* a kind kept beyond the three shows the button of the kind it is
+       computed as, its note below them */
     for (int i = 0; i < 3; i++)
-        Add_Option_Button_to_View(view, x + 20, *y + i * FORM_PAIR_STEP, KINDS[i], FONT_NORMAL, text, KIND_VALUES[i],
-                                  &rec->connection_kind, slot);
-    *y += 2 * FORM_PAIR_STEP + FORM_LINE_STEP;
+        Add_Option_Button_to_View(
+            view, x + 20, *y + i * FORM_PAIR_STEP, KINDS[i], FONT_NORMAL, text,
+            Kept_Option_Value(&COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_CONNECTION, rec->connection_kind, KIND_VALUES[i]),
+            &rec->connection_kind, slot);
+    *y += 2 * FORM_PAIR_STEP;
+    *y += Add_Kept_Value_Note(view, x + 40, *y, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_CONNECTION, rec->connection_kind,
+                              slot);
+    *y += FORM_LINE_STEP;
     _Column_Block(rec, view, x, y, width, enabled, on, slot);
 
     Add_Check_Box_to_View(view, x + 40, *y, "Verstärkung des Stützenprofils durch Stegsteifen", FONT_NORMAL, text,
@@ -489,7 +525,7 @@ void Column_Flange_Form(ColumnFlangeRecord* rec, int view, int x, int* y, int wi
 
     int* beam = Take_Enable_Slot(enabled);
     const int beam_on = Is_Enabled(*beam);
-    const int welded = rec->connection_kind == CONNECTION_WELDED;
+    const int welded = _Kind(rec) == CONNECTION_WELDED;
     Add_Caption_to_View(view, x, *y, "Trägerflansch:", FONT_BOLD, Form_Text_Colour(beam_on), 0);
     *y += FORM_LINE_STEP;
     Set_Plate_Sub_Form_Style(0);
@@ -555,7 +591,7 @@ struct FlangeSketch {
 
 static void _Sketch_Values(const ColumnFlangeRecord* r, double s, int rows, FlangeSketch* k)
 {
-    const int kind = r->connection_kind;
+    const int kind = _Kind(r);
     const int S = r->stiffeners != 0;
     const double e_h = r->bolts.e, t_st = r->stiffener_plate.t;
     if (r->d_c > 0.01)
@@ -629,7 +665,7 @@ int Column_Flange_Sketch(ColumnFlangeRecord* rec, int x0, int y0, int x1, int y1
     ColumnFlangeRecord w;
     Column_Flange_In_Use(rec, &w, nullptr);
     const ColumnFlangeRecord* r = &w;
-    const int kind = r->connection_kind;
+    const int kind = _Kind(r);
     const int S = r->stiffeners != 0;
     const double t_fc = r->column_flange.t, s_c = r->s_c;
     const double H = (y1 - y0 - 20) / s;

@@ -304,9 +304,16 @@ void Column_Web_Compression_Form(ColumnWebCompressionRecord* rec, int view, int 
 
     Add_Option_Button_to_View(view, x + 20, *y, "Eingabe der benötigten Parameter", FONT_NORMAL, text, 0,
                               &rec->profile_flag, slot);
+    /* a value kept beyond 0 and 1 is computed from the profile: its button */
     Add_Option_Button_to_View(view, x + 20, *y + FORM_PAIR_STEP, "Parameter aus I-Profil ermitteln", FONT_NORMAL,
-                              text, 1, &rec->profile_flag, slot);
-    *y += FORM_PAIR_STEP + FORM_LINE_STEP;
+                              text,
+                              Kept_Option_Value(&COLUMN_WEB_COMPRESSION_BLOCK, COLUMN_WEB_COMPRESSION_PROFILE,
+                                                rec->profile_flag, 1),
+                              &rec->profile_flag, slot);
+    *y += FORM_PAIR_STEP;
+    *y += Add_Kept_Value_Note(view, x + 40, *y, &COLUMN_WEB_COMPRESSION_BLOCK, COLUMN_WEB_COMPRESSION_PROFILE,
+                              rec->profile_flag, slot);
+    *y += FORM_LINE_STEP;
     if (rec->profile_flag)
         _Profile_Block(rec, view, x, y, width, enabled);
     else

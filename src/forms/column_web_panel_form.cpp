@@ -17,6 +17,7 @@
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
+#include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/enddlg.h"
 #include "stahl_ec3/verdict.h"
 
@@ -228,8 +229,14 @@ static void _Stiffener_Block(ColumnWebPanelRecord* rec, int view, int x, int* y,
                    SUB_FORM_THICKNESS | SUB_FORM_WIDTH | SUB_FORM_MATERIAL, "st");
     if (ACTIVE_EDITION == EDITION_2025) {
         Add_Option_Button_to_View(view, x + 40, *y, "einseitige", FONT_NORMAL, colour, 0, &rec->two_sided, slot);
-        Add_Option_Button_to_View(view, x + 130, *y, "zweiseitige", FONT_NORMAL, colour, 1, &rec->two_sided, slot);
+        /* a value kept beyond 0 and 1 is two-sided */
+        Add_Option_Button_to_View(view, x + 130, *y, "zweiseitige", FONT_NORMAL, colour,
+                                  Kept_Option_Value(&COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_PANEL_TWO_SIDED,
+                                                    rec->two_sided, 1),
+                                  &rec->two_sided, slot);
         Add_Caption_to_View(view, x + 210, *y, "Anschlusskonfiguration", FONT_NORMAL, colour, 0);
+        *y += Add_Kept_Value_Note(view, x + 40, *y, &COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_PANEL_TWO_SIDED,
+                                  rec->two_sided, slot);
         *y += FORM_LINE_STEP;
     }
     Take_Enable_Slot(enabled);
@@ -239,9 +246,13 @@ static void _Connection_Lines(ColumnWebPanelRecord* rec, int view, int x, int* y
 {
     const int colour = Form_Text_Colour(on);
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
-    Add_Option_Button_to_View(view, x + 20, *y, "geschraubte", FONT_NORMAL, colour, 1, &rec->bolted, slot);
+    /* a value kept beyond 0 and 1 is bolted */
+    Add_Option_Button_to_View(view, x + 20, *y, "geschraubte", FONT_NORMAL, colour,
+                              Kept_Option_Value(&COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_PANEL_BOLTED, rec->bolted, 1),
+                              &rec->bolted, slot);
     Add_Option_Button_to_View(view, x + 130, *y, "geschweißte", FONT_NORMAL, colour, 0, &rec->bolted, slot);
     Add_Caption_to_View(view, x + 210, *y, "Verbindung", FONT_NORMAL, colour, 0);
+    *y += Add_Kept_Value_Note(view, x + 20, *y, &COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_PANEL_BOLTED, rec->bolted, slot);
     *y += FORM_LINE_STEP;
     if (rec->bolted) {
         Add_Value_Line(view, x, *y, {0, 220, 228, 250, 315},
@@ -293,9 +304,16 @@ void Column_Web_Panel_Form(ColumnWebPanelRecord* rec, int view, int x, int* y, i
 
     Add_Option_Button_to_View(view, x + 20, *y, "Eingabe der benötigten Parameter", FONT_NORMAL, colour, 0,
                               &rec->from_profiles, slot);
+    /* a value kept beyond 0 and 1 is computed from the profile: its button */
     Add_Option_Button_to_View(view, x + 20, *y + FORM_PAIR_STEP, "Parameter aus I-Profil ermitteln", FONT_NORMAL,
-                              colour, 1, &rec->from_profiles, slot);
-    *y += FORM_PAIR_STEP + FORM_LINE_STEP;
+                              colour,
+                              Kept_Option_Value(&COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_PANEL_PROFILES,
+                                                rec->from_profiles, 1),
+                              &rec->from_profiles, slot);
+    *y += FORM_PAIR_STEP;
+    *y += Add_Kept_Value_Note(view, x + 40, *y, &COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_PANEL_PROFILES,
+                              rec->from_profiles, slot);
+    *y += FORM_LINE_STEP;
 
     if (rec->from_profiles)
         _Profile_Block(&rec->column_profile, view, x, y, width, enabled, PROFILE_FORM_MATERIAL | PROFILE_FORM_BETA_W);

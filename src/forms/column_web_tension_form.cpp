@@ -196,9 +196,15 @@ static void _Beam_Lines(ColumnWebTensionRecord* rec, int view, int x, int* y, in
     const int bolted = rec->connection != 0;
     Add_Option_Button_to_View(view, x + 20, *y, "geschweißte Verbindung", FONT_NORMAL, text, 0, &rec->connection,
                               slot);
-    Add_Option_Button_to_View(view, x + 20, *y + FORM_PAIR_STEP, "geschraubte Verbindung", FONT_NORMAL, text, 1,
+    /* a value kept beyond 0 and 1 is bolted */
+    Add_Option_Button_to_View(view, x + 20, *y + FORM_PAIR_STEP, "geschraubte Verbindung", FONT_NORMAL, text,
+                              Kept_Option_Value(&COLUMN_WEB_TENSION_BLOCK, COLUMN_WEB_TENSION_CONNECTION,
+                                                rec->connection, 1),
                               &rec->connection, slot);
-    *y += FORM_PAIR_STEP + FORM_LINE_STEP;
+    *y += FORM_PAIR_STEP;
+    *y += Add_Kept_Value_Note(view, x + 40, *y, &COLUMN_WEB_TENSION_BLOCK, COLUMN_WEB_TENSION_CONNECTION,
+                              rec->connection, slot);
+    *y += FORM_LINE_STEP;
     _Line(view, x, *y, BEAM_T, {"Flanschdicke des Trägers", "t", "fb", &rec->t_fb, "%6.1f", Clamp_Non_Negative, "mm"},
           on, slot);
     *y += FORM_LINE_STEP;
@@ -235,9 +241,16 @@ void Column_Web_Tension_Form(ColumnWebTensionRecord* rec, int view, int x, int* 
 
     Add_Option_Button_to_View(view, x + 20, *y, "Eingabe der benötigten Parameter", FONT_NORMAL, text, 0,
                               &rec->profile_flag, slot);
+    /* a value kept beyond 0 and 1 is computed from the profile: its button */
     Add_Option_Button_to_View(view, x + 20, *y + FORM_PAIR_STEP, "Parameter aus I-Profil ermitteln", FONT_NORMAL,
-                              text, 1, &rec->profile_flag, slot);
-    *y += FORM_PAIR_STEP + FORM_LINE_STEP;
+                              text,
+                              Kept_Option_Value(&COLUMN_WEB_TENSION_BLOCK, COLUMN_WEB_TENSION_PROFILE,
+                                                rec->profile_flag, 1),
+                              &rec->profile_flag, slot);
+    *y += FORM_PAIR_STEP;
+    *y += Add_Kept_Value_Note(view, x + 40, *y, &COLUMN_WEB_TENSION_BLOCK, COLUMN_WEB_TENSION_PROFILE,
+                              rec->profile_flag, slot);
+    *y += FORM_LINE_STEP;
     if (rec->profile_flag)
         _Profile_Block(rec, view, x, y, width, enabled);
     else

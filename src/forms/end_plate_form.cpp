@@ -23,6 +23,7 @@
 #include "forms/profile_form.h"
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
+#include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/enddlg.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
@@ -137,9 +138,13 @@ static void _Beam_Block(EndPlateRecord* rec, int view, int x, int* y, int width,
     *y += FORM_LINE_STEP;
     Add_Option_Button_to_View(view, x + 40, *y, "Eingabe der benötigten Parameter", FONT_NORMAL, text, 0,
                               &rec->beam_source, slot);
+    /* a value kept beyond 0 and 1 is computed from the profile: its button */
     Add_Option_Button_to_View(view, x + 40, *y + FORM_PAIR_STEP, "Parameter aus I-Profil ermitteln", FONT_NORMAL,
-                              text, 1, &rec->beam_source, slot);
-    *y += FORM_PAIR_STEP + FORM_LINE_STEP;
+                              text, Kept_Option_Value(&END_PLATE_BLOCK, END_PLATE_BEAM_PROFILE, rec->beam_source, 1),
+                              &rec->beam_source, slot);
+    *y += FORM_PAIR_STEP;
+    *y += Add_Kept_Value_Note(view, x + 60, *y, &END_PLATE_BLOCK, END_PLATE_BEAM_PROFILE, rec->beam_source, slot);
+    *y += FORM_LINE_STEP;
     if (rec->beam_source) {
         int* profile_slot = Take_Enable_Slot(enabled);
         int wanted[sizeof I_TYPES / sizeof I_TYPES[0]];
@@ -233,6 +238,8 @@ static void _T_Stub_Options(EndPlateRecord* rec, int view, int x, int* y, int on
     *y += FORM_LINE_STEP;
     Add_Check_Box_to_View(view, x + 20, *y, "T-Stummel: alternatives Verfahren", FONT_NORMAL, text,
                           &rec->alternative_method, slot);
+    *y += Add_Kept_Value_Note(view, x + 40, *y, &END_PLATE_BLOCK, END_PLATE_ALTERNATIVE, rec->alternative_method,
+                              slot);
     *y += FORM_LINE_STEP;
     Add_Check_Box_to_View(view, x + 20, *y, "T-Stummel: wenn Schraubenreihe im Überstand,", FONT_NORMAL, text,
                           &rec->check_corresponding_row, slot);
@@ -299,6 +306,9 @@ static void _Row_Lines(EndPlateRecord* rec, int view, int x, int* y, int on, int
         Add_Caption_to_View(view, x, *y, "Berechnungsmethode", FONT_NORMAL, text, 0);
         /* the basis of the model may always be chosen */
         Add_List_to_View(view, x + 258, *y, METHODS, FONT_NORMAL, 9, 3, &rec->four_bolt_method, &ITEM_ENABLED);
+        /* a method kept beyond the three is computed as the handbook's */
+        *y += Add_Kept_Value_Note(view, x + 258, *y, &END_PLATE_BLOCK, END_PLATE_METHOD, rec->four_bolt_method,
+                                  &ITEM_ENABLED);
         *y += FORM_LINE_STEP;
     }
     /* negative: a flush plate */
@@ -323,8 +333,12 @@ static void _Row_Lines(EndPlateRecord* rec, int view, int x, int* y, int on, int
         *y += FORM_PAIR_STEP;
         Add_Caption_to_View(view, x + 20, *y, "Berücks.", FONT_NORMAL, text, 0);
         Add_Option_Button_to_View(view, x + 100, *y, "der maßgebenden", FONT_NORMAL, text, 0, &rec->all_groups, slot);
-        Add_Option_Button_to_View(view, x + 230, *y, "aller", FONT_NORMAL, text, 2, &rec->all_groups, slot);
+        /* a value kept beyond 0 and 2 that means all groups shows "aller" */
+        Add_Option_Button_to_View(view, x + 230, *y, "aller", FONT_NORMAL, text,
+                                  Kept_Option_Value(&END_PLATE_BLOCK, END_PLATE_ALL_GROUPS, rec->all_groups, 2),
+                                  &rec->all_groups, slot);
         Add_Caption_to_View(view, x + 260, *y, "Gruppe(n)", FONT_NORMAL, text, 0);
+        *y += Add_Kept_Value_Note(view, x + 100, *y, &END_PLATE_BLOCK, END_PLATE_ALL_GROUPS, rec->all_groups, slot);
     }
     *y += FORM_LINE_STEP;
 }

@@ -18,6 +18,8 @@
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "sketches/screen_profile.h"
+#include "stahl_ec3/declared_in_use.h"
+#include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/enddlg.h"
 
 /* What the page showed of the record: the values it shows in another
@@ -109,10 +111,16 @@ void Flange_Cleat_Form(FlangeCleatRecord* rec, int view, int x, int* y, int widt
     *y += FORM_LINE_STEP;
     Add_Option_Button_to_View(view, x + 40, *y, "Eingabe der benötigten Parameter", FONT_NORMAL, text, 0,
                               &rec->profile_flag, slot);
+    /* a value kept beyond 0 and 1 is computed from the profile: its button */
     Add_Option_Button_to_View(view, x + 40, *y + FORM_PAIR_STEP, "Parameter aus L-Profil ermitteln", FONT_NORMAL,
-                              text, 1, &rec->profile_flag, slot);
-    *y += FORM_PAIR_STEP + FORM_LINE_STEP;
-    if (rec->profile_flag == 1) {
+                              text,
+                              Kept_Option_Value(&FLANGE_CLEAT_BLOCK, FLANGE_CLEAT_PROFILE,
+                                                rec->profile_flag, 1),
+                              &rec->profile_flag, slot);
+    *y += FORM_PAIR_STEP;
+    *y += Add_Kept_Value_Note(view, x + 60, *y, &FLANGE_CLEAT_BLOCK, FLANGE_CLEAT_PROFILE, rec->profile_flag, slot);
+    *y += FORM_LINE_STEP;
+    if (Declared_In_Use(&FLANGE_CLEAT_BLOCK, FLANGE_CLEAT_PROFILE, rec->profile_flag) == 1) {
         int* profile_slot = Take_Enable_Slot(enabled);
         int wanted[2] = {PROFILE_ANGLE, -1};
         Profile_Sub_Form(&rec->profile, view, x + 40, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *profile_slot, wanted,

@@ -11,6 +11,7 @@
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/job.h"
 
 int* Take_Enable_Slot(int on)
@@ -150,6 +151,21 @@ void Add_Value_Line(int view, int x, int y, const FormColumns& c, const ValueLin
         Add_Caption_to_View(view, x + c.unit, y, line.unit, FONT_NORMAL, unit_colour, 0);
     /* the check's note of this field, if it found it wrong */
     Add_Error_Note(view, x + c.value, y, line.noted ? line.noted : line.value, activity);
+}
+
+int Add_Kept_Value_Note(int view, int x, int y, const BlockDecl* block, int field, int stored, const int* activity)
+{
+    char note[120];
+    if (!Declared_In_Use_Note(note, sizeof note, block, field, stored))
+        return 0;
+    const int on = !activity || Is_Enabled(*activity);
+    Add_Caption_to_View(view, x, y + FORM_NOTE_STEP, note, FONT_SUBSCRIPT, on ? UI_RED : UI_SILVER, 0);
+    return FORM_NOTE_STEP;
+}
+
+int Kept_Option_Value(const BlockDecl* block, int field, int stored, int offered)
+{
+    return Declared_In_Use(block, field, stored) == offered ? stored : offered;
 }
 
 void Add_Form_Title(int view, int x, int y, int component, int colour)

@@ -90,6 +90,19 @@ int Form_Choice_Is_Kept(int row, const KeptChoice* choice);
 void Add_Choice_List(int view, int x, int y, const char* const* names, int rows, int width, int* row, int* slot,
                      KeptChoice* choice, const char* name);
 
+/* A switch or choice the block keeps beyond its offered values
+   (Field_In_Use computes it as another): under its field at x, whose row
+   stands at y, the red note "gerechnet mit <name> = <value> (<meaning>)"
+   (silver while the field is off). The height it takes: FORM_NOTE_STEP,
+   or 0 when the value is computed as stored. */
+int Add_Kept_Value_Note(int view, int x, int y, const BlockDecl* block, int field, int stored, const int* activity);
+
+/* The value an option button that stands for the offered value `offered`
+   takes: the stored value while the declaration computes it as `offered`
+   (a kept value shows the button it is computed as, and stays until the
+   user chooses), else `offered`. */
+int Kept_Option_Value(const BlockDecl* block, int field, int stored, int offered);
+
 /* Colours of the roles: text black or grey 192, unit grey 160 or grey 192. */
 int Form_Text_Colour(int on);
 int Form_Unit_Colour(int on);

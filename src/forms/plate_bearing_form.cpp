@@ -21,6 +21,8 @@
 #include "stahl_ec3/enddlg.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
+#include "stahl_ec3/declared_in_use.h"
+#include "stahl_ec3/file_fields.h"
 
 /* Labels at x + 20, symbols at x + 170, values at x + 210, units at x + 275. */
 static const FormColumns COLUMNS = {20, 170, 178, 210, 275};
@@ -99,8 +101,14 @@ static void _Part_Block(PlateBearingRecord* rec, int view, int x, int* y, int wi
                          PROFILE_FORM_MATERIAL, 0, 38, 0, nullptr);
         if (std::fabs(rec->angle.h - rec->angle.b_fo) > 0.01) {
             Add_Caption_to_View(view, x + 20, *y, "Anschluss von", FONT_NORMAL, colour, 0);
-            Add_Option_Button_to_View(view, x + 140, *y, "Winkelschenkel 1", FONT_NORMAL, colour, 1, &rec->leg, slot);
-            Add_Option_Button_to_View(view, x + 280, *y, "... 2", FONT_NORMAL, colour, 2, &rec->leg, slot);
+            /* a leg kept below 1 or above 2 shows the leg it is computed as */
+            Add_Option_Button_to_View(view, x + 140, *y, "Winkelschenkel 1", FONT_NORMAL, colour,
+                                      Kept_Option_Value(&PLATE_BEARING_BLOCK, PLATE_BEARING_LEG, rec->leg, 1),
+                                      &rec->leg, slot);
+            Add_Option_Button_to_View(view, x + 280, *y, "... 2", FONT_NORMAL, colour,
+                                      Kept_Option_Value(&PLATE_BEARING_BLOCK, PLATE_BEARING_LEG, rec->leg, 2),
+                                      &rec->leg, slot);
+            *y += Add_Kept_Value_Note(view, x + 140, *y, &PLATE_BEARING_BLOCK, PLATE_BEARING_LEG, rec->leg, slot);
             *y += FORM_LINE_STEP;
         }
         *y += 5;

@@ -18,6 +18,8 @@
 #include "stahl_ec3/enddlg.h"
 #include "stahl_ec3/textout.h"
 #include "sketches/screen_profile.h"
+#include "stahl_ec3/declared_in_use.h"
+#include "stahl_ec3/file_fields.h"
 
 static const double PI = 3.14159265358979323846;
 
@@ -62,8 +64,14 @@ static void _Angle_Block(WeldComponentRecord* rec, int view, int x, int* y, int 
                      PROFILE_FORM_MATERIAL | PROFILE_FORM_BETA_W, 0, 38, 0, nullptr);
     if (std::fabs(rec->angle.h - rec->angle.b_fo) > 0.01) {
         Add_Caption_to_View(view, x + 20, *y, "Anschluss von", FONT_NORMAL, colour, 0);
-        Add_Option_Button_to_View(view, x + 140, *y, "Winkelschenkel 1", FONT_NORMAL, colour, 1, &rec->leg, slot);
-        Add_Option_Button_to_View(view, x + 280, *y, "... 2", FONT_NORMAL, colour, 2, &rec->leg, slot);
+        /* a leg kept beyond 1 and 2 shows the leg it is computed as */
+        Add_Option_Button_to_View(view, x + 140, *y, "Winkelschenkel 1", FONT_NORMAL, colour,
+                                  Kept_Option_Value(&WELD_COMPONENT_BLOCK, WELD_COMPONENT_LEG, rec->leg, 1), &rec->leg,
+                                  slot);
+        Add_Option_Button_to_View(view, x + 280, *y, "... 2", FONT_NORMAL, colour,
+                                  Kept_Option_Value(&WELD_COMPONENT_BLOCK, WELD_COMPONENT_LEG, rec->leg, 2), &rec->leg,
+                                  slot);
+        *y += Add_Kept_Value_Note(view, x + 140, *y, &WELD_COMPONENT_BLOCK, WELD_COMPONENT_LEG, rec->leg, slot);
         *y += FORM_LINE_STEP;
     }
 }
@@ -134,7 +142,11 @@ void Weld_Form(WeldComponentRecord* rec, int view, int x, int* y, int width, int
     Add_Option_Button_to_View(view, x + 20, *y, "richtungsbezogenes Verfahren", FONT_NORMAL, colour, 1, &rec->method,
                               slot);
     *y += FORM_PAIR_STEP;
-    Add_Option_Button_to_View(view, x + 20, *y, "vereinfachtes Verfahren", FONT_NORMAL, colour, 0, &rec->method, slot);
+    /* a method kept beyond 0 and 1 is the simplified one */
+    Add_Option_Button_to_View(view, x + 20, *y, "vereinfachtes Verfahren", FONT_NORMAL, colour,
+                              Kept_Option_Value(&WELD_COMPONENT_BLOCK, WELD_COMPONENT_METHOD, rec->method, 0),
+                              &rec->method, slot);
+    *y += Add_Kept_Value_Note(view, x + 40, *y, &WELD_COMPONENT_BLOCK, WELD_COMPONENT_METHOD, rec->method, slot);
     /* the separator follows the second option, not through it */
     *y += FORM_LINE_STEP;
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
@@ -216,7 +228,7 @@ static void _Angle_Connection(WeldComponentRecord* rec, int X, int Y, double s, 
     p.width = 1;
     p.outline = UI_BLACK;
     p.profile = &rec->angle;
-    p.angle = rec->leg == 2 ? -90.0 : 0.0;
+    p.angle = Declared_In_Use(&WELD_COMPONENT_BLOCK, WELD_COMPONENT_LEG, rec->leg) == 2 ? -90.0 : 0.0;
     Draw_Profile_Section(&p, 0);
     const int yd = Y - Round_Pixel(0.2 * j->L2 * s);
     Draw_Screen_Dimension(xr, yd, xr - Round_Pixel(L_c * s), yd, "t2", 0);
@@ -239,8 +251,8 @@ int Weld_Sketch(WeldComponentRecord* entered, int x0, int y0, int x1, int y1, do
     const double theta = weld->angle * PI / 180.0;
     const double f = weld->weld_type == WELD_FILLET && rec->filler_flag && !angle ? rec->t_p : 0.0;
     const ProfileRecord* a = &rec->angle;
-    const double L_c = rec->leg == 2 ? a->b_fo : a->h;
-    const double L_o = rec->leg == 2 ? a->h : a->b_fo;
+    const double L_c = Declared_In_Use(&WELD_COMPONENT_BLOCK, WELD_COMPONENT_LEG, rec->leg) == 2 ? a->b_fo : a->h;
+    const double L_o = Declared_In_Use(&WELD_COMPONENT_BLOCK, WELD_COMPONENT_LEG, rec->leg) == 2 ? a->h : a->b_fo;
     WeldJoint j;
     _Joint_Sizes(rec, theta, f, L_c, L_o, &j);
 

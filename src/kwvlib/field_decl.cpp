@@ -40,6 +40,26 @@ const FieldDecl* Block_Field(const BlockDecl* block, int id)
     return nullptr;
 }
 
+int Field_In_Use(const FieldDecl* field, int value)
+{
+    if (!field || Field_Offered(field, value))
+        return value;
+    int least = field->low;
+    if (field->n_values > 0) {
+        least = field->values[0];
+        for (int i = 1; i < field->n_values && i < FIELD_VALUES_MAX; i++)
+            if (field->values[i] < least)
+                least = field->values[i];
+    }
+    const int as = value < least ? field->below_as : field->above_as;
+    return as == FIELD_AS_STORED ? value : as;
+}
+
+int Declared_In_Use(const BlockDecl* block, int id, int value)
+{
+    return Field_In_Use(Block_Field(block, id), value);
+}
+
 void Field_Offered_Text(const FieldDecl* field, char* out, size_t size)
 {
     if (!out || size == 0)

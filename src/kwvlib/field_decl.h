@@ -28,6 +28,8 @@ enum FieldBeyond {
 };
 
 enum { FIELD_VALUES_MAX = 8 };
+/* The value of below_as and above_as of a field computed as stored. */
+enum { FIELD_AS_STORED = -32768 };
 
 struct FieldDecl {
     int id;                     /* the block's constant for it (its header's enum) */
@@ -40,6 +42,13 @@ struct FieldDecl {
     int values[FIELD_VALUES_MAX];
     FieldBeyond beyond;
     const char* meaning;        /* what a value outside means, as the list says it */
+    /* The offered value a kept switch or choice outside the offered ones
+       is computed as, for a value below the least offered one and for a
+       value above it (or between two): every check reads the switch by
+       Field_In_Use, never the stored number. FIELD_AS_STORED for a field
+       that keeps no such value. */
+    int below_as = FIELD_AS_STORED;
+    int above_as = FIELD_AS_STORED;
 };
 
 struct BlockDecl {
@@ -50,6 +59,16 @@ struct BlockDecl {
 
 /* 1 when the design offers the value for the field. */
 int Field_Offered(const FieldDecl* field, int value);
+
+/* The value the design computes a stored value of the field as: the value
+   itself when it is offered, else the offered value the declaration names
+   for a value below or above the offered ones (the value itself for a
+   field computed as stored). */
+int Field_In_Use(const FieldDecl* field, int value);
+
+/* The same for the field of the block by its constant (the value itself
+   for a constant the block does not declare). */
+int Declared_In_Use(const BlockDecl* block, int id, int value);
 
 /* The field of the block by its constant; null when the block declares
    none with it (a constant of another block): whoever asks refuses then. */

@@ -59,9 +59,9 @@ static int _Read_Designation_Token(FILE* f, char* out)
 static const FieldDecl MATERIAL_FIELDS[] = {
     {MATERIAL_GRADE, "Stahlgüte", FIELD_INDEX, 0, 0, STEEL_GRADE_COUNT - 1, 0, {}, BEYOND_KEPT,
      "gerechnet mit S235, mit eigenen Werten mit den gespeicherten"},
-    {MATERIAL_OWN_VALUES, "eigene Werte", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: eigene Werte"},
+    {MATERIAL_OWN_VALUES, "eigene Werte", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: eigene Werte", 1, 1},
     {MATERIAL_BUCKLING_CLASS, "Beulklasse", FIELD_CHOICE, 3, 0, 1, 0, {}, BEYOND_KEPT,
-     "Stahl: ohne Bedeutung, Aluminium: ungleich 0 Klasse B"},
+     "Stahl: ohne Bedeutung, Aluminium: ungleich 0 Klasse B", 1, 1},
 };
 extern const BlockDecl MATERIAL_BLOCK;
 const BlockDecl MATERIAL_BLOCK = {"Material", MATERIAL_FIELDS, (int)(sizeof MATERIAL_FIELDS / sizeof MATERIAL_FIELDS[0])};

@@ -409,12 +409,14 @@ int Profile_Read(FILE* file, ProfileRecord* p)
    fillet weld at 0 and a full-penetration weld otherwise. */
 static const FieldDecl PROFILE_FIELDS[] = {
     {PROFILE_SOURCE_FIELD, "Profilquelle", FIELD_CHOICE, 0, SOURCE_PARAMETRIC, SOURCE_NONE, 0, {}, BEYOND_KEPT,
-     nullptr},
+     "außerhalb: parametrisiert", SOURCE_PARAMETRIC, SOURCE_PARAMETRIC},
     {PROFILE_TYPE_FIELD, "Profiltyp", FIELD_INDEX, 0, 0, PROFILE_TYPE_COUNT - 1, 0, {}, BEYOND_KEPT, nullptr},
     {PROFILE_ROLLED_FIELD, "gewalzt", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
     {PROFILE_NEW_MANAGER_FIELD, "neuer Profilmanager", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {PROFILE_WELD_TOP_FIELD, "Naht oben", FIELD_CHOICE, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: durchgeschweißt"},
-    {PROFILE_WELD_BOTTOM_FIELD, "Naht unten", FIELD_CHOICE, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: durchgeschweißt"},
+    {PROFILE_WELD_TOP_FIELD, "Naht oben", FIELD_CHOICE, 6, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: durchgeschweißt", 1, 1},
+    {PROFILE_WELD_BOTTOM_FIELD, "Naht unten", FIELD_CHOICE, 6, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: durchgeschweißt", 1, 1},
     {PROFILE_HOT_FORMED_FIELD, "warmgefertigt", FIELD_SWITCH, 10, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
 };
 extern const BlockDecl PROFILE_BLOCK;

@@ -26,13 +26,15 @@ struct FlangeFrame {
     double y[MAX_BOLT_ROWS];
 };
 
-/* The stored record as drawn: its entries, with the backing plates' sizes
-   and the stiffeners' distance as the computation derives them. */
+/* The stored record as drawn: its entries, with the kind of connection,
+   the backing plates' sizes and the stiffeners' distance as the
+   computation derives them. */
 static ColumnFlangeRecord _Drawn(const ColumnFlangeRecord* stored)
 {
     ColumnFlangeRecord used;
     Column_Flange_In_Use(stored, &used, nullptr);
     ColumnFlangeRecord drawn = *stored;
+    drawn.connection_kind = used.connection_kind;
     drawn.b_bp = used.b_bp;
     drawn.l_bp = used.l_bp;
     drawn.d_st = used.d_st;

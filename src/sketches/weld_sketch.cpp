@@ -9,6 +9,8 @@
 #include "sketches/plotweld.h"
 #include "sketches/profsect.h"
 #include "stahl_ec3/drawhelp.h"
+#include "stahl_ec3/declared_in_use.h"
+#include "stahl_ec3/file_fields.h"
 
 static const double PI = 3.14159265358979323846;
 
@@ -55,7 +57,7 @@ void Weld_Sketch_Extent(WeldComponentRecord* entered, double* width_1, double* w
     double W, H;
     if (Weld_Angle_In_Use(rec)) {
         double ha = rec->angle.h, ba = rec->angle.b_fo;
-        if (rec->leg == 2) {
+        if (Declared_In_Use(&WELD_COMPONENT_BLOCK, WELD_COMPONENT_LEG, rec->leg) == 2) {
             W = ba + 2 * fmax(ha, G);
             H = t1 + ha;
         } else {

@@ -21,6 +21,7 @@
 #include "platform/prlview.h"
 #include "platform/terminal.h"
 #include "platform/vodudiredu.h"
+#include "stahl_ec3/file_fields.h"
 #include "sketches/beam_flange_compression_sketch.h"
 #include "sketches/sketch_extent.h"
 #include "sketches/beam_web_tension_sketch.h"
@@ -154,11 +155,11 @@ static int _Weld_Directional(const JobRecord* job)
 }
 
 /* Rows with four bolts (n_sr 4) of the column flange and the end plate:
-   their method goes into the sources. */
-template <auto Member>
+   their method, as computed, goes into the sources. */
+template <auto Member, const BlockDecl* Block, int Field>
 static int _Four_Bolt_Rows(const JobRecord* job, int* method)
 {
-    *method = (job->*Member).four_bolt_method;
+    *method = Declared_In_Use(Block, Field, (job->*Member).four_bolt_method);
     return (job->*Member).n_sr == 4;
 }
 
@@ -216,12 +217,13 @@ static constexpr ComponentPrint COMPONENT_PRINTS[] = {
       "", nullptr, nullptr, nullptr, nullptr, 0 },
     { 4, _Print_Sketch_Op<&JobRecord::column_flange, Column_Flange_Print_Sketch>,
       _Sketch_Extent_Op<&JobRecord::column_flange, Column_Flange_Sketch_Extent>,
-      "", _Column_Flange_Load_Labels, nullptr, _Four_Bolt_Rows<&JobRecord::column_flange>,
+      "", _Column_Flange_Load_Labels, nullptr,
+      _Four_Bolt_Rows<&JobRecord::column_flange, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_METHOD>,
       _Column_Flange_Stiffener_Note, 0 },
     { 5, _Print_Sketch_Op<&JobRecord::end_plate, End_Plate_Print_Sketch>,
       _Sketch_Extent_Op<&JobRecord::end_plate, End_Plate_Sketch_Extent>,
-      " je Schraube", nullptr, nullptr, _Four_Bolt_Rows<&JobRecord::end_plate>, _End_Plate_Stiffener_Note,
-      0 },
+      " je Schraube", nullptr, nullptr, _Four_Bolt_Rows<&JobRecord::end_plate, &END_PLATE_BLOCK, END_PLATE_METHOD>,
+      _End_Plate_Stiffener_Note, 0 },
     { 6, _Print_Sketch_Op<&JobRecord::flange_cleat, Flange_Cleat_Print_Sketch>,
       _Sketch_Extent_Op<&JobRecord::flange_cleat, Flange_Cleat_Sketch_Extent>,
       " je Schraube", nullptr, nullptr, nullptr, nullptr, 0 },

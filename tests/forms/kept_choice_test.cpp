@@ -207,3 +207,46 @@ TEST_F(KeptClass, TheDeclarationDecidesPageAndCheck)
     }
     EXPECT_GT(refused_seen, 0);
 }
+
+/* A switch or choice the file keeps beyond its offered values (a value the
+   declaration computes as an offered one): the page's option of the value
+   it is computed as reads chosen, the note under it says what is computed
+   with, and the record keeps the stored value until the user chooses. */
+TEST_F(KeptClass, AKeptSwitchShowsTheOptionItIsComputedAsWithItsNote)
+{
+    struct Case {
+        int component;
+        int* (*place)(JobRecord*);
+        int stored;
+        const char* option;             /* the option that reads chosen */
+        const char* note;
+    };
+    const Case CASES[] = {
+        {4, [](JobRecord* j) { j->column_flange.auto_groups = 1; return &j->column_flange.all_groups; }, 3, "aller",
+         "gerechnet mit alle Gruppen = 2 (ungleich 0: alle Gruppen)"},
+        {4, [](JobRecord* j) { return &j->column_flange.connection_kind; }, 3, "geschraubter Stirnblechanschluss",
+         "gerechnet mit Anschlussart = 1 (au\xE1" "erhalb: geschraubtes Stirnblech)"},
+        {5, [](JobRecord* j) { j->end_plate.auto_groups = 1; return &j->end_plate.all_groups; }, -1, "aller",
+         "gerechnet mit alle Gruppen = 2 (ungleich 0: alle Gruppen)"},
+        {2, [](JobRecord* j) { return &j->column_web_compression.profile_flag; }, 2,
+         "Parameter aus I-Profil ermitteln", "gerechnet mit aus Profil = 1 (ungleich 0: aus Profil)"},
+        {19, [](JobRecord* j) { return &j->weld.method; }, 7, "vereinfachtes Verfahren",
+         "gerechnet mit Verfahren = 0 (ungleich 1: vereinfachtes Verfahren)"},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(testing::Message() << "component " << c.component << " stored " << c.stored);
+        Start(c.component);
+        int* value = c.place(job);
+        *value = c.stored;
+        Build();
+        const ViewItem* option = Option(c.option);
+        ASSERT_NE(option, nullptr);
+        EXPECT_EQ(*option->value, option->aux) << "the option it is computed as reads chosen";
+        const ViewItem* note = Caption_With(view, c.note);
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->colour, UI_RED);
+        EXPECT_GT(note->y, option->y - 1);
+        Store();
+        EXPECT_EQ(*value, c.stored);
+    }
+}

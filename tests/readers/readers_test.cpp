@@ -229,7 +229,15 @@ TEST(Readers, TheUserSwitchAndTheBucklingClassOfAMaterialAreReadAsMeantAndKept)
         EXPECT_EQ(Line_Of(o.written, 17), Line_Of(file, 17));
         EXPECT_EQ(Line_Of(o.written, 19), Line_Of(file, 19));
         int rc = 0;
-        const std::string prl = Run_Input(15, file, &rc);
+        std::string prl = Run_Input(15, file, &rc);
+        /* a switch beyond 0 and 1 is said once with what it is computed as */
+        if (strcmp(m.user, m.same_as_user) != 0) {
+            const std::string said = std::string(" Material: eigene Werte = ") + m.user +
+                                     ", gerechnet mit eigene Werte = 1 (ungleich 0: eigene Werte)\n";
+            const size_t at = prl.find(said);
+            ASSERT_NE(at, std::string::npos) << prl;
+            prl.erase(at, said.size());
+        }
         EXPECT_EQ(prl, Run_Input(15, material(m.same_as_user, "0"), &rc));
         if (strcmp(m.same_as_user, "0") != 0) {
             EXPECT_NE(prl.find("f╬\\yep╬r = 250.0 N/mm²"), std::string::npos) << prl;

@@ -443,6 +443,9 @@ TEST(LoadCheck, ColumnFlangeChecksTheGroupsItComputed)
         { 1, 2, 2 * 2 * 30000.0 / 100000.0 },
         { 2, 2, 2 * 2 * 30000.0 / 100000.0 },
         { 0, 0, 2 * 30000.0 / 100000.0 },
+        /* kept beyond the offered values: all groups, as declared */
+        { 3, 2, 2 * 2 * 30000.0 / 100000.0 },
+        { -1, 2, 2 * 2 * 30000.0 / 100000.0 },
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.stored);

@@ -5,6 +5,7 @@
    the flange). The flange welds carry the part of the force that does not
    pass by contact; an over-utilised weld lowers the resistance. */
 #include "stahl_ec3/komponenten/beam_flange_compression.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/contact_share.h"
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
@@ -83,6 +84,16 @@ static void _Derive_From_Profile(BeamFlangeCompressionRecord* rec, BeamFlangeCom
         working->from_profile = 1;
 }
 
+/* The switches and choices the block keeps beyond their offered values,
+   taken at the value their declaration computes them as. */
+static const DeclaredSwitch<BeamFlangeCompressionRecord> BEAM_FLANGE_COMPRESSION_SWITCHES[] = {
+    {BEAM_FLANGE_COMPRESSION_STD_FACTORS, &BeamFlangeCompressionRecord::std_factors},
+    {BEAM_FLANGE_COMPRESSION_PROFILE, &BeamFlangeCompressionRecord::profile_flag},
+    {BEAM_FLANGE_COMPRESSION_WELDS, &BeamFlangeCompressionRecord::welds},
+    {BEAM_FLANGE_COMPRESSION_FILLER_GIVEN, &BeamFlangeCompressionRecord::filler_given},
+    {BEAM_FLANGE_COMPRESSION_FILLER_OWN, &BeamFlangeCompressionRecord::filler_user},
+};
+
 void Beam_Flange_Compression_In_Use(const BeamFlangeCompressionRecord* stored, BeamFlangeCompressionRecord* used,
                                     BeamFlangeCompressionNotes* notes)
 {
@@ -91,6 +102,7 @@ void Beam_Flange_Compression_In_Use(const BeamFlangeCompressionRecord* stored, B
         return;
     BeamFlangeCompressionNotes n = {};
     *used = *stored;
+    Declared_Switches_In_Use(&BEAM_FLANGE_COMPRESSION_BLOCK, BEAM_FLANGE_COMPRESSION_SWITCHES, used);
     /* without a profile chosen there is nothing to derive: the check says so */
     if (used->profile_flag && Profile_Chosen(&used->profile))
         _Derive_From_Profile(used, &n);
@@ -296,6 +308,7 @@ int Beam_Flange_Compression_Check(const BeamFlangeCompressionRecord* stored, Pri
     BeamFlangeCompressionRecord used;
     BeamFlangeCompressionNotes notes;
     Beam_Flange_Compression_In_Use(stored, &used, &notes);
+    Print_Declared_Switches_In_Use(s, &BEAM_FLANGE_COMPRESSION_BLOCK, BEAM_FLANGE_COMPRESSION_SWITCHES, stored);
     _Working_Value_Lines(s, detail, stored, &used, &notes);
 
     int error = 0;
@@ -635,16 +648,16 @@ static const FieldDecl BEAM_FLANGE_COMPRESSION_FIELDS[] = {
     {BEAM_FLANGE_COMPRESSION_SECTION_CLASS, "Querschnittsklasse", FIELD_CHOICE, 1, 1, 4, 0, {}, BEYOND_INPUT_ERROR,
      nullptr},
     {BEAM_FLANGE_COMPRESSION_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein"},
+     "ungleich 0: ein", 1, 1},
     {BEAM_FLANGE_COMPRESSION_PROFILE, "aus Profil", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: aus Profil"},
-    {BEAM_FLANGE_COMPRESSION_WELDS, "Schweißnähte", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+     "ungleich 0: aus Profil", 1, 1},
+    {BEAM_FLANGE_COMPRESSION_WELDS, "Schweißnähte", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
     {BEAM_FLANGE_COMPRESSION_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein"},
+     "ungleich 0: ein", 1, 1},
     {BEAM_FLANGE_COMPRESSION_FILLER, "Schweißzusatz", FIELD_INDEX, 6, 0, FILLER_METAL_COUNT - 1, 0, {},
      BEYOND_READ_ERROR, nullptr},
     {BEAM_FLANGE_COMPRESSION_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 6, 0, 1, 0, {},
-     BEYOND_KEPT, "ungleich 0: ein"},
+     BEYOND_KEPT, "ungleich 0: ein", 1, 1},
 };
 extern const BlockDecl BEAM_FLANGE_COMPRESSION_BLOCK;
 const BlockDecl BEAM_FLANGE_COMPRESSION_BLOCK = {"Trägerflansch (Druck)", BEAM_FLANGE_COMPRESSION_FIELDS, (int)(sizeof BEAM_FLANGE_COMPRESSION_FIELDS / sizeof BEAM_FLANGE_COMPRESSION_FIELDS[0])};

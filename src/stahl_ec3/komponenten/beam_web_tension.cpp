@@ -3,6 +3,7 @@
    effective width being Σl_eff of the end plate's T-stub. The welds between
    end plate and web, over the same width, may govern. */
 #include "stahl_ec3/komponenten/beam_web_tension.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/weld_throat.h"
 
@@ -112,6 +113,18 @@ void Beam_Web_Tension_Prepare(BeamWebTensionRecord* rec)
     rec->gamma_M2 = annex.gamma_M2;
 }
 
+extern const BlockDecl BEAM_WEB_TENSION_BLOCK;
+
+/* The switches and choices the block keeps beyond their offered values,
+   taken at the value their declaration computes them as. */
+static const DeclaredSwitch<BeamWebTensionRecord> BEAM_WEB_TENSION_SWITCHES[] = {
+    {BEAM_WEB_TENSION_STD_FACTORS, &BeamWebTensionRecord::std_factors},
+    {BEAM_WEB_TENSION_WELDS, &BeamWebTensionRecord::welds},
+    {BEAM_WEB_TENSION_PROFILE, &BeamWebTensionRecord::profile_flag},
+    {BEAM_WEB_TENSION_FILLER_GIVEN, &BeamWebTensionRecord::filler_given},
+    {BEAM_WEB_TENSION_FILLER_OWN, &BeamWebTensionRecord::filler_user},
+};
+
 void Beam_Web_Tension_In_Use(const BeamWebTensionRecord* stored, BeamWebTensionRecord* used,
                              BeamWebTensionNotes* notes)
 {
@@ -120,6 +133,7 @@ void Beam_Web_Tension_In_Use(const BeamWebTensionRecord* stored, BeamWebTensionR
         return;
     BeamWebTensionNotes n = {};
     *used = *stored;
+    Declared_Switches_In_Use(&BEAM_WEB_TENSION_BLOCK, BEAM_WEB_TENSION_SWITCHES, used);
     /* the strengths of the edition's grade for t_wb */
     Check_Steel_Material(&used->material, used->t_wb, nullptr, 0, "");
     /* a throat of the web's thickness is a full-penetration weld */
@@ -138,6 +152,7 @@ int Beam_Web_Tension_Check(const BeamWebTensionRecord* stored, PrintStream* s, i
     BeamWebTensionRecord used;
     BeamWebTensionNotes notes;
     Beam_Web_Tension_In_Use(stored, &used, &notes);
+    Print_Declared_Switches_In_Use(s, &BEAM_WEB_TENSION_BLOCK, BEAM_WEB_TENSION_SWITCHES, stored);
     if (s && notes.a_w_cut && stored->welds)
         Print_Weld_Throat_In_Use(s, "a", stored->a_w, "t╬\\wb╬r", stored->t_wb);
     int error = 0;
@@ -302,15 +317,16 @@ int Beam_Web_Tension_Write(FILE* fp, const BeamWebTensionRecord* rec)
 
 /* The filler row selects from a table; the switches are tested as non-zero. */
 static const FieldDecl BEAM_WEB_TENSION_FIELDS[] = {
-    {BEAM_WEB_TENSION_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {BEAM_WEB_TENSION_WELDS, "Schweißnähte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {BEAM_WEB_TENSION_PROFILE, "aus Profil", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil"},
+    {BEAM_WEB_TENSION_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein", 1, 1},
+    {BEAM_WEB_TENSION_WELDS, "Schweißnähte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+    {BEAM_WEB_TENSION_PROFILE, "aus Profil", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil", 1, 1},
     {BEAM_WEB_TENSION_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein"},
+     "ungleich 0: ein", 1, 1},
     {BEAM_WEB_TENSION_FILLER, "Schweißzusatz", FIELD_INDEX, 5, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR,
      nullptr},
     {BEAM_WEB_TENSION_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein"},
+     "ungleich 0: ein", 1, 1},
 };
 extern const BlockDecl BEAM_WEB_TENSION_BLOCK;
 const BlockDecl BEAM_WEB_TENSION_BLOCK = {"Trägersteg (Zug)", BEAM_WEB_TENSION_FIELDS, (int)(sizeof BEAM_WEB_TENSION_FIELDS / sizeof BEAM_WEB_TENSION_FIELDS[0])};

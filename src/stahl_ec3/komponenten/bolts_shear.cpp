@@ -1,5 +1,6 @@
 #include "stahl_ec3/komponenten/bolts_shear.h"
 #include "kwvlib/field_decl.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 
 #include <cassert>
@@ -93,6 +94,13 @@ static void _Take_Categories(BoltsShearRecord* used)
     used->tension_category = used->fastener.preloaded ? TENSION_CATEGORY_E : TENSION_CATEGORY_D;
 }
 
+/* The switches and choices the block keeps beyond their offered values,
+   taken at the value their declaration computes them as. */
+static const DeclaredSwitch<BoltsShearRecord> BOLTS_SHEAR_SWITCHES[] = {
+    {BOLTS_SHEAR_STD_FACTORS, &BoltsShearRecord::std_factors},
+    {BOLTS_SHEAR_AND_TENSION, &BoltsShearRecord::shear_with_tension},
+};
+
 void Bolts_Shear_In_Use(const BoltsShearRecord* stored, BoltsShearRecord* used, BoltsShearNotes* notes)
 {
     assert(stored != used);
@@ -100,6 +108,7 @@ void Bolts_Shear_In_Use(const BoltsShearRecord* stored, BoltsShearRecord* used, 
         return;
     BoltsShearNotes n = {};
     *used = *stored;
+    Declared_Switches_In_Use(&BOLTS_SHEAR_BLOCK, BOLTS_SHEAR_SWITCHES, used);
     Fastener_Record_In_Use(&stored->fastener, &used->fastener, &n.fastener);
     _Take_Categories(used);
     /* the second class C (μ 0.35) is a class of the 2025 edition: 2010
@@ -134,6 +143,7 @@ int Bolts_Shear_Check(const BoltsShearRecord* stored, PrintStream* s, int detail
     BoltsShearRecord used;
     BoltsShearNotes notes;
     Bolts_Shear_In_Use(stored, &used, &notes);
+    Print_Declared_Switches_In_Use(s, &BOLTS_SHEAR_BLOCK, BOLTS_SHEAR_SWITCHES, stored);
     const FastenerRecord& fastener = used.fastener;
     if (Print_Fastener_Notes(s, msgbox, &notes.fastener, FIELD(fastener)))
         error = 1;
@@ -311,11 +321,11 @@ int Bolts_Shear_Write(FILE* fp, const BoltsShearRecord* rec)
 static const FieldDecl BOLTS_SHEAR_FIELDS[] = {
     {BOLTS_SHEAR_PLANE_FLAGS, "Scherfugen-Kennung", FIELD_CHOICE, 1, 0, 0, 2, {0, BOLTS_SHEAR_THREAD_FLAG},
      BEYOND_INPUT_ERROR, nullptr},
-    {BOLTS_SHEAR_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {BOLTS_SHEAR_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
     {BOLTS_SHEAR_COUNT, "Anzahl Schrauben n_s", FIELD_COUNT, 4, 1, MAX_GROUP_BOLTS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
     {BOLTS_SHEAR_SLIP_CLASS, "Gleitflächenklasse", FIELD_INDEX, 5, 0, SLIP_CLASS_COUNT - 1, 0, {}, BEYOND_READ_ERROR,
      nullptr},
-    {BOLTS_SHEAR_AND_TENSION, "Abscheren und Zug", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {BOLTS_SHEAR_AND_TENSION, "Abscheren und Zug", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
     {BOLTS_SHEAR_PLANES, "Scherfugen m", FIELD_COUNT, 7, 0, 0, 2, {1, 2}, BEYOND_READ_ERROR, nullptr},
 };
 extern const BlockDecl BOLTS_SHEAR_BLOCK;

@@ -1,5 +1,6 @@
 #include "stahl_ec3/komponenten/bolts_tension.h"
 #include "kwvlib/field_decl.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 
@@ -99,6 +100,14 @@ static int _Tension_Category(const FastenerRecord* used)
     return used->preloaded ? TENSION_CATEGORY_E : TENSION_CATEGORY_D;
 }
 
+/* The switches and choices the block keeps beyond their offered values,
+   taken at the value their declaration computes them as. */
+static const DeclaredSwitch<BoltsTensionRecord> BOLTS_TENSION_SWITCHES[] = {
+    {BOLTS_TENSION_STD_FACTORS, &BoltsTensionRecord::std_factors},
+    {BOLTS_TENSION_CHECKED, &BoltsTensionRecord::check_tension},
+    {BOLTS_TENSION_PUNCHING, &BoltsTensionRecord::check_punching},
+};
+
 void Bolts_Tension_In_Use(const BoltsTensionRecord* stored, BoltsTensionRecord* used, BoltsTensionNotes* notes)
 {
     assert(stored != used);
@@ -106,6 +115,7 @@ void Bolts_Tension_In_Use(const BoltsTensionRecord* stored, BoltsTensionRecord* 
         return;
     BoltsTensionNotes n = {};
     *used = *stored;
+    Declared_Switches_In_Use(&BOLTS_TENSION_BLOCK, BOLTS_TENSION_SWITCHES, used);
     FastenerRecord taken;
     _Fastener_Taken(stored, &taken);
     Fastener_Record_In_Use(&taken, &used->fastener, &n.fastener);
@@ -126,6 +136,7 @@ int Bolts_Tension_Check(const BoltsTensionRecord* stored, PrintStream* s, int de
     BoltsTensionRecord used;
     BoltsTensionNotes notes;
     Bolts_Tension_In_Use(stored, &used, &notes);
+    Print_Declared_Switches_In_Use(s, &BOLTS_TENSION_BLOCK, BOLTS_TENSION_SWITCHES, stored);
     int error = Check_Declared_Count(s, msgbox, &BOLTS_TENSION_BLOCK, BOLTS_TENSION_COUNT, "Anzahl Schrauben",
                                      "n╬\\s╬r", stored->n, FIELD(n));
     /* the page offers bolts only: another kind is the user's to change */
@@ -270,11 +281,11 @@ int Bolts_Tension_Write(FILE* fp, const BoltsTensionRecord* rec)
 /* The count is the check's to name below one and above its limit; the
    switches are tested as non-zero. */
 static const FieldDecl BOLTS_TENSION_FIELDS[] = {
-    {BOLTS_TENSION_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {BOLTS_TENSION_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
     {BOLTS_TENSION_COUNT, "Anzahl Schrauben n_s", FIELD_COUNT, 3, 1, MAX_GROUP_BOLTS, 0, {}, BEYOND_INPUT_ERROR,
      nullptr},
-    {BOLTS_TENSION_CHECKED, "Zugnachweis", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {BOLTS_TENSION_PUNCHING, "Durchstanznachweis", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {BOLTS_TENSION_CHECKED, "Zugnachweis", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+    {BOLTS_TENSION_PUNCHING, "Durchstanznachweis", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
 };
 extern const BlockDecl BOLTS_TENSION_BLOCK;
 const BlockDecl BOLTS_TENSION_BLOCK = {"Schrauben auf Zug", BOLTS_TENSION_FIELDS,

@@ -17,6 +17,7 @@
 #include "material/partial_factors.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
@@ -227,6 +228,23 @@ void Column_Flange_Copy(const ColumnFlangeRecord* src, ColumnFlangeRecord* dst)
 
 /* ---- working values ---------------------------------------------------- */
 
+/* The switches and choices the block keeps beyond their offered values,
+   taken at the value their declaration computes them as. */
+static const DeclaredSwitch<ColumnFlangeRecord> COLUMN_FLANGE_SWITCHES[] = {
+    {COLUMN_FLANGE_CONNECTION, &ColumnFlangeRecord::connection_kind},
+    {COLUMN_FLANGE_BACKING_PLATES, &ColumnFlangeRecord::backing_plates},
+    {COLUMN_FLANGE_STIFFENERS, &ColumnFlangeRecord::stiffeners},
+    {COLUMN_FLANGE_STD_FACTORS, &ColumnFlangeRecord::std_factors},
+    {COLUMN_FLANGE_COLUMN_PROFILE, &ColumnFlangeRecord::column_source},
+    {COLUMN_FLANGE_WELDS_IGNORED, &ColumnFlangeRecord::welds_ignored},
+    {COLUMN_FLANGE_AUTO_GROUPS, &ColumnFlangeRecord::auto_groups},
+    {COLUMN_FLANGE_METHOD, &ColumnFlangeRecord::four_bolt_method},
+    {COLUMN_FLANGE_ALL_GROUPS, &ColumnFlangeRecord::all_groups},
+    {COLUMN_FLANGE_ALTERNATIVE, &ColumnFlangeRecord::alternative_method},
+    {COLUMN_FLANGE_FILLER_GIVEN, &ColumnFlangeRecord::filler_given},
+    {COLUMN_FLANGE_FILLER_OWN, &ColumnFlangeRecord::filler_user},
+};
+
 /* The derived values of the plates: their material values for their own
    thickness (the check names what is wrong with them). */
 static void _Plate_Material_In_Use(SteelPlate* plate)
@@ -241,6 +259,9 @@ void Column_Flange_In_Use(const ColumnFlangeRecord* stored, ColumnFlangeRecord* 
         return;
     ColumnFlangeNotes n = {};
     *used = *stored;
+    Declared_Switches_In_Use(&COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_SWITCHES, used);
+    for (int i = 0; i < MAX_BOLT_ROWS; i++)
+        used->row_kind[i] = Declared_In_Use(&COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_ROW_KIND, used->row_kind[i]);
     /* the bolts as computed (sizes and strengths of the edition in force) */
     Fastener_Record_In_Use(&stored->bolts, &used->bolts, &n.bolts);
     if (!used->filler_user)
@@ -393,6 +414,10 @@ static void _Working_Value_Lines(PrintStream* s, const ColumnFlangeRecord* store
 {
     if (!s)
         return;
+    Print_Declared_Switches_In_Use(s, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_SWITCHES, stored);
+    if (used->connection_kind != CONNECTION_WELDED)
+        for (int i = 0; i < _Bounded(stored->n_rows); i++)
+            Print_Declared_In_Use(s, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_ROW_KIND, stored->row_kind[i]);
     const SteelPlate* st = &stored->stiffener_plate;
     if (used->connection_kind == CONNECTION_WELDED) {
         if (n->a_r)
@@ -816,35 +841,38 @@ int Column_Flange_Write(FILE* fp, const ColumnFlangeRecord* rec)
    other than 2 or 4 are computed as 2. The filler row selects a name and a
    strength. The switches are tested as non-zero. */
 static const FieldDecl COLUMN_FLANGE_FIELDS[] = {
-    {COLUMN_FLANGE_CONNECTION, "Anschlussart", FIELD_CHOICE, 1, 0, 2, 0, {}, BEYOND_KEPT, nullptr},
-    {COLUMN_FLANGE_BACKING_PLATES, "Flanschverstärkung", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {COLUMN_FLANGE_CONNECTION, "Anschlussart", FIELD_CHOICE, 1, 0, 2, 0, {}, BEYOND_KEPT,
+     "außerhalb: geschraubtes Stirnblech", CONNECTION_END_PLATE, CONNECTION_END_PLATE},
+    {COLUMN_FLANGE_BACKING_PLATES, "Flanschverstärkung", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein", 1, 1},
     {COLUMN_FLANGE_GROUP_ROWS, "Schraubenreihen für Gruppen", FIELD_COUNT, 1, 1, MAX_BOLT_ROWS, 0, {},
      BEYOND_INPUT_ERROR, nullptr},
-    {COLUMN_FLANGE_STIFFENERS, "Quersteifen", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {COLUMN_FLANGE_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {COLUMN_FLANGE_STIFFENERS, "Quersteifen", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+    {COLUMN_FLANGE_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
     {COLUMN_FLANGE_ROWS, "Schraubenreihen", FIELD_COUNT, 4, 1, MAX_BOLT_ROWS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
     {COLUMN_FLANGE_BOLTS_PER_ROW, "n_sr", FIELD_COUNT, 5, 0, 0, 2, {2, 4}, BEYOND_KEPT, "gerechnet mit n_sr = 2"},
     {COLUMN_FLANGE_COLUMN_PROFILE, "Stütze aus Profil", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: aus Profil"},
+     "ungleich 0: aus Profil", 1, 1},
     {COLUMN_FLANGE_WELDS_IGNORED, "Schweißnähte nicht berücksichtigen", FIELD_SWITCH, 9, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein"},
+     "ungleich 0: ein", 1, 1},
     {COLUMN_FLANGE_STIFFENER_COUNT, "Anzahl Steifen n_st", FIELD_COUNT, 10, 0, MAX_BOLT_ROWS, 0, {},
      BEYOND_READ_ERROR, nullptr},
-    {COLUMN_FLANGE_AUTO_GROUPS, "Gruppen automatisch", FIELD_SWITCH, 12, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {COLUMN_FLANGE_AUTO_GROUPS, "Gruppen automatisch", FIELD_SWITCH, 12, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein", 1, 1},
     {COLUMN_FLANGE_METHOD, "Berechnungsmethode", FIELD_CHOICE, 13, 0, 2, 0, {}, BEYOND_KEPT,
-     "die Quelle wird nicht genannt"},
+     "außerhalb: Handbuch", 2, 2},
     {COLUMN_FLANGE_ROW_BOLTS, "Schrauben der Reihe", FIELD_COUNT, 13, 0, 0, 3, {0, 2, 4}, BEYOND_KEPT, nullptr},
-    {COLUMN_FLANGE_ROW_KIND, "Art der Reihe", FIELD_CHOICE, 13, 0, 2, 0, {}, BEYOND_KEPT, nullptr},
+    {COLUMN_FLANGE_ROW_KIND, "Art der Reihe", FIELD_CHOICE, 13, 0, 2, 0, {}, BEYOND_KEPT, "außerhalb: innen", 1, 1},
     {COLUMN_FLANGE_ALL_GROUPS, "alle Gruppen", FIELD_CHOICE, 14, 0, 0, 3, {0, 1, 2}, BEYOND_KEPT,
-     "ungleich 0: alle Gruppen"},
+     "ungleich 0: alle Gruppen", 2, 2},
     {COLUMN_FLANGE_ALTERNATIVE, "alternatives Verfahren", FIELD_SWITCH, 15, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein"},
+     "ungleich 0: ein", 1, 1},
     {COLUMN_FLANGE_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 19, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein"},
+     "ungleich 0: ein", 1, 1},
     {COLUMN_FLANGE_FILLER, "Schweißzusatz", FIELD_INDEX, 19, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR,
      nullptr},
     {COLUMN_FLANGE_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 19, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein"},
+     "ungleich 0: ein", 1, 1},
 };
 extern const BlockDecl COLUMN_FLANGE_BLOCK;
 const BlockDecl COLUMN_FLANGE_BLOCK = {"Stützenflansch", COLUMN_FLANGE_FIELDS,
@@ -980,7 +1008,8 @@ static int _Print_Spacings(PrintStream* s, const char* index, const double* p, i
     return Print_List_Text(s, "\n");
 }
 
-static void _Print_Row_List(const ColumnFlangeRecord* rec, PrintStream* s)
+/* The rows of a four-bolt layout with their kinds as computed. */
+static void _Print_Row_List(const ColumnFlangeRecord* rec, const int* row_kind, PrintStream* s)
 {
     const int n = _Bounded(rec->n_rows);
     int on_line = 0, line = 0;
@@ -997,14 +1026,14 @@ static void _Print_Row_List(const ColumnFlangeRecord* rec, PrintStream* s)
         int count;
         const char* text;
         if (rec->row_bolts[i] == 4) {
-            count = rec->row_kind[i] == 2 ? 0 : 4;
+            count = row_kind[i] == 2 ? 0 : 4;
             text = "S";
-        } else if (rec->row_kind[i] == 2) {
+        } else if (row_kind[i] == 2) {
             count = 0;
             text = "S";
         } else {
             count = 2;
-            text = rec->row_kind[i] == 1 ? "Innens" : "Außens";
+            text = row_kind[i] == 1 ? "Innens" : "Außens";
         }
         Print_List_Text(s, "Reihe %d: %d %schrauben", i + 1, count, text);
         on_line++;
@@ -1076,7 +1105,7 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* stored, PrintStream* s, int in
             if (stored->n_sr == 4)
                 Print_List_Text(s, " (nicht bei 4 Schrauben je Reihe)");
             Print_List_Text(s, ", Berücks. ");
-            Print_List_Text(s, stored->all_groups ? "aller Gruppen" : "der maßgebenden Gruppe");
+            Print_List_Text(s, used.all_groups ? "aller Gruppen" : "der maßgebenden Gruppe");
             Print_List_Text(s, "\n");
         }
         if (stored->n_sr == 4) {
@@ -1090,10 +1119,10 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* stored, PrintStream* s, int in
                 Print_List_Text(s, " (maximal)");
             Print_List_Text(s, "\n");
             if (mixed)
-                _Print_Row_List(stored, s);
+                _Print_Row_List(stored, used.row_kind, s);
             Print_List_Text(s, "%sBerechnungsmethode nach ", LINE_LEAD);
-            if (stored->four_bolt_method >= 0 && stored->four_bolt_method <= 2)
-                Print_List_Text(s, "%s", FOUR_BOLT_SOURCES[stored->four_bolt_method]);
+            if (used.four_bolt_method >= 0 && used.four_bolt_method <= 2)
+                Print_List_Text(s, "%s", FOUR_BOLT_SOURCES[used.four_bolt_method]);
             Print_List_Text(s, "\n");
         }
         if (stored->e1s > 0.001)
@@ -1140,8 +1169,8 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* stored, PrintStream* s, int in
             Set_Paragraph_Indent(indent);
         }
         Print_List_Text(s, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n", LINE_LEAD,
-                        stored->alternative_method == 1 ? "alternativen " : "Standard-");
-        if (stored->connection_kind == CONNECTION_END_PLATE && stored->welds_ignored)
+                        used.alternative_method == 1 ? "alternativen " : "Standard-");
+        if (used.connection_kind == CONNECTION_END_PLATE && used.welds_ignored)
             Print_List_Text(s, "%sDie Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit nicht berücksichtigt.\n",
                             LINE_LEAD);
     } else {

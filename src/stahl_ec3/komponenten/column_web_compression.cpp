@@ -1,5 +1,6 @@
 #include "stahl_ec3/komponenten/column_web_compression.h"
 
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 
 #include <cassert>
@@ -145,6 +146,16 @@ static int _Has_Welds(const ColumnWebCompressionRecord* rec)
     return (rec->n_plates > 0 && rec->a_s > 0.1) || (rec->stiffener && rec->a_st > 0.1);
 }
 
+/* The switches and choices the block keeps beyond their offered values,
+   taken at the value their declaration computes them as. */
+static const DeclaredSwitch<ColumnWebCompressionRecord> COLUMN_WEB_COMPRESSION_SWITCHES[] = {
+    {COLUMN_WEB_COMPRESSION_STD_FACTORS, &ColumnWebCompressionRecord::std_factors},
+    {COLUMN_WEB_COMPRESSION_PROFILE, &ColumnWebCompressionRecord::profile_flag},
+    {COLUMN_WEB_COMPRESSION_WELDS, &ColumnWebCompressionRecord::welds},
+    {COLUMN_WEB_COMPRESSION_FILLER_GIVEN, &ColumnWebCompressionRecord::filler_given},
+    {COLUMN_WEB_COMPRESSION_FILLER_OWN, &ColumnWebCompressionRecord::filler_user},
+};
+
 void Column_Web_Compression_In_Use(const ColumnWebCompressionRecord* stored, ColumnWebCompressionRecord* used,
                                    ColumnWebCompressionNotes* notes)
 {
@@ -154,6 +165,7 @@ void Column_Web_Compression_In_Use(const ColumnWebCompressionRecord* stored, Col
     ColumnWebCompressionNotes n = {};
     const int e2025 = ACTIVE_EDITION == EDITION_2025;
     *used = *stored;
+    Declared_Switches_In_Use(&COLUMN_WEB_COMPRESSION_BLOCK, COLUMN_WEB_COMPRESSION_SWITCHES, used);
     /* the working profile with its dimensions (the stiffeners' outstand) */
     if (used->profile_flag)
         Profile_Compute(&used->profile, nullptr, 0, "");
@@ -325,6 +337,7 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
     ColumnWebCompressionRecord used;
     ColumnWebCompressionNotes notes;
     Column_Web_Compression_In_Use(stored, &used, &notes);
+    Print_Declared_Switches_In_Use(s, &COLUMN_WEB_COMPRESSION_BLOCK, COLUMN_WEB_COMPRESSION_SWITCHES, stored);
     int error = 0;
 
     if (used.profile_flag && s && detail) {
@@ -1366,16 +1379,17 @@ static const FieldDecl COLUMN_WEB_COMPRESSION_FIELDS[] = {
     {COLUMN_WEB_COMPRESSION_CONNECTION, "Anschlussart", FIELD_CHOICE, 1, CWC_WELDED_BEAM, CWC_ANGLE_CLEAT, 0, {},
      BEYOND_INPUT_ERROR, nullptr},
     {COLUMN_WEB_COMPRESSION_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein"},
+     "ungleich 0: ein", 1, 1},
     {COLUMN_WEB_COMPRESSION_STIFFENERS, "Stegsteifen", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_INPUT_ERROR, nullptr},
-    {COLUMN_WEB_COMPRESSION_PROFILE, "aus Profil", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil"},
-    {COLUMN_WEB_COMPRESSION_WELDS, "Schweißnähte", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {COLUMN_WEB_COMPRESSION_PROFILE, "aus Profil", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: aus Profil", 1, 1},
+    {COLUMN_WEB_COMPRESSION_WELDS, "Schweißnähte", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
     {COLUMN_WEB_COMPRESSION_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 9, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein"},
+     "ungleich 0: ein", 1, 1},
     {COLUMN_WEB_COMPRESSION_FILLER, "Schweißzusatz", FIELD_INDEX, 9, 0, FILLER_METAL_COUNT - 1, 0, {},
      BEYOND_READ_ERROR, nullptr},
     {COLUMN_WEB_COMPRESSION_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 9, 0, 1, 0, {},
-     BEYOND_KEPT, "ungleich 0: ein"},
+     BEYOND_KEPT, "ungleich 0: ein", 1, 1},
 };
 extern const BlockDecl COLUMN_WEB_COMPRESSION_BLOCK;
 const BlockDecl COLUMN_WEB_COMPRESSION_BLOCK = {"Stützensteg (Druck)", COLUMN_WEB_COMPRESSION_FIELDS, (int)(sizeof COLUMN_WEB_COMPRESSION_FIELDS / sizeof COLUMN_WEB_COMPRESSION_FIELDS[0])};
@@ -1457,9 +1471,11 @@ int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* stored, Print
 
     r = Print_List_Text(s, "%sStütze:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
-    if (stored->profile_flag == 1) {
+    /* the column as computed: from the profile for any value the switch
+       keeps beyond 0 and 1 */
+    if (Declared_In_Use(&COLUMN_WEB_COMPRESSION_BLOCK, COLUMN_WEB_COMPRESSION_PROFILE, stored->profile_flag)) {
         Profile_Print(&stored->profile, s, 1, info, 7);
-    } else if (stored->profile_flag == 0) {
+    } else {
         Print_List_Text(s, "%sSteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm\n", LINE_LEAD, stored->d_c);
         Print_List_Text(s, "%sStegdicke t╬\\wc╬r = %.1lf mm\n", LINE_LEAD, stored->t_wc);
         Print_List_Text(s, "%sFlanschdicke t╬\\fc╬r = %.1lf mm\n", LINE_LEAD, stored->t_fc);

@@ -20,6 +20,7 @@
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/boltgroup.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/verdict.h"
@@ -193,6 +194,20 @@ static int _Beam_Flange_Given(const ColumnWebPanelRecord* rec)
     return rec->t_fb >= 0.01 && rec->b_fb >= 0.01;
 }
 
+extern const BlockDecl COLUMN_WEB_PANEL_BLOCK;
+
+/* The switches and choices the block keeps beyond their offered values,
+   taken at the value their declaration computes them as. */
+static const DeclaredSwitch<ColumnWebPanelRecord> COLUMN_WEB_PANEL_SWITCHES[] = {
+    {COLUMN_WEB_PANEL_STD_FACTORS, &ColumnWebPanelRecord::std_factors},
+    {COLUMN_WEB_PANEL_PROFILES, &ColumnWebPanelRecord::from_profiles},
+    {COLUMN_WEB_PANEL_BOLTED, &ColumnWebPanelRecord::bolted},
+    {COLUMN_WEB_PANEL_TWO_SIDED, &ColumnWebPanelRecord::two_sided},
+    {COLUMN_WEB_PANEL_WEB_PLATE_WELDS, &ColumnWebPanelRecord::plate_welds_counted},
+    {COLUMN_WEB_PANEL_FILLER_GIVEN, &ColumnWebPanelRecord::filler_given},
+    {COLUMN_WEB_PANEL_FILLER_OWN, &ColumnWebPanelRecord::filler_user},
+};
+
 void Column_Web_Panel_In_Use(const ColumnWebPanelRecord* stored, ColumnWebPanelRecord* used,
                              ColumnWebPanelNotes* notes)
 {
@@ -201,6 +216,7 @@ void Column_Web_Panel_In_Use(const ColumnWebPanelRecord* stored, ColumnWebPanelR
         return;
     ColumnWebPanelNotes n = {};
     *used = *stored;
+    Declared_Switches_In_Use(&COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_PANEL_SWITCHES, used);
     used->r_c = 0.5 * (used->h_c - used->d_c - 2.0 * used->t_fc);
     Check_Steel_Material(&used->column_material, used->t_wc, nullptr, 0, "");
     if (used->n_web_plates > 0) {
@@ -236,6 +252,7 @@ int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, i
     ColumnWebPanelRecord used;
     ColumnWebPanelNotes notes;
     Column_Web_Panel_In_Use(stored, &used, &notes);
+    Print_Declared_Switches_In_Use(s, &COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_PANEL_SWITCHES, stored);
     int error = 0;
     if (used.from_profiles && s && detail) {
         /* the line of the web panel area; the area itself is the record's */
@@ -877,18 +894,20 @@ static void _Complete_Old_Block(ColumnWebPanelRecord* rec)
 static const FieldDecl COLUMN_WEB_PANEL_FIELDS[] = {
     {COLUMN_WEB_PANEL_STIFFENERS, "Stegsteifen", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
     {COLUMN_WEB_PANEL_WEB_PLATES, "Stegbleche", FIELD_COUNT, 1, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {COLUMN_WEB_PANEL_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {COLUMN_WEB_PANEL_PROFILES, "aus Profilen", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profilen"},
-    {COLUMN_WEB_PANEL_BOLTED, "geschraubt", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: geschraubt"},
-    {COLUMN_WEB_PANEL_TWO_SIDED, "zweiseitig", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {COLUMN_WEB_PANEL_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein", 1, 1},
+    {COLUMN_WEB_PANEL_PROFILES, "aus Profilen", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: aus Profilen", 1, 1},
+    {COLUMN_WEB_PANEL_BOLTED, "geschraubt", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: geschraubt", 1, 1},
+    {COLUMN_WEB_PANEL_TWO_SIDED, "zweiseitig", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
     {COLUMN_WEB_PANEL_WEB_PLATE_WELDS, "Schweißnähte der Stegbleche", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein"},
+     "ungleich 0: ein", 1, 1},
     {COLUMN_WEB_PANEL_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein"},
+     "ungleich 0: ein", 1, 1},
     {COLUMN_WEB_PANEL_FILLER, "Schweißzusatz", FIELD_INDEX, 5, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR,
      nullptr},
     {COLUMN_WEB_PANEL_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein"},
+     "ungleich 0: ein", 1, 1},
 };
 extern const BlockDecl COLUMN_WEB_PANEL_BLOCK;
 const BlockDecl COLUMN_WEB_PANEL_BLOCK = {"Stützenstegfeld", COLUMN_WEB_PANEL_FIELDS, (int)(sizeof COLUMN_WEB_PANEL_FIELDS / sizeof COLUMN_WEB_PANEL_FIELDS[0])};

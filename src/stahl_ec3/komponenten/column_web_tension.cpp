@@ -14,6 +14,7 @@
 #include "material/partial_factors.h"
 #include "material/steel_grades.h"
 #include "platform/print_symbols.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/stiffener_rib.h"
@@ -134,6 +135,17 @@ void Column_Web_Tension_Prepare(ColumnWebTensionRecord* rec)
 
 /* ---- Input check ---------------------------------------------------------- */
 
+/* The switches and choices the block keeps beyond their offered values,
+   taken at the value their declaration computes them as. */
+static const DeclaredSwitch<ColumnWebTensionRecord> COLUMN_WEB_TENSION_SWITCHES[] = {
+    {COLUMN_WEB_TENSION_CONNECTION, &ColumnWebTensionRecord::connection},
+    {COLUMN_WEB_TENSION_STD_FACTORS, &ColumnWebTensionRecord::std_factors},
+    {COLUMN_WEB_TENSION_PROFILE, &ColumnWebTensionRecord::profile_flag},
+    {COLUMN_WEB_TENSION_WELDS, &ColumnWebTensionRecord::welds_flag},
+    {COLUMN_WEB_TENSION_FILLER_GIVEN, &ColumnWebTensionRecord::high_strength_filler},
+    {COLUMN_WEB_TENSION_FILLER_OWN, &ColumnWebTensionRecord::filler_user},
+};
+
 void Column_Web_Tension_In_Use(const ColumnWebTensionRecord* stored, ColumnWebTensionRecord* used,
                                ColumnWebTensionNotes* notes)
 {
@@ -142,6 +154,7 @@ void Column_Web_Tension_In_Use(const ColumnWebTensionRecord* stored, ColumnWebTe
         return;
     ColumnWebTensionNotes n = {};
     *used = *stored;
+    Declared_Switches_In_Use(&COLUMN_WEB_TENSION_BLOCK, COLUMN_WEB_TENSION_SWITCHES, used);
     /* the working profile with its dimensions (the stiffeners' outstand) */
     if (used->profile_flag)
         Profile_Compute(&used->profile, nullptr, 0, "");
@@ -339,6 +352,7 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
     ColumnWebTensionRecord used;
     ColumnWebTensionNotes notes;
     Column_Web_Tension_In_Use(stored, &used, &notes);
+    Print_Declared_Switches_In_Use(s, &COLUMN_WEB_TENSION_BLOCK, COLUMN_WEB_TENSION_SWITCHES, stored);
     int error = 0;
 
     if (notes.stiffeners_dropped && s)
@@ -1254,17 +1268,19 @@ int Column_Web_Tension_Write(FILE* fp, const ColumnWebTensionRecord* rec)
 static const FieldDecl COLUMN_WEB_TENSION_FIELDS[] = {
     {COLUMN_WEB_TENSION_WEB_PLATES, "Stegbleche", FIELD_COUNT, 1, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
     {COLUMN_WEB_TENSION_CONNECTION, "Anschlussart", FIELD_CHOICE, 1, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: geschraubt"},
-    {COLUMN_WEB_TENSION_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {COLUMN_WEB_TENSION_PROFILE, "aus Profil", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil"},
+     "ungleich 0: geschraubt", 1, 1},
+    {COLUMN_WEB_TENSION_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein", 1, 1},
+    {COLUMN_WEB_TENSION_PROFILE, "aus Profil", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: aus Profil", 1, 1},
     {COLUMN_WEB_TENSION_STIFFENERS, "Stegsteifen", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_INPUT_ERROR, nullptr},
-    {COLUMN_WEB_TENSION_WELDS, "Schweißnähte", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {COLUMN_WEB_TENSION_WELDS, "Schweißnähte", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
     {COLUMN_WEB_TENSION_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein"},
+     "ungleich 0: ein", 1, 1},
     {COLUMN_WEB_TENSION_FILLER, "Schweißzusatz", FIELD_INDEX, 7, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR,
      nullptr},
     {COLUMN_WEB_TENSION_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 7, 0, 1, 0, {},
-     BEYOND_KEPT, "ungleich 0: ein"},
+     BEYOND_KEPT, "ungleich 0: ein", 1, 1},
 };
 extern const BlockDecl COLUMN_WEB_TENSION_BLOCK;
 const BlockDecl COLUMN_WEB_TENSION_BLOCK = {"Stützensteg (Zug)", COLUMN_WEB_TENSION_FIELDS, (int)(sizeof COLUMN_WEB_TENSION_FIELDS / sizeof COLUMN_WEB_TENSION_FIELDS[0])};

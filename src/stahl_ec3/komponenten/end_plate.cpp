@@ -17,6 +17,7 @@
 #include "material/partial_factors.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
@@ -72,12 +73,30 @@ void End_Plate_Init(EndPlateRecord* rec)
     End_Plate_Clear(rec);
 }
 
+/* The switches and choices the block keeps beyond their offered values,
+   taken at the value their declaration computes them as. */
+static const DeclaredSwitch<EndPlateRecord> END_PLATE_SWITCHES[] = {
+    {END_PLATE_STD_FACTORS, &EndPlateRecord::std_factors},
+    {END_PLATE_LAST_ROW_AT_END, &EndPlateRecord::last_row_at_edge},
+    {END_PLATE_BEAM_PROFILE, &EndPlateRecord::beam_source},
+    {END_PLATE_METHOD, &EndPlateRecord::four_bolt_method},
+    {END_PLATE_WELDS_IGNORED, &EndPlateRecord::welds_ignored},
+    {END_PLATE_STIFFENER, &EndPlateRecord::stiffener},
+    {END_PLATE_AUTO_GROUPS, &EndPlateRecord::auto_groups},
+    {END_PLATE_ALTERNATIVE, &EndPlateRecord::alternative_method},
+    {END_PLATE_ALL_GROUPS, &EndPlateRecord::all_groups},
+    {END_PLATE_CORRESPONDING_ROW, &EndPlateRecord::check_corresponding_row},
+    {END_PLATE_RIB, &EndPlateRecord::rib},
+    {END_PLATE_FILLER_GIVEN, &EndPlateRecord::filler_given},
+    {END_PLATE_FILLER_OWN, &EndPlateRecord::filler_user},
+};
+
 /* The beam of a chosen profile: while beam_source is set, its height,
    flange and web thicknesses, flange width and steel are the profile's and
    are saved as such. */
 static void _Beam_From_Profile(EndPlateRecord* rec)
 {
-    if (rec->beam_source != 1)
+    if (Declared_In_Use(&END_PLATE_BLOCK, END_PLATE_BEAM_PROFILE, rec->beam_source) != 1)
         return;
     Profile_Compute(&rec->beam_profile, nullptr, 0, "");
     rec->h_b = rec->beam_profile.h;
@@ -314,6 +333,7 @@ void End_Plate_In_Use(const EndPlateRecord* stored, EndPlateRecord* used, EndPla
         return;
     EndPlateNotes n = {};
     *used = *stored;
+    Declared_Switches_In_Use(&END_PLATE_BLOCK, END_PLATE_SWITCHES, used);
     /* the bolts as computed (sizes and strengths of the edition in force) */
     Fastener_Record_In_Use(&stored->bolts, &used->bolts, &n.bolts);
     /* the strengths in use of the steels follow the plate's thickness, for
@@ -412,6 +432,7 @@ static void _Working_Value_Lines(PrintStream* s, const EndPlateRecord* stored, c
 {
     if (!s)
         return;
+    Print_Declared_Switches_In_Use(s, &END_PLATE_BLOCK, END_PLATE_SWITCHES, stored);
     if (n->last_row_at_edge)
         Print_List_Text(s, "%sTrägerprofil mit zwei Flanschen: die letzte Schraubenreihe wird nicht am freien Rand "
                            "gerechnet\n",
@@ -741,30 +762,33 @@ int End_Plate_Write(FILE* fp, const EndPlateRecord* rec)
 static const FieldDecl END_PLATE_FIELDS[] = {
     {END_PLATE_GROUP_ROWS, "Schraubenreihen für Gruppen", FIELD_COUNT, 1, 1, MAX_BOLT_ROWS, 0, {}, BEYOND_INPUT_ERROR,
      nullptr},
-    {END_PLATE_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {END_PLATE_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
     {END_PLATE_LAST_ROW_AT_END, "letzte Reihe am freien Rand", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein"},
+     "ungleich 0: ein", 1, 1},
     {END_PLATE_BOLTS_PER_ROW, "n_sr", FIELD_COUNT, 5, 0, 0, 2, {2, 4}, BEYOND_KEPT, "gerechnet mit n_sr = 2"},
-    {END_PLATE_BEAM_PROFILE, "Träger aus Profil", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil"},
+    {END_PLATE_BEAM_PROFILE, "Träger aus Profil", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: aus Profil", 1, 1},
     {END_PLATE_METHOD, "Berechnungsmethode", FIELD_CHOICE, 7, 0, 2, 0, {}, BEYOND_KEPT,
-     "die Quelle wird nicht genannt"},
+     "außerhalb: Handbuch", 2, 2},
     {END_PLATE_ROWS, "Schraubenreihen", FIELD_COUNT, 7, 0, MAX_BOLT_ROWS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
     {END_PLATE_WELDS_IGNORED, "Schweißnähte nicht berücksichtigen", FIELD_SWITCH, 9, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein"},
-    {END_PLATE_STIFFENER, "Zwischensteife", FIELD_SWITCH, 10, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {END_PLATE_AUTO_GROUPS, "Gruppen automatisch", FIELD_SWITCH, 11, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {END_PLATE_ALTERNATIVE, "alternatives Verfahren", FIELD_SWITCH, 12, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+     "ungleich 0: ein", 1, 1},
+    {END_PLATE_STIFFENER, "Zwischensteife", FIELD_SWITCH, 10, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+    {END_PLATE_AUTO_GROUPS, "Gruppen automatisch", FIELD_SWITCH, 11, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+    {END_PLATE_ALTERNATIVE, "alternatives Verfahren", FIELD_SWITCH, 12, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein", 1, 1},
     {END_PLATE_ROW_BOLTS, "Schrauben der Reihe", FIELD_COUNT, 13, 0, 4, 0, {}, BEYOND_READ_ERROR, nullptr},
     {END_PLATE_ROW_KIND, "Art der Reihe", FIELD_CHOICE, 13, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
     {END_PLATE_ALL_GROUPS, "alle Gruppen", FIELD_CHOICE, 14, 0, 0, 3, {0, 1, 2}, BEYOND_KEPT,
-     "ungleich 0: alle Gruppen"},
+     "ungleich 0: alle Gruppen", 2, 2},
     {END_PLATE_CORRESPONDING_ROW, "korrespondierende Reihe prüfen", FIELD_SWITCH, 16, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein"},
-    {END_PLATE_RIB, "Dreieckrippe", FIELD_SWITCH, 17, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {END_PLATE_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 18, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+     "ungleich 0: ein", 1, 1},
+    {END_PLATE_RIB, "Dreieckrippe", FIELD_SWITCH, 17, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+    {END_PLATE_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 18, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein", 1, 1},
     {END_PLATE_FILLER, "Schweißzusatz", FIELD_INDEX, 18, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
     {END_PLATE_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 18, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein"},
+     "ungleich 0: ein", 1, 1},
 };
 extern const BlockDecl END_PLATE_BLOCK;
 const BlockDecl END_PLATE_BLOCK = {"Stirnblech", END_PLATE_FIELDS,
@@ -943,7 +967,7 @@ static int _Four_Bolt_Rows(const EndPlateRecord* rec, PrintStream* s)
         }
         r = Print_List_Text(s, "\n");
     }
-    int method = rec->four_bolt_method >= 0 && rec->four_bolt_method <= 2 ? rec->four_bolt_method : 2;
+    const int method = Declared_In_Use(&END_PLATE_BLOCK, END_PLATE_METHOD, rec->four_bolt_method);
     r = Print_List_Text(s, "%sBerechnungsmethode nach %s\n", LINE_LEAD, FOUR_BOLT_SOURCES[method]);
     return r;
 }
@@ -963,7 +987,7 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
 
     Print_List_Text(s, "%sTräger:\n", L);
     _Indent(0.3);
-    if (rec->beam_source == 1) {
+    if (Declared_In_Use(&END_PLATE_BLOCK, END_PLATE_BEAM_PROFILE, rec->beam_source) == 1) {
         Profile_Print(&rec->beam_profile, s, 1, info, rec->n_sr == 4 ? 1 : 0);
     } else {
         Print_List_Text(s, "%sHöhe h╬\\b╬r = %.1lf mm", L, rec->h_b);

@@ -10,6 +10,7 @@
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "platform/print_symbols.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
@@ -110,12 +111,24 @@ void Flange_Cleat_Prepare(FlangeCleatRecord* rec)
     rec->gamma_M7 = annex.gamma_M7;
 }
 
+extern const BlockDecl FLANGE_CLEAT_BLOCK;
+
+/* The switches and choices the block keeps beyond their offered values,
+   taken at the value their declaration computes them as. */
+static const DeclaredSwitch<FlangeCleatRecord> FLANGE_CLEAT_SWITCHES[] = {
+    {FLANGE_CLEAT_STD_FACTORS, &FlangeCleatRecord::std_factors},
+    {FLANGE_CLEAT_PROFILE, &FlangeCleatRecord::profile_flag},
+    {FLANGE_CLEAT_LEG_BENDING, &FlangeCleatRecord::leg_bending},
+    {FLANGE_CLEAT_ALTERNATIVE, &FlangeCleatRecord::alternative_method},
+};
+
 void Flange_Cleat_In_Use(const FlangeCleatRecord* stored, FlangeCleatRecord* used, FlangeCleatNotes* notes)
 {
     assert(stored != used);
     if (!stored || !used || stored == used)
         return;
     *used = *stored;
+    Declared_Switches_In_Use(&FLANGE_CLEAT_BLOCK, FLANGE_CLEAT_SWITCHES, used);
     /* the strengths of the edition's grade; those in use are leg 2's */
     Check_Steel_Material(&used->material, stored->t_1a, nullptr, 0, "");
     Check_Steel_Material(&used->material, stored->t_2a, nullptr, 0, "");
@@ -216,6 +229,7 @@ int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int deta
     FlangeCleatRecord used;
     FlangeCleatNotes notes;
     Flange_Cleat_In_Use(stored, &used, &notes);
+    Print_Declared_Switches_In_Use(s, &FLANGE_CLEAT_BLOCK, FLANGE_CLEAT_SWITCHES, stored);
     const FastenerRecord& bolts = used.bolts;
     if (Print_Fastener_Notes(s, msgbox, &notes.bolts, FIELD(bolts)))
         error = 1;
@@ -443,10 +457,11 @@ int Flange_Cleat_Write(FILE* fp, const FlangeCleatRecord* rec)
 
 /* The switches are tested as non-zero. */
 static const FieldDecl FLANGE_CLEAT_FIELDS[] = {
-    {FLANGE_CLEAT_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {FLANGE_CLEAT_PROFILE, "aus Profil", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil"},
-    {FLANGE_CLEAT_LEG_BENDING, "Schenkelbiegung", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {FLANGE_CLEAT_ALTERNATIVE, "alternatives Verfahren", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {FLANGE_CLEAT_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+    {FLANGE_CLEAT_PROFILE, "aus Profil", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil", 1, 1},
+    {FLANGE_CLEAT_LEG_BENDING, "Schenkelbiegung", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+    {FLANGE_CLEAT_ALTERNATIVE, "alternatives Verfahren", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein", 1, 1},
 };
 extern const BlockDecl FLANGE_CLEAT_BLOCK;
 const BlockDecl FLANGE_CLEAT_BLOCK = {"Flanschwinkel", FLANGE_CLEAT_FIELDS, (int)(sizeof FLANGE_CLEAT_FIELDS / sizeof FLANGE_CLEAT_FIELDS[0])};

@@ -1,5 +1,6 @@
 #include "stahl_ec3/komponenten/haunched_beam.h"
 
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 
@@ -180,6 +181,20 @@ void Haunched_Beam_Prepare(HaunchedBeamRecord* rec)
 
 /* ---- working values ---------------------------------------------------- */
 
+/* The switches and choices the block keeps beyond their offered values,
+   taken at the value their declaration computes them as. */
+static const DeclaredSwitch<HaunchedBeamRecord> HAUNCHED_BEAM_SWITCHES[] = {
+    {HAUNCHED_BEAM_COLUMN_JUNCTION, &HaunchedBeamRecord::column_junction},
+    {HAUNCHED_BEAM_HAUNCH_END, &HaunchedBeamRecord::beam_junction},
+    {HAUNCHED_BEAM_STD_FACTORS, &HaunchedBeamRecord::std_factors},
+    {HAUNCHED_BEAM_STIFFENERS, &HaunchedBeamRecord::stiffener},
+    {HAUNCHED_BEAM_BEAM_PROFILE, &HaunchedBeamRecord::beam_from_profile},
+    {HAUNCHED_BEAM_WELDS, &HaunchedBeamRecord::welds},
+    {HAUNCHED_BEAM_HAUNCH_PROFILE, &HaunchedBeamRecord::haunch_from_profile},
+    {HAUNCHED_BEAM_FILLER_GIVEN, &HaunchedBeamRecord::filler_given},
+    {HAUNCHED_BEAM_FILLER_OWN, &HaunchedBeamRecord::filler_user},
+};
+
 /* The values Check and Compute work with: a copy of the record with the
    dimensions of the chosen profiles, α_v positive, V_Ed,v dropped where the
    edition or the German rules take no interaction, a_f at most t_f,v (a
@@ -192,6 +207,7 @@ void Haunched_Beam_In_Use(const HaunchedBeamRecord* stored, HaunchedBeamRecord* 
         return;
     HaunchedBeamNotes n = {};
     *used = *stored;
+    Declared_Switches_In_Use(&HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_SWITCHES, used);
     _Dimensions_From_Profiles(used);
     Check_Steel_Material(&used->material, 0.0, nullptr, 0, "");
     const int na_de = Get_NAD_NA_DE_Flag();
@@ -346,6 +362,7 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
     HaunchedBeamRecord used;
     HaunchedBeamNotes notes;
     Haunched_Beam_In_Use(stored, &used, &notes);
+    Print_Declared_Switches_In_Use(s, &HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_SWITCHES, stored);
 
     if (Check_Steel_Material(&used.material, 0.0, s, msgbox, "Voute: ", FIELD(material)))
         error = 1;
@@ -898,21 +915,22 @@ int Haunched_Beam_Write(FILE* fp, const HaunchedBeamRecord* rec)
 static const FieldDecl HAUNCHED_BEAM_FIELDS[] = {
     {HAUNCHED_BEAM_SECTION_CLASS, "Querschnittsklasse", FIELD_CHOICE, 1, 1, 4, 0, {}, BEYOND_INPUT_ERROR, nullptr},
     {HAUNCHED_BEAM_COLUMN_JUNCTION, "Anschnitt an der Stütze", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein"},
-    {HAUNCHED_BEAM_HAUNCH_END, "Voutenende am Träger", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {HAUNCHED_BEAM_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {HAUNCHED_BEAM_STIFFENERS, "Trägersteifen", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+     "ungleich 0: ein", 1, 1},
+    {HAUNCHED_BEAM_HAUNCH_END, "Voutenende am Träger", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein", 1, 1},
+    {HAUNCHED_BEAM_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+    {HAUNCHED_BEAM_STIFFENERS, "Trägersteifen", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
     {HAUNCHED_BEAM_BEAM_PROFILE, "Träger aus Profil", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: aus Profil"},
-    {HAUNCHED_BEAM_WELDS, "Schweißnähte", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+     "ungleich 0: aus Profil", 1, 1},
+    {HAUNCHED_BEAM_WELDS, "Schweißnähte", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
     {HAUNCHED_BEAM_HAUNCH_PROFILE, "Voute aus Profil", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: aus Profil"},
+     "ungleich 0: aus Profil", 1, 1},
     {HAUNCHED_BEAM_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein"},
+     "ungleich 0: ein", 1, 1},
     {HAUNCHED_BEAM_FILLER, "Schweißzusatz", FIELD_INDEX, 8, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR,
      nullptr},
     {HAUNCHED_BEAM_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein"},
+     "ungleich 0: ein", 1, 1},
 };
 extern const BlockDecl HAUNCHED_BEAM_BLOCK;
 const BlockDecl HAUNCHED_BEAM_BLOCK = {"Voute", HAUNCHED_BEAM_FIELDS, (int)(sizeof HAUNCHED_BEAM_FIELDS / sizeof HAUNCHED_BEAM_FIELDS[0])};

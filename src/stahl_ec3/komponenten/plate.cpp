@@ -16,6 +16,7 @@
 #include "material/plate_resistance.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/verdict.h"
@@ -143,6 +144,17 @@ void Plate_Prepare(PlateComponentRecord* rec)
     rec->gamma_M2 = annex.gamma_M2;
 }
 
+/* The switches and choices the block keeps beyond their offered values,
+   taken at the value their declaration computes them as. */
+static const DeclaredSwitch<PlateComponentRecord> PLATE_COMPONENT_SWITCHES[] = {
+    {PLATE_COMPONENT_TENSION, &PlateComponentRecord::tension},
+    {PLATE_COMPONENT_COMPRESSION, &PlateComponentRecord::compression},
+    {PLATE_COMPONENT_SHEAR, &PlateComponentRecord::shear},
+    {PLATE_COMPONENT_STD_FACTORS, &PlateComponentRecord::std_factors},
+    {PLATE_COMPONENT_CATEGORY_C, &PlateComponentRecord::category_c},
+    {PLATE_COMPONENT_HOLE_DEDUCTION, &PlateComponentRecord::holes},
+};
+
 void Plate_In_Use(const PlateComponentRecord* stored, PlateComponentRecord* used, PlateNotes* notes)
 {
     assert(stored != used);
@@ -150,6 +162,7 @@ void Plate_In_Use(const PlateComponentRecord* stored, PlateComponentRecord* used
         return;
     PlateNotes n = {};
     *used = *stored;
+    Declared_Switches_In_Use(&PLATE_COMPONENT_BLOCK, PLATE_COMPONENT_SWITCHES, used);
     used->holes = Plate_Holes_In_Use(stored);
     used->b_net = used->holes ? stored->b_net : stored->b;
     if (stored->b_eff > stored->b) {
@@ -174,6 +187,7 @@ int Plate_Check(const PlateComponentRecord* stored, PrintStream* s, int detail, 
        hole type (its k is 0.9): they stay in the record for 2025. */
     PlateComponentRecord used;
     Plate_In_Use(stored, &used, nullptr);
+    Print_Declared_Switches_In_Use(s, &PLATE_COMPONENT_BLOCK, PLATE_COMPONENT_SWITCHES, stored);
     if (ACTIVE_EDITION == EDITION_2025) {
         /* the hole type is offered only where holes are deducted */
         if (stored->compression && stored->compression_hole_kind > 0 && used.holes) {
@@ -350,17 +364,18 @@ int Plate_Write(FILE* fp, const PlateComponentRecord* rec)
 /* The hole kinds index tables: no meaning outside them. A section class outside 1 to 4 is an input
    error the check names when the plate is in compression; the switches are tested as non-zero. */
 static const FieldDecl PLATE_FIELDS[] = {
-    {PLATE_COMPONENT_TENSION, "Zug", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {PLATE_COMPONENT_COMPRESSION, "Druck", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {PLATE_COMPONENT_SHEAR, "Schub", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {PLATE_COMPONENT_TENSION, "Zug", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+    {PLATE_COMPONENT_COMPRESSION, "Druck", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+    {PLATE_COMPONENT_SHEAR, "Schub", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
     {PLATE_COMPONENT_SECTION_CLASS, "Querschnittsklasse", FIELD_CHOICE, 1, 1, 4, 0, {}, BEYOND_INPUT_ERROR, nullptr},
-    {PLATE_COMPONENT_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {PLATE_COMPONENT_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein", 1, 1},
     {PLATE_COMPONENT_HOLE_EDGE_FACTOR, "Abminderungsbeiwert (Lochrand)", FIELD_CHOICE, 5, 0, HOLE_EDGE_KINDS - 1, 0,
      {}, BEYOND_READ_ERROR, nullptr},
-    {PLATE_COMPONENT_CATEGORY_C, "Kategorie C", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {PLATE_COMPONENT_CATEGORY_C, "Kategorie C", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
     {PLATE_COMPONENT_HOLE_IN_COMPRESSION, "Lochart unter Druck", FIELD_CHOICE, 5, 0, COMPRESSION_HOLE_KINDS - 1, 0,
      {}, BEYOND_READ_ERROR, nullptr},
-    {PLATE_COMPONENT_HOLE_DEDUCTION, "Lochabzug", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {PLATE_COMPONENT_HOLE_DEDUCTION, "Lochabzug", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
 };
 extern const BlockDecl PLATE_COMPONENT_BLOCK;
 const BlockDecl PLATE_COMPONENT_BLOCK = {"Blech", PLATE_FIELDS, (int)(sizeof PLATE_FIELDS / sizeof PLATE_FIELDS[0])};

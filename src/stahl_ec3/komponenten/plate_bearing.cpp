@@ -1,4 +1,5 @@
 #include "stahl_ec3/komponenten/plate_bearing.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 
@@ -101,6 +102,18 @@ int Plate_Bearing_Angle_In_Use(const PlateBearingRecord* rec)
     return rec && rec->angle_flag && ACTIVE_EDITION == EDITION_2025;
 }
 
+/* The switches and choices the block keeps beyond their offered values,
+   taken at the value their declaration computes them as. */
+static const DeclaredSwitch<PlateBearingRecord> PLATE_BEARING_SWITCHES[] = {
+    {PLATE_BEARING_STD_FACTORS, &PlateBearingRecord::std_factors},
+    {PLATE_BEARING_SINGLE_LAP, &PlateBearingRecord::single_lap},
+    {PLATE_BEARING_DEFORMATION_LIMIT, &PlateBearingRecord::limit_deformation},
+    {PLATE_BEARING_BLOCK_TEARING, &PlateBearingRecord::block_tearing},
+    {PLATE_BEARING_ANGLE, &PlateBearingRecord::angle_flag},
+    {PLATE_BEARING_LEG, &PlateBearingRecord::leg},
+    {PLATE_BEARING_LONG_JOINT, &PlateBearingRecord::long_joint},
+};
+
 /* The working copy with everything the check and the computation derive:
    the fastener for the edition (what its derivation says in notes), the
    angle's section values and its leg as the plate (2025), the plate's
@@ -109,6 +122,7 @@ int Plate_Bearing_Angle_In_Use(const PlateBearingRecord* rec)
 static void _Derive(const PlateBearingRecord* stored, PlateBearingRecord* used, PlateBearingNotes* notes)
 {
     Plate_Bearing_Copy(stored, used);
+    Declared_Switches_In_Use(&PLATE_BEARING_BLOCK, PLATE_BEARING_SWITCHES, used);
     Fastener_Record_In_Use(&stored->fastener, &used->fastener, &notes->fastener);
     used->L_j = stored->n_s1 > 2 ? (stored->n_s1 - 1) * stored->p1 : 0.0;
     if (Plate_Bearing_Angle_In_Use(stored)) {
@@ -268,6 +282,7 @@ int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int de
     PlateBearingRecord used;
     PlateBearingNotes notes;
     Plate_Bearing_In_Use(stored, &used, &notes);
+    Print_Declared_Switches_In_Use(s, &PLATE_BEARING_BLOCK, PLATE_BEARING_SWITCHES, stored);
     if (_Derivation_Lines(stored, &used, &notes, s, msgbox))
         error = 1;
     /* γM2 divides every resistance: a factor of 0 is an input error */
@@ -522,21 +537,21 @@ static void _Old_Row_Count(PlateBearingRecord* rec)
    20 are input errors the check names; a leg below 1 is computed as leg 1, above 2 as leg 2; the
    switches are tested as non-zero. */
 static const FieldDecl PLATE_BEARING_FIELDS[] = {
-    {PLATE_BEARING_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {PLATE_BEARING_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
     {PLATE_BEARING_BOLTS_PER_ROW, "Schrauben je Reihe n_s2", FIELD_COUNT, 4, 1, MAX_BEARING_BOLTS, 0, {},
      BEYOND_INPUT_ERROR, nullptr},
     {PLATE_BEARING_SINGLE_LAP, "einschnittige Überlappung", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein"},
+     "ungleich 0: ein", 1, 1},
     {PLATE_BEARING_SHEAR_PLANES, "Scherfugen", FIELD_COUNT, 7, 1, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
     {PLATE_BEARING_ROWS, "Schraubenreihen n_s1", FIELD_COUNT, 7, 1, MAX_BEARING_BOLTS, 0, {}, BEYOND_INPUT_ERROR,
      nullptr},
     {PLATE_BEARING_DEFORMATION_LIMIT, "Begrenzung der Lochleibungsverformung", FIELD_SWITCH, 8, 0, 1, 0, {},
-     BEYOND_KEPT, "ungleich 0: ein"},
-    {PLATE_BEARING_BLOCK_TEARING, "Blockversagen", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {PLATE_BEARING_ANGLE, "Winkel", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: Winkel"},
+     BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+    {PLATE_BEARING_BLOCK_TEARING, "Blockversagen", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+    {PLATE_BEARING_ANGLE, "Winkel", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: Winkel", 1, 1},
     {PLATE_BEARING_LEG, "Schenkel", FIELD_CHOICE, 8, 1, 2, 0, {}, BEYOND_KEPT,
-     "kleiner 1: Schenkel 1, größer 2: Schenkel 2"},
-    {PLATE_BEARING_LONG_JOINT, "langer Anschluss", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+     "kleiner 1: Schenkel 1, größer 2: Schenkel 2", 1, 2},
+    {PLATE_BEARING_LONG_JOINT, "langer Anschluss", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
 };
 extern const BlockDecl PLATE_BEARING_BLOCK;
 const BlockDecl PLATE_BEARING_BLOCK = {"Lochleibung", PLATE_BEARING_FIELDS, (int)(sizeof PLATE_BEARING_FIELDS / sizeof PLATE_BEARING_FIELDS[0])};

@@ -19,6 +19,7 @@
 #include "material/partial_factors.h"
 #include "platform/diduvudoder.h"
 #include "platform/print_symbols.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/textout.h"
@@ -153,6 +154,12 @@ static int _No_Load(const ThermalEndPlateRecord* rec)
     return std::fabs(rec->N_k) < 0.001 && std::fabs(rec->M_k) < 0.001 && rec->F_p_C < 0.001;
 }
 
+/* The switches and choices the block keeps beyond their offered values,
+   taken at the value their declaration computes them as. */
+static const DeclaredSwitch<ThermalEndPlateRecord> THERMAL_END_PLATE_SWITCHES[] = {
+    {THERMAL_END_PLATE_STD_FACTORS, &ThermalEndPlateRecord::std_factors},
+};
+
 void Thermal_End_Plate_In_Use(const ThermalEndPlateRecord* stored, ThermalEndPlateRecord* used,
                               ThermalEndPlateNotes* notes)
 {
@@ -161,6 +168,7 @@ void Thermal_End_Plate_In_Use(const ThermalEndPlateRecord* stored, ThermalEndPla
         return;
     ThermalEndPlateNotes n = {};
     *used = *stored;
+    Declared_Switches_In_Use(&THERMAL_END_PLATE_BLOCK, THERMAL_END_PLATE_SWITCHES, used);
     /* the bolts as computed: the catalogue's values of the edition in force */
     Fastener_Record_In_Use(&stored->bolts, &used->bolts, &n.bolts);
     const double t_e = used->layer.t;
@@ -279,6 +287,7 @@ int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s,
     ThermalEndPlateRecord used;
     ThermalEndPlateNotes notes;
     Thermal_End_Plate_In_Use(stored, &used, &notes);
+    Print_Declared_Switches_In_Use(s, &THERMAL_END_PLATE_BLOCK, THERMAL_END_PLATE_SWITCHES, stored);
     int error = 0;
     if (_No_Load(stored)) {
         if (s)
@@ -1044,7 +1053,8 @@ int Thermal_End_Plate_Write(FILE* fp, const ThermalEndPlateRecord* rec)
    and 1. Bolts per row other than 2 or 4, a row count outside 1 to 20 and an approval the page does
    not offer are input errors the check names. */
 static const FieldDecl THERMAL_END_PLATE_FIELDS[] = {
-    {THERMAL_END_PLATE_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {THERMAL_END_PLATE_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein", 1, 1},
     {THERMAL_END_PLATE_EVEN_FORCES, "gleichmäßige Schraubenkräfte", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR,
      nullptr},
     {THERMAL_END_PLATE_BOLTS_PER_ROW, "n_sr", FIELD_COUNT, 0, 0, 0, 2, {2, 4}, BEYOND_INPUT_ERROR, nullptr},

@@ -15,6 +15,7 @@
 #include "material/steel_grades.h"
 #include "platform/print_symbols.h"
 #include "profiles/profile.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
@@ -94,6 +95,18 @@ int Weld_Angle_In_Use(const WeldComponentRecord* rec)
     return rec && rec->angle_flag && ACTIVE_EDITION == EDITION_2025;
 }
 
+extern const BlockDecl WELD_COMPONENT_BLOCK;
+
+/* The switches and choices the block keeps beyond their offered values,
+   taken at the value their declaration computes them as. */
+static const DeclaredSwitch<WeldComponentRecord> WELD_COMPONENT_SWITCHES[] = {
+    {WELD_COMPONENT_FILLER_PLATE, &WeldComponentRecord::filler_flag},
+    {WELD_COMPONENT_STD_FACTORS, &WeldComponentRecord::std_factors},
+    {WELD_COMPONENT_METHOD, &WeldComponentRecord::method},
+    {WELD_COMPONENT_ANGLE, &WeldComponentRecord::angle_flag},
+    {WELD_COMPONENT_LEG, &WeldComponentRecord::leg},
+};
+
 void Weld_In_Use(const WeldComponentRecord* stored, WeldComponentRecord* used, WeldNotes* notes)
 {
     assert(stored != used);
@@ -101,6 +114,7 @@ void Weld_In_Use(const WeldComponentRecord* stored, WeldComponentRecord* used, W
         return;
     WeldNotes n = {};
     *used = *stored;
+    Declared_Switches_In_Use(&WELD_COMPONENT_BLOCK, WELD_COMPONENT_SWITCHES, used);
     /* the component welds on both sides: the side a file may hold is kept
        for it, the computation and the print take 0 */
     used->weld_side = 0;
@@ -303,12 +317,13 @@ int Weld_Write(FILE* fp, const WeldComponentRecord* rec)
 /* The method is the directional one at 1 and the simplified one otherwise; a leg other than 1 is
    leg 2; the switches are tested as non-zero. */
 static const FieldDecl WELD_COMPONENT_FIELDS[] = {
-    {WELD_COMPONENT_FILLER_PLATE, "Futterblech", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {WELD_COMPONENT_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {WELD_COMPONENT_FILLER_PLATE, "Futterblech", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+    {WELD_COMPONENT_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein", 1, 1},
     {WELD_COMPONENT_METHOD, "Verfahren", FIELD_CHOICE, 3, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 1: vereinfachtes Verfahren"},
-    {WELD_COMPONENT_ANGLE, "Winkel", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: Winkel"},
-    {WELD_COMPONENT_LEG, "Schenkel", FIELD_CHOICE, 4, 1, 2, 0, {}, BEYOND_KEPT, "ungleich 1: Schenkel 2"},
+     "ungleich 1: vereinfachtes Verfahren", 0, 0},
+    {WELD_COMPONENT_ANGLE, "Winkel", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: Winkel", 1, 1},
+    {WELD_COMPONENT_LEG, "Schenkel", FIELD_CHOICE, 4, 1, 2, 0, {}, BEYOND_KEPT, "ungleich 1: Schenkel 2", 2, 2},
 };
 extern const BlockDecl WELD_COMPONENT_BLOCK;
 const BlockDecl WELD_COMPONENT_BLOCK = {"Schweißverbindung", WELD_COMPONENT_FIELDS, (int)(sizeof WELD_COMPONENT_FIELDS / sizeof WELD_COMPONENT_FIELDS[0])};
@@ -358,6 +373,9 @@ void Weld_Print_Input(const WeldComponentRecord* stored, PrintStream* s, int inf
     WeldComponentRecord used;           /* the values the edition computes with */
     WeldNotes notes;
     Weld_In_Use(stored, &used, &notes);
+    /* the check writes no text of its own: its switches kept beyond their
+       values are said with the input */
+    Print_Declared_Switches_In_Use(s, &WELD_COMPONENT_BLOCK, WELD_COMPONENT_SWITCHES, stored);
     int high_strength = 0;
     if (ACTIVE_EDITION == EDITION_2025) {
         const double f_y2 = Weld_Angle_In_Use(&used) ? used.angle.material.f_y : used.plate2.material.f_y;

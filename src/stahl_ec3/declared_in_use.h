@@ -1,0 +1,60 @@
+#ifndef STAHL_EC3_DECLARED_IN_USE_H
+#define STAHL_EC3_DECLARED_IN_USE_H
+
+/* The switches and choices of a record as the checks compute with them:
+   a value beyond the offered ones that the block keeps is taken at the
+   offered value its declaration names (Field_In_Use), so that the print,
+   the computation and the load check read one value. The file keeps the
+   stored one; the list says "gerechnet mit" and the page notes it under
+   the field. */
+
+#include <cstddef>
+
+#include "base/print_stream.h"
+#include "kwvlib/field_decl.h"
+
+/* One switch or choice of a record: its declaration's constant and its
+   member. */
+template <class Record>
+struct DeclaredSwitch {
+    int id;
+    int Record::*member;
+};
+
+/* Each switch of the table in the working copy at the value its
+   declaration computes it as. */
+template <class Record, size_t N>
+void Declared_Switches_In_Use(const BlockDecl* block, const DeclaredSwitch<Record> (&table)[N], Record* used)
+{
+    for (const DeclaredSwitch<Record>& d : table)
+        used->*d.member = Declared_In_Use(block, d.id, used->*d.member);
+}
+
+/* The line of a stored switch or choice computed as another value:
+   "<name> = 3, gerechnet mit <name> = 2 (<meaning>)"; nothing when the
+   value is computed as stored or without a stream. */
+void Print_Declared_In_Use(PrintStream* s, const BlockDecl* block, int id, int stored);
+
+/* The same text for the page's note under the field: "gerechnet mit
+   <name> = 2 (<meaning>)"; empty, and 0, when the value is computed as
+   stored, else 1. */
+int Declared_In_Use_Note(char* out, size_t size, const BlockDecl* block, int id, int stored);
+
+/* The lines of the table's switches, in its order. */
+template <class Record, size_t N>
+void Print_Declared_Switches_In_Use(PrintStream* s, const BlockDecl* block, const DeclaredSwitch<Record> (&table)[N],
+                                    const Record* stored)
+{
+    for (const DeclaredSwitch<Record>& d : table)
+        Print_Declared_In_Use(s, block, d.id, stored->*d.member);
+}
+
+struct JobRecord;
+
+/* The lines of the switches and choices of the records the component's
+   block embeds (materials, profiles, fasteners) that are computed as
+   another value: "Material: eigene Werte = 2, gerechnet mit eigene Werte =
+   1 (...)". Nothing without a stream. */
+void Print_Embedded_Kept_Values(const JobRecord* job, int component, PrintStream* s);
+
+#endif

@@ -1,0 +1,378 @@
+/* A switch or choice that a block keeps beyond the values its declaration
+   offers is computed as the offered value the declaration names for it,
+   and nowhere as another. For every sample in both editions, each place
+   of a switch or choice declared BEYOND_KEPT is set in turn to each offered
+   value, to -1, to the next value above the offered ones and to 7: the
+   list's U and verdict are those of the file with the value it means;
+   where the stored value differs the list says "gerechnet mit" with the
+   field's name, and apart from that line it is the list of the value it
+   means (its input lines name what is computed, not the stored number);
+   and the file a save writes after the list is the file read.
+
+   The list is made in this process, as the batch run makes it. The plain
+   build takes every place; the sanitizer build every n-th
+   (STAHL_PROPERTY_STRIDE), at an offset that turns with the sample. */
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/edition.h"
+#include "itools/iprlwrt.h"
+#include "kwvlib/field_decl.h"
+#include "kwvlib/kwvmem.h"
+#include "nad/nad_infile.h"
+#include "sample_text.h"
+#include "stahl_ec3/component_order.h"
+#include "stahl_ec3/file_fields.h"
+#include "stahl_ec3/inputfile.h"
+#include "stahl_ec3/komponenten/sample_run.h"
+#include "stahl_ec3/mainloop.h"
+#include "stahl_ec3/prlist.h"
+#include "stahl_ec3/textout.h"
+#include "support/property_share.h"
+#include "support/text_lines.h"
+
+namespace {
+
+/* A declared value of the sample and where its token stands. */
+struct Place {
+    const BlockDecl* block;
+    const FieldDecl* field;
+    int value;
+    long offset;
+    int occurrence;             /* the how-many-th place of its field, from 0 */
+};
+
+void Note_Place(const BlockDecl* block, const FieldDecl* field, int value, long offset, void* data)
+{
+    std::vector<Place>* places = static_cast<std::vector<Place>*>(data);
+    int occurrence = 0;
+    for (const Place& p : *places)
+        occurrence += p.field == field;
+    places->push_back({block, field, value, offset, occurrence});
+}
+
+void Release_Loads(JobRecord* job)
+{
+    Free_Tracked(__FILE__, __LINE__, "null", job->loads);
+    job->loads = nullptr;
+    job->n_loads = 0;
+}
+
+/* The text read into the job as the program reads an input file (the
+   tracer, when given, sees each declared value): the reader's result. */
+int Read_Into(JobRecord* job, int component, const std::string& text, std::vector<Place>* places = nullptr)
+{
+    Init_Job(job, component);
+    FILE* in = tmpfile();
+    if (!in)
+        return -1;
+    fwrite(text.data(), 1, text.size(), in);
+    rewind(in);
+    if (places)
+        Set_Field_Tracer(Note_Place, places);
+    const int rc = Read_Input_File(in, job, component);
+    Set_Field_Tracer(nullptr, nullptr);
+    fclose(in);
+    return rc;
+}
+
+/* What a file gives: its list, the governing U (-1: none) and the file a
+   save writes after the list. */
+struct Outcome {
+    int read = -1;
+    std::string list, saved;
+    double u = -1.0;
+};
+
+Outcome Batch_Of(int component, const std::string& text)
+{
+    Outcome out;
+    static JobRecord job;
+    out.read = Read_Into(&job, component, text);
+    if (out.read != 0)
+        return out;
+    FILE* s = tmpfile();
+    if (!s)
+        return out;
+    Init_Host_Stdio();
+    Reset_Text_Writer();
+    for (int level = 0; level < 6; level++)
+        Set_Heading_Counter(level, 0);
+    const int edition = ACTIVE_EDITION;
+    Generate_Print_List(&job, component, s);
+    Set_Edition(edition);
+    rewind(s);
+    int ch;
+    while ((ch = fgetc(s)) != EOF)
+        out.list.push_back((char)ch);
+    fclose(s);
+    if (job.proof && !job.calc_failed && job.n_loads > 0)
+        out.u = Governing_Utilisation(job.loads, job.n_loads);
+    out.saved = Written_Back(&job, component);
+    Release_Loads(&job);
+    return out;
+}
+
+/* The values a place is set to: each offered one, -1, the next above the
+   offered ones and 7. */
+std::vector<int> Values_Of(const FieldDecl* f)
+{
+    std::vector<int> v;
+    if (f->n_values > 0)
+        v.assign(f->values, f->values + f->n_values);
+    else
+        for (int x = f->low; x <= f->high; x++)
+            v.push_back(x);
+    const int high = *std::max_element(v.begin(), v.end());
+    for (int x : {-1, high + 1, 7})
+        if (std::find(v.begin(), v.end(), x) == v.end())
+            v.push_back(x);
+    return v;
+}
+
+bool Kept_Switch(const FieldDecl* f)
+{
+    return f->beyond == BEYOND_KEPT && (f->kind == FIELD_SWITCH || f->kind == FIELD_CHOICE);
+}
+
+/* The lines of a list without those the other list lacks that say a
+   working value, and without the flags of the paragraph records ("0x..."),
+   which a line more in a paragraph changes. */
+std::vector<std::string> Without_Working_Lines(const std::string& list, const std::set<std::string>& other)
+{
+    std::vector<std::string> out;
+    for (const std::string& l : Split_Lines(list))
+        if ((other.count(l) || l.find("gerechnet mit") == std::string::npos) && l.compare(0, 2, "0x") != 0)
+            out.push_back(l);
+    return out;
+}
+
+/* Fields the record at hand may not read at all: there a value beyond the
+   offered ones changes nothing, and the list says nothing of it. */
+struct NoMeaning {
+    const BlockDecl* block;
+    int field;
+    const char* why;
+};
+const NoMeaning NO_MEANING[] = {
+    {&MATERIAL_BLOCK, MATERIAL_BUCKLING_CLASS, "the buckling class of a steel"},
+    {&FASTENER_BLOCK, FASTENER_REPLACEABLE_PIN_FIELD, "read for a pin only"},
+    {&FASTENER_BLOCK, FASTENER_CLEARANCE_2MM_FIELD, "read for a bolt only"},
+    {&FASTENER_BLOCK, FASTENER_ANCHOR_PLATE_FIELD, "read for an anchor only"},
+    {&FASTENER_BLOCK, FASTENER_TESTS_FIELD, "read for an anchor only"},
+    {&PROFILE_BLOCK, PROFILE_WELD_TOP_FIELD, "read for a section with welds only"},
+    {&PROFILE_BLOCK, PROFILE_WELD_BOTTOM_FIELD, "read for a section with welds only"},
+    {&PROFILE_BLOCK, PROFILE_SOURCE_FIELD, "a profile its component does not take"},
+};
+
+bool No_Meaning(const Place& p)
+{
+    for (const NoMeaning& n : NO_MEANING)
+        if (n.block == p.block && n.field == p.field->id)
+            return true;
+    return false;
+}
+
+/* The first line where two texts differ: "line n: "a" -> "b"". */
+std::string First_Difference(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        i++;
+    return "line " + std::to_string(i + 1) + ": \"" + (i < a.size() ? a[i] : "<none>") + "\" -> \"" +
+           (i < b.size() ? b[i] : "<none>") + "\"";
+}
+
+}
+
+/* Every switch and choice a block keeps names the offered values it is
+   computed as, below and above the offered ones. */
+TEST(BeyondKept, EveryKeptSwitchNamesTheOfferedValueItIsComputedAs)
+{
+    for (int b = 0; b < STORED_BLOCK_COUNT; b++) {
+        const BlockDecl* block = STORED_BLOCKS[b];
+        for (int i = 0; i < block->count; i++) {
+            const FieldDecl* f = &block->fields[i];
+            if (!Kept_Switch(f))
+                continue;
+            EXPECT_TRUE(Field_Offered(f, f->below_as)) << block->block << " " << f->name << " below " << f->below_as;
+            EXPECT_TRUE(Field_Offered(f, f->above_as)) << block->block << " " << f->name << " above " << f->above_as;
+            EXPECT_TRUE(f->meaning && f->meaning[0]) << block->block << " " << f->name;
+            for (int v : Values_Of(f))
+                EXPECT_TRUE(Field_Offered(f, Field_In_Use(f, v))) << block->block << " " << f->name << " " << v;
+        }
+    }
+}
+
+TEST(BeyondKept, AValueBeyondTheOfferedOnesIsComputedAsTheValueItMeans)
+{
+    size_t tried = 0, differing = 0;
+    for (int icon = COMPONENT_ICON_FIRST; icon <= COMPONENT_ICON_LAST; icon++) {
+        const int component = Icon_To_Component(icon);
+        if (component == 0)
+            continue;
+        size_t index = 0;
+        for (int edition : {EDITION_2010, EDITION_2025}) {
+            const std::string sample = With_Edition(Sample_Input(icon), edition);
+            std::vector<Place> places;
+            static JobRecord job;
+            ASSERT_EQ(Read_Into(&job, component, sample, &places), 0) << "K" << icon;
+            Release_Loads(&job);
+            for (const Place& p : places) {
+                /* the records a block embeds are said by one reading of
+                   the whole block: their first place stands for the others */
+                const bool embedded = p.block == &MATERIAL_BLOCK || p.block == &PROFILE_BLOCK ||
+                                      p.block == &FASTENER_BLOCK || p.block == &WELD_BLOCK;
+                if (!Kept_Switch(p.field) || (embedded && p.occurrence > 0) || !Property_Takes(index++, icon))
+                    continue;
+                const std::string where = "K" + std::to_string(icon) + " edition " + std::to_string(edition) + ", " +
+                                          p.block->block + " " + p.field->name + " #" +
+                                          std::to_string(p.occurrence + 1);
+                std::map<int, Outcome> outcomes;
+                auto outcome = [&](int v) -> const Outcome& {
+                    auto found = outcomes.find(v);
+                    if (found == outcomes.end())
+                        found = outcomes.emplace(v, Batch_Of(component, With_Token(sample, p.offset, v))).first;
+                    return found->second;
+                };
+                for (int v : Values_Of(p.field)) {
+                    tried++;
+                    const std::string text = With_Token(sample, p.offset, v);
+                    const Outcome& got = outcome(v);
+                    ASSERT_EQ(got.read, 0) << where << " = " << v;
+                    const int meant = Field_In_Use(p.field, v);
+                    const Outcome& as = outcome(meant);
+                    /* a record the check completes on purpose (a material
+                       that follows its profile) is written completed for
+                       the value meant too */
+                    if (got.saved != text && as.saved == With_Token(sample, p.offset, meant))
+                        ADD_FAILURE() << where << " = " << v << ": a save after the list changes the file: "
+                                      << First_Difference(Split_Lines(text), Split_Lines(got.saved));
+                    if (meant == v)
+                        continue;
+                    differing++;
+                    const std::string what = where + " = " + std::to_string(v) + " (computed as " +
+                                             std::to_string(meant) + ")";
+                    EXPECT_NEAR(got.u, as.u, 0.0005) << what;
+                    const std::vector<std::string> lines = Split_Lines(got.list), meant_lines = Split_Lines(as.list);
+                    const std::set<std::string> meant_set(meant_lines.begin(), meant_lines.end());
+                    bool said = false;
+                    for (const std::string& l : lines)
+                        said = said || (!meant_set.count(l) && l.find("gerechnet mit") != std::string::npos &&
+                                        l.find(p.field->name) != std::string::npos);
+                    /* nothing reads it, or the check replaces it on purpose
+                       (a material that follows its profile) */
+                    if (!said && got.list == as.list && (No_Meaning(p) || got.saved != text))
+                        continue;
+                    EXPECT_TRUE(said) << what << ": no line says \"gerechnet mit\" with the field's name";
+                    const std::vector<std::string> rest = Without_Working_Lines(got.list, meant_set),
+                                                    meant_rest = Without_Working_Lines(as.list, meant_set);
+                    if (rest != meant_rest)
+                        ADD_FAILURE() << what << ": the list differs from the list of the value it means: "
+                                      << First_Difference(rest, meant_rest);
+                }
+            }
+        }
+    }
+    printf("%zu values set, %zu computed as another\n", tried, differing);
+    EXPECT_GT(tried, Property_Stride() > 1 ? 40u : 400u);
+}
+
+/* The K14 sample (rows p 95, M20 10.9, HE 280 A) with F_fc,Ed = 110 kN per
+   bolt: the group of rows 1-2 carries 2·2·110 = 440 kN against
+   F_ep,Rd,1-2 = 403.61 kN (the samples' table derives it), U = 1.090, for
+   every stored "alle Gruppen" that means all groups, in both editions;
+   only 0 leaves the groups out. */
+TEST(BeyondKept, ColumnFlangeGroupsAreCheckedForEveryValueThatMeansAllGroups)
+{
+    struct GroupsCase {
+        int stored;
+        bool groups;
+    };
+    const GroupsCase CASES[] = {{0, false}, {1, true}, {2, true}, {3, true}, {7, true}, {-1, true}};
+    const int icon = 14, component = Icon_To_Component(icon);
+    const double U_group = 2 * 2 * 110.0 / 403.61;
+    for (int edition : {EDITION_2010, EDITION_2025}) {
+        std::string sample = With_Edition(Sample_Input(icon), edition);
+        const std::string load = " 90000.000000 0.000000 0.000000\n";
+        const size_t at = sample.rfind(load);
+        ASSERT_NE(at, std::string::npos);
+        sample.replace(at, load.size(), " 110000.000000 0.000000 0.000000\n");
+        std::vector<Place> places;
+        static JobRecord job;
+        ASSERT_EQ(Read_Into(&job, component, sample, &places), 0);
+        Release_Loads(&job);
+        const Place* groups = nullptr;
+        for (const Place& p : places)
+            if (p.block == &COLUMN_FLANGE_BLOCK && p.field->id == COLUMN_FLANGE_ALL_GROUPS)
+                groups = &p;
+        ASSERT_NE(groups, nullptr);
+        for (const GroupsCase& c : CASES) {
+            SCOPED_TRACE("edition " + std::to_string(edition) + ", alle Gruppen = " + std::to_string(c.stored));
+            const Outcome o = Batch_Of(component, With_Token(sample, groups->offset, c.stored));
+            /* the load check's line of the group */
+            const bool group_line = o.list.find("\xCEtSchraubengruppe 1:") != std::string::npos;
+            EXPECT_EQ(group_line, c.groups) << o.list;
+            if (!c.groups)
+                continue;
+            EXPECT_NEAR(o.u, U_group, 0.0005);
+            EXPECT_NE(o.list.find("F\xCE\\Ed\xCEr = 440.0 kN  >  F\xCE\\Rd\xCEr = 403.6 kN  \x88  U = 1.090  >  1"),
+                      std::string::npos)
+                << o.list;
+        }
+    }
+}
+
+/* The K15 sample with four rows (p 95, 60, 60), groups formed
+   automatically and F_ep,Ed = 130 kN per bolt: a stored "alle Gruppen"
+   beyond 0 to 2 gives the list's U and group lines of 2, in both
+   editions. */
+TEST(BeyondKept, EndPlateGroupsAreCheckedForEveryValueThatMeansAllGroups)
+{
+    const int icon = 15, component = Icon_To_Component(icon);
+    for (int edition : {EDITION_2010, EDITION_2025}) {
+        std::vector<std::string> lines = Split_Lines(With_Edition(Sample_Input(icon), edition));
+        /* file lines from 1: the group rows, their spacings, the rows, each
+           row's bolts and kind, the switches with "Gruppen automatisch" */
+        ASSERT_EQ(lines[3], " 2");
+        lines[3] = " 4";
+        ASSERT_EQ(lines[5], " 95.000000");
+        lines[5] = " 95.000000 60.000000 60.000000";
+        ASSERT_EQ(lines[35], " 2 2");
+        lines[35] = " 2 4";
+        ASSERT_EQ(lines[36], " 1.100000 0 0 0.000000 0.000000 0.000000 0 1");
+        lines[36] = " 1.100000 0 0 0.000000 0.000000 0.000000 1 1";
+        ASSERT_EQ(lines[37], " 2 1 2 1");
+        lines[37] = " 2 1 2 1 2 1 2 1";
+        std::string sample;
+        for (const std::string& l : lines)
+            sample += l + "\n";
+        const std::string load = " 100000.000000 0.000000 0.000000\n";
+        const size_t at = sample.rfind(load);
+        ASSERT_NE(at, std::string::npos);
+        sample.replace(at, load.size(), " 130000.000000 0.000000 0.000000\n");
+        std::vector<Place> places;
+        static JobRecord job;
+        ASSERT_EQ(Read_Into(&job, component, sample, &places), 0);
+        Release_Loads(&job);
+        const Place* groups = nullptr;
+        for (const Place& p : places)
+            if (p.block == &END_PLATE_BLOCK && p.field->id == END_PLATE_ALL_GROUPS)
+                groups = &p;
+        ASSERT_NE(groups, nullptr);
+        const Outcome all = Batch_Of(component, With_Token(sample, groups->offset, 2));
+        ASSERT_NE(all.list.find("\xCEtSchraubengruppe 1:"), std::string::npos) << all.list;
+        for (int stored : {3, 7, -1}) {
+            SCOPED_TRACE("edition " + std::to_string(edition) + ", alle Gruppen = " + std::to_string(stored));
+            const Outcome o = Batch_Of(component, With_Token(sample, groups->offset, stored));
+            EXPECT_NEAR(o.u, all.u, 0.0005);
+            EXPECT_NE(o.list.find("\xCEtSchraubengruppe 1:"), std::string::npos) << o.list;
+        }
+    }
+}
