@@ -44,6 +44,9 @@ OPEN_HEADERS = [
     "stahl_ec3/enddlg.h",
     "stahl_ec3/boltgroup.h",
     "stahl_ec3/komponenten/*.h",
+    # the blocks' declarations (they include nothing of the job): the
+    # sketches read a switch at its declared meaning as the checks do
+    "stahl_ec3/file_fields.h",
 ]
 
 # (including file, included header) -> why it may point upward.
@@ -74,9 +77,9 @@ EXCEPTIONS = {
 KOMPONENTEN_MAY_USE = [
     "stahl_ec3/component_order.h",
     "stahl_ec3/prtctrl.h",
-    # the blocks' declarations, which the checks ask what a block offers
+    # the reading of a kept switch at its declared meaning and its line
     # (it includes nothing of the job)
-    "stahl_ec3/file_fields.h",
+    "stahl_ec3/declared_in_use.h",
 ]
 
 INCLUDE = re.compile(r'\s*#\s*include\s*"([^"]+)"')

@@ -9,7 +9,6 @@
 #include "sketches/plotweld.h"
 #include "sketches/profsect.h"
 #include "stahl_ec3/drawhelp.h"
-#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/file_fields.h"
 
 static const double PI = 3.14159265358979323846;
