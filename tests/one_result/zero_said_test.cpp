@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "stahl_ec3/komponenten/sample_run.h"
 #include "stahl_ec3/prlist.h"
 #include "stahl_ec3/textout.h"
+#include "stahl_ec3/verdict.h"
 #include "support/property_share.h"
 #include "support/text_lines.h"
 
@@ -149,6 +151,65 @@ bool Design_Zero(int icon, const RealPlace& p)
     return false;
 }
 
+/* The words of a list line written as an input error or a missed EC 3
+   condition ("<text> !!", "<text> EC 3-Bedingung !!"), as its note on the
+   page shows them (no mark-up, the raised dot as "*"); empty for any
+   other line. */
+std::string Said_As_Condition_Or_Error(const std::string& line)
+{
+    std::string text;
+    for (const char* mark : {EC3_Condition_Markup(), Error_Mark_Markup()}) {
+        const std::string end = std::string(" ") + mark;
+        if (line.size() > end.size() && line.compare(line.size() - end.size(), end.size(), end) == 0) {
+            text = line.substr(0, line.size() - end.size());
+            break;
+        }
+    }
+    if (text.empty())
+        return text;
+    for (size_t at; (at = text.find(MULTIPLY_SIGN)) != std::string::npos;)
+        text.replace(at, strlen(MULTIPLY_SIGN), "*");
+    std::vector<char> plain(text.begin(), text.end());
+    plain.push_back('\0');
+    Strip_Markup(plain.data(), 1, 0);
+    return std::string(plain.data() + strspn(plain.data(), " "));
+}
+
+/* Lines with a mark that the page notes otherwise, each with its reason
+   (icon 0: every component; the line's words begin with the text). */
+struct OtherwiseNoted {
+    int icon;
+    const char* words;
+};
+const OtherwiseNoted OTHERWISE_NOTED[] = {
+    /* the check's closing line under the input errors it wrote */
+    {0, "Fehler in den Eingabedaten"},
+    /* a computation that ends without a positive resistance: the page
+       says "Tragfähigkeit nicht ermittelbar" */
+    {0, "Widerstand < 0"},
+    /* lines of the derivation that leave no resistance: the check notes
+       the field that decides with the largest value that computes */
+    {12, "kw = 1.7-"},
+    {13, "Nachweis: FEd/FRd = "},
+    /* values the check derives from several fields: noted nowhere */
+    {24, "Widerstandsmoment W = "},
+    {24, "Hebelarm h - tf = "},
+    /* a second refusal of one field: the page notes the field once, with
+       the refusal written last */
+    {15, "Stirnblechlänge lep-hpü = "},
+    {15, "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech"},
+    {15, "Stirnblech: Blechlänge l = "},
+    {25, "Trennschicht: Blechlänge l = "},
+};
+
+bool Otherwise_Noted(int icon, const std::string& words)
+{
+    for (const OtherwiseNoted& o : OTHERWISE_NOTED)
+        if ((o.icon == 0 || o.icon == icon) && words.compare(0, strlen(o.words), o.words) == 0)
+            return true;
+    return false;
+}
+
 class ZeroSaid : public JobPage {
 protected:
     /* The page opened on the text, after the check the main loop runs: its
@@ -170,7 +231,49 @@ protected:
                 notes.insert(it->text);
         return notes;
     }
+    /* The notes of every colour a note takes (a field the page does not
+       let the user edit shows its note in silver). */
+    std::set<std::string> All_Page_Notes(int component, const std::string& text)
+    {
+        std::set<std::string> notes;
+        Open(component, EDITION_2025);
+        Release_Loads(&JOB);
+        if (Read_Into(&JOB, component, text) != 0)
+            return notes;
+        Set_Edition(JOB.edition);
+        Job_To_Form(&JOB);
+        Changed();
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_CAPTION && it->text &&
+                (it->colour == UI_RED || it->colour == UI_PURPLE || it->colour == UI_SILVER))
+                notes.insert(it->text);
+        return notes;
+    }
 };
+
+std::string Joined(const std::set<std::string>& notes)
+{
+    std::string out = "notes:";
+    for (const std::string& n : notes)
+        out += "\n  " + n;
+    return out;
+}
+
+/* A note says the line's words: those after the line's lead (what a box
+   and the list put before them: "Blech 1: Blechdicke "), cut at 95 bytes,
+   alone or after the name of a value the page does not show ("<name>:
+   <words>"). */
+bool Noted(const std::set<std::string>& notes, const std::string& words)
+{
+    for (const std::string& n : notes)
+        for (size_t from = 0; from != std::string::npos; from = n.find(": ", from + 1)) {
+            const std::string told = n.substr(from == 0 ? 0 : from + 2);
+            const size_t at = told.size() < 8 ? std::string::npos : words.rfind(told);
+            if (at != std::string::npos && (at + told.size() == words.size() || told.size() == 95))
+                return true;
+        }
+    return false;
+}
 
 }
 
@@ -227,4 +330,54 @@ TEST_F(ZeroSaid, AZeroThatLowersTheUtilisationIsSaidInTheListAndOnThePage)
     }
     printf("%zu values set to 0, %zu lowered the utilisation\n", tried, lowered);
     EXPECT_GT(tried, Property_Stride() > 1 ? 50u : 400u);
+}
+
+/* Every line the list writes as an input error or a missed EC 3 condition
+   has its note on the page opened on the same file: every sample in both
+   editions, each real value of its component block set in turn to a value
+   below or one far above what a design takes (-1 or 99999: a bound of the
+   design crossed, a term left out). */
+TEST_F(ZeroSaid, EveryConditionOrErrorOfTheListIsNotedOnThePage)
+{
+    size_t tried = 0, said = 0;
+    for (int icon = COMPONENT_ICON_FIRST; icon <= COMPONENT_ICON_LAST; icon++) {
+        const int component = Icon_To_Component(icon);
+        if (component == 0)
+            continue;
+        size_t index = 0;
+        for (int edition : {EDITION_2010, EDITION_2025}) {
+            const std::string sample = With_Edition(Sample_Input(icon), edition);
+            const size_t end = Component_Block_End(component, sample);
+            ASSERT_GT(end, 0u) << "K" << icon;
+            /* each place -1 in one edition and 99999 in the other */
+            std::vector<std::string> texts = {sample};
+            int k = edition;
+            for (const RealPlace& p : Real_Places(sample))
+                if ((size_t)p.offset < end)
+                    texts.push_back(With_Real(sample, p.offset, k++ % 2 ? 99999.0 : -1.0));
+            for (const std::string& text : texts) {
+                if (!Property_Takes(index++, icon))
+                    continue;
+                tried++;
+                std::vector<std::string> lines;
+                for (const std::string& l : Split_Lines(Batch_Of(component, text).list)) {
+                    const std::string words = Said_As_Condition_Or_Error(l);
+                    if (!words.empty() && !Otherwise_Noted(icon, words))
+                        lines.push_back(words);
+                }
+                if (lines.empty())
+                    continue;
+                said++;
+                const std::set<std::string> notes = All_Page_Notes(component, text);
+                for (const std::string& words : lines)
+                    EXPECT_TRUE(Noted(notes, words))
+                        << "K" << icon << " edition " << edition << ": the list says \"" << words
+                        << "\", the page has no such note; file:\n"
+                        << text.substr(0, end) << Joined(notes);
+            }
+        }
+    }
+    printf("%zu files, %zu with a condition or an input error in the list\n", tried, said);
+    EXPECT_GT(tried, Property_Stride() > 1 ? 100u : 1000u);
+    EXPECT_GT(said, Property_Stride() > 1 ? 10u : 100u);
 }
