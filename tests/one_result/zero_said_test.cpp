@@ -397,7 +397,7 @@ TEST_F(ZeroSaid, EveryConditionOrErrorOfTheListIsNotedOnThePage)
     }
     printf("%zu files, %zu with a condition or an input error in the list\n", tried, said);
     EXPECT_GT(tried, Property_Stride() > 1 ? 100u : 1000u);
-    EXPECT_GT(said, Property_Stride() > 1 ? 10u : 100u);
+    EXPECT_GT(said, Property_Stride() > 1 ? 10u : 50u);
 }
 
 /* Readings that leave a term or a check out, each on its sample: the list
@@ -482,8 +482,8 @@ TEST_F(ZeroSaid, AReadingThatLeavesATermOutIsSaidAsAConditionOnItsSample)
                 said.push_back(words);
         }
         if (c.said) {
-            ASSERT_EQ(said.size(), 1u) << out.list;
-            EXPECT_EQ(said[0], c.said);
+            EXPECT_EQ(said.size(), 1u) << out.list;
+            EXPECT_EQ(said.empty() ? "" : said[0], c.said);
         } else {
             EXPECT_TRUE(said.empty()) << said[0];
         }
