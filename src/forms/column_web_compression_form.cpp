@@ -230,7 +230,6 @@ static void _Weld_Block(ColumnWebCompressionRecord* rec, int view, int x, int* y
     *y += FORM_LINE_STEP;
 }
 
-/* The loading element: welded beam, end plate or flange cleats. */
 /* A throat beyond the beam flange keeps its value; the web is computed
    with a full-penetration weld of the flange's thickness. */
 static void _Throat_Note(const ColumnWebCompressionRecord* rec, int view, int x, int* y, int on)
@@ -243,6 +242,7 @@ static void _Throat_Note(const ColumnWebCompressionRecord* rec, int view, int x,
     *y += FORM_LINE_STEP;
 }
 
+/* The loading element: welded beam, end plate or flange cleats. */
 static void _Connection_Block(ColumnWebCompressionRecord* rec, int view, int x, int* y, int enabled, int on,
                               int* slot)
 {
