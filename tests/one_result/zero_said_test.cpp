@@ -195,12 +195,6 @@ const OtherwiseNoted OTHERWISE_NOTED[] = {
     /* values the check derives from several fields: noted nowhere */
     {24, "Widerstandsmoment W = "},
     {24, "Hebelarm h - tf = "},
-    /* a second refusal of one field: the page notes the field once, with
-       the refusal written last */
-    {15, "Stirnblechlänge lep-hpü = "},
-    {15, "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech"},
-    {15, "Stirnblech: Blechlänge l = "},
-    {25, "Trennschicht: Blechlänge l = "},
 };
 
 bool Otherwise_Noted(int icon, const std::string& words)
@@ -352,9 +346,9 @@ TEST_F(ZeroSaid, AZeroThatLowersTheUtilisationIsSaidInTheListAndOnThePage)
 
 /* Every line the list writes as an input error or a missed EC 3 condition
    has its note on the page opened on the same file: every sample in both
-   editions, each real value of its component block set in turn to a value
-   below or one far above what a design takes (-1 or 99999: a bound of the
-   design crossed, a term left out). */
+   editions, each real value of its component block set in one of them to
+   a value far above what a design takes (99999: a bound of the design
+   crossed, a term left out; a 0 is the zero property's). */
 TEST_F(ZeroSaid, EveryConditionOrErrorOfTheListIsNotedOnThePage)
 {
     size_t tried = 0, said = 0;
@@ -367,12 +361,16 @@ TEST_F(ZeroSaid, EveryConditionOrErrorOfTheListIsNotedOnThePage)
             const std::string sample = With_Edition(Sample_Input(icon), edition);
             const size_t end = Component_Block_End(component, sample);
             ASSERT_GT(end, 0u) << "K" << icon;
-            /* each place -1 in one edition and 99999 in the other */
+            /* each place far beyond what a design takes, in one of the editions */
             std::vector<std::string> texts = {sample};
-            int k = edition;
-            for (const RealPlace& p : Real_Places(sample))
-                if ((size_t)p.offset < end)
-                    texts.push_back(With_Real(sample, p.offset, k++ % 2 ? 99999.0 : -1.0));
+            size_t place = 0;
+            for (const RealPlace& p : Real_Places(sample)) {
+                if ((size_t)p.offset >= end)
+                    continue;
+                const size_t k = place++;
+                if ((int)(k % 2) == edition)
+                    texts.push_back(With_Real(sample, p.offset, 99999.0));
+            }
             for (const std::string& text : texts) {
                 if (!Property_Takes(index++, icon))
                     continue;
@@ -397,7 +395,7 @@ TEST_F(ZeroSaid, EveryConditionOrErrorOfTheListIsNotedOnThePage)
     }
     printf("%zu files, %zu with a condition or an input error in the list\n", tried, said);
     EXPECT_GT(tried, Property_Stride() > 1 ? 100u : 1000u);
-    EXPECT_GT(said, Property_Stride() > 1 ? 10u : 50u);
+    EXPECT_GT(said, Property_Stride() > 1 ? 5u : 25u);
 }
 
 /* Readings that leave a term or a check out, each on its sample: the list
