@@ -4,6 +4,7 @@
 #include "fasteners/fastconn.h"
 #include "fasteners/fastconn_text.h"
 #include "platform/print_symbols.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -209,8 +210,8 @@ int Calc_Shear_Resistance(FastenerConnection* c, PrintStream* stream, int detail
         if (f->kind != FASTENER_ANCHOR) {
             if (Is_Oversized_Beyond_Normal(f) && !r) {
                 if (text)
-                    Print_Condition_Line(stream, "Bei Schraubenlöchern mit großem Lochspiel ist Abscheren gesondert "
-                                                 "nachzuweisen");
+                    Input_Condition(stream, 0, NO_FIELD, "",
+                                    "Bei Schraubenlöchern mit großem Lochspiel ist Abscheren gesondert nachzuweisen");
                 c->F_v_Rd = 0.0;
                 return 0;
             }

@@ -208,6 +208,15 @@ static void _Joint_Lines(BoltsShearRecord* rec, int view, int x, int* y, int on,
                        slot);
         *y += FORM_LINE_STEP;
     }
+    /* the tension per bolt of a slip-resistant connection, kept in the
+       file: the interaction takes each combination's tension instead */
+    if (Bolts_Shear_Kept_Tension_Unused(rec)) {
+        char note[80];
+        snprintf(note, sizeof note, "max Ft,Ed = %.1f kN nicht angesetzt (nur gleitfest)", rec->F_t_Ed);
+        Add_Caption_to_View(view, x + 40, *y - FORM_LINE_STEP + FORM_NOTE_STEP, note, FONT_SUBSCRIPT,
+                            on ? UI_BROWN : UI_SILVER, 0);
+        *y += FORM_NOTE_STEP;
+    }
 }
 
 void Bolts_Shear_Form(BoltsShearRecord* rec, int view, int x, int* y, int width, int enabled)

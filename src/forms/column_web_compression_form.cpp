@@ -27,6 +27,8 @@
 #include "stahl_ec3/enddlg.h"
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/contact_share.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
+#include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
 /* What the page showed of the record: the values it shows in another
@@ -228,6 +230,18 @@ static void _Weld_Block(ColumnWebCompressionRecord* rec, int view, int x, int* y
     *y += FORM_LINE_STEP;
 }
 
+/* A throat beyond the beam flange keeps its value; the web is computed
+   with a full-penetration weld of the flange's thickness. */
+static void _Throat_Note(const ColumnWebCompressionRecord* rec, int view, int x, int* y, int on)
+{
+    if (!Weld_Throat_Beyond_Part(rec->a, rec->t_fb))
+        return;
+    char note[64];
+    Working_Value_Text(note, sizeof note, "", "a = %.1f mm (durchgeschweißt)", rec->t_fb);
+    Add_Caption_to_View(view, x + 20, *y, note, FONT_NORMAL, on ? UI_BROWN : UI_SILVER, 0);
+    *y += FORM_LINE_STEP;
+}
+
 /* The loading element: welded beam, end plate or flange cleats. */
 static void _Connection_Block(ColumnWebCompressionRecord* rec, int view, int x, int* y, int enabled, int on,
                               int* slot)
@@ -261,6 +275,7 @@ static void _Connection_Block(ColumnWebCompressionRecord* rec, int view, int x, 
               {"Schweißnaht Träger - Stirnblech", "a", "p", &rec->a, "%6.1f", Clamp_Non_Negative, "mm"}, type_text,
               type_on, type_slot);
         *y += FORM_LINE_STEP;
+        _Throat_Note(rec, view, x, y, type_on);
         _Line(view, x, *y, MAIN,
               {"Ausbreitungsmaß durch das Stirnblech", "s", "p", &rec->s_p, "%6.1f", Clamp_Non_Negative, "mm"},
               type_text, type_on, type_slot);
@@ -272,6 +287,7 @@ static void _Connection_Block(ColumnWebCompressionRecord* rec, int view, int x, 
         _Line(view, x, *y, MAIN, {"Schweißnaht Träger - Stütze", "a", "b", &rec->a, "%6.1f", Clamp_Non_Negative, "mm"},
               type_text, type_on, type_slot);
         *y += FORM_LINE_STEP;
+        _Throat_Note(rec, view, x, y, type_on);
     }
 }
 

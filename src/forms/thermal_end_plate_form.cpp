@@ -27,8 +27,9 @@ static const FormColumns COLUMNS = {20, 190, 198, 230, 295};
 static const FormColumns COLUMNS_T = {20, 190, 196, 230, 295};
 static const int RIGHT_EDGE = 315;
 
-enum { LAYER_SIZES = 4 };
-static const double LAYER_THICKNESS[LAYER_SIZES] = {5.0, 10.0, 15.0, 20.0};
+/* the approved sizes, as the check knows them */
+enum { LAYER_SIZES = THERMAL_LAYER_SIZES };
+static const double* const LAYER_THICKNESS = THERMAL_LAYER_THICKNESS;
 
 /* What the form shows in another shape than the record. */
 struct ThermalEndPlateFormState {

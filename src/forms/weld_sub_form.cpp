@@ -28,17 +28,6 @@ void Weld_Form_Clamp_Right_Angle(double* angle)
     *angle = *angle < 0.1 ? 0.0 : 90.0;
 }
 
-/* Fillet welds between 60 and 120 degrees (EN 1993-1-8 4.3.2.1). */
-void Weld_Form_Clamp_Opening_Angle(double* angle)
-{
-    if (*angle < 0.1)
-        *angle = 0.0;
-    else if (*angle < 60.0)
-        *angle = 60.0;
-    else if (*angle > 120.0)
-        *angle = 120.0;
-}
-
 void Weld_Record_To_Sub_Form(WeldRecord* weld)
 {
     (void)weld;
@@ -267,16 +256,16 @@ static void _Right_Angle_Rule(double* angle)
 
 /* The opening angle. Right angles only (0x20): a fillet weld's is not
    edited while it is a right one, a butt weld's is 0 or 90; any other
-   stored angle stays, red, and can be typed over. */
+   stored angle stays, red, and can be typed over. A fillet weld's angle
+   outside 60° to 120° stays as typed: the note under it says the bound
+   the computation takes (EN 1993-1-8 4.3.2.1). */
 static void _Angle_Line(WeldBlock& b)
 {
     WeldRecord* w = b.weld;
     _New_Slot(b);
     const int fillet = b.type == WELD_FILLET;
     const int right = _Has(b, 0x20);
-    ViewFloatChangeFct clamp = !fillet ? Weld_Form_Clamp_Angle
-                               : right ? Weld_Form_Clamp_Right_Angle
-                                       : Weld_Form_Clamp_Opening_Angle;
+    ViewFloatChangeFct clamp = fillet && right ? Weld_Form_Clamp_Right_Angle : Weld_Form_Clamp_Angle;
     const int kept = _Not_Offered(w->angle, right ? _Right_Angle_Rule : clamp);
     if (right && fillet && !kept)
         *b.slot = ITEM_DISABLED;

@@ -38,7 +38,6 @@ int Check_Weld_Silently(WeldRecord* weld);
 void Weld_Form_Clamp_Abs(double* a);               /* |a| */
 void Weld_Form_Clamp_Angle(double* angle);         /* below 0.1 or above 179: 0 */
 void Weld_Form_Clamp_Right_Angle(double* angle);   /* below 0.1: 0, else 90 */
-void Weld_Form_Clamp_Opening_Angle(double* angle); /* below 0.1: 0, else 60 .. 120 */
 
 /* ---- Drawings (pixels; angles in radians) ----
    Weld triangles are filled light green, plate 1 light blue, plate 2 pale

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/print_symbols.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/verdict.h"
 
 double Compute_Epsilon(double f_y, double E, PrintStream* stream)
@@ -191,13 +192,10 @@ double Bolt_Group_Eccentric_Load(int n, const double y[], const double z[], cons
             Print_List_Text(stream, "T╬\\y,%d╬r = %.2lf kN ╬tT╬\\z,%d╬r = %.2lf kN ╬tT╬\\%d╬r = %.2lf kN\n",
                             k, result_y * 0.001, k, result_z * 0.001, k, result * 0.001);
     }
-    if (moment_lost) {
-        char text[256];
-        snprintf(text, sizeof text,
-                 "I╬\\p╬r' = 0: Das Exzentrizitätsmoment M' = %.2lf kNm kann nicht aufgenommen werden "
-                 "(n╬\\x╬r%sn╬\\z╬r < 2)",
-                 residual * 1e-6, MULTIPLY_SIGN);
-        Print_Condition_Line(stream, text);
-    }
+    if (moment_lost)
+        Input_Condition(stream, 0, NO_FIELD, "",
+                        "I╬\\p╬r' = 0: Das Exzentrizitätsmoment M' = %.2lf kNm kann nicht aufgenommen werden "
+                        "(n╬\\x╬r%sn╬\\z╬r < 2)",
+                        residual * 1e-6, MULTIPLY_SIGN);
     return result;
 }

@@ -217,14 +217,6 @@ int Print_Error_Line(PrintStream* stream, const char* message)
     return Print_List_Text(stream, " %s\n", Error_Mark_Markup());
 }
 
-int Print_Condition_Line(PrintStream* stream, const char* message)
-{
-    if (!stream)
-        return 0;
-    return Print_List_Text(stream, "%s%s%s !%s\n", LINE_LEAD, Purple_Markup(),
-                           message ? message : "", Colour_End_Markup());
-}
-
 void Print_EC3_Notice(PrintStream* stream)
 {
     if (!stream || !EC3_NOTICE_PENDING)

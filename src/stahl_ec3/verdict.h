@@ -111,8 +111,6 @@ void Fill_Value_Pair(double ignored, double* first, double* second);
    result of the last Print_List_Text. */
 /* The message in red with the error mark. */
 int Print_Error_Line(PrintStream* stream, const char* message);
-/* The message in purple with " !". */
-int Print_Condition_Line(PrintStream* stream, const char* message);
 /* "Bedingung nach EC 3-1-8 sollte eingehalten werden" in purple when a check
    of this run raised EC3_NOTICE_PENDING, which it then clears. */
 void Print_EC3_Notice(PrintStream* stream);

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+
+#include "stahl_ec3/verdict.h"
 
 struct ShearCase {
     int grade;
@@ -106,9 +109,15 @@ TEST(FastconnShear, CasesWithoutShearCheck)
     fx.c.fastener.bore_type = HOLE_OVERSIZED;
     fx.c.fastener.bore_extra = 3.0;   /* Δd + 1 */
     CaptureStream cap;
+    EC3_NOTICE_PENDING = 0;
     EXPECT_EQ(Calc_Shear_Resistance(&fx.c, cap.Stream(), 1), 0);
     EXPECT_EQ(fx.c.F_v_Rd, 0.0);
-    EXPECT_TRUE(cap.Contains("Bei Schraubenlöchern mit großem Lochspiel ist Abscheren gesondert nachzuweisen !"));
+    /* a condition of the standard: its mark, and the notice at the verdict */
+    EXPECT_TRUE(cap.Contains(std::string("Bei Schraubenlöchern mit großem Lochspiel ist Abscheren gesondert nachzuweisen ") +
+                             EC3_Condition_Markup() + "\n"))
+        << cap.Text();
+    EXPECT_EQ(EC3_NOTICE_PENDING, 1);
+    EC3_NOTICE_PENDING = 0;
 
     ConnectionFixture slot;
     slot.c.fastener.bore_type = HOLE_SHORT_SLOT_ALONG;

@@ -115,6 +115,29 @@ TEST_F(CompressionForm, EndPlateNote)
     EXPECT_EQ(Field_Of(view, &rec->s_p), nullptr);
 }
 
+/* A throat beyond the beam flange (t_fb 10) stays in its field; a note
+   under it says the web is computed with a full-penetration weld of t_fb. */
+TEST_F(CompressionForm, ThroatBeyondTheBeamFlangeIsNoted)
+{
+    EditionScope edition(EDITION_2010);
+    const double CASES[][3] = {{CWC_END_PLATE, 12.0, 1}, {CWC_WELDED_BEAM, 14.0, 1}, {CWC_END_PLATE, 10.0, 0},
+                               {CWC_WELDED_BEAM, 5.0, 0}};
+    for (const auto& c : CASES) {
+        rec->connection = (int)c[0];
+        rec->a = c[1];
+        Build();
+        const ViewItem* note = Caption_With(view, "gerechnet mit a = 10.0 mm (durchgeschwei\xE1t)");
+        EXPECT_EQ(note != nullptr, c[2] == 1) << c[0] << " " << c[1];
+        if (note) {
+            const ViewItem* a = Field_Of(view, &rec->a);
+            ASSERT_NE(a, nullptr);
+            EXPECT_GT(note->y, a->y);
+        }
+        Store();
+        EXPECT_EQ(rec->a, c[1]);
+    }
+}
+
 /* The contact share: percent in the form, clamped to 0 .. 100, a ratio in
    the record; shown again in percent. */
 TEST_F(CompressionForm, ContactShare)

@@ -132,6 +132,36 @@ TEST_F(WeldComponentPage, AnOpeningAngleComputedWithAnotherIsNotedUnderItsField)
     }
 }
 
+/* An opening angle typed outside 60° to 120° stays in its field as typed
+   and in the file; the note under it says the bound the computation takes
+   (4.3.2.1). */
+TEST_F(WeldComponentPage, ATypedOpeningAngleStaysAndItsNoteSaysTheBound)
+{
+    struct Case { const char* typed; double angle; const char* note; };
+    const Case CASES[] = {
+        {"45", 45.0, "gerechnet mit " G_THETA_2 " = 60" G_DEGREE},
+        {"150", 150.0, "gerechnet mit " G_THETA_2 " = 120" G_DEGREE},
+        {"75", 75.0, nullptr},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.typed);
+        Open(19, EDITION_2025);
+        rec.weld.weld_type = WELD_FILLET;
+        rec.weld.angle = 90.0;
+        Draw();
+        Type_Into(view, Field_Of(view, &rec.weld.angle), c.typed);
+        Changed();
+        EXPECT_DOUBLE_EQ(rec.weld.angle, c.angle);
+        const ViewItem* field = Field_Of(view, &rec.weld.angle);
+        ASSERT_NE(field, nullptr);
+        const ViewItem* note = c.note ? Caption_With(view, c.note) : nullptr;
+        if (c.note) {
+            ASSERT_NE(note, nullptr);
+            EXPECT_EQ(note->y, field->y + FORM_NOTE_STEP);
+        }
+    }
+}
+
 /* An angle connected by one leg (2025): no second plate, only L profiles;
    the leg is asked only when the legs differ. */
 TEST_F(WeldComponentPage, AngleAndItsLeg)

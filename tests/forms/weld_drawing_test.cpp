@@ -240,9 +240,7 @@ struct ClampCase {
 TEST(WeldClamps, KeepTheAnglesAndThroatInRange)
 {
     const ClampCase cases[] = {
-        {Weld_Form_Clamp_Opening_Angle, 150, 120}, {Weld_Form_Clamp_Opening_Angle, 45, 60},
-        {Weld_Form_Clamp_Opening_Angle, 0.05, 0},  {Weld_Form_Clamp_Opening_Angle, 90, 90},
-        {Weld_Form_Clamp_Angle, 179.5, 0},         {Weld_Form_Clamp_Angle, 45, 45},
+        {Weld_Form_Clamp_Angle, 150, 150},         {Weld_Form_Clamp_Angle, 179.5, 0},         {Weld_Form_Clamp_Angle, 45, 45},
         {Weld_Form_Clamp_Angle, 0.05, 0},          {Weld_Form_Clamp_Right_Angle, 45, 90},
         {Weld_Form_Clamp_Right_Angle, 0.05, 0},    {Weld_Form_Clamp_Abs, -4, 4},
         {Weld_Form_Clamp_Abs, 3, 3},

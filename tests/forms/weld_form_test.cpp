@@ -69,8 +69,8 @@ TEST_F(WeldForm, FullBlockOfAButtWeld)
     EXPECT_NE(Item_With(view, VIEW_CHECK_BOX, "Schweißzusatzwerkstoff bei hochfesten Blechen"), nullptr);
 }
 
-/* The fillet weld of the full block: full length, penetration, angle
-   60..120 and the throat taken by its magnitude. */
+/* The fillet weld of the full block: full length, penetration, the angle
+   and the throat taken by its magnitude. */
 TEST_F(WeldForm, FilletWeldOfTheFullBlock)
 {
     Build(0);
@@ -80,7 +80,8 @@ TEST_F(WeldForm, FilletWeldOfTheFullBlock)
     EXPECT_EQ(a->change_float, Weld_Form_Clamp_Abs);
     EXPECT_NE(Field_Of(view, &w.penetration), nullptr);
     EXPECT_NE(Caption_With(view, "\xF3 e"), nullptr);
-    EXPECT_EQ(Field_Of(view, &w.angle)->change_float, Weld_Form_Clamp_Opening_Angle);
+    /* an angle outside 60..120 stays as typed: the note says the bound taken */
+    EXPECT_EQ(Field_Of(view, &w.angle)->change_float, Weld_Form_Clamp_Angle);
     EXPECT_EQ(Option("durchgeschweißt"), nullptr);
 }
 
@@ -256,7 +257,9 @@ TEST_F(WeldForm, AValueTheBlockDoesNotOfferIsShownRed)
         {"a fillet weld there", 0x08, WELD_FILLET, 1, 0, 90.0, nullptr},
         {"slot weld beside fillet and butt", 0x02, WELD_SLOT, 0, 0, 90.0, "Schlitznaht hier nicht vorgesehen"},
         {"plug weld beside fillet and butt", 0x20, WELD_PLUG, 0, 0, 90.0, "Lochschweißung hier nicht vorgesehen"},
-        {"fillet angle below the range", 0x02, WELD_FILLET, 0, 0, 45.0, "hier nicht vorgesehen"},
+        /* an angle the computation takes at its bound (60°) is the user's,
+           its note the component's ("gerechnet mit") */
+        {"fillet angle below the range", 0x02, WELD_FILLET, 0, 0, 45.0, nullptr},
         {"fillet angle in the range", 0x02, WELD_FILLET, 0, 0, 100.0, nullptr},
         {"butt weld where no kind is offered", 0x01, WELD_BUTT, 1, 0, 45.0, nullptr},
         {"angle where none is shown", 0x04, WELD_FILLET, 0, 0, 45.0, nullptr},

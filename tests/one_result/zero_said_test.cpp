@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,6 +36,7 @@
 #include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/prlist.h"
 #include "stahl_ec3/textout.h"
+#include "stahl_ec3/verdict.h"
 #include "support/property_share.h"
 #include "support/text_lines.h"
 
@@ -197,6 +200,59 @@ bool Design_Small(int icon, const RealPlace& p, double value)
     return false;
 }
 
+/* The words of a list line written as an input error or a missed EC 3
+   condition ("<text> !!", "<text> EC 3-Bedingung !!"), as its note on the
+   page shows them (no mark-up, the raised dot as "*"); empty for any
+   other line. */
+std::string Said_As_Condition_Or_Error(const std::string& line)
+{
+    std::string text;
+    for (const char* mark : {EC3_Condition_Markup(), Error_Mark_Markup()}) {
+        const std::string end = std::string(" ") + mark;
+        if (line.size() > end.size() && line.compare(line.size() - end.size(), end.size(), end) == 0) {
+            text = line.substr(0, line.size() - end.size());
+            break;
+        }
+    }
+    if (text.empty())
+        return text;
+    for (size_t at; (at = text.find(MULTIPLY_SIGN)) != std::string::npos;)
+        text.replace(at, strlen(MULTIPLY_SIGN), "*");
+    std::vector<char> plain(text.begin(), text.end());
+    plain.push_back('\0');
+    Strip_Markup(plain.data(), 1, 0);
+    return std::string(plain.data() + strspn(plain.data(), " "));
+}
+
+/* Lines with a mark that the page notes otherwise, each with its reason
+   (icon 0: every component; the line's words begin with the text). */
+struct OtherwiseNoted {
+    int icon;
+    const char* words;
+};
+const OtherwiseNoted OTHERWISE_NOTED[] = {
+    /* the check's closing line under the input errors it wrote */
+    {0, "Fehler in den Eingabedaten"},
+    /* a computation that ends without a positive resistance: the page
+       says "Tragfähigkeit nicht ermittelbar" */
+    {0, "Widerstand < 0"},
+    /* lines of the derivation that leave no resistance: the check notes
+       the field that decides with the largest value that computes */
+    {12, "kw = 1.7-"},
+    {13, "Nachweis: FEd/FRd = "},
+    /* values the check derives from several fields: noted nowhere */
+    {24, "Widerstandsmoment W = "},
+    {24, "Hebelarm h - tf = "},
+};
+
+bool Otherwise_Noted(int icon, const std::string& words)
+{
+    for (const OtherwiseNoted& o : OTHERWISE_NOTED)
+        if ((o.icon == 0 || o.icon == icon) && words.compare(0, strlen(o.words), o.words) == 0)
+            return true;
+    return false;
+}
+
 class ZeroSaid : public JobPage {
 protected:
     /* The page opened on the text, after the check the main loop runs: its
@@ -218,7 +274,66 @@ protected:
                 notes.insert(it->text);
         return notes;
     }
+    /* The notes of every colour a note takes (a field the page does not
+       let the user edit shows its note in silver); with every_caption,
+       every caption of the page. */
+    std::set<std::string> All_Page_Notes(int component, const std::string& text, bool every_caption = false)
+    {
+        std::set<std::string> notes;
+        Open(component, EDITION_2025);
+        Release_Loads(&JOB);
+        if (Read_Into(&JOB, component, text) != 0)
+            return notes;
+        Set_Edition(JOB.edition);
+        Job_To_Form(&JOB);
+        Changed();
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_CAPTION && it->text &&
+                (every_caption || it->colour == UI_RED || it->colour == UI_PURPLE || it->colour == UI_SILVER))
+                notes.insert(it->text);
+        return notes;
+    }
 };
+
+std::string Joined(const std::set<std::string>& notes)
+{
+    std::string out = "notes:";
+    for (const std::string& n : notes)
+        out += "\n  " + n;
+    return out;
+}
+
+/* The text with the token-th value (from 1) of its line-th line (from 1)
+   replaced. */
+std::string With_Value(const std::string& text, int line, int token, const char* value)
+{
+    size_t at = 0;
+    for (int l = 1; l < line && at != std::string::npos; l++)
+        at = text.find('\n', at) + 1;
+    for (int t = 0; t < token; t++) {
+        at = text.find_first_not_of(" \t", at);
+        if (t + 1 < token)
+            at = text.find_first_of(" \t\r\n", at);
+    }
+    const size_t end = text.find_first_of(" \t\r\n", at);
+    return text.substr(0, at) + value + text.substr(end);
+}
+
+/* A note says the line's words: those after the line's lead (what a box
+   and the list put before them: "Blech 1: Blechdicke "), cut at 95 bytes,
+   alone or after the name of a value the page does not show ("<name>:
+   <words>"). */
+bool Noted(const std::set<std::string>& notes, const std::string& words)
+{
+    for (const std::string& n : notes)
+        for (size_t from = 0; from != std::string::npos; from = n.find(": ", from + 1)) {
+            const std::string told = n.substr(from == 0 ? 0 : from + 2);
+            const size_t at = told.size() < 8 ? std::string::npos : words.rfind(told);
+            if (at != std::string::npos && (at + told.size() == words.size() || told.size() == 95))
+                return true;
+        }
+    return false;
+}
 
 }
 
@@ -279,4 +394,173 @@ TEST_F(ZeroSaid, AZeroThatLowersTheUtilisationIsSaidInTheListAndOnThePage)
     }
     printf("%zu values set to 0 or not given, %zu lowered the utilisation\n", tried, lowered);
     EXPECT_GT(tried, Property_Stride() > 1 ? 50u : 400u);
+}
+
+/* Every line the list writes as an input error or a missed EC 3 condition
+   has its note on the page opened on the same file: every sample in both
+   editions, each real value of its component block set in one of them to
+   a value far above what a design takes (99999: a bound of the design
+   crossed, a term left out; a 0 is the zero property's). */
+TEST_F(ZeroSaid, EveryConditionOrErrorOfTheListIsNotedOnThePage)
+{
+    size_t tried = 0, said = 0;
+    for (int icon = COMPONENT_ICON_FIRST; icon <= COMPONENT_ICON_LAST; icon++) {
+        const int component = Icon_To_Component(icon);
+        if (component == 0)
+            continue;
+        size_t index = 0;
+        for (int edition : {EDITION_2010, EDITION_2025}) {
+            const std::string sample = With_Edition(Sample_Input(icon), edition);
+            const size_t end = Component_Block_End(component, sample);
+            ASSERT_GT(end, 0u) << "K" << icon;
+            /* each place far beyond what a design takes, in one of the editions */
+            std::vector<std::string> texts = {sample};
+            size_t place = 0;
+            for (const RealPlace& p : Real_Places(sample)) {
+                if ((size_t)p.offset >= end)
+                    continue;
+                const size_t k = place++;
+                if ((int)(k % 2) == edition)
+                    texts.push_back(With_Real(sample, p.offset, 99999.0));
+            }
+            for (const std::string& text : texts) {
+                if (!Property_Takes(index++, icon))
+                    continue;
+                tried++;
+                std::vector<std::string> lines;
+                for (const std::string& l : Split_Lines(Batch_Of(component, text).list)) {
+                    const std::string words = Said_As_Condition_Or_Error(l);
+                    if (!words.empty() && !Otherwise_Noted(icon, words))
+                        lines.push_back(words);
+                }
+                if (lines.empty())
+                    continue;
+                said++;
+                const std::set<std::string> notes = All_Page_Notes(component, text);
+                for (const std::string& words : lines)
+                    EXPECT_TRUE(Noted(notes, words))
+                        << "K" << icon << " edition " << edition << ": the list says \"" << words
+                        << "\", the page has no such note; file:\n"
+                        << text.substr(0, end) << Joined(notes);
+            }
+        }
+    }
+    printf("%zu files, %zu with a condition or an input error in the list\n", tried, said);
+    EXPECT_GT(tried, Property_Stride() > 1 ? 100u : 1000u);
+    EXPECT_GT(said, Property_Stride() > 1 ? 5u : 25u);
+}
+
+/* Readings that leave a term or a check out, each on its sample: the list
+   says it with the EC 3 mark (or refuses the input), the verdict carries
+   the EC 3 notice, the page notes it under its field, and U is the one of
+   the reading worked out by hand. */
+TEST_F(ZeroSaid, AReadingThatLeavesATermOutIsSaidAsAConditionOnItsSample)
+{
+    struct Edit {
+        int line, token;
+        const char* value;
+    };
+    struct Case {
+        const char* what;
+        int icon;
+        std::vector<Edit> edits;
+        const char* said;           /* the list's line as its note reads, null: none */
+        const char* taken;          /* a further line of the list, null: none */
+        const char* page;           /* a caption of the page, null: none */
+        double u;                   /* -1: input error; NAN: not compared */
+        std::vector<Edit> same_u = {};  /* else: U of the sample with these edits */
+    };
+    /* K12 (2010, gamma_M0 = gamma_M1 = 1): end plate t_fb 10, a_p 7, s_p 40 on
+       HE280A (t_fc 13, s_c 24, t_wc 8, d_c 196), sigma_com,Ed 188 of f_y 235,
+       250 kN. omega = 1: F = k_wc rho b_eff t_wc f_y / gamma_M1. */
+    const double b_eff_c = 10.0 + 2.0 * std::sqrt(2.0) * 7.0 + 5.0 * (13.0 + 24.000001) + 40.0;
+    const double lambda_p = 0.932 * std::sqrt(b_eff_c * 195.999999 * 235.0 / (210000.0 * 8.0 * 8.0));
+    const double rho = (lambda_p - 0.2) / (lambda_p * lambda_p);
+    const double k_wc = 1.7 - 188.0 / 235.0;
+    /* K13 (2010, gamma_M0 = 1): welded beam flange t_fb 10, a_b 7, 300 kN;
+       omega = 1: F = b_eff t_wc f_y / gamma_M0 */
+    const double b_eff_t = 10.0 + 2.0 * std::sqrt(2.0) * 7.0 + 5.0 * (13.0 + 24.000001);
+    /* K21 (2010): 4 bolts M20 10.9, 2 shear planes in the shank, gamma_M2
+       1.25; 600 kN shear and the load table's 320 kN tension:
+       F_v/F_v,Rd + F_t/(1.4 F_t,Rd) */
+    const double F_v_Rd = 4 * 2 * 0.6 * 1000.0 * 314.159265 / 1.25, F_t_Rd = 4 * 0.9 * 1000.0 * 244.8 / 1.25;
+    const Case CASES[] = {
+        {"K12 beta 2.5", 12, {{4, 8, "2.500000"}}, "\xBB = 2.50 außerhalb 0 ... 2: \xD0 nicht berücksichtigt",
+         "Der lastabhängige Abminderungsbeiwert \xD0 (Tab. 6.3) wird nicht berücksichtigt", nullptr,
+         250.0e3 / (k_wc * rho * b_eff_c * 8.0 * 235.0 / 1.0)},
+        {"K13 beta 2.5", 13, {{4, 5, "2.500000"}}, "\xBB = 2.50 außerhalb 0 ... 2: \xD0 nicht berücksichtigt",
+         nullptr, nullptr, 300.0e3 / (b_eff_t * 8.0 * 235.0 / 1.0)},
+        {"K13 beta -1", 13, {{4, 5, "-1.000000"}}, "\xBB = -1.00 außerhalb 0 ... 2: \xD0 nicht berücksichtigt",
+         nullptr, nullptr, 300.0e3 / (b_eff_t * 8.0 * 235.0 / 1.0)},
+        /* the beam by its values, b_fb 100 under the 280 mm plate, e2 70:
+           delta e2 = 70 - (280 - 100)/2 = -20 mm; computed on as with the
+           flange as wide as the plate */
+        {"K15 bolts beside the beam flange", 15, {{25, 1, "0"}, {20, 6, "100.000000"}},
+         "Die Gültigkeit des Verfahrens ist nicht gewährleistet", "e\xCE\\2\xCEr = -20.0 mm < 0.", nullptr, NAN,
+         {{25, 1, "0"}, {20, 6, "280.000000"}}},
+        {"K25 layer 12 mm", 25, {{7, 1, "12.000000"}},
+         "Schichtdicke te = 12.0 mm hier nicht vorgesehen (Zulassung: 5, 10, 15 oder 20 mm)", nullptr, nullptr, NAN},
+        {"K25 layer 1 mm", 25, {{7, 1, "1.000000"}},
+         "Schichtdicke te = 1.0 mm hier nicht vorgesehen (Zulassung: 5, 10, 15 oder 20 mm)", nullptr, nullptr, NAN},
+        /* the plate from -(z_se + u_e) = -170 to l_e - z_se + u_e = 170 mm */
+        {"K25 row far below the plate", 25, {{5, 2, "99999.000000"}},
+         "Schraubenreihe 1 außerhalb des Stirnblechs: zr,1 = 99999.0 mm, zulässig -170.0 bis 170.0 mm", nullptr,
+         nullptr, -1.0},
+        {"K25 row above the plate", 25, {{5, 2, "-1000.000000"}},
+         "Schraubenreihe 1 außerhalb des Stirnblechs: zr,1 = -1000.0 mm, zulässig -170.0 bis 170.0 mm", nullptr,
+         nullptr, -1.0},
+        {"K25 row just above the plate", 25, {{5, 2, "-200.000000"}},
+         "Schraubenreihe 1 außerhalb des Stirnblechs: zr,1 = -200.0 mm, zulässig -170.0 bis 170.0 mm", nullptr,
+         nullptr, -1.0},
+        /* bearing type with shear and tension, 80 kN per bolt kept from a
+           slip-resistant connection, 4 x 80 kN in the load table */
+        {"K21 kept tension per bolt", 21, {{13, 3, "1"}, {13, 6, "80000.000000"}, {20, 2, "320000.000000"}}, nullptr,
+         "Zugkraft je Schraube F\xCE\\t,Ed\xCEr = 80.0 kN nicht angesetzt (nur bei gleitfester Verbindung)",
+         "max Ft,Ed = 80.0 kN nicht angesetzt (nur gleitfest)", 600.0e3 / F_v_Rd + 320.0e3 / (1.4 * F_t_Rd)},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        const int component = Icon_To_Component(c.icon);
+        std::string text = Sample_Input(c.icon);
+        for (const Edit& e : c.edits)
+            text = With_Value(text, e.line, e.token, e.value);
+        const Outcome out = Batch_Of(component, text);
+        std::vector<std::string> said;
+        for (const std::string& l : Split_Lines(out.list)) {
+            const std::string words = Said_As_Condition_Or_Error(l);
+            if (!words.empty() && !Otherwise_Noted(c.icon, words))
+                said.push_back(words);
+        }
+        if (c.said) {
+            EXPECT_EQ(said.size(), 1u) << out.list;
+            EXPECT_EQ(said.empty() ? "" : said[0], c.said);
+        } else {
+            EXPECT_TRUE(said.empty()) << said[0];
+        }
+        const bool condition = c.said && !(c.u < 0.0);
+        EXPECT_EQ(out.list.find("Bedingung nach EC 3-1-8 sollte eingehalten werden") != std::string::npos, condition);
+        if (c.taken) {
+            EXPECT_NE(out.list.find(c.taken), std::string::npos) << out.list;
+        }
+        if (c.u < 0.0) {
+            EXPECT_LT(out.u, 0.0);
+        } else if (!std::isnan(c.u)) {
+            EXPECT_NEAR(out.u, c.u, 0.0005) << out.list;
+        } else if (!c.same_u.empty()) {
+            std::string same = Sample_Input(c.icon);
+            for (const Edit& e : c.same_u)
+                same = With_Value(same, e.line, e.token, e.value);
+            const Outcome without = Batch_Of(component, same);
+            EXPECT_GT(without.u, 0.0);
+            EXPECT_DOUBLE_EQ(out.u, without.u);
+            EXPECT_EQ(without.list.find("Verfahrens ist nicht"), std::string::npos);
+        }
+        const std::set<std::string> page = All_Page_Notes(component, text, c.page != nullptr);
+        if (c.said) {
+            EXPECT_TRUE(Noted(page, c.said)) << Joined(page);
+        }
+        if (c.page) {
+            EXPECT_TRUE(page.count(c.page)) << Joined(page);
+        }
+    }
 }

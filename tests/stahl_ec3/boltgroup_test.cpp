@@ -4,6 +4,7 @@
 #include <string>
 
 #include "stahl_ec3/boltgroup.h"
+#include "stahl_ec3/verdict.h"
 #include "support/print_capture.h"
 
 static const std::string OPEN = "\n#SHOWPARA\n0x0\n4\n-1\n";
@@ -157,14 +158,18 @@ TEST(BoltGroup, SingleBoltCannotCarryTheEccentricity)
     const double y[] = {0}, z[] = {0};
     PrintCapture out;
     double residual = 0;
+    EC3_NOTICE_PENDING = 0;
     EXPECT_NEAR(Bolt_Group_Eccentric_Load(1, y, z, nullptr, 0, 10000, 0, 50, 0, -1, 0, nullptr, nullptr,
                                           &residual, out.Stream(), 0),
                 10000.0, 1e-9);
     EXPECT_NEAR(residual, 0.0 - 50.0 * 10000, 1e-9);
+    /* a condition of the standard: its mark, and the notice at the verdict */
     EXPECT_EQ(out.Text(),
               OPEN + " Maximale Beanspruchung  max T╬\\i╬r = T╬\\1╬r = 10.00 kN  bei 1 Schrauben\n"
-                     " ╬{C 1 165 75 165}I╬\\p╬r' = 0: Das Exzentrizitätsmoment M' = -0.50 kNm kann nicht "
-                     "aufgenommen werden (n╬\\x╬r╬/.╬rn╬\\z╬r < 2) !╬{C 768}\n");
+                     " I╬\\p╬r' = 0: Das Exzentrizitätsmoment M' = -0.50 kNm kann nicht "
+                     "aufgenommen werden (n╬\\x╬r╬/.╬rn╬\\z╬r < 2) ╬{C 1 165 75 165}EC 3-Bedingung !!╬{C 768}\n");
+    EXPECT_EQ(EC3_NOTICE_PENDING, 1);
+    EC3_NOTICE_PENDING = 0;
 }
 
 TEST(BoltGroup, NoLoadNoBoltsOrAMissingBoltGiveZero)

@@ -112,7 +112,6 @@ TEST(VerdictLines, LinePrintersWriteTheirLines)
     const std::string warning_mark = PURPLE + "\xCEH!!" + END;
 
     EXPECT_EQ(Print_Error_Line(s, "Blech zu d\x81nn"), 0);
-    EXPECT_EQ(Print_Condition_Line(s, "e1 zu klein"), 0);
     EXPECT_EQ(Print_Ok_Line(s, "Abstand"), 0);
     EXPECT_EQ(Print_Proof_Failed(s, "Tab. 3.4"), 0);
     EXPECT_EQ(Print_Proof_Failed(s, nullptr), 0);
@@ -123,7 +122,6 @@ TEST(VerdictLines, LinePrintersWriteTheirLines)
 
     EXPECT_EQ(out.Text(),
               OPEN + " " + RED + "Blech zu d\x81nn" + END + " " + error_mark + "\n" +
-                  " " + PURPLE + "e1 zu klein !" + END + "\n" +
                   " Abstand  " + BLUE + "\xCEHok" + END + "\n" +
                   " \xCEHDer Nachweis konnte nicht erbracht werden, s. Tab. 3.4 " + error_mark + "\n" +
                   " \xCEHDer Nachweis konnte nicht erbracht werden " + error_mark + "\n" +

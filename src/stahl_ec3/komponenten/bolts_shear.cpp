@@ -166,6 +166,15 @@ int Bolts_Shear_Check(const BoltsShearRecord* stored, PrintStream* s, int detail
     return error;
 }
 
+int Bolts_Shear_Kept_Tension_Unused(const BoltsShearRecord* stored)
+{
+    if (!stored || !stored->shear_with_tension || std::fabs(stored->F_t_Ed) <= 0.001)
+        return 0;
+    BoltsShearRecord used;
+    Bolts_Shear_In_Use(stored, &used, nullptr);
+    return !used.fastener.slip_resistant;
+}
+
 /* The tension part: F_t,Rd of the group on a connection of its own with γM2
    only; 0 ok, 1 without a positive resistance. */
 static int _Compute_Tension(BoltsShearRecord* used, PrintStream* s, int detail)
@@ -418,7 +427,16 @@ void Bolts_Shear_Print_Input(const BoltsShearRecord* stored, PrintStream* s, int
     }
     if (stored->shear_with_tension) {
         Print_List_Text(s, "%sAbscheren mit Zug", LINE_LEAD);
-        Print_List_Text(s, ",  Zugkraft je Schraube F╬\\t,Ed╬r = %.1lf kN", stored->F_t_Ed * 0.001);
+        /* the record's tension per bolt enters the slip resistance only; a
+           bearing-type connection takes the tension of each load
+           combination, and a value kept from a slip-resistant one is
+           named as not taken */
+        if (fastener.slip_resistant)
+            Print_List_Text(s, ",  Zugkraft je Schraube F╬\\t,Ed╬r = %.1lf kN", stored->F_t_Ed * 0.001);
+        else if (Bolts_Shear_Kept_Tension_Unused(stored))
+            Print_List_Text(s, ",  Zugkraft je Schraube F╬\\t,Ed╬r = %.1lf kN nicht angesetzt (nur bei gleitfester "
+                               "Verbindung)",
+                            stored->F_t_Ed * 0.001);
         Print_List_Text(s, "\n");
     }
     if (stored->n > 1)

@@ -59,6 +59,12 @@ struct BoltsShearNotes {
    only 2025 offers the last class of 2010). The page shows the categories
    and the slip class from here. */
 void Bolts_Shear_In_Use(const BoltsShearRecord* stored, BoltsShearRecord* used, BoltsShearNotes* notes);
+/* 1 when the record holds a tension per bolt (F_t_Ed, in N or in the page's
+   kN) that no check takes: shear with tension ticked on a connection that
+   is not slip resistant as the edition computes it, whose interaction takes
+   the tension of each load combination instead. The value stays in the
+   file for a switch back. */
+int Bolts_Shear_Kept_Tension_Unused(const BoltsShearRecord* stored);
 /* Checks the input before Compute; messages go to the print list s (may be
    null) and, with msgbox set, to a message box. 0 input complete, 1 input
    error. */

@@ -392,6 +392,8 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
 
     if (used.stiffener && used.a_st > 0.1)
         Print_Contact_Share_In_Use(s, stored->contact, used.contact);
+    /* Table 6.3 ends at 2: a beta beyond it is computed without omega */
+    Check_Beta_In_Omega_Table(s, msgbox, FIELD(beta), used.beta);
 
     /* the computation divides by these factors: 0 would give an unbounded
        resistance */
@@ -654,7 +656,7 @@ static double _Plate_Without_Contact(const ColumnWebCompressionRecord* used, Pri
     }
     const double beta = used->beta;
     double omega = 1.0;
-    if (beta > -0.001 && beta < 2.001)
+    if (!Beta_Outside_Omega_Table(beta))
         omega = Compute_Omega(b_eff_p, t_s, b_s * t_s, beta, s, detail);
     const double rho = Compute_Rho_Web_Buckling(b_eff_p, d_p, E_s, t_s, f_y_s, s, detail);
     double r = rho * used->gamma_M0 / used->gamma_M1;
@@ -1236,7 +1238,7 @@ static int _Compute_Working(ColumnWebCompressionRecord* used, PrintStream* s, in
     const double rho = Compute_Rho_Web_Buckling(b_eff, used->d_c, E, t_w, f_y, s, detail);
 
     double omega = 1.0;
-    const int omega_applies = used->beta > -0.001 && used->beta < 2.001;
+    const int omega_applies = !Beta_Outside_Omega_Table(used->beta);
     if (omega_applies) {
         if (s && detail >= DETAIL_FULL)
             Print_List_Text(s, "%s╬H%sfläche\n", LINE_LEAD, ACTIVE_EDITION == EDITION_2025 ? "Steg" : "Schub");

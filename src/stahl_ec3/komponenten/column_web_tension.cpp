@@ -389,6 +389,8 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
                         "a╬\\b╬r = %s mm: Schweißnaht Träger - Stütze nicht nachgewiesen, b╬\\eff,t,wc╬r ohne Naht",
                         Stored_Value_Text(a_b, sizeof a_b, stored->a_b));
     }
+    /* Table 6.3 ends at 2: a beta beyond it is computed without omega */
+    Check_Beta_In_Omega_Table(s, msgbox, FIELD(beta), used.beta);
 
     if (used.n_plates > 0) {
         const double h_wc = used.d_c + 2.0 * used.s_c;
@@ -885,7 +887,7 @@ static double _Plate_Not_In_Contact(ColumnWebTensionRecord* used, PrintStream* s
         Print_List_Text(s, "\n");
     }
     double omega = 1.0;
-    if (used->beta > -0.001 && used->beta < 2.001) {
+    if (!Beta_Outside_Omega_Table(used->beta)) {
         if (s && detail >= DETAIL_FULL)
             Print_List_Text(s, "%s%sfläche A╬\\%s╬r = b╬\\s╬r%st╬\\s╬r = %.2lf cm²\n", LINE_LEAD, "Steg", "wp",
                             MULTIPLY_SIGN, b_s * t_s * 0.01);
@@ -1095,7 +1097,7 @@ static int _Compute_Working(ColumnWebTensionRecord* used, PrintStream* s, int de
     const double base = Get_Paragraph_Indent();
     const double f_y = used->material.f_y;
     const double beta = used->beta;
-    const int beta_in_table = beta > -0.001 && beta < 2.001;
+    const int beta_in_table = !Beta_Outside_Omega_Table(beta);
     double t_w = used->t_wc;
     double dF = 0.0;
     double b_eff = 0.0;

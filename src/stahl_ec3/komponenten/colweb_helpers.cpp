@@ -42,6 +42,18 @@ static void _Print_Omega_Terms(PrintStream* stream, int with_1, int with_2, doub
     Print_List_Text(stream, ",  t╬\\w╬r = %.1lf mm", t_w);
 }
 
+int Beta_Outside_Omega_Table(double beta)
+{
+    return !(beta > -0.001 && beta < 2.001);
+}
+
+void Check_Beta_In_Omega_Table(PrintStream* s, int msgbox, long field, double beta)
+{
+    if (Beta_Outside_Omega_Table(beta))
+        Input_Condition(s, msgbox, field, "", G_BETA " = %.2lf außerhalb 0 ... 2: " G_OMEGA " nicht berücksichtigt",
+                        beta);
+}
+
 /* EN 1993-1-8 Table 6.3: omega by the transformation parameter beta, with
    omega_1 = 1/sqrt(1 + 1.3 x²), omega_2 = 1/sqrt(1 + 5.2 x²), x = b_eff t_w / A. */
 double Compute_Omega(double b_eff, double t_w, double A, double beta, PrintStream* stream, int detail)

@@ -22,6 +22,15 @@ double Compute_W_Pl_Rect(double b, double t);
    A is A_vc (2010) or A_wp (2025). */
 double Compute_Omega(double b_eff, double t_w, double A, double beta, PrintStream* stream, int detail);
 
+/* 1 when Table 6.3 gives no omega for beta (outside 0 ... 2): the column
+   web is then computed with omega = 1, as stored files rely on. */
+int Beta_Outside_Omega_Table(double beta);
+/* A beta outside 0 ... 2 leaves the reduction by shear out: a condition,
+   the list's line "beta = 2.50 außerhalb 0 ... 2: omega nicht
+   berücksichtigt" with the EC 3 mark and the same words under beta
+   (field). Nothing for a beta of the table. */
+void Check_Beta_In_Omega_Table(PrintStream* stream, int msgbox, long field, double beta);
+
 /* Reduction factor rho for plate buckling of the web (1 up to the
    slenderness limit, 0.72 in 2010, 0.673 in 2025); 0 without web thickness
    or E. */

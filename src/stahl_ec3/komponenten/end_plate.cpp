@@ -593,6 +593,11 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
         error = 1;
     error |= Check_Positive_Input(s, msgbox, "Randabstand", "e╬\\1╬r", used->e1, "mm", FIELD(e1));
     error |= Check_Positive_Input(s, msgbox, "Randabstand", "e╬\\2╬r", used->e2, "mm", FIELD(e2));
+    /* the computation says it in its derivation, after Δe2; the page has
+       it from here */
+    long beside_field = NO_FIELD;
+    if (End_Plate_Bolts_Beside_Flange(used, nullptr, &beside_field))
+        End_Plate_Beside_Flange_Condition(nullptr, msgbox, beside_field);
 
     if (bolts_error)
         error = 1;

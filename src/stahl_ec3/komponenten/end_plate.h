@@ -124,6 +124,17 @@ struct EndPlateNotes {
    as the edition computes them); notes (may be null) say why. stored and
    used are two records. */
 void End_Plate_In_Use(const EndPlateRecord* stored, EndPlateRecord* used, EndPlateNotes* notes);
+/* The bolts of a layout of two a row stand Δe2 = e2 - (b_p - b_fb)/2 from
+   the edge of the beam flange; below 0 they stand beside it, where the
+   T-stub of the plate is not the one the method assumes. 1 then, with *de2
+   and *field the field its note stands under (b_fb of a beam given by its
+   values, else e2); 0 otherwise. used is a working copy. */
+int End_Plate_Bolts_Beside_Flange(const EndPlateRecord* used, double* de2, long* field);
+/* The condition of bolts beside the beam flange: "Die Gültigkeit des
+   Verfahrens ist nicht gewährleistet" with the EC 3 mark (with a stream)
+   and its note under the field. */
+void End_Plate_Beside_Flange_Condition(PrintStream* s, int msgbox, long field);
+
 /* Checks the input before Compute on the values in use (End_Plate_In_Use); messages go to the print
    list s (may be null) and, with msgbox set, to a message box. 0 input
    complete, 1 input error. */

@@ -4,6 +4,7 @@
    and the governing resistance. */
 #include <cassert>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "base/edition.h"
@@ -136,16 +137,34 @@ static void _Start(EndPlateWork* w)
     w->overhang = used->h_pu > used->e1;
     w->first = w->overhang ? 1 : 0;
 
-    if (used->b_fb > 0.1 && used->n_sr == 2) {
-        double de2 = w->e - (w->b_p - used->b_fb) / 2;
-        if (de2 < -0.001 && w->printing) {
-            Print_List_Text(w->s,
-                            "%sDer seitliche Abstand der Schraubenachse zum Rand des Trägerflanschs beträgt "
-                            G_DELTA "e╬\\2╬r = %.1lf mm < 0.\n",
-                            LINE_LEAD, de2);
-            Print_Condition_Line(w->s, "Die Gültigkeit des Verfahrens ist nicht gewährleistet");
-        }
+    double de2 = 0.0;
+    long field = NO_FIELD;
+    if (End_Plate_Bolts_Beside_Flange(used, &de2, &field) && w->printing) {
+        Print_List_Text(w->s,
+                        "%sDer seitliche Abstand der Schraubenachse zum Rand des Trägerflanschs beträgt "
+                        G_DELTA "e╬\\2╬r = %.1lf mm < 0.\n",
+                        LINE_LEAD, de2);
+        End_Plate_Beside_Flange_Condition(w->s, 0, field);
     }
+}
+
+int End_Plate_Bolts_Beside_Flange(const EndPlateRecord* used, double* de2, long* field)
+{
+    if (!(used->b_fb > 0.1 && used->n_sr == 2))
+        return 0;
+    const double d = used->e2 - (used->plate.b - used->b_fb) / 2;
+    if (d >= -0.001)
+        return 0;
+    if (de2)
+        *de2 = d;
+    if (field)
+        *field = used->beam_source == 1 ? (long)offsetof(EndPlateRecord, e2) : (long)offsetof(EndPlateRecord, b_fb);
+    return 1;
+}
+
+void End_Plate_Beside_Flange_Condition(PrintStream* s, int msgbox, long field)
+{
+    Input_Condition(s, msgbox, field, "", "Die Gültigkeit des Verfahrens ist nicht gewährleistet");
 }
 
 /* ---- overhang row ------------------------------------------------------------ */

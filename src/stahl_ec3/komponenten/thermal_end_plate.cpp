@@ -28,6 +28,16 @@
 /* The place of a field in the record, for the page's note of its input error. */
 #define FIELD(member) ((long)offsetof(ThermalEndPlateRecord, member))
 
+const double THERMAL_LAYER_THICKNESS[THERMAL_LAYER_SIZES] = {5.0, 10.0, 15.0, 20.0};
+
+int Thermal_Layer_Size(double t)
+{
+    for (int i = 0; i < THERMAL_LAYER_SIZES; i++)
+        if (std::fabs(t - THERMAL_LAYER_THICKNESS[i]) <= 0.01)
+            return i;
+    return -1;
+}
+
 /* Name of the approval's end year. */
 static const char* _Approval_Year(int approval)
 {
@@ -344,6 +354,23 @@ int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s,
     _Working_Value_Lines(s, stored, &used, &notes);
     const double t_e = used.layer.t, l_e = used.layer.l;
     const double u_e = used.u_e;
+
+    /* the admissible stress of the approvals holds for their sizes only:
+       another thickness is computed with the rule of its band */
+    if (t_e >= 0.1 && Thermal_Layer_Size(t_e) < 0)
+        Input_Condition(s, msgbox, FIELD(layer) + (long)offsetof(SteelPlate, t), "",
+                        "Schichtdicke t╬\\e╬r = %.1lf mm hier nicht vorgesehen (Zulassung: 5, 10, 15 oder 20 mm)",
+                        t_e);
+    /* a row the end plate does not reach carries no bolt: the layer's
+       stresses and the pins would be computed with bolts that are not
+       there */
+    const double plate_top = -(stored->z_se + u_e), plate_bottom = l_e - stored->z_se + u_e;
+    for (int i = 0; i < _Rows(stored); i++)
+        if (stored->z_r[i] < plate_top - 0.001 || stored->z_r[i] > plate_bottom + 0.001)
+            error |= Input_Error(s, msgbox, FIELD(z_r) + i * (long)sizeof(double), "",
+                                 "Schraubenreihe %d außerhalb des Stirnblechs: z╬\\r,%d╬r = %.1lf mm, "
+                                 "zulässig %.1lf bis %.1lf mm",
+                                 i + 1, i + 1, stored->z_r[i], plate_top, plate_bottom);
 
     /* (a plate without thickness is named above) */
     if (stored->t_p >= 0.01 && t_e > stored->t_p + 0.001)

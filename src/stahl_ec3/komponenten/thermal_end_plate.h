@@ -20,6 +20,14 @@ enum { THERMAL_MAX_ROWS = 20 };
 /* Approvals of the bearing type. */
 enum { APPROVAL_UNTIL_2016 = 0, APPROVAL_UNTIL_2029 = 1 };
 
+/* The layer thicknesses the approvals cover, mm; the page offers these
+   and no other. */
+enum { THERMAL_LAYER_SIZES = 4 };
+extern const double THERMAL_LAYER_THICKNESS[THERMAL_LAYER_SIZES];
+/* The index of t (within 0.01 mm) in THERMAL_LAYER_THICKNESS; -1 for a
+   thickness no approval covers. */
+int Thermal_Layer_Size(double t);
+
 struct ThermalEndPlateRecord {
     int approval;               /* 0 until 2016 (withdrawn), 1 until 2029 */
     double gamma_Me;            /* partial factor of the layer */

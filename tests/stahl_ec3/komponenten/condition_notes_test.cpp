@@ -13,12 +13,15 @@
 #include "material/steel_plate.h"
 #include "stahl_ec3/komponenten/bolts_shear.h"
 #include "stahl_ec3/komponenten/column_flange.h"
+#include "stahl_ec3/komponenten/column_web_compression.h"
+#include "stahl_ec3/komponenten/column_web_tension.h"
 #include "stahl_ec3/komponenten/column_web_panel.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
 #include "stahl_ec3/komponenten/end_plate.h"
 #include "stahl_ec3/komponenten/haunched_beam.h"
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/komponenten/plate.h"
+#include "stahl_ec3/komponenten/thermal_end_plate.h"
 #include "stahl_ec3/verdict.h"
 #include "support/edition_scope.h"
 #include "support/print_capture.h"
@@ -199,6 +202,37 @@ const NotedRule CONDITIONS[] = {
      },
      PLATE_AT(ColumnWebPanelRecord, web_plate, t), "Stegblechdicke t╬\\s╬r = 6.0 mm < Stegdicke t╬\\wc╬r = 8.0 mm",
      "Stegblechdicke ts = 6.0 mm < Stegdicke twc = 8.0 mm"},
+    /* Table 6.3 gives omega for 0 <= beta <= 2 only: beyond, omega = 1 */
+    {"column web in compression, beta beyond Table 6.3", EDITION_2010,
+     [](PrintStream* s) {
+         ColumnWebCompressionRecord r;
+         Column_Web_Compression_Defaults(&r);
+         r.beta = 2.5;
+         return Column_Web_Compression_Check(&r, s, 0, 0);
+     },
+     AT(ColumnWebCompressionRecord, beta), "\xBB = 2.50 außerhalb 0 ... 2: \xD0 nicht berücksichtigt",
+     "\xBB = 2.50 außerhalb 0 ... 2: \xD0 nicht berücksichtigt"},
+    {"column web in tension, beta below Table 6.3", EDITION_2025,
+     [](PrintStream* s) {
+         ColumnWebTensionRecord r;
+         Column_Web_Tension_Defaults(&r);
+         r.beta = -1.0;
+         return Column_Web_Tension_Check(&r, s, 0, 0);
+     },
+     AT(ColumnWebTensionRecord, beta), "\xBB = -1.00 außerhalb 0 ... 2: \xD0 nicht berücksichtigt",
+     "\xBB = -1.00 außerhalb 0 ... 2: \xD0 nicht berücksichtigt"},
+    /* the approvals give the layer's admissible stress for 5, 10, 15 and
+       20 mm only */
+    {"thermal end plate, layer 12 mm thick", EDITION_2025,
+     [](PrintStream* s) {
+         ThermalEndPlateRecord r;
+         Thermal_End_Plate_Defaults(&r);
+         r.layer.t = 12.0;
+         return Thermal_End_Plate_Check(&r, s, 0, 0);
+     },
+     PLATE_AT(ThermalEndPlateRecord, layer, t),
+     "Schichtdicke t╬\\e╬r = 12.0 mm hier nicht vorgesehen (Zulassung: 5, 10, 15 oder 20 mm)",
+     "Schichtdicke te = 12.0 mm hier nicht vorgesehen (Zulassung: 5, 10, 15 oder 20 mm)"},
     {"web plate, slenderer than h_wc / (40 eps)", EDITION_2025,
      [](PrintStream* s) {
          /* S235: eps = 1, 300 / 40 = 7.50 mm; b_s 200 beyond d_c 190 */
@@ -268,6 +302,28 @@ const NotedRule REFUSALS[] = {
      },
      WEB_PLATE + (long)offsetof(SteelPlate, b), "Stegblechbreite b╬\\s╬r = 210.0 mm  >  h╬\\wc╬r = 200.0 mm",
      "Stegblechbreite bs = 210.0 mm  >  hwc = 200.0 mm"},
+    /* the plate of the defaults reaches from z_se + u_e = 160 + 10 mm above
+       the system axis to l_e - z_se + u_e = 320 - 160 + 10 mm below it */
+    {"thermal end plate, a bolt row below the end plate", EDITION_2025,
+     [](PrintStream* s) {
+         ThermalEndPlateRecord r;
+         Thermal_End_Plate_Defaults(&r);
+         r.z_r[1] = 99999.0;
+         return Thermal_End_Plate_Check(&r, s, 0, 0);
+     },
+     AT(ThermalEndPlateRecord, z_r) + (long)sizeof(double),
+     "Schraubenreihe 2 außerhalb des Stirnblechs: z╬\\r,2╬r = 99999.0 mm, zulässig -170.0 bis 170.0 mm",
+     "Schraubenreihe 2 außerhalb des Stirnblechs: zr,2 = 99999.0 mm, zulässig -170.0 bis 170.0 mm"},
+    {"thermal end plate, a bolt row above the end plate", EDITION_2010,
+     [](PrintStream* s) {
+         ThermalEndPlateRecord r;
+         Thermal_End_Plate_Defaults(&r);
+         r.z_r[0] = -200.0;
+         return Thermal_End_Plate_Check(&r, s, 0, 0);
+     },
+     AT(ThermalEndPlateRecord, z_r),
+     "Schraubenreihe 1 außerhalb des Stirnblechs: z╬\\r,1╬r = -200.0 mm, zulässig -170.0 bis 170.0 mm",
+     "Schraubenreihe 1 außerhalb des Stirnblechs: zr,1 = -200.0 mm, zulässig -170.0 bis 170.0 mm"},
     {"bolts in shear, fit bolt with its thread in the shear plane", EDITION_2025,
      [](PrintStream* s) {
          BoltsShearRecord r;
