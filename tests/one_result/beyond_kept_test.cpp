@@ -26,6 +26,7 @@
 #include "kwvlib/field_decl.h"
 #include "kwvlib/kwvmem.h"
 #include "nad/nad_infile.h"
+#include "job_text.h"
 #include "sample_text.h"
 #include "stahl_ec3/component_order.h"
 #include "stahl_ec3/file_fields.h"
@@ -38,86 +39,6 @@
 #include "support/text_lines.h"
 
 namespace {
-
-/* A declared value of the sample and where its token stands. */
-struct Place {
-    const BlockDecl* block;
-    const FieldDecl* field;
-    int value;
-    long offset;
-    int occurrence;             /* the how-many-th place of its field, from 0 */
-};
-
-void Note_Place(const BlockDecl* block, const FieldDecl* field, int value, long offset, void* data)
-{
-    std::vector<Place>* places = static_cast<std::vector<Place>*>(data);
-    int occurrence = 0;
-    for (const Place& p : *places)
-        occurrence += p.field == field;
-    places->push_back({block, field, value, offset, occurrence});
-}
-
-void Release_Loads(JobRecord* job)
-{
-    Free_Tracked(__FILE__, __LINE__, "null", job->loads);
-    job->loads = nullptr;
-    job->n_loads = 0;
-}
-
-/* The text read into the job as the program reads an input file (the
-   tracer, when given, sees each declared value): the reader's result. */
-int Read_Into(JobRecord* job, int component, const std::string& text, std::vector<Place>* places = nullptr)
-{
-    Init_Job(job, component);
-    FILE* in = tmpfile();
-    if (!in)
-        return -1;
-    fwrite(text.data(), 1, text.size(), in);
-    rewind(in);
-    if (places)
-        Set_Field_Tracer(Note_Place, places);
-    const int rc = Read_Input_File(in, job, component);
-    Set_Field_Tracer(nullptr, nullptr);
-    fclose(in);
-    return rc;
-}
-
-/* What a file gives: its list, the governing U (-1: none) and the file a
-   save writes after the list. */
-struct Outcome {
-    int read = -1;
-    std::string list, saved;
-    double u = -1.0;
-};
-
-Outcome Batch_Of(int component, const std::string& text)
-{
-    Outcome out;
-    static JobRecord job;
-    out.read = Read_Into(&job, component, text);
-    if (out.read != 0)
-        return out;
-    FILE* s = tmpfile();
-    if (!s)
-        return out;
-    Init_Host_Stdio();
-    Reset_Text_Writer();
-    for (int level = 0; level < 6; level++)
-        Set_Heading_Counter(level, 0);
-    const int edition = ACTIVE_EDITION;
-    Generate_Print_List(&job, component, s);
-    Set_Edition(edition);
-    rewind(s);
-    int ch;
-    while ((ch = fgetc(s)) != EOF)
-        out.list.push_back((char)ch);
-    fclose(s);
-    if (job.proof && !job.calc_failed && job.n_loads > 0)
-        out.u = Governing_Utilisation(job.loads, job.n_loads);
-    out.saved = Written_Back(&job, component);
-    Release_Loads(&job);
-    return out;
-}
 
 /* The values a place is set to: each offered one, -1, the next above the
    offered ones and 7. */
@@ -238,7 +159,7 @@ TEST(BeyondKept, AValueBeyondTheOfferedOnesIsComputedAsTheValueItMeans)
                 auto outcome = [&](int v) -> const Outcome& {
                     auto found = outcomes.find(v);
                     if (found == outcomes.end())
-                        found = outcomes.emplace(v, Batch_Of(component, With_Token(sample, p.offset, v))).first;
+                        found = outcomes.emplace(v, Batch_Of(component, With_Token(sample, p.offset, v), true)).first;
                     return found->second;
                 };
                 for (int v : Values_Of(p.field)) {

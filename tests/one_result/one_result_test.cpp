@@ -56,6 +56,7 @@
 #include "stahl_ec3/komponenten/sample_run.h"
 #include "support/property_share.h"
 #include "support/headless_page.h"
+#include "job_text.h"
 #include "sample_text.h"
 #include "support/text_lines.h"
 
@@ -65,37 +66,11 @@ namespace {
 
 /* ---- Where the declared values of a sample stand ---- */
 
-struct Place {
-    const BlockDecl* block;
-    const FieldDecl* field;
-    int value;
-    long offset;                /* of its token in the file */
-    int occurrence;             /* the how-many-th place of its field, from 0 */
-};
-
-void Note_Place(const BlockDecl* block, const FieldDecl* field, int value, long offset, void* data)
-{
-    std::vector<Place>* places = static_cast<std::vector<Place>*>(data);
-    int occurrence = 0;
-    for (const Place& p : *places)
-        occurrence += p.field == field;
-    places->push_back({block, field, value, offset, occurrence});
-}
-
 std::vector<Place> Places(int icon, const std::string& text)
 {
     std::vector<Place> places;
-    FILE* in = tmpfile();
-    fwrite(text.data(), 1, text.size(), in);
-    rewind(in);
     static JobRecord job;
-    const int component = Icon_To_Component(icon);
-    Init_Job(&job, component);
-    Set_Field_Tracer(Note_Place, &places);
-    const int rc = Read_Input_File(in, &job, component);
-    Set_Field_Tracer(nullptr, nullptr);
-    fclose(in);
-    EXPECT_EQ(rc, 0) << "K" << icon;
+    EXPECT_EQ(Read_Into(&job, Icon_To_Component(icon), text, &places), 0) << "K" << icon;
     return places;
 }
 

@@ -29,6 +29,7 @@
 #include "forms/pages_9_to_20.h"
 #include "itools/iprlwrt.h"
 #include "kwvlib/kwvmem.h"
+#include "job_text.h"
 #include "sample_text.h"
 #include "stahl_ec3/component_order.h"
 #include "stahl_ec3/inputfile.h"
@@ -41,63 +42,6 @@
 #include "support/text_lines.h"
 
 namespace {
-
-/* What a file gives: the list, and its governing U (-1: the list ends in an
-   input error or "nicht ermittelbar", or the file is not read). */
-struct Outcome {
-    std::string list;
-    double u = -1.0;
-};
-
-/* The text read into the job as the program reads an input file: the
-   reader's result, 0 read. */
-int Read_Into(JobRecord* job, int component, const std::string& text)
-{
-    Init_Job(job, component);
-    FILE* in = tmpfile();
-    if (!in)
-        return -1;
-    fwrite(text.data(), 1, text.size(), in);
-    rewind(in);
-    const int rc = Read_Input_File(in, job, component);
-    fclose(in);
-    return rc;
-}
-
-/* The job's load table given back. */
-void Release_Loads(JobRecord* job)
-{
-    Free_Tracked(__FILE__, __LINE__, "null", job->loads);
-    job->loads = nullptr;
-    job->n_loads = 0;
-}
-
-/* The file read and computed as the batch run does, its list numbered from
-   the start. */
-Outcome Batch_Of(int component, const std::string& text)
-{
-    Outcome out;
-    static JobRecord job;
-    if (Read_Into(&job, component, text) != 0)
-        return out;
-    FILE* s = tmpfile();
-    if (!s)
-        return out;
-    Init_Host_Stdio();
-    Reset_Text_Writer();
-    for (int level = 0; level < 6; level++)
-        Set_Heading_Counter(level, 0);
-    Generate_Print_List(&job, component, s);
-    rewind(s);
-    int ch;
-    while ((ch = fgetc(s)) != EOF)
-        out.list.push_back((char)ch);
-    fclose(s);
-    if (job.proof && !job.calc_failed && job.n_loads > 0)
-        out.u = Governing_Utilisation(job.loads, job.n_loads);
-    Release_Loads(&job);
-    return out;
-}
 
 /* Where the component block ends in the text: the file's two frame lines
    and the block as the component writes it back (a sample's block is kept
