@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -114,6 +115,36 @@ std::string First_Difference(const std::vector<std::string>& a, const std::vecto
 
 /* Every switch and choice a block keeps names the offered values it is
    computed as, below and above the offered ones. */
+/* The file's one load line with the value from in place of to (both as
+   the file writes them, N): where it stands is asserted by the caller. */
+bool Load_Replaced(std::string* sample, double from, double to)
+{
+    char old_line[80], new_line[80];
+    snprintf(old_line, sizeof old_line, " %f 0.000000 0.000000\n", from);
+    snprintf(new_line, sizeof new_line, " %f 0.000000 0.000000\n", to);
+    const size_t at = sample->rfind(old_line);
+    if (at == std::string::npos)
+        return false;
+    sample->replace(at, strlen(old_line), new_line);
+    return true;
+}
+
+/* The place of the "alle Gruppen" switch of the block in the file; null
+   when the file is not read or holds none. */
+const Place* All_Groups_Place(int component, const std::string& sample, const BlockDecl* block, int id,
+                              std::vector<Place>* places)
+{
+    static JobRecord job;
+    if (Read_Into(&job, component, sample, places) != 0)
+        return nullptr;
+    Release_Loads(&job);
+    const Place* found = nullptr;
+    for (const Place& p : *places)
+        if (p.block == block && p.field->id == id)
+            found = &p;
+    return found;
+}
+
 TEST(BeyondKept, EveryKeptSwitchNamesTheOfferedValueItIsComputedAs)
 {
     for (int b = 0; b < STORED_BLOCK_COUNT; b++) {
@@ -221,18 +252,10 @@ TEST(BeyondKept, ColumnFlangeGroupsAreCheckedForEveryValueThatMeansAllGroups)
     const double U_group = 2 * 2 * 110.0 / 403.61;
     for (int edition : {EDITION_2010, EDITION_2025}) {
         std::string sample = With_Edition(Sample_Input(icon), edition);
-        const std::string load = " 90000.000000 0.000000 0.000000\n";
-        const size_t at = sample.rfind(load);
-        ASSERT_NE(at, std::string::npos);
-        sample.replace(at, load.size(), " 110000.000000 0.000000 0.000000\n");
+        ASSERT_TRUE(Load_Replaced(&sample, 90000.0, 110000.0));
         std::vector<Place> places;
-        static JobRecord job;
-        ASSERT_EQ(Read_Into(&job, component, sample, &places), 0);
-        Release_Loads(&job);
-        const Place* groups = nullptr;
-        for (const Place& p : places)
-            if (p.block == &COLUMN_FLANGE_BLOCK && p.field->id == COLUMN_FLANGE_ALL_GROUPS)
-                groups = &p;
+        const Place* groups =
+            All_Groups_Place(component, sample, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_ALL_GROUPS, &places);
         ASSERT_NE(groups, nullptr);
         for (const GroupsCase& c : CASES) {
             SCOPED_TRACE("edition " + std::to_string(edition) + ", alle Gruppen = " + std::to_string(c.stored));
@@ -274,18 +297,9 @@ TEST(BeyondKept, EndPlateGroupsAreCheckedForEveryValueThatMeansAllGroups)
         std::string sample;
         for (const std::string& l : lines)
             sample += l + "\n";
-        const std::string load = " 100000.000000 0.000000 0.000000\n";
-        const size_t at = sample.rfind(load);
-        ASSERT_NE(at, std::string::npos);
-        sample.replace(at, load.size(), " 130000.000000 0.000000 0.000000\n");
+        ASSERT_TRUE(Load_Replaced(&sample, 100000.0, 130000.0));
         std::vector<Place> places;
-        static JobRecord job;
-        ASSERT_EQ(Read_Into(&job, component, sample, &places), 0);
-        Release_Loads(&job);
-        const Place* groups = nullptr;
-        for (const Place& p : places)
-            if (p.block == &END_PLATE_BLOCK && p.field->id == END_PLATE_ALL_GROUPS)
-                groups = &p;
+        const Place* groups = All_Groups_Place(component, sample, &END_PLATE_BLOCK, END_PLATE_ALL_GROUPS, &places);
         ASSERT_NE(groups, nullptr);
         const Outcome all = Batch_Of(component, With_Token(sample, groups->offset, 2));
         ASSERT_NE(all.list.find("\xCEtSchraubengruppe 1:"), std::string::npos) << all.list;
