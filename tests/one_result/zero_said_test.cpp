@@ -199,10 +199,10 @@ bool Otherwise_Noted(int icon, const std::string& words)
 
 class ZeroSaid : public JobPage {
 protected:
-    /* The page opened on the text, after the check the main loop runs: its
-       notes (red for input errors and working values, purple for EC 3
-       conditions), left of the load table. */
-    std::set<std::string> Page_Notes(int component, const std::string& text)
+    /* The captions of the page opened on the text, after the check the
+       main loop runs, that pick takes. */
+    template <class Pick>
+    std::set<std::string> Captions(int component, const std::string& text, Pick pick)
     {
         std::set<std::string> notes;
         Open(component, EDITION_2025);
@@ -213,29 +213,26 @@ protected:
         Job_To_Form(&JOB);
         Changed();
         for (const ViewItem* it : Items(view))
-            if (it->kind == VIEW_CAPTION && it->text && (it->colour == UI_RED || it->colour == UI_PURPLE) &&
-                it->x < 600)
+            if (it->kind == VIEW_CAPTION && it->text && pick(*it))
                 notes.insert(it->text);
         return notes;
+    }
+    /* Its notes (red for input errors and working values, purple for EC 3
+       conditions), left of the load table. */
+    std::set<std::string> Page_Notes(int component, const std::string& text)
+    {
+        return Captions(component, text, [](const ViewItem& it) {
+            return (it.colour == UI_RED || it.colour == UI_PURPLE) && it.x < 600;
+        });
     }
     /* The notes of every colour a note takes (a field the page does not
        let the user edit shows its note in silver); with every_caption,
        every caption of the page. */
     std::set<std::string> All_Page_Notes(int component, const std::string& text, bool every_caption = false)
     {
-        std::set<std::string> notes;
-        Open(component, EDITION_2025);
-        Release_Loads(&JOB);
-        if (Read_Into(&JOB, component, text) != 0)
-            return notes;
-        Set_Edition(JOB.edition);
-        Job_To_Form(&JOB);
-        Changed();
-        for (const ViewItem* it : Items(view))
-            if (it->kind == VIEW_CAPTION && it->text &&
-                (every_caption || it->colour == UI_RED || it->colour == UI_PURPLE || it->colour == UI_SILVER))
-                notes.insert(it->text);
-        return notes;
+        return Captions(component, text, [every_caption](const ViewItem& it) {
+            return every_caption || it.colour == UI_RED || it.colour == UI_PURPLE || it.colour == UI_SILVER;
+        });
     }
 };
 
