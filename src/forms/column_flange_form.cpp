@@ -460,6 +460,8 @@ static void _Row_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int ena
     const int groups_text = Form_Text_Colour(Is_Enabled(*groups));
     Add_Check_Box_to_View(view, x + 40, *y, "Schraubengruppen automatisch bilden", FONT_NORMAL, groups_text,
                           &rec->auto_groups, groups);
+    *y += Add_Kept_Value_Note(view, x + 60, *y, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_AUTO_GROUPS, rec->auto_groups,
+                              groups);
     if (rec->auto_groups) {
         *y += FORM_PAIR_STEP;
         Add_Caption_to_View(view, x + 40, *y, "Berücks.", FONT_NORMAL, groups_text, 0);
@@ -519,6 +521,7 @@ void Column_Flange_Form(ColumnFlangeRecord* rec, int view, int x, int* y, int wi
 
     Add_Check_Box_to_View(view, x + 40, *y, "Verstärkung des Stützenprofils durch Stegsteifen", FONT_NORMAL, text,
                           &FORM.stiffeners, slot);
+    *y += Add_Kept_Value_Note(view, x + 60, *y, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_STIFFENERS, FORM.stiffeners, slot);
     *y += FORM_LINE_STEP;
     if (FORM.stiffeners)
         _Stiffener_Block(rec, view, x, y, width, on, slot);
@@ -555,7 +558,7 @@ void Column_Flange_Form(ColumnFlangeRecord* rec, int view, int x, int* y, int wi
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
     FactorLine factors[2] = {{"M0", &rec->gamma_M0}, {"M2", &rec->gamma_M2}};
     Add_Partial_Factor_Lines(view, x, y, "Materialsicherheitsbeiwerte", {0, 310, 318, 350, 415}, &rec->std_factors,
-                             enabled, last_on, last, factors, 2);
+                             &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_STD_FACTORS, enabled, last_on, last, factors, 2);
     End_Form(enabled);
 }
 

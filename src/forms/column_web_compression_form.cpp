@@ -344,7 +344,8 @@ void Column_Web_Compression_Form(ColumnWebCompressionRecord* rec, int view, int 
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
     FactorLine factors[3] = {{"M0", &rec->gamma_M0}, {"M1", &rec->gamma_M1}, {"M2", &rec->gamma_M2}};
     const int with_M2 = FORM.web_plates && rec->a_s > 0.01 && rec->welds;
-    Add_Partial_Factor_Lines(view, x, y, "Materialsicherheitsbeiwerte", MAIN, &rec->std_factors, enabled, on, slot,
+    Add_Partial_Factor_Lines(view, x, y, "Materialsicherheitsbeiwerte", MAIN, &rec->std_factors,
+                             &COLUMN_WEB_COMPRESSION_BLOCK, COLUMN_WEB_COMPRESSION_STD_FACTORS, enabled, on, slot,
                              factors, with_M2 ? 3 : 2);
     End_Form(enabled);
 }

@@ -309,7 +309,8 @@ void Column_Web_Tension_Form(ColumnWebTensionRecord* rec, int view, int x, int* 
     const int both = (FORM.stiffeners && rec->a_st > 0.01) || counted_welds;
     FactorLine factors[2] = {{"M0", &rec->gamma_M0}, {"M2", &rec->gamma_M2}};
     Add_Partial_Factor_Lines(view, x, y, both ? "Materialsicherheitsbeiwerte" : "Materialsicherheitsbeiwert", BEAM,
-                             &rec->std_factors, enabled, on, slot, factors, with_M2 ? 2 : 1);
+                             &rec->std_factors, &COLUMN_WEB_TENSION_BLOCK, COLUMN_WEB_TENSION_STD_FACTORS, enabled, on,
+                             slot, factors, with_M2 ? 2 : 1);
     End_Form(enabled);
 }
 

@@ -14,6 +14,7 @@
 
 #include "base/edition.h"
 #include "formkit/uiutil.h"
+#include "formkit/views.h"
 #include "forms/bolt_rows.h"
 #include "forms/component_lines.h"
 #include "forms/fastener_form.h"
@@ -183,6 +184,7 @@ static void _Weld_And_Stiffener_Lines(EndPlateRecord* rec, int view, int x, int*
                  "zwischen Stirnblech und Trägersteg", FORM_LINE_STEP, on, slot);
     _In_Use_Note(view, x, y, "aw", rec->a_w, FORM.used.a_w, on);
     Add_Check_Box_to_View(view, x + 20, *y, "Zwischensteife", FONT_NORMAL, text, &rec->stiffener, slot);
+    *y += Add_Kept_Value_Note(view, x + 40, *y, &END_PLATE_BLOCK, END_PLATE_STIFFENER, rec->stiffener, slot);
     *y += FORM_LINE_STEP;
     if (!rec->stiffener)
         return;
@@ -204,17 +206,29 @@ static void _Rib_Hint(int view, int x, int y, const char* text)
     Add_Caption_to_View(view, x + 229, y + 2, "R", FONT_SUBSCRIPT, UI_BROWN, 0);
 }
 
+/* The line of the number field bound to the value; fallback when the page
+   has none (the notes a sub-form writes change the lines below them). */
+static int _Field_Line(int view, const double* value, int fallback)
+{
+    const ViewArea* a = Get_View_Area(view);
+    for (const ViewItem* it = a ? a->first : nullptr; it; it = it->next)
+        if (it->kind == VIEW_FLOAT && it->dvalue == value)
+            return it->y;
+    return fallback;
+}
+
 static void _Rib_Block(EndPlateRecord* rec, int view, int x, int* y, int width, int on, int* slot)
 {
     Add_Check_Box_to_View(view, x + 20, *y, "Dreieckrippe im Überstand", FONT_NORMAL, Form_Text_Colour(on), &rec->rib,
                           slot);
+    *y += Add_Kept_Value_Note(view, x + 40, *y, &END_PLATE_BLOCK, END_PLATE_RIB, rec->rib, slot);
     *y += FORM_LINE_STEP;
     if (!rec->rib)
         return;
     Plate_Sub_Form(&rec->rib_plate, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
                    SUB_FORM_THICKNESS | SUB_FORM_WIDTH | SUB_FORM_LENGTH | SUB_FORM_MATERIAL | SUB_FORM_BETA_W, "R");
     if (on)
-        _Rib_Hint(view, x, *y - 88, "b    = 0:  wie Länge");
+        _Rib_Hint(view, x, _Field_Line(view, &rec->rib_plate.b, *y - 88), "b    = 0:  wie Länge");
     Set_Plate_Sub_Form_Style(0);
     _Line(view, x, *y, PLATE, {"Aussparung", "c", "R", &rec->c_R, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
     char hint[40];
@@ -235,6 +249,7 @@ static void _T_Stub_Options(EndPlateRecord* rec, int view, int x, int* y, int on
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
     Add_Check_Box_to_View(view, x + 20, *y, "T-Stummel: Schweißnähte NICHT berücksichtigen", FONT_NORMAL, text,
                           &rec->welds_ignored, slot);
+    *y += Add_Kept_Value_Note(view, x + 40, *y, &END_PLATE_BLOCK, END_PLATE_WELDS_IGNORED, rec->welds_ignored, slot);
     *y += FORM_LINE_STEP;
     Add_Check_Box_to_View(view, x + 20, *y, "T-Stummel: alternatives Verfahren", FONT_NORMAL, text,
                           &rec->alternative_method, slot);
@@ -248,6 +263,8 @@ static void _T_Stub_Options(EndPlateRecord* rec, int view, int x, int* y, int on
     /* 2010: the row in the overhang is checked alone only with this box */
     if (ACTIVE_EDITION == EDITION_2010 && !rec->check_corresponding_row)
         Add_Warning_Mark(view, x + 295, *y);
+    *y += Add_Kept_Value_Note(view, x + 88, *y, &END_PLATE_BLOCK, END_PLATE_CORRESPONDING_ROW,
+                              rec->check_corresponding_row, slot);
     *y += FORM_LINE_STEP;
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
 }
@@ -329,6 +346,7 @@ static void _Row_Lines(EndPlateRecord* rec, int view, int x, int* y, int on, int
                           four ? FORM.rows.arrangement : nullptr, 395, on, slot);
     Add_Check_Box_to_View(view, x + 20, *y, "Schraubengruppen automatisch bilden", FONT_NORMAL, text,
                           &rec->auto_groups, slot);
+    *y += Add_Kept_Value_Note(view, x + 40, *y, &END_PLATE_BLOCK, END_PLATE_AUTO_GROUPS, rec->auto_groups, slot);
     if (rec->auto_groups) {
         *y += FORM_PAIR_STEP;
         Add_Caption_to_View(view, x + 20, *y, "Berücks.", FONT_NORMAL, text, 0);
@@ -416,12 +434,14 @@ void End_Plate_Form(EndPlateRecord* rec, int view, int x, int* y, int width, int
         Add_Check_Box_to_View(view, x + 20, *y, "letzte Schraubenreihe liegt am freien Rand", FONT_NORMAL,
                               Form_Text_Colour(last_on), &rec->last_row_at_edge, last);
         Add_Caption_to_View(view, x + 270, *y, "(z.B. T-Profil)", FONT_SUBSCRIPT, Form_Text_Colour(last_on), 0);
+        *y += Add_Kept_Value_Note(view, x + 40, *y, &END_PLATE_BLOCK, END_PLATE_LAST_ROW_AT_END, rec->last_row_at_edge,
+                                  last);
         *y += FORM_LINE_STEP;
     }
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
     FactorLine factors[2] = {{"M0", &rec->gamma_M0}, {"M2", &rec->gamma_M2}};
-    Add_Partial_Factor_Lines(view, x, y, "Materialsicherheitsbeiwerte", ROWS, &rec->std_factors, enabled, last_on,
-                             last, factors, 2);
+    Add_Partial_Factor_Lines(view, x, y, "Materialsicherheitsbeiwerte", ROWS, &rec->std_factors, &END_PLATE_BLOCK,
+                             END_PLATE_STD_FACTORS, enabled, last_on, last, factors, 2);
     End_Form(enabled);
 }
 
