@@ -46,9 +46,12 @@ struct EndPlateFormState {
     /* the values the check computes with, taken when the page is built: a
        field keeps what was typed, a red line below it says what is used */
     EndPlateRecord used;
+    /* the four-bolt method's row: a kept method shows the one computed */
+    int method_row;
+    KeptChoice method;
 };
 
-static EndPlateFormState FORM = {0, {0.0, 0.0, 0, -1, {0}, 0, {0}}, 0.0, 0, {}, {}};
+static EndPlateFormState FORM = {0, {0.0, 0.0, 0, -1, {0}, 0, {0}}, 0.0, 0, {}, {}, 0, {}};
 
 static void _Form_State_Init(EndPlateFormState* f)
 {
@@ -58,6 +61,8 @@ static void _Form_State_Init(EndPlateFormState* f)
     f->a_f_shown_set = 0;
     Followed_Material_Init(&f->followed);
     End_Plate_Init(&f->used);
+    f->method_row = 0;
+    f->method = {};
 }
 
 /* Counterpart-flange and rib lines: symbols at x + 100, values at x + 130,
@@ -89,6 +94,7 @@ void End_Plate_Record_To_Form(EndPlateRecord* rec)
         _Form_State_Init(&FORM);
     Fastener_Record_To_Form(&rec->bolts);
     Bolt_Rows_To_Form(&FORM.rows, _Rows(rec));
+    FORM.method_row = Form_Row_Of_Kept_Choice(rec->four_bolt_method, &END_PLATE_BLOCK, END_PLATE_METHOD, &FORM.method);
     FORM.a_f_shown = rec->a_f;
     FORM.a_f_shown_set = 1;
     Followed_Material_Shown(&FORM.followed, &rec->beam_material, rec->beam_source);
@@ -100,6 +106,7 @@ void End_Plate_Form_To_Record(EndPlateRecord* rec)
         return;
     Fastener_Form_To_Record(&rec->bolts);
     Bolt_Rows_From_Form(&FORM.rows, _Rows(rec));
+    rec->four_bolt_method = Form_Choice_Or_Kept(FORM.method_row, &FORM.method);
     if (FORM.a_f_shown_set && rec->a_f != FORM.a_f_shown)
         rec->a_f2 = rec->a_f;
     if (!rec->beam_source)
@@ -322,7 +329,7 @@ static void _Row_Lines(EndPlateRecord* rec, int view, int x, int* y, int on, int
     if (four) {
         Add_Caption_to_View(view, x, *y, "Berechnungsmethode", FONT_NORMAL, text, 0);
         /* the basis of the model may always be chosen */
-        Add_List_to_View(view, x + 258, *y, METHODS, FONT_NORMAL, 9, 3, &rec->four_bolt_method, &ITEM_ENABLED);
+        Add_List_to_View(view, x + 258, *y, METHODS, FONT_NORMAL, 9, 3, &FORM.method_row, &ITEM_ENABLED);
         /* a method kept beyond the three is computed as the handbook's */
         *y += Add_Kept_Value_Note(view, x + 258, *y, &END_PLATE_BLOCK, END_PLATE_METHOD, rec->four_bolt_method,
                                   &ITEM_ENABLED);

@@ -76,6 +76,10 @@ int Form_Row_Of_Choice(int stored, int first, int rows, KeptChoice* choice);
    page's rows are the declaration's, so that page, reader and check offer
    one range. A constant the block does not declare offers nothing. */
 int Form_Row_Of_Declared_Choice(int stored, const BlockDecl* block, int declared, KeptChoice* choice);
+/* The same for a choice the block keeps beyond its offered values as
+   another (Field_In_Use): the row of the value it is computed as, and the
+   stored value goes back while that row is still the one shown. */
+int Form_Row_Of_Kept_Choice(int stored, const BlockDecl* block, int declared, KeptChoice* choice);
 /* The value the record takes for the row the page holds: the stored one
    while the row is still the one shown for a value the list lacks, else
    the row's. */
