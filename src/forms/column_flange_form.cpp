@@ -454,6 +454,14 @@ static void _Row_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int ena
     _Noted_Line(view, x, y, ROWS, {"Abstand", "e", "1s", &rec->e1s, "%6.1f", Clamp_Non_Negative, "mm"},
                 "der ersten Schraubenreihe vom Zugrand der Stütze", "e1s = 0: Abstand nicht maßgebend", on, slot);
     Add_Row_Spacing_Lines(view, x, y, Bolt_Row_Count(FORM.rows.rows), rec->p, ROWS, 20, nullptr, 0, on, slot);
+    /* a row kind kept beyond the offered ones: its note once under the rows */
+    const int stored_rows = rec->n_rows < 0 ? 0 : rec->n_rows > MAX_BOLT_ROWS ? MAX_BOLT_ROWS : rec->n_rows;
+    int noted = 0;
+    for (int i = 0; i < stored_rows && !noted; i++) {
+        noted = Add_Kept_Value_Note(view, x + 20, *y - FORM_LINE_STEP, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_ROW_KIND,
+                                    rec->row_kind[i], slot);
+        *y += noted;
+    }
     if (!end_plate)
         return;
     int* groups = Take_Enable_Slot(enabled);
