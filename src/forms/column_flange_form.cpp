@@ -285,8 +285,10 @@ static void _Stiffener_Block(ColumnFlangeRecord* rec, int view, int x, int* y, i
                        SUB_FORM_THICKNESS | SUB_FORM_WIDTH | SUB_FORM_LENGTH | SUB_FORM_MATERIAL, "st");
         /* beside the length and the width: two material lines lower, four with user values */
         const int user = rec->stiffener_plate.material.user_values;
-        Add_Caption_to_View(view, x + 260, *y - (user ? 110 : 66), "=0: zwischenliegend", FONT_SUBSCRIPT, UI_BROWN, 0);
-        Add_Caption_to_View(view, x + 260, *y - (user ? 132 : 88), "=0: maximal", FONT_SUBSCRIPT, UI_BROWN, 0);
+        Add_Caption_to_View(view, x + 260, Form_Field_Line(view, &rec->stiffener_plate.l, *y - (user ? 110 : 66)),
+                            "=0: zwischenliegend", FONT_SUBSCRIPT, UI_BROWN, 0);
+        Add_Caption_to_View(view, x + 260, Form_Field_Line(view, &rec->stiffener_plate.b, *y - (user ? 132 : 88)),
+                            "=0: maximal", FONT_SUBSCRIPT, UI_BROWN, 0);
         ColumnFlangeRecord w;
         Column_Flange_In_Use(rec, &w, nullptr);
         _Computed_With_Note(view, x, *y - (user ? 110 : 66), rec->stiffener_plate.l, w.stiffener_plate.l);

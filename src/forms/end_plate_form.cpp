@@ -14,7 +14,6 @@
 
 #include "base/edition.h"
 #include "formkit/uiutil.h"
-#include "formkit/views.h"
 #include "forms/bolt_rows.h"
 #include "forms/component_lines.h"
 #include "forms/fastener_form.h"
@@ -213,17 +212,6 @@ static void _Rib_Hint(int view, int x, int y, const char* text)
     Add_Caption_to_View(view, x + 229, y + 2, "R", FONT_SUBSCRIPT, UI_BROWN, 0);
 }
 
-/* The line of the number field bound to the value; fallback when the page
-   has none (the notes a sub-form writes change the lines below them). */
-static int _Field_Line(int view, const double* value, int fallback)
-{
-    const ViewArea* a = Get_View_Area(view);
-    for (const ViewItem* it = a ? a->first : nullptr; it; it = it->next)
-        if (it->kind == VIEW_FLOAT && it->dvalue == value)
-            return it->y;
-    return fallback;
-}
-
 static void _Rib_Block(EndPlateRecord* rec, int view, int x, int* y, int width, int on, int* slot)
 {
     Add_Check_Box_to_View(view, x + 20, *y, "Dreieckrippe im Überstand", FONT_NORMAL, Form_Text_Colour(on), &rec->rib,
@@ -235,7 +223,7 @@ static void _Rib_Block(EndPlateRecord* rec, int view, int x, int* y, int width, 
     Plate_Sub_Form(&rec->rib_plate, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
                    SUB_FORM_THICKNESS | SUB_FORM_WIDTH | SUB_FORM_LENGTH | SUB_FORM_MATERIAL | SUB_FORM_BETA_W, "R");
     if (on)
-        _Rib_Hint(view, x, _Field_Line(view, &rec->rib_plate.b, *y - 88), "b    = 0:  wie Länge");
+        _Rib_Hint(view, x, Form_Field_Line(view, &rec->rib_plate.b, *y - 88), "b    = 0:  wie Länge");
     Set_Plate_Sub_Form_Style(0);
     _Line(view, x, *y, PLATE, {"Aussparung", "c", "R", &rec->c_R, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
     char hint[40];

@@ -178,6 +178,15 @@ int Add_Kept_Value_Note(int view, int x, int y, const BlockDecl* block, int fiel
     return FORM_NOTE_STEP;
 }
 
+int Form_Field_Line(int view, const double* value, int fallback)
+{
+    const ViewArea* a = Get_View_Area(view);
+    for (const ViewItem* it = a ? a->first : nullptr; it; it = it->next)
+        if (it->kind == VIEW_FLOAT && it->dvalue == value)
+            return it->y;
+    return fallback;
+}
+
 int Kept_Option_Value(const BlockDecl* block, int field, int stored, int offered)
 {
     return Declared_In_Use(block, field, stored) == offered ? stored : offered;

@@ -107,6 +107,11 @@ int Add_Kept_Value_Note(int view, int x, int y, const BlockDecl* block, int fiel
    user chooses), else `offered`. */
 int Kept_Option_Value(const BlockDecl* block, int field, int stored, int offered);
 
+/* The line of the view's number field bound to the value; fallback when
+   it has none. A hint beside a sub-form's field takes its line from it:
+   the notes a sub-form writes move the lines below them. */
+int Form_Field_Line(int view, const double* value, int fallback);
+
 /* Colours of the roles: text black or grey 192, unit grey 160 or grey 192. */
 int Form_Text_Colour(int on);
 int Form_Unit_Colour(int on);

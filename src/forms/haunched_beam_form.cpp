@@ -187,7 +187,8 @@ static void _Stiffener_Lines(HaunchedBeamRecord* rec, int view, int x, int* y, i
     /* on the length line: the material's "Stahlsorte" and "Kennung" lines,
        and with user values the two strength lines, lie below it */
     const int up = rec->stiffener_plate.material.user_values ? 110 : 66;
-    Add_Caption_to_View(view, x + 255, *y - up, "=0: zwischenliegend", FONT_SUBSCRIPT, UI_BROWN, 0);
+    Add_Caption_to_View(view, x + 255, Form_Field_Line(view, &rec->stiffener_plate.l, *y - up), "=0: zwischenliegend",
+                        FONT_SUBSCRIPT, UI_BROWN, 0);
     const int colour = Form_Text_Colour(on);
     /* the cope is 1.5 s_b in the 2010 edition */
     Add_Value_Line(view, x, *y, {40, 120, 126, 150, 215},

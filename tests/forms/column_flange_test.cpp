@@ -326,8 +326,15 @@ TEST_F(FlangeForm, WeldedConnection)
         EXPECT_EQ(Box("Schweißzusatzwerkstoff bei hochfesten Blechen") != nullptr, edition == EDITION_2025);
     }
     EditionScope scope(EDITION_2025);
-    EXPECT_EQ(Caption_With(view, "=0: zwischenliegend")->y, Field_Of(view, &rec->stiffener_plate.l)->y);
-    EXPECT_EQ(Caption_With(view, "=0: maximal")->y, Field_Of(view, &rec->stiffener_plate.b)->y);
+    /* beside their fields, also below a material kept with its note */
+    for (int user : {0, 7}) {
+        rec->stiffener_plate.material.user_values = user;
+        Build();
+        EXPECT_EQ(Caption_With(view, "=0: zwischenliegend")->y, Field_Of(view, &rec->stiffener_plate.l)->y) << user;
+        EXPECT_EQ(Caption_With(view, "=0: maximal")->y, Field_Of(view, &rec->stiffener_plate.b)->y) << user;
+    }
+    rec->stiffener_plate.material.user_values = 0;
+    Build();
     EXPECT_EQ(Field_Of(view, &rec->e_st), nullptr);
     const ViewItem* recess = Field_Of(view, &rec->c_st);
     ASSERT_NE(recess, nullptr);
