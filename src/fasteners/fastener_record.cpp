@@ -39,7 +39,11 @@ static const FieldDecl FASTENER_FIELDS[] = {
     {FASTENER_TAPPED_HOLE_FIELD, "Gewindeloch", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
     {FASTENER_CLEARANCE_2MM_FIELD, "2 mm Lochspiel", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT,
      "ungleich 0: ein", 1, 1},
-    {FASTENER_ANCHOR_PLATE_FIELD, "Ankerplatte", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+    /* the anchoring: 0 threaded rod or ribbed bar, 1 anchor plate or headed
+       stud, 2 bonded anchor (its own pull-out resistance; the page names
+       0 and 1 only) */
+    {FASTENER_ANCHOR_PLATE_FIELD, "Ankerplatte", FIELD_CHOICE, 8, 0, 2, 0, {}, BEYOND_KEPT,
+     "außerhalb: Ankerplatte", 1, 1},
     {FASTENER_TESTS_FIELD, "Versuche", FIELD_SWITCH, 9, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
 };
 extern const BlockDecl FASTENER_BLOCK;

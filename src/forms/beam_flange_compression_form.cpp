@@ -213,7 +213,8 @@ void Beam_Flange_Compression_Form(BeamFlangeCompressionRecord* rec, int view, in
         _Weld_Block(rec, view, x, y, on, lines);
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
     FactorLine factors[2] = {{"M0", &rec->gamma_M0}, {"M2", &rec->gamma_M2}};
-    Add_Partial_Factor_Lines(view, x, y, "Materialsicherheitsbeiwert", MAIN, &rec->std_factors, enabled, on, lines,
+    Add_Partial_Factor_Lines(view, x, y, "Materialsicherheitsbeiwert", MAIN, &rec->std_factors,
+                             &BEAM_FLANGE_COMPRESSION_BLOCK, BEAM_FLANGE_COMPRESSION_STD_FACTORS, enabled, on, lines,
                              factors, rec->welds ? 2 : 1);
     End_Form(enabled);
 }

@@ -247,8 +247,9 @@ void Bolts_Shear_Form(BoltsShearRecord* rec, int view, int x, int* y, int width,
 
     /* γM3 of the slip resistance */
     const FactorLine factors[2] = {{"M2", &rec->gamma_M2}, {"M3", &rec->gamma_M3}};
-    Add_Partial_Factor_Lines(view, x, y, COLUMNS, "Materialsicherheitsbeiwert", colour, &rec->std_factors, factors,
-                             rec->fastener.slip_resistant ? 2 : 1, enabled, slot);
+    Add_Partial_Factor_Lines(view, x, y, COLUMNS, "Materialsicherheitsbeiwert", colour, &rec->std_factors,
+                             &BOLTS_SHEAR_BLOCK, BOLTS_SHEAR_STD_FACTORS, factors, rec->fastener.slip_resistant ? 2 : 1,
+                             enabled, slot);
     End_Form(enabled);
 }
 

@@ -94,6 +94,7 @@ void Bolts_Tension_Form(BoltsTensionRecord* rec, int view, int x, int* y, int wi
     Add_Check_Box_to_View(view, x + 20, *y, "Zugtragfähigkeit", FONT_NORMAL, colour, &rec->check_tension, slot);
     /* with neither box ticked there is nothing to check: the note says so */
     Add_Error_Note(view, x + 20, *y, &rec->check_tension, slot);
+    *y += Add_Kept_Value_Note(view, x + 40, *y, &BOLTS_TENSION_BLOCK, BOLTS_TENSION_CHECKED, rec->check_tension, slot);
     *y += FORM_LINE_STEP;
     Add_Check_Box_to_View(view, x + 20, *y, "Durchstanzen", FONT_NORMAL, colour, &rec->check_punching, slot);
     *y += Add_Kept_Value_Note(view, x + 40, *y, &BOLTS_TENSION_BLOCK, BOLTS_TENSION_PUNCHING,
@@ -103,7 +104,8 @@ void Bolts_Tension_Form(BoltsTensionRecord* rec, int view, int x, int* y, int wi
 
     /* γM7 of the preload enters only with controlled preloading */
     const FactorLine factors[2] = {{"M2", &rec->gamma_M2}, {"M7", &rec->gamma_M7}};
-    Add_Partial_Factor_Lines(view, x, y, COLUMNS, "Materialsicherheitsbeiwert", colour, &rec->std_factors, factors,
+    Add_Partial_Factor_Lines(view, x, y, COLUMNS, "Materialsicherheitsbeiwert", colour, &rec->std_factors,
+                             &BOLTS_TENSION_BLOCK, BOLTS_TENSION_STD_FACTORS, factors,
                              rec->fastener.slip_resistant ? 2 : 1, enabled, slot);
     End_Form(enabled);
 }

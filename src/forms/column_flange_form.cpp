@@ -285,8 +285,10 @@ static void _Stiffener_Block(ColumnFlangeRecord* rec, int view, int x, int* y, i
                        SUB_FORM_THICKNESS | SUB_FORM_WIDTH | SUB_FORM_LENGTH | SUB_FORM_MATERIAL, "st");
         /* beside the length and the width: two material lines lower, four with user values */
         const int user = rec->stiffener_plate.material.user_values;
-        Add_Caption_to_View(view, x + 260, *y - (user ? 110 : 66), "=0: zwischenliegend", FONT_SUBSCRIPT, UI_BROWN, 0);
-        Add_Caption_to_View(view, x + 260, *y - (user ? 132 : 88), "=0: maximal", FONT_SUBSCRIPT, UI_BROWN, 0);
+        Add_Caption_to_View(view, x + 260, Form_Field_Line(view, &rec->stiffener_plate.l, *y - (user ? 110 : 66)),
+                            "=0: zwischenliegend", FONT_SUBSCRIPT, UI_BROWN, 0);
+        Add_Caption_to_View(view, x + 260, Form_Field_Line(view, &rec->stiffener_plate.b, *y - (user ? 132 : 88)),
+                            "=0: maximal", FONT_SUBSCRIPT, UI_BROWN, 0);
         ColumnFlangeRecord w;
         Column_Flange_In_Use(rec, &w, nullptr);
         _Computed_With_Note(view, x, *y - (user ? 110 : 66), rec->stiffener_plate.l, w.stiffener_plate.l);
@@ -454,12 +456,22 @@ static void _Row_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int ena
     _Noted_Line(view, x, y, ROWS, {"Abstand", "e", "1s", &rec->e1s, "%6.1f", Clamp_Non_Negative, "mm"},
                 "der ersten Schraubenreihe vom Zugrand der Stütze", "e1s = 0: Abstand nicht maßgebend", on, slot);
     Add_Row_Spacing_Lines(view, x, y, Bolt_Row_Count(FORM.rows.rows), rec->p, ROWS, 20, nullptr, 0, on, slot);
+    /* a row kind kept beyond the offered ones: its note once under the rows */
+    const int stored_rows = rec->n_rows < 0 ? 0 : rec->n_rows > MAX_BOLT_ROWS ? MAX_BOLT_ROWS : rec->n_rows;
+    int noted = 0;
+    for (int i = 0; i < stored_rows && !noted; i++) {
+        noted = Add_Kept_Value_Note(view, x + 20, *y - FORM_LINE_STEP, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_ROW_KIND,
+                                    rec->row_kind[i], slot);
+        *y += noted;
+    }
     if (!end_plate)
         return;
     int* groups = Take_Enable_Slot(enabled);
     const int groups_text = Form_Text_Colour(Is_Enabled(*groups));
     Add_Check_Box_to_View(view, x + 40, *y, "Schraubengruppen automatisch bilden", FONT_NORMAL, groups_text,
                           &rec->auto_groups, groups);
+    *y += Add_Kept_Value_Note(view, x + 60, *y, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_AUTO_GROUPS, rec->auto_groups,
+                              groups);
     if (rec->auto_groups) {
         *y += FORM_PAIR_STEP;
         Add_Caption_to_View(view, x + 40, *y, "Berücks.", FONT_NORMAL, groups_text, 0);
@@ -519,6 +531,7 @@ void Column_Flange_Form(ColumnFlangeRecord* rec, int view, int x, int* y, int wi
 
     Add_Check_Box_to_View(view, x + 40, *y, "Verstärkung des Stützenprofils durch Stegsteifen", FONT_NORMAL, text,
                           &FORM.stiffeners, slot);
+    *y += Add_Kept_Value_Note(view, x + 60, *y, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_STIFFENERS, FORM.stiffeners, slot);
     *y += FORM_LINE_STEP;
     if (FORM.stiffeners)
         _Stiffener_Block(rec, view, x, y, width, on, slot);
@@ -555,7 +568,7 @@ void Column_Flange_Form(ColumnFlangeRecord* rec, int view, int x, int* y, int wi
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
     FactorLine factors[2] = {{"M0", &rec->gamma_M0}, {"M2", &rec->gamma_M2}};
     Add_Partial_Factor_Lines(view, x, y, "Materialsicherheitsbeiwerte", {0, 310, 318, 350, 415}, &rec->std_factors,
-                             enabled, last_on, last, factors, 2);
+                             &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_STD_FACTORS, enabled, last_on, last, factors, 2);
     End_Form(enabled);
 }
 

@@ -194,7 +194,8 @@ static void _Stiffener_Block(ColumnWebCompressionRecord* rec, int view, int x, i
     Plate_Sub_Form(&rec->stiffeners, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
                    SUB_FORM_THICKNESS | SUB_FORM_WIDTH | SUB_FORM_LENGTH | SUB_FORM_MATERIAL, "st");
     /* beside the length line: two material lines lower, four with user values */
-    const int length_line = *y - (rec->stiffeners.material.user_values ? 110 : 66);
+    const int length_line =
+        Form_Field_Line(view, &rec->stiffeners.l, *y - (rec->stiffeners.material.user_values ? 110 : 66));
     Add_Caption_to_View(view, x + BLOCK_REMARK, length_line, "=0: zwischenliegend", FONT_SUBSCRIPT, UI_BROWN, 0);
     _Line(view, x, *y, BLOCK_C, {"Aussparung", "c", "st", &rec->c_st, "%6.1f", Clamp_Non_Negative, "mm"}, text, on,
           slot);
@@ -360,7 +361,8 @@ void Column_Web_Compression_Form(ColumnWebCompressionRecord* rec, int view, int 
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
     FactorLine factors[3] = {{"M0", &rec->gamma_M0}, {"M1", &rec->gamma_M1}, {"M2", &rec->gamma_M2}};
     const int with_M2 = FORM.web_plates && rec->a_s > 0.01 && rec->welds;
-    Add_Partial_Factor_Lines(view, x, y, "Materialsicherheitsbeiwerte", MAIN, &rec->std_factors, enabled, on, slot,
+    Add_Partial_Factor_Lines(view, x, y, "Materialsicherheitsbeiwerte", MAIN, &rec->std_factors,
+                             &COLUMN_WEB_COMPRESSION_BLOCK, COLUMN_WEB_COMPRESSION_STD_FACTORS, enabled, on, slot,
                              factors, with_M2 ? 3 : 2);
     End_Form(enabled);
 }

@@ -4,6 +4,7 @@
    factors; the sketch shows the panel in elevation with the shear V_wp. */
 #include "forms/column_web_panel_form.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -175,6 +176,8 @@ static void _Filler_Lines(ColumnWebPanelRecord* rec, int view, int x, int* y, in
     const int colour = Form_Text_Colour(on);
     Add_Check_Box_to_View(view, x + 40, *y, "Schweißnahttragfähigkeit berücksichtigen", FONT_NORMAL, colour,
                           &rec->plate_welds_counted, slot);
+    *y += Add_Kept_Value_Note(view, x + 60, *y, &COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_PANEL_WEB_PLATE_WELDS,
+                              rec->plate_welds_counted, slot);
     if (rec->plate_welds_counted) {
         *y += FORM_PAIR_STEP;
         Add_Check_Box_to_View(view, x + 40, *y, "Schweißzusatzwerkstoff bei hochfesten Blechen", FONT_NORMAL, colour,
@@ -268,6 +271,7 @@ static void _Factor_Lines(ColumnWebPanelRecord* rec, int view, int x, int* y, in
     Add_Caption_to_View(view, x, *y, "Materialsicherheitsbeiwert", FONT_NORMAL, Form_Text_Colour(on), 0);
     Add_Check_Box_to_View(view, x + 20, *y + FORM_PAIR_STEP, "genormt", FONT_NORMAL, Form_Text_Colour(on),
                           &rec->std_factors, slot);
+    const int box_y = *y + FORM_PAIR_STEP;
     int* values = Take_Enable_Slot(enabled && !rec->std_factors);
     const int colour = Is_Enabled(*values) ? UI_BLACK : UI_BLUE;
     Add_Value_Line(view, x, *y, {20, 220, 228, 250, 315},
@@ -280,6 +284,12 @@ static void _Factor_Lines(ColumnWebPanelRecord* rec, int view, int x, int* y, in
                        values);
         *y += FORM_LINE_STEP;
     }
+    /* a kept value beyond on and off: its note under the box or the last
+       factor, whichever is lower */
+    const int noted = std::max(box_y, *y - FORM_LINE_STEP);
+    if (Add_Kept_Value_Note(view, x + 20, noted, &COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_PANEL_STD_FACTORS,
+                            rec->std_factors, slot))
+        *y = noted + FORM_NOTE_STEP + FORM_LINE_STEP;
 }
 
 void Column_Web_Panel_Form(ColumnWebPanelRecord* rec, int view, int x, int* y, int width, int enabled)

@@ -177,7 +177,8 @@ static void _Stiffener_Block(ColumnWebTensionRecord* rec, int view, int x, int* 
     Plate_Sub_Form(&rec->stiffener, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
                    SUB_FORM_THICKNESS | SUB_FORM_WIDTH | SUB_FORM_LENGTH | SUB_FORM_MATERIAL, "st");
     /* beside the length line: two material lines lower, four with user values */
-    const int length_line = *y - (rec->stiffener.material.user_values ? 110 : 66);
+    const int length_line =
+        Form_Field_Line(view, &rec->stiffener.l, *y - (rec->stiffener.material.user_values ? 110 : 66));
     Add_Caption_to_View(view, x + REMARK_X, length_line, "=0: zwischenliegend", FONT_SUBSCRIPT, UI_BROWN, 0);
     _Line(view, x, *y, BLOCK, {"Aussparung", "c", "st", &rec->c_st, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
     char note[40];
@@ -309,7 +310,8 @@ void Column_Web_Tension_Form(ColumnWebTensionRecord* rec, int view, int x, int* 
     const int both = (FORM.stiffeners && rec->a_st > 0.01) || counted_welds;
     FactorLine factors[2] = {{"M0", &rec->gamma_M0}, {"M2", &rec->gamma_M2}};
     Add_Partial_Factor_Lines(view, x, y, both ? "Materialsicherheitsbeiwerte" : "Materialsicherheitsbeiwert", BEAM,
-                             &rec->std_factors, enabled, on, slot, factors, with_M2 ? 2 : 1);
+                             &rec->std_factors, &COLUMN_WEB_TENSION_BLOCK, COLUMN_WEB_TENSION_STD_FACTORS, enabled, on,
+                             slot, factors, with_M2 ? 2 : 1);
     End_Form(enabled);
 }
 

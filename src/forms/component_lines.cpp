@@ -1,11 +1,13 @@
 #include "forms/component_lines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "fasteners/weld.h"
 #include "platform/print_symbols.h"
 #include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/file_fields.h"
 
 void Add_Filler_Metal_Lines(int view, int x, int* y, const FillerColumns& c, const FillerFields& f, int on,
                             int* slot)
@@ -43,12 +45,14 @@ void Add_Web_Plate_Remark(int view, int x_remark, int x_mark, int y, double b_s,
 }
 
 void Add_Partial_Factor_Lines(int view, int x, int* y, const char* caption, const FormColumns& c, int* standard,
-                              int enabled, int on, int* slot, const FactorLine* factors, int n)
+                              const BlockDecl* block, int field, int enabled, int on, int* slot,
+                              const FactorLine* factors, int n)
 {
     Keep_Own_Factors(standard, factors, n);
     const int text = Form_Text_Colour(on);
     Add_Caption_to_View(view, x, *y, caption, FONT_NORMAL, text, 0);
     Add_Check_Box_to_View(view, x + 20, *y + FORM_PAIR_STEP, "genormt", FONT_NORMAL, text, standard, slot);
+    const int box_y = *y + FORM_PAIR_STEP;
     /* "genormt": the factors come from the national annex, blue and fixed */
     int* values = Take_Enable_Slot(enabled && !*standard);
     const int colour = Is_Enabled(*values) ? UI_BLACK : UI_BLUE;
@@ -58,4 +62,9 @@ void Add_Partial_Factor_Lines(int view, int x, int* y, const char* caption, cons
                        colour, colour, values);
         *y += FORM_LINE_STEP;
     }
+    /* a kept value beyond on and off: its note under the box or the last
+       factor, whichever is lower, and a line's room below it */
+    const int noted = std::max(box_y, *y - FORM_LINE_STEP);
+    if (Add_Kept_Value_Note(view, x + 20, noted, block, field, *standard, slot))
+        *y = noted + FORM_NOTE_STEP + FORM_LINE_STEP;
 }

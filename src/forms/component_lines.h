@@ -42,9 +42,11 @@ void Add_Web_Plate_Remark(int view, int x_remark, int x_mark, int y, double b_s,
 /* The caption at x and "genormt" at x + 20, 18 px below it, on the caller's
    slot; then a slot of their own for the factors, editable (black) only
    when the form is enabled and "genormt" is off, else blue: the first
-   factor on the caption's line, each further one a line lower. *y ends a
-   line below the last factor. */
+   factor on the caption's line, each further one a line lower; a value of
+   the flag the block keeps beyond on and off has its note below (block,
+   field: its declaration). *y ends a line below the last factor and note. */
 void Add_Partial_Factor_Lines(int view, int x, int* y, const char* caption, const FormColumns& c, int* standard,
-                              int enabled, int on, int* slot, const FactorLine* factors, int n);
+                              const BlockDecl* block, int field, int enabled, int on, int* slot,
+                              const FactorLine* factors, int n);
 
 #endif

@@ -45,9 +45,12 @@ struct EndPlateFormState {
     /* the values the check computes with, taken when the page is built: a
        field keeps what was typed, a red line below it says what is used */
     EndPlateRecord used;
+    /* the four-bolt method's row: a kept method shows the one computed */
+    int method_row;
+    KeptChoice method;
 };
 
-static EndPlateFormState FORM = {0, {0.0, 0.0, 0, -1, {0}, 0, {0}}, 0.0, 0, {}, {}};
+static EndPlateFormState FORM = {0, {0.0, 0.0, 0, -1, {0}, 0, {0}}, 0.0, 0, {}, {}, 0, {}};
 
 static void _Form_State_Init(EndPlateFormState* f)
 {
@@ -57,6 +60,8 @@ static void _Form_State_Init(EndPlateFormState* f)
     f->a_f_shown_set = 0;
     Followed_Material_Init(&f->followed);
     End_Plate_Init(&f->used);
+    f->method_row = 0;
+    f->method = {};
 }
 
 /* Counterpart-flange and rib lines: symbols at x + 100, values at x + 130,
@@ -88,6 +93,7 @@ void End_Plate_Record_To_Form(EndPlateRecord* rec)
         _Form_State_Init(&FORM);
     Fastener_Record_To_Form(&rec->bolts);
     Bolt_Rows_To_Form(&FORM.rows, _Rows(rec));
+    FORM.method_row = Form_Row_Of_Kept_Choice(rec->four_bolt_method, &END_PLATE_BLOCK, END_PLATE_METHOD, &FORM.method);
     FORM.a_f_shown = rec->a_f;
     FORM.a_f_shown_set = 1;
     Followed_Material_Shown(&FORM.followed, &rec->beam_material, rec->beam_source);
@@ -99,6 +105,7 @@ void End_Plate_Form_To_Record(EndPlateRecord* rec)
         return;
     Fastener_Form_To_Record(&rec->bolts);
     Bolt_Rows_From_Form(&FORM.rows, _Rows(rec));
+    rec->four_bolt_method = Form_Choice_Or_Kept(FORM.method_row, &FORM.method);
     if (FORM.a_f_shown_set && rec->a_f != FORM.a_f_shown)
         rec->a_f2 = rec->a_f;
     if (!rec->beam_source)
@@ -183,6 +190,7 @@ static void _Weld_And_Stiffener_Lines(EndPlateRecord* rec, int view, int x, int*
                  "zwischen Stirnblech und Trägersteg", FORM_LINE_STEP, on, slot);
     _In_Use_Note(view, x, y, "aw", rec->a_w, FORM.used.a_w, on);
     Add_Check_Box_to_View(view, x + 20, *y, "Zwischensteife", FONT_NORMAL, text, &rec->stiffener, slot);
+    *y += Add_Kept_Value_Note(view, x + 40, *y, &END_PLATE_BLOCK, END_PLATE_STIFFENER, rec->stiffener, slot);
     *y += FORM_LINE_STEP;
     if (!rec->stiffener)
         return;
@@ -208,13 +216,14 @@ static void _Rib_Block(EndPlateRecord* rec, int view, int x, int* y, int width, 
 {
     Add_Check_Box_to_View(view, x + 20, *y, "Dreieckrippe im Überstand", FONT_NORMAL, Form_Text_Colour(on), &rec->rib,
                           slot);
+    *y += Add_Kept_Value_Note(view, x + 40, *y, &END_PLATE_BLOCK, END_PLATE_RIB, rec->rib, slot);
     *y += FORM_LINE_STEP;
     if (!rec->rib)
         return;
     Plate_Sub_Form(&rec->rib_plate, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
                    SUB_FORM_THICKNESS | SUB_FORM_WIDTH | SUB_FORM_LENGTH | SUB_FORM_MATERIAL | SUB_FORM_BETA_W, "R");
     if (on)
-        _Rib_Hint(view, x, *y - 88, "b    = 0:  wie Länge");
+        _Rib_Hint(view, x, Form_Field_Line(view, &rec->rib_plate.b, *y - 88), "b    = 0:  wie Länge");
     Set_Plate_Sub_Form_Style(0);
     _Line(view, x, *y, PLATE, {"Aussparung", "c", "R", &rec->c_R, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
     char hint[40];
@@ -235,6 +244,7 @@ static void _T_Stub_Options(EndPlateRecord* rec, int view, int x, int* y, int on
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
     Add_Check_Box_to_View(view, x + 20, *y, "T-Stummel: Schweißnähte NICHT berücksichtigen", FONT_NORMAL, text,
                           &rec->welds_ignored, slot);
+    *y += Add_Kept_Value_Note(view, x + 40, *y, &END_PLATE_BLOCK, END_PLATE_WELDS_IGNORED, rec->welds_ignored, slot);
     *y += FORM_LINE_STEP;
     Add_Check_Box_to_View(view, x + 20, *y, "T-Stummel: alternatives Verfahren", FONT_NORMAL, text,
                           &rec->alternative_method, slot);
@@ -248,6 +258,8 @@ static void _T_Stub_Options(EndPlateRecord* rec, int view, int x, int* y, int on
     /* 2010: the row in the overhang is checked alone only with this box */
     if (ACTIVE_EDITION == EDITION_2010 && !rec->check_corresponding_row)
         Add_Warning_Mark(view, x + 295, *y);
+    *y += Add_Kept_Value_Note(view, x + 88, *y, &END_PLATE_BLOCK, END_PLATE_CORRESPONDING_ROW,
+                              rec->check_corresponding_row, slot);
     *y += FORM_LINE_STEP;
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
 }
@@ -305,7 +317,7 @@ static void _Row_Lines(EndPlateRecord* rec, int view, int x, int* y, int on, int
     if (four) {
         Add_Caption_to_View(view, x, *y, "Berechnungsmethode", FONT_NORMAL, text, 0);
         /* the basis of the model may always be chosen */
-        Add_List_to_View(view, x + 258, *y, METHODS, FONT_NORMAL, 9, 3, &rec->four_bolt_method, &ITEM_ENABLED);
+        Add_List_to_View(view, x + 258, *y, METHODS, FONT_NORMAL, 9, 3, &FORM.method_row, &ITEM_ENABLED);
         /* a method kept beyond the three is computed as the handbook's */
         *y += Add_Kept_Value_Note(view, x + 258, *y, &END_PLATE_BLOCK, END_PLATE_METHOD, rec->four_bolt_method,
                                   &ITEM_ENABLED);
@@ -329,6 +341,7 @@ static void _Row_Lines(EndPlateRecord* rec, int view, int x, int* y, int on, int
                           four ? FORM.rows.arrangement : nullptr, 395, on, slot);
     Add_Check_Box_to_View(view, x + 20, *y, "Schraubengruppen automatisch bilden", FONT_NORMAL, text,
                           &rec->auto_groups, slot);
+    *y += Add_Kept_Value_Note(view, x + 40, *y, &END_PLATE_BLOCK, END_PLATE_AUTO_GROUPS, rec->auto_groups, slot);
     if (rec->auto_groups) {
         *y += FORM_PAIR_STEP;
         Add_Caption_to_View(view, x + 20, *y, "Berücks.", FONT_NORMAL, text, 0);
@@ -416,12 +429,14 @@ void End_Plate_Form(EndPlateRecord* rec, int view, int x, int* y, int width, int
         Add_Check_Box_to_View(view, x + 20, *y, "letzte Schraubenreihe liegt am freien Rand", FONT_NORMAL,
                               Form_Text_Colour(last_on), &rec->last_row_at_edge, last);
         Add_Caption_to_View(view, x + 270, *y, "(z.B. T-Profil)", FONT_SUBSCRIPT, Form_Text_Colour(last_on), 0);
+        *y += Add_Kept_Value_Note(view, x + 40, *y, &END_PLATE_BLOCK, END_PLATE_LAST_ROW_AT_END, rec->last_row_at_edge,
+                                  last);
         *y += FORM_LINE_STEP;
     }
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
     FactorLine factors[2] = {{"M0", &rec->gamma_M0}, {"M2", &rec->gamma_M2}};
-    Add_Partial_Factor_Lines(view, x, y, "Materialsicherheitsbeiwerte", ROWS, &rec->std_factors, enabled, last_on,
-                             last, factors, 2);
+    Add_Partial_Factor_Lines(view, x, y, "Materialsicherheitsbeiwerte", ROWS, &rec->std_factors, &END_PLATE_BLOCK,
+                             END_PLATE_STD_FACTORS, enabled, last_on, last, factors, 2);
     End_Form(enabled);
 }
 

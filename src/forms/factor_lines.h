@@ -17,10 +17,12 @@ struct FactorLine {
    their own: editable only while the form is enabled and "genormt" is off,
    blue 4, 2, 252 while not editable and black otherwise. unit is the unit
    caption (null: none) in unit_colour, or in the factors' colour when
-   unit_colour is -1. *y ends one line step below the last factor. */
-void Add_Partial_Factor_Lines(int view, int x, int* y, const FormColumns& columns, const char* caption,
-                              int text_colour, int* standard, const FactorLine* factors, int n, int enabled,
-                              int* slot, const char* unit = nullptr, int unit_colour = -1);
+   unit_colour is -1; a value of the flag the block keeps beyond on and off
+   has its note below (block, field: its declaration). *y ends one line
+   step below the last factor and note. */
+void Add_Partial_Factor_Lines(int view, int x, int* y, const FormColumns& columns, const char* caption, int text_colour,
+                              int* standard, const BlockDecl* block, int field, const FactorLine* factors, int n,
+                              int enabled, int* slot, const char* unit = nullptr, int unit_colour = -1);
 
 /* "genormt" takes the annex's factors into the record: the own factors
    typed before are kept for the way back (forms/option_sides.h). Every

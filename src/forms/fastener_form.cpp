@@ -14,6 +14,7 @@
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/verdict.h"
 
 using namespace fastform;
@@ -236,6 +237,8 @@ static void _Size_Block(FastenerBlock& b)
     if (two_mm_offered)
         Add_Check_Box_to_View(b.view, b.x + 305, b.y, "Lochspiel 2 mm", FONT_NORMAL, b.text, &f->two_mm_clearance,
                               b.slot);
+    b.y += Add_Kept_Value_Note(b.view, b.x + 135, b.y, &FASTENER_BLOCK, FASTENER_SPECIAL_SIZE_FIELD,
+                               f->nonstandard_size, b.slot);
     if (f->nonstandard_size)
         _User_Dimensions(b);
     b.y += b.step;
@@ -276,6 +279,8 @@ static void _Strength_Block(FastenerBlock& b)
         _Caption(b, 295, 2, "hier nicht vorgesehen", FONT_SUBSCRIPT, _Kept_Colour(b));
     else if (Is_Stainless_Bolt_Grade(_Grade_Shown(f)))
         _Caption(b, 295, 0, "Edelstahl", FONT_SUBSCRIPT, UI_BROWN);
+    b.y += Add_Kept_Value_Note(b.view, b.x + 135, b.y, &FASTENER_BLOCK, FASTENER_OWN_STRENGTHS_FIELD, f->user_strengths,
+                               b.slot);
     b.y += b.step;
     if (!f->user_strengths)
         return;

@@ -149,14 +149,17 @@ void Flange_Cleat_Form(FlangeCleatRecord* rec, int view, int x, int* y, int widt
     *y += FORM_LINE_STEP;
     Add_Check_Box_to_View(view, x + 20, *y, "T-Stummel: alternatives Verfahren", FONT_NORMAL, text,
                           &rec->alternative_method, slot);
+    *y += Add_Kept_Value_Note(view, x + 40, *y, &FLANGE_CLEAT_BLOCK, FLANGE_CLEAT_ALTERNATIVE, rec->alternative_method,
+                              slot);
     *y += FORM_LINE_STEP;
     Add_Check_Box_to_View(view, x + 20, *y, "Biegung des Winkelschenkels am Anschnitt", FONT_NORMAL, text,
                           &FORM.leg_bending, slot);
+    *y += Add_Kept_Value_Note(view, x + 40, *y, &FLANGE_CLEAT_BLOCK, FLANGE_CLEAT_LEG_BENDING, FORM.leg_bending, slot);
     *y += FORM_LINE_STEP;
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
     FactorLine factors[2] = {{"M0", &rec->gamma_M0}, {"M2", &rec->gamma_M2}};
-    Add_Partial_Factor_Lines(view, x, y, "Materialsicherheitsbeiwerte", MAIN, &rec->std_factors, enabled, on, slot,
-                             factors, 2);
+    Add_Partial_Factor_Lines(view, x, y, "Materialsicherheitsbeiwerte", MAIN, &rec->std_factors, &FLANGE_CLEAT_BLOCK,
+                             FLANGE_CLEAT_STD_FACTORS, enabled, on, slot, factors, 2);
     End_Form(enabled);
 }
 

@@ -63,6 +63,21 @@ int Form_Row_Of_Declared_Choice(int stored, const BlockDecl* block, int declared
     return Form_Row_Of_Choice(stored, f->low, f->high - f->low + 1, choice);
 }
 
+int Form_Row_Of_Kept_Choice(int stored, const BlockDecl* block, int declared, KeptChoice* choice)
+{
+    const FieldDecl* f = Block_Field(block, declared);
+    const int used = Field_In_Use(f, stored);
+    if (!f || used == stored || f->n_values > 0 || f->high < f->low)
+        return Form_Row_Of_Declared_Choice(stored, block, declared, choice);
+    const int row = Form_Row_Of_Choice(used, f->low, f->high - f->low + 1, choice);
+    if (choice) {
+        choice->stored = stored;
+        choice->lacked = 1; /* the row shown stands for the stored value */
+        snprintf(choice->kept_text, sizeof choice->kept_text, "%d", stored);
+    }
+    return row;
+}
+
 int Form_Choice_Is_Kept(int row, const KeptChoice* choice)
 {
     return choice && choice->lacked && row == choice->row;
@@ -161,6 +176,15 @@ int Add_Kept_Value_Note(int view, int x, int y, const BlockDecl* block, int fiel
     const int on = !activity || Is_Enabled(*activity);
     Add_Caption_to_View(view, x, y + FORM_NOTE_STEP, note, FONT_SUBSCRIPT, on ? UI_RED : UI_SILVER, 0);
     return FORM_NOTE_STEP;
+}
+
+int Form_Field_Line(int view, const double* value, int fallback)
+{
+    const ViewArea* a = Get_View_Area(view);
+    for (const ViewItem* it = a ? a->first : nullptr; it; it = it->next)
+        if (it->kind == VIEW_FLOAT && it->dvalue == value)
+            return it->y;
+    return fallback;
 }
 
 int Kept_Option_Value(const BlockDecl* block, int field, int stored, int offered)

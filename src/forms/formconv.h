@@ -76,6 +76,10 @@ int Form_Row_Of_Choice(int stored, int first, int rows, KeptChoice* choice);
    page's rows are the declaration's, so that page, reader and check offer
    one range. A constant the block does not declare offers nothing. */
 int Form_Row_Of_Declared_Choice(int stored, const BlockDecl* block, int declared, KeptChoice* choice);
+/* The same for a choice the block keeps beyond its offered values as
+   another (Field_In_Use): the row of the value it is computed as, and the
+   stored value goes back while that row is still the one shown. */
+int Form_Row_Of_Kept_Choice(int stored, const BlockDecl* block, int declared, KeptChoice* choice);
 /* The value the record takes for the row the page holds: the stored one
    while the row is still the one shown for a value the list lacks, else
    the row's. */
@@ -102,6 +106,11 @@ int Add_Kept_Value_Note(int view, int x, int y, const BlockDecl* block, int fiel
    (a kept value shows the button it is computed as, and stays until the
    user chooses), else `offered`. */
 int Kept_Option_Value(const BlockDecl* block, int field, int stored, int offered);
+
+/* The line of the view's number field bound to the value; fallback when
+   it has none. A hint beside a sub-form's field takes its line from it:
+   the notes a sub-form writes move the lines below them. */
+int Form_Field_Line(int view, const double* value, int fallback);
 
 /* Colours of the roles: text black or grey 192, unit grey 160 or grey 192. */
 int Form_Text_Colour(int on);

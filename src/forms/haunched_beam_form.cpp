@@ -115,7 +115,10 @@ static void _Profile_Block(ProfileRecord* profile, int view, int x, int* y, int 
 static void _Haunch_Block(HaunchedBeamRecord* rec, int view, int x, int* y, int width, int enabled, int colour,
                           int unit, int* slot)
 {
-    if (rec->haunch_from_profile == 0) {
+    /* a kept switch shows the lines of the way it is computed */
+    const int from_profile =
+        Declared_In_Use(&HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_HAUNCH_PROFILE, rec->haunch_from_profile);
+    if (from_profile == 0) {
         const ValueLine lines[4] = {
             {"Stegdicke der Voute", "t", "w,v", &rec->t_w_v, "%6.1f", Clamp_Non_Negative, "mm"},
             {"Flanschdicke der Voute", "t", "f,v", &rec->t_f_v, "%6.1f", Clamp_Non_Negative, "mm"},
@@ -123,7 +126,7 @@ static void _Haunch_Block(HaunchedBeamRecord* rec, int view, int x, int* y, int 
             {"Ausrundungsradius / ", "s", "v", &rec->s_v, "%6.1f", Clamp_Non_Negative, "mm"},
         };
         _Typed_Lines(view, x, y, lines, 4, colour, unit, slot);
-    } else if (rec->haunch_from_profile == 1) {
+    } else if (from_profile == 1) {
         static const int T_TYPES[] = {PROFILE_T, -1};
         _Profile_Block(&rec->haunch, view, x, y, width, enabled, T_TYPES, 2);
     }
@@ -132,7 +135,8 @@ static void _Haunch_Block(HaunchedBeamRecord* rec, int view, int x, int* y, int 
 static void _Beam_Block(HaunchedBeamRecord* rec, int view, int x, int* y, int width, int enabled, int colour,
                         int unit, int* slot)
 {
-    if (rec->beam_from_profile == 0) {
+    const int from_profile = Declared_In_Use(&HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_BEAM_PROFILE, rec->beam_from_profile);
+    if (from_profile == 0) {
         const ValueLine lines[5] = {
             {"Höhe des Trägers", "h", "b", &rec->h_b, "%6.1f", Clamp_Non_Negative, "mm"},
             {"Stegdicke des Trägers", "t", "w,b", &rec->t_w_b, "%6.1f", Clamp_Non_Negative, "mm"},
@@ -141,7 +145,7 @@ static void _Beam_Block(HaunchedBeamRecord* rec, int view, int x, int* y, int wi
             {"Ausrundungsradius / ", "s", "b", &rec->s_b, "%6.1f", Clamp_Non_Negative, "mm"},
         };
         _Typed_Lines(view, x, y, lines, 5, colour, unit, slot);
-    } else if (rec->beam_from_profile == 1) {
+    } else if (from_profile == 1) {
         static const int I_TYPES[] = {PROFILE_I, PROFILE_H, PROFILE_DIL, PROFILE_S, PROFILE_W, -1};
         _Profile_Block(&rec->beam, view, x, y, width, enabled, I_TYPES, 6);
     }
@@ -183,7 +187,8 @@ static void _Stiffener_Lines(HaunchedBeamRecord* rec, int view, int x, int* y, i
     /* on the length line: the material's "Stahlsorte" and "Kennung" lines,
        and with user values the two strength lines, lie below it */
     const int up = rec->stiffener_plate.material.user_values ? 110 : 66;
-    Add_Caption_to_View(view, x + 255, *y - up, "=0: zwischenliegend", FONT_SUBSCRIPT, UI_BROWN, 0);
+    Add_Caption_to_View(view, x + 255, Form_Field_Line(view, &rec->stiffener_plate.l, *y - up), "=0: zwischenliegend",
+                        FONT_SUBSCRIPT, UI_BROWN, 0);
     const int colour = Form_Text_Colour(on);
     /* the cope is 1.5 s_b in the 2010 edition */
     Add_Value_Line(view, x, *y, {40, 120, 126, 150, 215},
@@ -205,6 +210,7 @@ static void _Beam_Section(HaunchedBeamRecord* rec, int view, int x, int* y, int 
     *y += FORM_LINE_STEP;
     Add_Check_Box_to_View(view, x + 40, *y, "Verstärkung des Profils durch Stegsteifen", FONT_NORMAL,
                           Form_Text_Colour(on), &rec->stiffener, slot);
+    *y += Add_Kept_Value_Note(view, x + 60, *y, &HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_STIFFENERS, rec->stiffener, slot);
     *y += FORM_LINE_STEP;
     if (rec->stiffener)
         _Stiffener_Lines(rec, view, x, y, width, enabled);
@@ -243,7 +249,8 @@ static void _Factor_Lines(HaunchedBeamRecord* rec, int view, int x, int* y, int 
     const FactorLine factors[3] = {{"M0", &rec->gamma_M0}, {"M1", &rec->gamma_M1}, {"M2", &rec->gamma_M2}};
     /* γM2 of the welds only with their check */
     Add_Partial_Factor_Lines(view, x, y, COLUMNS, "Materialsicherheitsbeiwerte", Form_Text_Colour(on),
-                             &rec->std_factors, factors, rec->welds ? 3 : 2, enabled, slot, "", Form_Unit_Colour(on));
+                             &rec->std_factors, &HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_STD_FACTORS, factors,
+                             rec->welds ? 3 : 2, enabled, slot, "", Form_Unit_Colour(on));
 }
 
 /* Each "aus Profil" option keeps the typed dimensions of its part for the
@@ -279,8 +286,12 @@ void Haunched_Beam_Form(HaunchedBeamRecord* rec, int view, int x, int* y, int wi
     Add_Option_Button_to_View(view, x + 40, *y, "Eingabe der benötigten Parameter", FONT_NORMAL, first_colour, 0,
                               &rec->haunch_from_profile, slot);
     *y += FORM_PAIR_STEP;
-    Add_Option_Button_to_View(view, x + 40, *y, "Parameter aus T-Profil ermitteln", FONT_NORMAL, first_colour, 1,
-                              &rec->haunch_from_profile, slot);
+    Add_Option_Button_to_View(
+        view, x + 40, *y, "Parameter aus T-Profil ermitteln", FONT_NORMAL, first_colour,
+        Kept_Option_Value(&HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_HAUNCH_PROFILE, rec->haunch_from_profile, 1),
+        &rec->haunch_from_profile, slot);
+    *y += Add_Kept_Value_Note(view, x + 60, *y, &HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_HAUNCH_PROFILE,
+                              rec->haunch_from_profile, slot);
     *y += FORM_LINE_STEP;
     _Haunch_Block(rec, view, x, y, width, enabled, first_colour, first_unit, slot);
 
@@ -301,8 +312,12 @@ void Haunched_Beam_Form(HaunchedBeamRecord* rec, int view, int x, int* y, int wi
     Add_Option_Button_to_View(view, x + 40, *y, "Eingabe der benötigten Parameter", FONT_NORMAL, colour, 0,
                               &rec->beam_from_profile, geometry);
     *y += FORM_PAIR_STEP;
-    Add_Option_Button_to_View(view, x + 40, *y, "Parameter aus I-Profil ermitteln", FONT_NORMAL, colour, 1,
-                              &rec->beam_from_profile, geometry);
+    Add_Option_Button_to_View(
+        view, x + 40, *y, "Parameter aus I-Profil ermitteln", FONT_NORMAL, colour,
+        Kept_Option_Value(&HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_BEAM_PROFILE, rec->beam_from_profile, 1),
+        &rec->beam_from_profile, geometry);
+    *y += Add_Kept_Value_Note(view, x + 60, *y, &HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_BEAM_PROFILE,
+                              rec->beam_from_profile, geometry);
     *y += FORM_LINE_STEP;
     _Beam_Block(rec, view, x, y, width, enabled, colour, unit, geometry);
 
@@ -311,11 +326,15 @@ void Haunched_Beam_Form(HaunchedBeamRecord* rec, int view, int x, int* y, int wi
     const int sections_colour = Form_Text_Colour(sections_on);
     Add_Check_Box_to_View(view, x + 20, *y, "Anschnitt Voute-Stütze", FONT_BOLD, sections_colour,
                           &rec->column_junction, sections);
+    *y += Add_Kept_Value_Note(view, x + 40, *y, &HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_COLUMN_JUNCTION,
+                              rec->column_junction, sections);
     *y += FORM_LINE_STEP;
     if (rec->column_junction)
         _Column_Section(rec, view, x, y, sections_on, sections);
     Add_Check_Box_to_View(view, x + 20, *y, "Anschnitt Voute-Träger", FONT_BOLD, sections_colour, &rec->beam_junction,
                           sections);
+    *y += Add_Kept_Value_Note(view, x + 40, *y, &HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_HAUNCH_END, rec->beam_junction,
+                              sections);
     *y += FORM_LINE_STEP;
     if (rec->beam_junction)
         _Beam_Section(rec, view, x, y, width, enabled, sections_on, sections);
@@ -324,6 +343,7 @@ void Haunched_Beam_Form(HaunchedBeamRecord* rec, int view, int x, int* y, int wi
     const int welds_on = Is_Enabled(*welds);
     Add_Check_Box_to_View(view, x + 20, *y, "Kontrolle der Schweißnähte Voute-Stütze", FONT_BOLD,
                           Form_Text_Colour(welds_on), &rec->welds, welds);
+    *y += Add_Kept_Value_Note(view, x + 40, *y, &HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_WELDS, rec->welds, welds);
     *y += FORM_LINE_STEP;
     if (rec->welds)
         _Weld_Group(rec, view, x, y, welds_on, welds);

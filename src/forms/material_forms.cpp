@@ -12,6 +12,7 @@
 #include "material/steel_grades.h"
 #include "platform/print_symbols.h"
 #include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
@@ -443,6 +444,7 @@ int* Steel_Material_Sub_Form(SteelMaterial* m, int view, int x, int* y, int step
             Add_Caption_to_View(view, x + 307, *y, "Flacherzeugnis", FONT_SUBSCRIPT, UI_BROWN, 0);
         }
     }
+    *y += Add_Kept_Value_Note(view, x + 80, *y, &MATERIAL_BLOCK, MATERIAL_OWN_VALUES, m->user_values, slot);
     *y += step;
     Add_Caption_to_View(view, x, *y, "Kennung", FONT_NORMAL, line, 0);
     Add_Text_to_View(view, x + 80, *y, m->designation, FONT_NORMAL, line, slot);

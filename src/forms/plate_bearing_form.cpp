@@ -93,8 +93,11 @@ static void _Part_Block(PlateBearingRecord* rec, int view, int x, int* y, int wi
     /* the 2010 edition shows the plate; an angle stays for 2025 */
     if (Plate_Bearing_Angle_In_Use(rec)) {
         *y += FORM_PAIR_STEP;
-        Add_Option_Button_to_View(view, x + 20, *y, "einseitig angeschlossener Winkel", FONT_NORMAL, colour, 1,
+        /* an angle kept beyond 0 and 1 shows the option it is computed as */
+        Add_Option_Button_to_View(view, x + 20, *y, "einseitig angeschlossener Winkel", FONT_NORMAL, colour,
+                                  Kept_Option_Value(&PLATE_BEARING_BLOCK, PLATE_BEARING_ANGLE, rec->angle_flag, 1),
                                   &rec->angle_flag, slot);
+        *y += Add_Kept_Value_Note(view, x + 40, *y, &PLATE_BEARING_BLOCK, PLATE_BEARING_ANGLE, rec->angle_flag, slot);
         *y += FORM_PAIR_STEP;
         int wanted[] = {PROFILE_ANGLE, -1};
         Profile_Sub_Form(&rec->angle, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, wanted,
@@ -171,11 +174,15 @@ void Plate_Bearing_Form(PlateBearingRecord* rec, int view, int x, int* y, int wi
         /* L_j is the component's: the distance of the outer bolt rows */
         Add_Float_to_View(view, x + 210, *y, &FORM.L_j, "%6.1f", FONT_NORMAL, UI_BROWN, &ITEM_DISABLED);
         Add_Caption_to_View(view, x + 275, *y, "mm", FONT_NORMAL, _Unit(on), 0);
+        *y += Add_Kept_Value_Note(view, x + 60, *y, &PLATE_BEARING_BLOCK, PLATE_BEARING_LONG_JOINT, rec->long_joint,
+                                  slot);
         *y += FORM_LINE_STEP;
     }
     if (FORM.single_row_shown) {
         Add_Check_Box_to_View(view, x + 40, *y, "einschnittiger Anschluss mit nur einer Schraubenreihe", FONT_NORMAL,
                               colour, &rec->single_lap, slot);
+        *y += Add_Kept_Value_Note(view, x + 60, *y, &PLATE_BEARING_BLOCK, PLATE_BEARING_SINGLE_LAP, rec->single_lap,
+                                  slot);
         *y += FORM_LINE_STEP;
     }
     Add_Caption_to_View(view, x, *y, "quer zur Kraftrichtung:", FONT_NORMAL, colour, 0);
@@ -192,16 +199,20 @@ void Plate_Bearing_Form(PlateBearingRecord* rec, int view, int x, int* y, int wi
         Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
         Add_Check_Box_to_View(view, x + 20, *y, "Lochleibungsverformung begrenzen", FONT_NORMAL, colour,
                               &rec->limit_deformation, slot);
+        *y += Add_Kept_Value_Note(view, x + 40, *y, &PLATE_BEARING_BLOCK, PLATE_BEARING_DEFORMATION_LIMIT,
+                                  rec->limit_deformation, slot);
         *y += FORM_LINE_STEP;
         Add_Check_Box_to_View(view, x + 20, *y, "Blockversagen von Schraubengruppen", FONT_NORMAL, colour,
                               &rec->block_tearing, slot);
+        *y += Add_Kept_Value_Note(view, x + 40, *y, &PLATE_BEARING_BLOCK, PLATE_BEARING_BLOCK_TEARING,
+                                  rec->block_tearing, slot);
         *y += FORM_LINE_STEP;
     }
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
 
     const FactorLine factors[1] = {{"M2", &rec->gamma_M2}};
-    Add_Partial_Factor_Lines(view, x, y, COLUMNS, "Materialsicherheitsbeiwert", colour, &rec->std_factors, factors, 1,
-                             enabled, slot);
+    Add_Partial_Factor_Lines(view, x, y, COLUMNS, "Materialsicherheitsbeiwert", colour, &rec->std_factors,
+                             &PLATE_BEARING_BLOCK, PLATE_BEARING_STD_FACTORS, factors, 1, enabled, slot);
     End_Form(enabled);
 }
 

@@ -98,6 +98,8 @@ static void _Tension_Block(PlateComponentRecord* rec, int view, int x, int* y, i
         *y += FORM_LINE_STEP;
         Add_Check_Box_to_View(view, x + 90, *y, "gleitfeste Scherverbindung im GZT (Kategorie C)", FONT_NORMAL,
                               colour, &rec->category_c, slot);
+        *y += Add_Kept_Value_Note(view, x + 110, *y, &PLATE_COMPONENT_BLOCK, PLATE_COMPONENT_CATEGORY_C,
+                                  rec->category_c, slot);
     } else if (rec->tension || rec->shear) {
         Add_Value_Line(view, x, *y, BLOCK_COLUMNS,
                        {"Netto-Blechbreite", "b", "net", &rec->b_net, "%6.1f", Clamp_Non_Negative, "mm"}, colour,
@@ -127,7 +129,8 @@ static void _Factor_Lines(PlateComponentRecord* rec, int view, int x, int* y, in
 {
     const FactorLine factors[2] = {{"M0", &rec->gamma_M0}, {"M2", &rec->gamma_M2}};
     Add_Partial_Factor_Lines(view, x, y, COLUMNS, "Materialsicherheitsbeiwerte", Form_Text_Colour(on),
-                             &rec->std_factors, factors, 2, enabled, slot);
+                             &rec->std_factors, &PLATE_COMPONENT_BLOCK, PLATE_COMPONENT_STD_FACTORS, factors, 2,
+                             enabled, slot);
 }
 
 void Plate_Form(PlateComponentRecord* rec, int view, int x, int* y, int width, int enabled)
@@ -158,17 +161,23 @@ void Plate_Form(PlateComponentRecord* rec, int view, int x, int* y, int width, i
             }
             Add_Check_Box_to_View(view, x + 20, *y, "Löcher für Verbindungsmittel berücksichtigen", FONT_NORMAL,
                                   colour, &rec->holes, slot);
+            *y += Add_Kept_Value_Note(view, x + 40, *y, &PLATE_COMPONENT_BLOCK, PLATE_COMPONENT_HOLE_DEDUCTION,
+                                      rec->holes, slot);
             *y += FORM_LINE_STEP;
         }
     }
     Add_Check_Box_to_View(view, x + 20, *y, "Zug", FONT_BOLD, colour, &rec->tension, slot);
     _Tension_Block(rec, view, x, y, on, slot);
+    *y += Add_Kept_Value_Note(view, x + 40, *y, &PLATE_COMPONENT_BLOCK, PLATE_COMPONENT_TENSION, rec->tension, slot);
     *y += FORM_LINE_STEP;
     Add_Check_Box_to_View(view, x + 20, *y, "Druck", FONT_BOLD, colour, &rec->compression, slot);
     if (rec->compression)
         _Compression_Block(rec, view, x, y, on, slot);
+    *y += Add_Kept_Value_Note(view, x + 40, *y, &PLATE_COMPONENT_BLOCK, PLATE_COMPONENT_COMPRESSION, rec->compression,
+                              slot);
     *y += FORM_LINE_STEP;
     Add_Check_Box_to_View(view, x + 20, *y, "Schub", FONT_BOLD, colour, &rec->shear, slot);
+    *y += Add_Kept_Value_Note(view, x + 40, *y, &PLATE_COMPONENT_BLOCK, PLATE_COMPONENT_SHEAR, rec->shear, slot);
     *y += FORM_LINE_STEP;
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
     _Factor_Lines(rec, view, x, y, enabled, on, slot);

@@ -16,6 +16,7 @@
 #include "kwvlib/strhelp.h"
 #include "platform/vodudiredu.h"
 #include "profiles/profile_db.h"
+#include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/textout.h"
 
 enum { PROFILE_SLOTS = 10, MAX_WANTED = 18, LISTED_TYPES = 16, TYPE_LINE_SIZE = 200 };
@@ -608,20 +609,24 @@ int Profile_Sub_Form(ProfileRecord* p, int view, int x, int* y, int step, int sm
     const int y_first = *y;
     Add_Option_Button_to_View(view, x + 20, *y, "Profil aus Profilmanager", FONT_NORMAL, colour, SOURCE_MANAGER,
                               &p->source, slot);
+    /* a source kept beyond the offered ones shows the road it is computed on */
+    const int source = Declared_In_Use(&PROFILE_BLOCK, PROFILE_SOURCE_FIELD, p->source);
     Add_Option_Button_to_View(view, x + 20, *y + small_step, "parametrisiertes Stahlprofil", FONT_NORMAL, colour,
-                              SOURCE_PARAMETRIC, &p->source, slot);
+                              Kept_Option_Value(&PROFILE_BLOCK, PROFILE_SOURCE_FIELD, p->source, SOURCE_PARAMETRIC),
+                              &p->source, slot);
     /* the check's note of a road not taken, as "kein Profil gewählt" */
     Add_Error_Note(view, x + 20, *y + small_step, &p->source, slot);
+    *y += Add_Kept_Value_Note(view, x + 40, *y + small_step, &PROFILE_BLOCK, PROFILE_SOURCE_FIELD, p->source, slot);
     *y += small_step + step;
-    if (p->source == SOURCE_MANAGER)
+    if (source == SOURCE_MANAGER)
         *y = _Manager_Part(s, p, view, x, *y, y_first, step, small_step, enabled, wanted, n, name_length, compact,
                            first_line);
-    else if (p->source == SOURCE_PARAMETRIC)
+    else if (source == SOURCE_PARAMETRIC)
         *y = _Parametric_Part(s, p, view, x, *y, step, small_step, enabled, wanted, n, detailed, first_line);
-    s->manager_shown = p->source == SOURCE_MANAGER;
+    s->manager_shown = source == SOURCE_MANAGER;
 
     if (options & PROFILE_FORM_MATERIAL) {
-        if (p->source == SOURCE_PARAMETRIC)
+        if (source == SOURCE_PARAMETRIC)
             *y += step - small_step;
         Steel_Material_Sub_Form(&p->material, view, x, y, step, small_step, width, Is_Enabled(enabled),
                                 Form_Text_Colour(Is_Enabled(enabled)), (int)(options & (PROFILE_FORM_BETA_W | PROFILE_FORM_E)));

@@ -6,6 +6,7 @@
    the bolt rows and the compression at the lower flange. */
 #include "forms/thermal_end_plate_form.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
@@ -20,6 +21,7 @@
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/file_fields.h"
 
 /* Captions at x + 20, symbols at x + 190 (subscripts 4 to 8 px right),
    values at x + 230, units at x + 295. */
@@ -234,6 +236,10 @@ static void _Bolt_Lines(ThermalEndPlateRecord* rec, int view, int x, int* y, int
     *y += FORM_LINE_STEP;
     _Line(view, x, *y, {nullptr, G_GAMMA, "M2", &rec->gamma_M2, "%6.2f", Clamp_Non_Negative, ""}, colour, colour,
           values);
+    const int noted = std::max(*y - FORM_LINE_STEP + FORM_PAIR_STEP, *y);
+    if (Add_Kept_Value_Note(view, x + 40, noted, &THERMAL_END_PLATE_BLOCK, THERMAL_END_PLATE_STD_FACTORS,
+                            rec->std_factors, slot))
+        *y = noted + FORM_NOTE_STEP;
 }
 
 static void _Row_Lines(ThermalEndPlateRecord* rec, int view, int x, int* y, int enabled)

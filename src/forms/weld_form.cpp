@@ -46,6 +46,8 @@ static void _Filler_Line(WeldComponentRecord* rec, int view, int x, int box_x, i
     if (rec->filler_flag)
         Add_Value_Line(view, x, *y, COLUMNS, {nullptr, "t", "p", &rec->t_p, "%6.1f", Clamp_Non_Negative, "mm"}, colour,
                        Form_Unit_Colour(on), slot);
+    *y += Add_Kept_Value_Note(view, x + box_x + 20, *y, &WELD_COMPONENT_BLOCK, WELD_COMPONENT_FILLER_PLATE,
+                              rec->filler_flag, slot);
     *y += FORM_LINE_STEP;
 }
 
@@ -153,7 +155,8 @@ void Weld_Form(WeldComponentRecord* rec, int view, int x, int* y, int width, int
 
     const FactorLine factors[1] = {{"M2", &rec->gamma_M2}};
     Add_Partial_Factor_Lines(view, x, y, FACTOR_COLUMNS, "Materialsicherheitsbeiwert", colour, &rec->std_factors,
-                             factors, 1, enabled, slot, "", Form_Unit_Colour(on));
+                             &WELD_COMPONENT_BLOCK, WELD_COMPONENT_STD_FACTORS, factors, 1, enabled, slot, "",
+                             Form_Unit_Colour(on));
     End_Form(enabled);
 }
 

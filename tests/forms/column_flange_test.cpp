@@ -326,8 +326,15 @@ TEST_F(FlangeForm, WeldedConnection)
         EXPECT_EQ(Box("Schweißzusatzwerkstoff bei hochfesten Blechen") != nullptr, edition == EDITION_2025);
     }
     EditionScope scope(EDITION_2025);
-    EXPECT_EQ(Caption_With(view, "=0: zwischenliegend")->y, Field_Of(view, &rec->stiffener_plate.l)->y);
-    EXPECT_EQ(Caption_With(view, "=0: maximal")->y, Field_Of(view, &rec->stiffener_plate.b)->y);
+    /* beside their fields, also below a material kept with its note */
+    for (int user : {0, 7}) {
+        rec->stiffener_plate.material.user_values = user;
+        Build();
+        EXPECT_EQ(Caption_With(view, "=0: zwischenliegend")->y, Field_Of(view, &rec->stiffener_plate.l)->y) << user;
+        EXPECT_EQ(Caption_With(view, "=0: maximal")->y, Field_Of(view, &rec->stiffener_plate.b)->y) << user;
+    }
+    rec->stiffener_plate.material.user_values = 0;
+    Build();
     EXPECT_EQ(Field_Of(view, &rec->e_st), nullptr);
     const ViewItem* recess = Field_Of(view, &rec->c_st);
     ASSERT_NE(recess, nullptr);
@@ -531,5 +538,36 @@ TEST_F(FlangeForm, WeldedBoundsAreNotedBesideTheirFields)
         Store();
         EXPECT_DOUBLE_EQ(rec->a_r, c.a_r);
         EXPECT_DOUBLE_EQ(rec->stiffener_plate.l, c.l_st);
+    }
+}
+
+/* A row kind kept beyond the three (the list computes it as an inner row
+   and says so per row): the page says it once under the rows and keeps
+   the stored kinds. */
+TEST_F(FlangeForm, KeptRowKindsAreNotedUnderTheRows)
+{
+    struct Case {
+        int kinds[3];
+        int notes;          /* notes "… = 1 (außerhalb: innen)" */
+    };
+    const Case CASES[] = {
+        {{0, 1, 2}, 0},
+        {{1, 7, 7}, 1},
+        {{-1, 0, 7}, 1},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(testing::Message() << c.kinds[0] << " " << c.kinds[1] << " " << c.kinds[2]);
+        Start(4);
+        rec = &job->column_flange;
+        rec->connection_kind = CONNECTION_END_PLATE;
+        rec->n_rows = rec->n_group_rows = 3;
+        for (int i = 0; i < 3; i++)
+            rec->row_kind[i] = c.kinds[i];
+        Build();
+        EXPECT_EQ(Count_With(view, VIEW_CAPTION, "gerechnet mit Art der Reihe = 1 (au\xE1" "erhalb: innen)"),
+                  c.notes);
+        Store();
+        for (int i = 0; i < 3; i++)
+            EXPECT_EQ(rec->row_kind[i], c.kinds[i]);
     }
 }

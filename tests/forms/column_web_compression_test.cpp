@@ -161,8 +161,8 @@ TEST_F(CompressionForm, ContactShare)
         EXPECT_NEAR(rec->contact, 100 * t[1], 1e-9);
     }
     /* the stiffener's note stands on its length line, with or without the
-       user values of its material */
-    for (int user : {0, 1}) {
+       user values of its material, also a kept value with its note */
+    for (int user : {0, 1, 7}) {
         rec->stiffeners.material.user_values = user;
         Build();
         EXPECT_EQ(Caption_With(view, "=0: zwischenliegend")->y, Field_Of(view, &rec->stiffeners.l)->y) << user;

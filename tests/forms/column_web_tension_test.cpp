@@ -147,7 +147,7 @@ TEST_F(TensionForm, StiffenerBlock)
     rec->stiffener.b = 80;
     rec->stiffener.l = 100;
     rec->a_st = 4;
-    for (int user : {0, 1}) {
+    for (int user : {0, 1, 7}) {      /* 7: kept, with its note */
         rec->stiffener.material.user_values = user;
         Build();
         const ViewItem* length = Field_Of(view, &rec->stiffener.l);

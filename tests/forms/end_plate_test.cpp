@@ -258,7 +258,7 @@ TEST_F(EndPlateForm, RowModels)
     const ViewItem* methods = List_At(258, method->y);
     ASSERT_NE(methods, nullptr);
     EXPECT_EQ(methods->enabled, &ITEM_ENABLED);
-    EXPECT_EQ(methods->value, &rec->four_bolt_method);
+    EXPECT_EQ(*methods->value, rec->four_bolt_method);
     for (int i = 0; i < 3; i++)
         EXPECT_LE(strlen(methods->entries[i].text), 11u);
     EXPECT_STREQ(methods->entries[0].text, "Fo.-Bericht");
@@ -468,4 +468,36 @@ TEST_F(EndPlateSketch, InvalidInputDrawsThePictureFirst)
     EXPECT_EQ(texts[1].args, std::vector<int>({70, 600 + 18}));
     EXPECT_EQ(texts[2].args, std::vector<int>({70, 600 + 38}));
     EXPECT_FALSE(Named("pxFill").empty());
+}
+
+/* A four-bolt method kept beyond the three (-1, 3, 7) is computed as the
+   handbook's: the list shows "Handbuch" with the note under it, the record
+   keeps the stored method until the user picks a row, and the row picked
+   is stored. */
+TEST_F(EndPlateForm, AKeptMethodShowsTheRowItIsComputedWith)
+{
+    for (int stored : {-1, 3, 7}) {
+        SCOPED_TRACE(testing::Message() << "method " << stored);
+        Start(5);
+        rec = &job->end_plate;
+        rec->n_rows = rec->n_group_rows = 3;
+        rec->n_sr = 4;
+        rec->four_bolt_method = stored;
+        Build();
+        const ViewItem* method = Caption_With(view, "Berechnungsmethode");
+        ASSERT_NE(method, nullptr);
+        const ViewItem* methods = List_At(258, method->y);
+        ASSERT_NE(methods, nullptr);
+        EXPECT_EQ(*methods->value, 2) << "the row of the method it is computed with";
+        const ViewItem* note = Caption_With(view, "gerechnet mit Berechnungsmethode = 2 (au\xE1" "erhalb: Handbuch)");
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->colour, UI_RED);
+        Store();
+        EXPECT_EQ(rec->four_bolt_method, stored);
+        Build();
+        methods = List_At(258, Caption_With(view, "Berechnungsmethode")->y);
+        *methods->value = 0;
+        Store();
+        EXPECT_EQ(rec->four_bolt_method, 0);
+    }
 }

@@ -83,7 +83,7 @@ TEST_F(HaunchedBeamPage, ShearLineOf2010WithoutGermanRules)
 TEST_F(HaunchedBeamPage, StiffenerRecessAndLengthNote)
 {
     for (int edition : {EDITION_2010, EDITION_2025}) {
-        for (int user : {0, 1}) {
+        for (int user : {0, 1, 7}) {      /* 7: kept, with its note */
             Open(20, edition);
             rec.beam_junction = 1;
             rec.stiffener = 1;

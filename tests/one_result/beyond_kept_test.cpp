@@ -162,6 +162,28 @@ TEST(BeyondKept, EveryKeptSwitchNamesTheOfferedValueItIsComputedAs)
     }
 }
 
+/* Stored values the computation tells apart from every other are offered:
+   computed as themselves, never said as another. */
+TEST(BeyondKept, ValuesWithAMeaningOfTheirOwnAreOffered)
+{
+    struct Case {
+        const BlockDecl* block;
+        int field, value;
+        const char* why;
+    };
+    const Case CASES[] = {
+        {&FASTENER_BLOCK, FASTENER_ANCHOR_PLATE_FIELD, 0, "threaded rod or ribbed bar: bond"},
+        {&FASTENER_BLOCK, FASTENER_ANCHOR_PLATE_FIELD, 1, "anchor plate or headed stud: pull-out"},
+        {&FASTENER_BLOCK, FASTENER_ANCHOR_PLATE_FIELD, 2, "bonded anchor: combined pull-out and concrete failure"},
+    };
+    for (const Case& c : CASES) {
+        const FieldDecl* f = Block_Field(c.block, c.field);
+        ASSERT_NE(f, nullptr) << c.why;
+        EXPECT_TRUE(Field_Offered(f, c.value)) << f->name << " = " << c.value << " (" << c.why << ")";
+        EXPECT_EQ(Field_In_Use(f, c.value), c.value) << f->name << " = " << c.value << " (" << c.why << ")";
+    }
+}
+
 TEST(BeyondKept, AValueBeyondTheOfferedOnesIsComputedAsTheValueItMeans)
 {
     size_t tried = 0, differing = 0;
