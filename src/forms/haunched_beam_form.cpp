@@ -224,10 +224,14 @@ static void _Weld_Group(HaunchedBeamRecord* rec, int view, int x, int* y, int on
     if (rec->a_f > 0.01 && ACTIVE_EDITION == EDITION_2025) {
         Add_Check_Box_to_View(view, x + 40, *y, "Schweißzusatzwerkstoff bei hochfesten Blechen", FONT_NORMAL, colour,
                               &rec->filler_given, slot);
+        const int given =
+            Add_Kept_Value_Note(view, x + 60, *y, &HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_FILLER_GIVEN, rec->filler_given, slot);
         if (rec->filler_given) {
             Add_List_to_View(view, x + 336, *y, Filler_Metal_List(), FONT_NORMAL, 3, FILLER_METAL_COUNT,
                              &rec->filler_index, rec->filler_user ? &ITEM_DISABLED : slot);
             Add_Check_Box_to_View(view, x + 415, *y, "Vorgabe", FONT_NORMAL, colour, &rec->filler_user, slot);
+            *y += given + Add_Kept_Value_Note(view, x + 60, *y + given, &HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_FILLER_OWN,
+                                              rec->filler_user, slot);
             if (rec->filler_user) {
                 *y += FORM_LINE_STEP;
                 Add_Value_Line(view, x, *y, {40, 310, 316, 350, 415},
@@ -235,6 +239,8 @@ static void _Weld_Group(HaunchedBeamRecord* rec, int view, int x, int* y, int on
                                 Clamp_Non_Negative, "N/mm²"},
                                colour, unit, slot);
             }
+        } else {
+            *y += given;
         }
         *y += FORM_LINE_STEP;
     }
