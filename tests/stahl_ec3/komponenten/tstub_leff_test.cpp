@@ -546,7 +546,7 @@ static const FourBoltCase FOUR_BOLT_CASES[] = {
 
 TEST_F(TStubLeffTest, FourBoltRowsEachPatternDecides)
 {
-    /* the row beside a stiffener: α·m = 195.35 above 4m + 1.25(w2 + w3) */
+    /* the 2025 row beside a stiffener: α·m = 195.35 above 4m + 1.25(w2 + w3) = 182.5 */
     EXPECT_NEAR(ALPHA_4B_2025 * 30, 195.35, 0.01);
     for (const FourBoltCase& c : FOUR_BOLT_CASES) {
         Set_Edition(c.edition);
