@@ -222,6 +222,41 @@ TEST(TermsDecideBearing, ThicknessAndDiameterInUse)
     }
 }
 
+/* The single-lap cap k1·α_b <= 1.5 (EN 1993-1-8 3.6.1(10)) holds for bolts
+   with one shear plane and one row (no p1) only: e1 60, no e2 or p2, so
+   k1 = 2.5 and α_b = min(60/66, 800/360, 1) = 0.909, k1·α_b = 2.27 above
+   the cap. The rivet: hole 21, f_ur 400 in S355 (f_u 510), α_b =
+   min(60/63, 400/510, 1) = 0.784, k1·α_b = 1.96, computed with d = d0. */
+TEST(TermsDecideBearing, SingleLapCapOnlyWhereItsRuleHolds)
+{
+    EditionScope edition(EDITION_2010);
+    struct Case { const char* what; int kind; double p1; int planes, option; double expected; };
+    const double bolt = 360.0 * 20 * 10 / G2;                  /* f_u d t / γM2 */
+    const Case CASES[] = {
+        { "bolt, one row, one plane", FASTENER_BOLT, 0, 1, 1, 1.5 * bolt },                       /* 86.4 kN */
+        { "option off", FASTENER_BOLT, 0, 1, 0, 2.5 * (60.0 / 66.0) * bolt },                     /* 130.9 kN */
+        /* row 1 of two: min(60/66, 120/66 - 0.25 = 1.57) */
+        { "a row spacing", FASTENER_BOLT, 120, 1, 1, 2.5 * (60.0 / 66.0) * bolt },
+        { "two shear planes", FASTENER_BOLT, 0, 2, 1, 2.5 * (60.0 / 66.0) * bolt },
+        { "rivet", FASTENER_RIVET, 0, 1, 1, 2.5 * (400.0 / 510.0) * 510 * 21 * 10 / G2 },         /* 168.0 kN */
+    };
+    for (const Case& c : CASES) {
+        ConnectionFixture fx;
+        if (c.kind == FASTENER_RIVET) {
+            fx.c.fastener.kind = FASTENER_RIVET;
+            fx.c.fastener.d0_given = 21.0;
+            fx.c.fastener.material.f_u = 400.0;
+            fx.c.plate1.material.f_u = 510.0;
+        }
+        fx.c.options |= c.option ? FC_SINGLE_LAP_ONE_ROW : 0;
+        fx.c.shear_planes = c.planes;
+        fx.c.e1_1 = 60.0;
+        fx.c.p1 = c.p1;
+        EXPECT_EQ(Calc_Bearing_Resistance(&fx.c, nullptr, 0, 1), 0) << c.what;
+        EXPECT_NEAR(fx.c.F_b_Rd_1, c.expected, 0.01) << c.what;
+    }
+}
+
 /* At t_p = d/3 the factor 9d/(8d + 3t_p) is 1 already; the list says which
    side of the limit the plate lies: up to d/3 + 0.001 mm it takes no
    reduction, above it beta_p is printed. */

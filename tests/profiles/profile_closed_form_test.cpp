@@ -190,3 +190,95 @@ TEST(ProfileClosedForm, TrapezoidValues)
     EXPECT_EQ(A, 0);
     EXPECT_EQ(Iv, 0);
 }
+
+/* Welded I and box sections: plates only, no fillets in the area; the
+   fillet welds (leg a√2) shorten the clear web and flange widths, and a
+   weld wider than its flange's outstand is left out. The shear area
+   parallel to the web is each web between both flanges, EN 1993-1-1
+   6.2.6(3) d): A_vz = (h - t_fo - t_fu)·t_w per web; A_vy takes the
+   flanges (I) or what the webs leave (box). Each row has its own flange
+   at top and bottom where the two would hide each other. */
+
+/* Three plates stacked: top flange b_o × t_o, n_w webs t_w × h_w, bottom
+   flange b_u × t_u; centroid from the top edge and I_y about it. */
+static double Plates_z(double b_o, double t_o, int n_w, double t_w, double b_u, double t_u, double h)
+{
+    const double h_w = h - t_o - t_u, A_o = b_o * t_o, A_w = n_w * t_w * h_w, A_u = b_u * t_u;
+    return (A_o * t_o / 2 + A_w * (t_o + h_w / 2) + A_u * (h - t_u / 2)) / (A_o + A_w + A_u);
+}
+
+static double Plates_I_y(double b_o, double t_o, int n_w, double t_w, double b_u, double t_u, double h)
+{
+    const double h_w = h - t_o - t_u, z = Plates_z(b_o, t_o, n_w, t_w, b_u, t_u, h);
+    return b_o * t_o * t_o * t_o / 12 + b_o * t_o * std::pow(t_o / 2 - z, 2) +
+           n_w * (t_w * h_w * h_w * h_w / 12 + t_w * h_w * std::pow(t_o + h_w / 2 - z, 2)) +
+           b_u * t_u * t_u * t_u / 12 + b_u * t_u * std::pow(h - t_u / 2 - z, 2);
+}
+
+struct WeldedSectionCase {
+    const char* name;
+    int type;
+    double h, tw, b_fo, t_fo, b_fu, t_fu, a_o, a_u, b_uo;
+    double A, z_s, I_y, A_vz, A_vy, d_w, c_fo, c_fu, U;
+    int doubly_symmetric;
+};
+
+static const double SQ2 = std::sqrt(2.0);
+static const double NOT_CHECKED = -1;
+
+static const WeldedSectionCase WELDED_CASES[] = {
+    /* I 300 × 150, t_f 15/15, t_w 8, a 5: h_w = 270; I_y = 2·(150·15³/12 +
+       2250·142.5²) + 8·270³/12 */
+    { "welded I", PROFILE_I, 300, 8, 150, 15, 150, 15, 5, 5, 0,
+      2 * 150 * 15 + 270 * 8, 150,
+      2 * (150 * 15.0 * 15 * 15 / 12 + 150 * 15 * 142.5 * 142.5) + 8 * 270.0 * 270 * 270 / 12,
+      (300 - 15 - 15) * 8, 150 * 15 + 150 * 15, 270 - 2 * 5 * SQ2, (150 - 8) / 2.0 - 5 * SQ2,
+      (150 - 8) / 2.0 - 5 * SQ2, 2 * (300 + 150 + 150 - 8), 1 },
+    /* bottom flange 200 × 20, a_u 6: h_w = 265 */
+    { "welded I, unequal flanges", PROFILE_I, 300, 8, 150, 15, 200, 20, 5, 6, 0,
+      150 * 15 + 265 * 8 + 200 * 20, Plates_z(150, 15, 1, 8, 200, 20, 300), Plates_I_y(150, 15, 1, 8, 200, 20, 300),
+      (300 - 15 - 20) * 8, 150 * 15 + 200 * 20, 265 - 5 * SQ2 - 6 * SQ2, (150 - 8) / 2.0 - 5 * SQ2,
+      (200 - 8) / 2.0 - 6 * SQ2, 2 * (300 + 150 + 200 - 8), 0 },
+    /* top flange 30 wide, a_o 10: 8 + 2·10√2 = 36.3 > 30, the top weld is left out */
+    { "welded I, weld wider than the top flange", PROFILE_I, 300, 8, 30, 15, 150, 15, 10, 5, 0,
+      30 * 15 + 270 * 8 + 150 * 15, Plates_z(30, 15, 1, 8, 150, 15, 300), Plates_I_y(30, 15, 1, 8, 150, 15, 300),
+      (300 - 15 - 15) * 8, 30 * 15 + 150 * 15, 270 - 5 * SQ2, (30 - 8) / 2.0, (150 - 8) / 2.0 - 5 * SQ2,
+      2 * (300 + 30 + 150 - 8), 0 },
+    /* box of the same plates: two webs 270 × 8 at the flange edges */
+    { "welded box", PROFILE_BOX, 300, 8, 150, 15, 150, 15, 0, 0, 0,
+      2 * 150 * 15 + 2 * 270 * 8, 150,
+      2 * (150 * 15.0 * 15 * 15 / 12 + 150 * 15 * 142.5 * 142.5) + 2 * 8 * 270.0 * 270 * 270 / 12,
+      2 * (300 - 15 - 15) * 8, 2 * 150 * 15, 270, 150 - 2 * 8, 150 - 2 * 8, 2 * 300 + 150 + 150, 1 },
+    /* top flange 15 thick overhanging 20 each side (190 wide), bottom 20: h_w = 265;
+       the outline of an overhanging flange is left to its own test */
+    { "welded box, unequal flanges", PROFILE_BOX, 300, 8, 150, 15, 150, 20, 0, 0, 20,
+      190 * 15 + 2 * 265 * 8 + 150 * 20, Plates_z(190, 15, 2, 8, 150, 20, 300), Plates_I_y(190, 15, 2, 8, 150, 20, 300),
+      2 * (300 - 15 - 20) * 8, 190 * 15 + 150 * 20, 265, 150 - 2 * 8, 150 - 2 * 8, NOT_CHECKED, 0 },
+};
+
+TEST(ProfileClosedForm, WeldedIAndBoxMatchHandFormulas)
+{
+    for (const WeldedSectionCase& c : WELDED_CASES) {
+        ProfileRecord p;
+        Profile_Init(&p);
+        p.type = c.type;
+        p.h = c.h; p.t_w = c.tw; p.b_fo = c.b_fo; p.t_fo = c.t_fo; p.b_fu = c.b_fu; p.t_fu = c.t_fu;
+        p.rolled = 0; p.a_o = c.a_o; p.a_u = c.a_u; p.b_uo = c.b_uo;
+        Profile_Closed_Form_Values(&p);
+        EXPECT_NEAR(p.A, c.A, 1e-6) << c.name;
+        EXPECT_NEAR(p.z_s, c.z_s, 1e-9) << c.name;
+        EXPECT_NEAR(p.I_y, c.I_y, 1e-3) << c.name;
+        EXPECT_NEAR(p.A_vz, c.A_vz, 1e-9) << c.name;
+        EXPECT_NEAR(p.A_vy, c.A_vy, 1e-9) << c.name;
+        EXPECT_NEAR(p.d_w, c.d_w, 1e-9) << c.name;
+        EXPECT_NEAR(p.c_fo, c.c_fo, 1e-9) << c.name;
+        EXPECT_NEAR(p.c_fu, c.c_fu, 1e-9) << c.name;
+        if (c.U != NOT_CHECKED) {
+            EXPECT_NEAR(p.U, c.U, 1e-9) << c.name;
+        }
+        EXPECT_EQ(p.doubly_symmetric, c.doubly_symmetric) << c.name;
+    }
+    /* the symmetric I and box: 2160 and 4320 mm² */
+    EXPECT_DOUBLE_EQ(WELDED_CASES[0].A_vz, 2160.0);
+    EXPECT_DOUBLE_EQ(WELDED_CASES[3].A_vz, 4320.0);
+}

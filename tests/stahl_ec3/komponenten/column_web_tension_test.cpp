@@ -638,6 +638,60 @@ TEST(ColumnWebTension, FullDepthStiffenersActAsATensionMember)
     EXPECT_TRUE(Contains(welded, "  <  488.80 kN  \x88  F╬\\t,wc,Rd╬r = 345.86 kN\n")) << welded;
 }
 
+/* A stiffener reaches no further than the flange's outstand: with the
+   column from its profile (HE 280 A, b_fc 280, t_wc 8, here of S275) a width
+   beyond (b_fc - t_wc)/2 = 136 mm or none given is computed as 136 mm and
+   said; a narrower one and a column given by its dimensions keep theirs.
+   Full-depth S235 stiffeners t 10 with γM0 1.0: F = (2·b_st + t_wc)·t_st·f_y,st
+   / γM0, above the unstiffened web of S275: ω·8·275·214.80 = 402.1 kN
+   (ω = 1/√(1 + 1.3·(214.80·8/3174.44)²) = 0.851). */
+TEST(ColumnWebTension, StiffenerWidthCutToTheFlangeOutstand)
+{
+    EditionScope ed(EDITION_2010);
+    struct Case { const char* what; int profile; double b, b_used; bool said; };
+    const Case CASES[] = {
+        { "from the profile, 150 wide", 1, 150, (280 - 8) / 2.0, true },    /* F = 280·10·235 = 658.0 kN */
+        { "from the profile, width not given", 1, 0, (280 - 8) / 2.0, true },
+        { "from the profile, 100 wide", 1, 100, 100, false },              /* 208·10·235 = 488.8 kN */
+        { "given by its dimensions, 150 wide", 0, 150, 150, false },       /* 308·10·235 = 723.8 kN */
+    };
+    for (const Case& c : CASES) {
+        ColumnWebTensionRecord r;
+        Column_Web_Tension_Defaults(&r);
+        r.profile.material.grade_index = 1;
+        Column_Web_Tension_Prepare(&r);
+        ASSERT_NEAR(r.material.f_y, 275.0, 1e-9) << c.what;
+        ASSERT_NEAR(r.A_vc, A_VZ_HE280A, 0.05) << c.what;
+        r.profile_flag = c.profile;
+        r.connection = 0;
+        r.t_fb = 10;
+        r.a_b = 7;
+        r.std_factors = 0;
+        r.gamma_M0 = 1.0;
+        r.gamma_M2 = 1.25;
+        r.stiffener_flag = 1;
+        r.stiffener.t = 10;
+        r.stiffener.b = c.b;
+        r.stiffener.l = 0;               /* full depth */
+        Set_Default_Steel_Material(&r.stiffener.material);
+        r.stiffener.material.grade_index = 0;
+        Column_Web_Tension_Prepare(&r);
+        PrintCapture check;
+        EXPECT_EQ(Column_Web_Tension_Check(&r, check.Stream(), 0, 0), 0) << c.what << "\n" << check.Text();
+        End_Print_List_Text(check.Stream());
+        EXPECT_EQ(Contains(check.Text(), "b╬\\st╬r = (b╬\\fc╬r - t╬\\wc╬r)/2 = 136.0 mm"), c.said)
+            << c.what << "\n" << check.Text();
+        PrintCapture cap;
+        EXPECT_EQ(Column_Web_Tension_Compute(&r, cap.Stream(), DETAIL_STANDARD), 0) << c.what;
+        End_Print_List_Text(cap.Stream());
+        const double F_st = (2 * c.b_used + 8) * 10 * 235.0 / 1.0;
+        const double b_eff = 10 + 2 * SQ2 * 7 + 5 * (13 + 24);
+        ASSERT_GT(F_st, Omega_1(b_eff, 8, A_VZ_HE280A) * 8 * 275.0 * b_eff) << c.what;
+        EXPECT_NEAR(r.F_t_wc_Rd, F_st, 0.5) << c.what << "\n" << cap.Text();
+        EXPECT_EQ(r.stiffener.b, c.b) << c.what;                 /* the record keeps the input */
+    }
+}
+
 TEST(ColumnWebTension, ShortStiffenerBelowTheFilletZoneIsNotEffective)
 {
     EditionScope ed(EDITION_2010);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/edition.h"
+#include "fasteners/bolt_catalogue.h"
 #include "platform/print_symbols.h"
 #include "platform/testhooks.h"
 #include "stahl_ec3/komponenten/plate_bearing.h"
@@ -159,6 +160,61 @@ TEST(PlateBearing, InnerRowsAndAnInnerColumn2010)
         const std::string part = text.substr(from, to == std::string::npos ? std::string::npos : to - from);
         EXPECT_EQ(count(part, end_line), row == 1 ? 3u : 0u) << "row " << row << "\n" << part;
         EXPECT_EQ(count(part, inner_line), 3u) << "row " << row << "\n" << part;
+    }
+}
+
+/* EN 1993-1-8 3.6.1(10): a single-lap joint with one bolt row in the force
+   direction caps each bolt at 1.5 f_u d t / γM2; the rule holds only with
+   one shear plane, one row (n_s1) and no row spacing, whatever the bolts
+   across (n_s2). M20 8.8 (f_ub 800, d0 22) in an S235 plate t 10 (f_u 360),
+   e1 60, e2 50, p2 80, γM2 1.25; both bolts of a row lie at an edge:
+   2010 k1 = min(2.8·50/22 - 1.7 = 4.66, 1.4·80/22 - 1.7 = 3.39, 2.5) = 2.5,
+   α_b = min(60/66, 800/360, 1) = 0.909, k1·α_b = 2.27 > 1.5;
+   2025 k_m·α_b = 1.0·min(60/22, 3·800/360, 3) = 2.73 > 1.5, the edge
+   N_u,Rd = 2·(50 - 11)·10·360/1.25 = 224.6 kN above each bolt's value. */
+TEST(PlateBearing, SingleLapWithOneRowCapsEveryBolt)
+{
+    struct Case {
+        const char* what;
+        int edition, single_lap, m, n_s1, n_s2;
+        double e1, p1, expected;
+    };
+    const double unit = 360.0 * 20.0 * 10.0 / 1.25;       /* f_u d t / γM2 = 57.6 kN */
+    const Case CASES[] = {
+        { "one row, two bolts across", EDITION_2010, 1, 1, 1, 2, 60, 0, 2 * 1.5 * unit },          /* 172.8 kN */
+        { "one bolt", EDITION_2010, 1, 1, 1, 1, 60, 0, 1 * 1.5 * unit },                           /* 86.4 kN */
+        { "single lap off", EDITION_2010, 0, 1, 1, 2, 60, 0, 2 * 2.5 * (60.0 / 66.0) * unit },     /* 261.8 kN */
+        { "two shear planes", EDITION_2010, 1, 2, 1, 2, 60, 0, 2 * 2.5 * (60.0 / 66.0) * unit },
+        /* row 1 min(60/66, 120/66 - 0.25 = 1.57) = 0.909, row 2 min(1.57, 1) = 1 */
+        { "two rows", EDITION_2010, 1, 1, 2, 2, 60, 120, 2 * 2.5 * (60.0 / 66.0) * unit + 2 * 2.5 * 1.0 * unit },
+        /* k1·α_b = 2.5·30/66 = 1.14 stays below the cap */
+        { "below the cap", EDITION_2010, 1, 1, 1, 2, 30, 0, 2 * 2.5 * (30.0 / 66.0) * unit },    /* 130.9 kN */
+        { "2025 one row, two bolts across", EDITION_2025, 1, 1, 1, 2, 60, 0, 2 * 1.5 * unit },
+        { "2025 single lap off", EDITION_2025, 0, 1, 1, 2, 60, 0, 2 * 1.0 * (60.0 / 22.0) * unit }, /* 314.2 kN */
+    };
+    for (const Case& c : CASES) {
+        EditionScope ed(c.edition);
+        PlateBearingRecord r = Sample();
+        r.fastener.grade_index = GRADE_8_8;
+        r.fastener.slip_resistant = 0;
+        r.plate.t = 10.0;
+        r.single_lap = c.single_lap;
+        r.m = c.m;
+        r.n_s1 = c.n_s1;
+        r.n_s2 = c.n_s2;
+        r.e1 = c.e1;
+        r.e2 = 50.0;
+        r.p1 = c.p1;
+        r.p2 = c.n_s2 > 1 ? 80.0 : 0.0;
+        r.block_tearing = 0;
+        PrintCapture check;
+        ASSERT_EQ(Plate_Bearing_Check(&r, check.Stream(), 0, 0), 0) << c.what << "\n" << check.Text();
+        int result = -1;
+        const std::string text = Computed(&r, DETAIL_FULL, &result);
+        EXPECT_EQ(result, 0) << c.what << "\n" << text;
+        EXPECT_NEAR(r.F_b_Rd, c.expected, 1.0) << c.what << "\n" << text;
+        EXPECT_EQ(Contains(text, "1-schnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung"),
+                  c.single_lap && c.m == 1 && c.n_s1 == 1) << c.what << "\n" << text;
     }
 }
 

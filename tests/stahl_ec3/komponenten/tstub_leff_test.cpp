@@ -441,6 +441,141 @@ TEST_F(TStubLeffTest, FourBoltRows)
     EXPECT_EQ(in.leff_nc_i, 0);
 }
 
+/* Rows of four bolts, each pattern of each minimum made to decide by its
+   own row (m, w2, w3 = e, p, e1, m2 in mm; the extension row with m_x,
+   e_x = e1, w1 = b_p - 2(w2 + w3)). Every other length of the record stays
+   0. α of a row beside a stiffener: 2010 with e = w2 + w3 = 100, m 30,
+   m2 35: λ1 = 30/130 = 0.231 lies below the α = 8 curve at λ2 = 35/130
+   (0.355), likewise m 10, e 70, m2 12 (λ1 0.125 below 0.527): α = 8; 2025:
+   α = 4 + 1.67·(e/m)·(m/m2)^(2/3). */
+struct FourBoltCase {
+    const char* what;
+    int method, edition, inner, stiff, single;
+    double m, w2, w3, p, e1, m2;
+    double m_x, b_p, b_st, a_st;
+    double cp, nc;
+};
+
+static const double ALPHA_4B_2025 = 4 + 1.67 * (50.0 / 30) * std::pow(30.0 / 35, 2.0 / 3);    /* 6.5115 */
+
+static const FourBoltCase FOUR_BOLT_CASES[] = {
+    /* i, single: cp = min(4πm, 2(πm + w2), πm + 2(w2 + w3)), nc = 4m + 1.25(w2 + w3) */
+    { "i single 4pi m", 2, EDITION_2010, 1, 0, 1, 10, 40, 30, 0, 0, 0, 0, 0, 0, 0,
+      4 * PI * 10, 4 * 10 + 1.25 * 70 },                                    /* 125.7 < 142.8, 171.4 */
+    { "i single 2(pi m + w2)", 2, EDITION_2010, 1, 0, 1, 30, 20, 80, 0, 0, 0, 0, 0, 0, 0,
+      2 * (PI * 30 + 20), 4 * 30 + 1.25 * 100 },                            /* 228.5 < 377.0, 294.2 */
+    { "i single pi m + 2(w2 + w3)", 2, EDITION_2010, 1, 0, 1, 30, 20, 30, 0, 0, 0, 0, 0, 0, 0,
+      PI * 30 + 2 * 50, 4 * 30 + 1.25 * 50 },                               /* 194.2 < 228.5, 377.0 */
+    /* a, single: cp = min(4πm, 2πm + 2w2) (with w3: 2π·30 + 160 = 348.5),
+       nc = min(4m + 1.25(w2 + w3), 2m + 0.625(w2 + w3) + e1) */
+    { "a single 2pi m + 2 w2, e1 far", 2, EDITION_2010, 0, 0, 1, 30, 20, 80, 0, 200, 0, 0, 0, 0, 0,
+      2 * PI * 30 + 2 * 20, 4 * 30 + 1.25 * 100 },                          /* 228.5 < 377.0; 245 < 322.5 */
+    { "a single 4pi m, e1 near", 2, EDITION_2010, 0, 0, 1, 10, 40, 30, 0, 20, 0, 0, 0, 0, 0,
+      4 * PI * 10, 2 * 10 + 0.625 * 70 + 20 },                              /* 125.7 < 142.8; 83.75 < 127.5 */
+    /* si, single, model 2: cp as i; nc = min(α·m, 4m + 1.25(w2 + w3)) */
+    { "si single 2025 4m + 1.25(w2 + w3)", 2, EDITION_2025, 1, 1, 1, 30, 20, 30, 0, 0, 35, 0, 0, 0, 0,
+      PI * 30 + 2 * 50, 4 * 30 + 1.25 * 50 },                               /* 182.5 < α·m = 195.35 */
+    { "si single 2010 alpha m", 2, EDITION_2010, 1, 1, 1, 30, 60, 40, 0, 0, 35, 0, 0, 0, 0,
+      PI * 30 + 2 * 100, 8 * 30 },                                          /* 240 < 245; cp 294.2 < 308.5 */
+    { "si single 2010 2(pi m + w2)", 2, EDITION_2010, 1, 1, 1, 30, 20, 80, 0, 0, 35, 0, 0, 0, 0,
+      2 * (PI * 30 + 20), 8 * 30 },
+    { "si single 2010 4pi m", 2, EDITION_2010, 1, 1, 1, 10, 40, 30, 0, 0, 12, 0, 0, 0, 0,
+      4 * PI * 10, 8 * 10 },                                                /* 80 < 127.5 */
+    /* 2025 without m2 there is no α: no lengths at all */
+    { "si single 2025 no m2", 2, EDITION_2025, 1, 1, 1, 30, 20, 30, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+    /* si, single, model 1: cp = min(2(πm + w2), πm + 2(w2 + w3)); nc of the
+       yield lines (depends on w2 + w3 only: 253.8 as for 60/40) */
+    { "si single model 1 2(pi m + w2)", 1, EDITION_2010, 1, 1, 1, 30, 20, 80, 0, 0, 35, 0, 0, 0, 0,
+      2 * (PI * 30 + 20), 253.83 },                                         /* 228.5 < 294.2 */
+    /* models 0 and 1 away from a stiffener: nothing */
+    { "i single model 1", 1, EDITION_2010, 1, 0, 1, 30, 20, 80, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+    { "a group model 0", 0, EDITION_2010, 0, 0, 0, 30, 20, 80, 50, 100, 0, 0, 0, 0, 0, 0, 0 },
+    /* extension, model 2: cp1 = 2(πm_x + w2), cp2 = πm_x + 2w2 + w1,
+       cp3 = πm_x + 2(w2 + w3), cp4 = 4πm_x; nc1 = 4m_x + 1.25e_x + w2,
+       nc2 = 2m_x + 0.625e_x + w2 + 0.5w1, nc3 = 2m_x + 0.625e_x + w2 + w3,
+       nc4 = 8m_x + 2.5e_x, nc5 = w2 + w3 + 0.5w1 */
+    /* w1 150: cp 185.7 < 202.8, 251.3, 272.8; nc 128.75 < 145, 147.5, 163.75, 235 */
+    { "sa model 2 cp1 nc3", 2, EDITION_2010, 0, 1, 1, 0, 30, 40, 0, 30, 0, 20, 290, 0, 0,
+      2 * (PI * 20 + 30), 2 * 20 + 0.625 * 30 + 30 + 40 },
+    /* w1 100: cp 234.2 < 248.5, 254.2, 377.0; nc 120 < 155, 165, 200, 340 */
+    { "sa model 2 cp3 nc5", 2, EDITION_2010, 0, 1, 1, 0, 30, 40, 0, 40, 0, 30, 240, 0, 0,
+      PI * 30 + 2 * (30 + 40), 30 + 40 + 0.5 * 100 },
+    /* w1 150: nc 147.5 < 158.75, 163.75, 175, 235 */
+    { "sa model 2 nc1", 2, EDITION_2010, 0, 1, 1, 0, 30, 70, 0, 30, 0, 20, 350, 0, 0,
+      2 * (PI * 20 + 30), 4 * 20 + 1.25 * 30 + 30 },
+    /* w1 100: nc 138.75 < 147.5, 160, 168.75, 235 */
+    { "sa model 2 nc2", 2, EDITION_2010, 0, 1, 1, 0, 30, 80, 0, 30, 0, 20, 320, 0, 0,
+      2 * (PI * 20 + 30), 2 * 20 + 0.625 * 30 + 30 + 0.5 * 100 },
+    /* extension, model 1: cp4 = 0.5πm_x + w2 + w3 + e_x, cp5 = 0.5πm_x + w2
+       + 0.5w1 + e_x, cp6 = πm_x + w2 + 2e_x beside cp1 to cp3; nc4 =
+       min(0.5b_p, 0.5b_st + 0.8√2·a_st) beside nc1 to nc3; b_st 400, a_st 10 */
+    /* w1 300: cp 121.4 < 162.8, 172.8, 185.7; nc 115 < 160, 200, 245 */
+    { "sa model 1 cp4 nc3", 1, EDITION_2010, 0, 1, 1, 0, 30, 20, 0, 40, 0, 20, 400, 400, 10,
+      0.5 * PI * 20 + 30 + 20 + 40, 2 * 20 + 0.625 * 40 + 30 + 20 },
+    /* w1 150: cp 132.8 < 151.4, 156.4, 185.7; nc 135 < 152.5, 157.5, 175 */
+    { "sa model 1 cp6 nc1", 1, EDITION_2010, 0, 1, 1, 0, 30, 70, 0, 20, 0, 20, 350, 400, 10,
+      PI * 20 + 30 + 2 * 20, 4 * 20 + 1.25 * 20 + 30 },
+    /* w1 160: cp 102.8 < 195.7, 211.4, 215.7; nc 160 < 170, 190, 200 */
+    { "sa model 1 cp1 nc1", 1, EDITION_2010, 0, 1, 1, 0, 20, 100, 0, 80, 0, 10, 400, 400, 10,
+      2 * (PI * 10 + 20), 4 * 10 + 1.25 * 80 + 20 },
+    /* w1 100: cp 141.4 < 152.8, 171.4, 185.7; nc 138.75 < 147.5, 160, 168.75 */
+    { "sa model 1 cp5 nc2", 1, EDITION_2010, 0, 1, 1, 0, 30, 80, 0, 30, 0, 20, 320, 400, 10,
+      0.5 * PI * 20 + 30 + 0.5 * 100 + 30, 2 * 20 + 0.625 * 30 + 30 + 0.5 * 100 },
+    /* rows in a group, model 2 only */
+    /* i: cp = min(2πm + 2w2 + 2p, πm + 2(w2 + w3) + p), nc = 4m + 1.25(w2 + w3) + p */
+    { "i group 2pi m + 2w2 + 2p", 2, EDITION_2010, 1, 0, 0, 30, 20, 80, 50, 0, 0, 0, 0, 0, 0,
+      2 * PI * 30 + 2 * 20 + 2 * 50, 4 * 30 + 1.25 * 100 + 50 },            /* 328.5 < 344.2 */
+    { "i group pi m + 2(w2 + w3) + p", 2, EDITION_2010, 1, 0, 0, 30, 20, 30, 50, 0, 0, 0, 0, 0, 0,
+      PI * 30 + 2 * 50 + 50, 4 * 30 + 1.25 * 50 + 50 },                     /* 244.2 < 328.5 */
+    /* a: cp = min(2πm + 2w2 + 2p, 2πm + 4e1 + 4p, πm + 2e1 + 2p + w2),
+       nc = 2m + 0.625(w2 + w3) + e1 */
+    { "a group 2pi m + 2w2 + 2p", 2, EDITION_2010, 0, 0, 0, 30, 20, 80, 50, 100, 0, 0, 0, 0, 0,
+      2 * PI * 30 + 2 * 20 + 2 * 50, 2 * 30 + 0.625 * 100 + 100 },          /* 328.5 < 414.2, 788.5 */
+    { "a group 2pi m + 4e1 + 4p", 2, EDITION_2010, 0, 0, 0, 10, 120, 30, 20, 10, 0, 0, 0, 0, 0,
+      2 * PI * 10 + 4 * 10 + 4 * 20, 2 * 10 + 0.625 * 150 + 10 },           /* 182.8 < 211.4, 342.8 */
+    { "a group pi m + 2e1 + 2p + w2", 2, EDITION_2010, 0, 0, 0, 30, 20, 80, 50, 30, 0, 0, 0, 0, 0,
+      PI * 30 + 2 * 30 + 2 * 50 + 20, 2 * 30 + 0.625 * 100 + 30 },          /* 274.2 < 328.5, 508.5 */
+    /* si: cp as i, nc = α·m + p */
+    { "si group 2pi m + 2w2 + 2p", 2, EDITION_2010, 1, 1, 0, 30, 20, 80, 50, 0, 35, 0, 0, 0, 0,
+      2 * PI * 30 + 2 * 20 + 2 * 50, 8 * 30 + 50 },                         /* 328.5 < 344.2 */
+    { "si group pi m + 2(w2 + w3) + p", 2, EDITION_2010, 1, 1, 0, 30, 60, 40, 50, 0, 35, 0, 0, 0, 0,
+      PI * 30 + 2 * 100 + 50, 8 * 30 + 50 },                                /* 344.2 < 408.5 */
+    /* an extension in a group: nothing */
+    { "sa group", 2, EDITION_2010, 0, 1, 0, 30, 20, 80, 50, 30, 35, 20, 320, 400, 10, 0, 0 },
+};
+
+TEST_F(TStubLeffTest, FourBoltRowsEachPatternDecides)
+{
+    /* the 2025 row beside a stiffener: α·m = 195.35 above 4m + 1.25(w2 + w3) = 182.5 */
+    EXPECT_NEAR(ALPHA_4B_2025 * 30, 195.35, 0.01);
+    for (const FourBoltCase& c : FOUR_BOLT_CASES) {
+        Set_Edition(c.edition);
+        LeffPatterns lp = {};
+        lp.inner_row = c.inner;
+        lp.next_to_stiffener = c.stiff;
+        lp.single_row = c.single;
+        lp.m = c.m;
+        lp.w2 = c.w2;
+        lp.e = c.w3;
+        lp.p = c.p;
+        lp.e1 = c.e1;
+        lp.m2 = c.m2;
+        lp.m_x = c.m_x;
+        lp.b_p = c.b_p;
+        lp.b_st = c.b_st;
+        lp.a_st = c.a_st;
+        Compute_Leff_Four_Bolt_Row(&lp, c.method, nullptr, 0);
+        const double cp = c.inner ? (c.stiff ? lp.leff_cp_si : lp.leff_cp_i) : (c.stiff ? lp.leff_cp_sa : lp.leff_cp_a);
+        const double nc = c.inner ? (c.stiff ? lp.leff_nc_si : lp.leff_nc_i) : (c.stiff ? lp.leff_nc_sa : lp.leff_nc_a);
+        EXPECT_NEAR(cp, c.cp, 0.01) << c.what;
+        EXPECT_NEAR(nc, c.nc, 0.01) << c.what;
+        /* the other cases' lengths stay 0 */
+        const double all = lp.leff_cp_i + lp.leff_nc_i + lp.leff_cp_si + lp.leff_nc_si + lp.leff_cp_a + lp.leff_nc_a +
+                           lp.leff_cp_sa + lp.leff_nc_sa;
+        EXPECT_NEAR(all, cp + nc, 1e-9) << c.what;
+    }
+}
+
 /* The extension row without a rib, each term deciding in turn:
    l_eff,cp = min(2πm_x, πm_x + w, πm_x + 2e),
    l_eff,nc = min(4m_x + 1.25e_x, e + 2m_x + 0.625e_x, 0.5b_p, 0.5w + 2m_x + 0.625e_x). */
