@@ -409,7 +409,8 @@ static double _Perimeter(const ProfileRecord* p)
     case PROFILE_T: case PROFILE_HALF_I:
         return h + tf + 2 * (b - tw) - c * 0.8584 * (T2 + T);
     case PROFILE_Z:         return 2 * (h + b) - c * 0.8584 * (T2 + T);
-    case PROFILE_BOX:       return 2 * (h + p->b_uo) + 2 * p->b_uu + b + p->b_fu;
+    /* each overhang shows its upper and its lower face */
+    case PROFILE_BOX:       return 2 * h + b + p->b_fu + 4 * (p->b_uo + p->b_uu);
     case PROFILE_TRAPEZOID: return b + p->b_fu + 2 * h / std::cos(Get_Profile_Web_Inclination(p));
     default:
         if (_Is_Double_T(p->type))
@@ -494,10 +495,13 @@ void Profile_Closed_Form_Values(ProfileRecord* p)
     case PROFILE_BOX: {
         double bo = p->b_fo + 2 * p->b_uo, bu = p->b_fu + 2 * p->b_uu;
         double hw = h - p->t_fo - p->t_fu;
-        double e = std::fabs(p->y_s) - p->t_w / 2;
+        /* the webs stand at the flange widths over the webs, not at the
+           overhangs' tips, and lean where the two widths differ: a line
+           from x_o to x_u carries t_w h_w (x_o^2 + x_o x_u + x_u^2)/3 */
+        double xo = p->b_fo / 2 - p->t_w / 2, xu = p->b_fu / 2 - p->t_w / 2;
         double web = p->t_w * hw;
         p->I_z = bo * bo * bo * p->t_fo / 12 + bu * bu * bu * p->t_fu / 12 +
-                 2 * (hw * p->t_w * p->t_w * p->t_w / 12 + web * e * e);
+                 2 * (hw * p->t_w * p->t_w * p->t_w / 12 + web * (xo * xo + xo * xu + xu * xu) / 3);
         break;
     }
     case PROFILE_TRAPEZOID: {

@@ -250,7 +250,7 @@ static const WeldedSectionCase WELDED_CASES[] = {
       2 * (150 * 15.0 * 15 * 15 / 12 + 150 * 15 * 142.5 * 142.5) + 2 * 8 * 270.0 * 270 * 270 / 12,
       2 * (300 - 15 - 15) * 8, 2 * 150 * 15, 270, 150 - 2 * 8, 150 - 2 * 8, 2 * 300 + 150 + 150, 1 },
     /* top flange 15 thick overhanging 20 each side (190 wide), bottom 20: h_w = 265;
-       the outline of an overhanging flange is left to its own test */
+       the outline of an overhanging flange is left to the box test below */
     { "welded box, unequal flanges", PROFILE_BOX, 300, 8, 150, 15, 150, 20, 0, 0, 20,
       190 * 15 + 2 * 265 * 8 + 150 * 20, Plates_z(190, 15, 2, 8, 150, 20, 300), Plates_I_y(190, 15, 2, 8, 150, 20, 300),
       2 * (300 - 15 - 20) * 8, 190 * 15 + 150 * 20, 265, 150 - 2 * 8, 150 - 2 * 8, NOT_CHECKED, 0 },
@@ -281,4 +281,52 @@ TEST(ProfileClosedForm, WeldedIAndBoxMatchHandFormulas)
     /* the symmetric I and box: 2160 and 4320 mm² */
     EXPECT_DOUBLE_EQ(WELDED_CASES[0].A_vz, 2160.0);
     EXPECT_DOUBLE_EQ(WELDED_CASES[3].A_vz, 4320.0);
+}
+
+/* I_z of a box: the flanges about their centre line, the webs as lines at
+   x_o = b_fo/2 - t_w/2 on top and x_u = b_fu/2 - t_w/2 below,
+   t_w h_w (x_o² + x_o x_u + x_u²)/3 each; the outline goes round each
+   overhang's upper and lower face. */
+struct BoxCase {
+    const char* name;
+    double h, tw, b_fo, t_fo, b_fu, t_fu, b_uo, b_uu;
+    double I_z, U;
+};
+
+static double Box_Webs_I_z(double h_w, double t_w, double x_o, double x_u)
+{
+    return 2 * (h_w * t_w * t_w * t_w / 12 + t_w * h_w * (x_o * x_o + x_o * x_u + x_u * x_u) / 3);
+}
+
+static const BoxCase BOX_CASES[] = {
+    /* 300 × 150, t_f 15, t_w 8: webs at 71 mm */
+    { "box", 300, 8, 150, 15, 150, 15, 0, 0,
+      2 * 15 * 150.0 * 150 * 150 / 12 + Box_Webs_I_z(270, 8, 71, 71), 2 * 300 + 150 + 150 },
+    /* top flange overhanging 20 (190 wide), bottom 150 × 20: the webs stay at 71 mm
+       (at the tips, 91 mm, I_z came out 39 % high) */
+    { "box, top overhang", 300, 8, 150, 15, 150, 20, 20, 0,
+      15 * 190.0 * 190 * 190 / 12 + 20 * 150.0 * 150 * 150 / 12 + Box_Webs_I_z(265, 8, 71, 71),
+      2 * 300 + 150 + 150 + 4 * 20 },
+    /* both flanges overhanging, 10 on top and 25 below */
+    { "box, both overhangs", 300, 8, 150, 15, 150, 15, 10, 25,
+      15 * 170.0 * 170 * 170 / 12 + 15 * 200.0 * 200 * 200 / 12 + Box_Webs_I_z(270, 8, 71, 71),
+      2 * 300 + 150 + 150 + 4 * (10 + 25) },
+    /* bottom flange 180 over the webs: the webs lean from 71 to 86 mm */
+    { "box, leaning webs", 300, 8, 150, 15, 180, 15, 0, 0,
+      15 * 150.0 * 150 * 150 / 12 + 15 * 180.0 * 180 * 180 / 12 + Box_Webs_I_z(270, 8, 71, 86),
+      2 * 300 + 150 + 180 },
+};
+
+TEST(ProfileClosedForm, BoxWebsStandAtTheFlangeWidthsAndOverhangsShowBothFaces)
+{
+    for (const BoxCase& c : BOX_CASES) {
+        ProfileRecord p;
+        Profile_Init(&p);
+        p.type = PROFILE_BOX;
+        p.h = c.h; p.t_w = c.tw; p.b_fo = c.b_fo; p.t_fo = c.t_fo; p.b_fu = c.b_fu; p.t_fu = c.t_fu;
+        p.b_uo = c.b_uo; p.b_uu = c.b_uu; p.rolled = 0;
+        Profile_Closed_Form_Values(&p);
+        EXPECT_NEAR(p.I_z, c.I_z, 1e-3) << c.name;
+        EXPECT_NEAR(p.U, c.U, 1e-9) << c.name;
+    }
 }
