@@ -482,7 +482,7 @@ TEST(Readers, TheReachGuardNamesWhatIsNotReached)
     };
     EXPECT_EQ(Not_Reached(STORED_BLOCKS, STORED_BLOCK_COUNT, Reach_Of_Samples(without_weld)), weld_blocks);
 
-    static const FieldDecl NONE_FIELDS[] = {{1, "Schalter", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr}};
+    static const FieldDecl NONE_FIELDS[] = {Refused_Switch(1, "Schalter", Since{0}, BEYOND_READ_ERROR)};
     static const BlockDecl NONE = {"Nirgends", NONE_FIELDS, 1};
     std::vector<const BlockDecl*> blocks(STORED_BLOCKS, STORED_BLOCKS + STORED_BLOCK_COUNT);
     const auto fastener = std::find(blocks.begin(), blocks.end(), &FASTENER_BLOCK);
@@ -505,9 +505,9 @@ TEST(Readers, TheReachGuardNamesWhatIsNotReached)
 
 TEST(Readers, OfferedValuesAndTheirText)
 {
-    const FieldDecl range = {1, "n", FIELD_COUNT, 0, 1, 20, 0, {}, BEYOND_INPUT_ERROR, nullptr};
-    const FieldDecl two = {2, "s", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr};
-    const FieldDecl set = {3, "n_sr", FIELD_COUNT, 0, 0, 0, 2, {2, 4}, BEYOND_KEPT, nullptr};
+    const FieldDecl range = Refused_Value(1, "n", FIELD_COUNT, Since{0}, Range(1, 20), BEYOND_INPUT_ERROR);
+    const FieldDecl two = Refused_Switch(2, "s", Since{0}, BEYOND_READ_ERROR);
+    const FieldDecl set = Kept_As_Stored(3, "n_sr", FIELD_COUNT, Since{0}, Values(2, 4), nullptr);
     struct Case {
         const FieldDecl* f;
         int value, offered;
