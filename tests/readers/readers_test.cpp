@@ -549,6 +549,64 @@ TEST(Readers, DeclaredFieldsAreFoundByTheirBlocksConstantOnly)
     EXPECT_FALSE(Stored_Value_Offered(&FASTENER_BLOCK, FASTENER_KIND_FIELD, 5));
 }
 
+/* The meaning a kept field says agrees with how it is computed, for every
+   declared field: "ungleich X" computes every value but X as one offered
+   value and X as itself; "außerhalb" every value outside the offered ones
+   as one offered value; "kleiner L ..., größer H ..." below L as L, above H
+   as H; a field computed as stored says a sentence and computes as stored. */
+TEST(Readers, EachKeptFieldsMeaningSaysHowItIsComputed)
+{
+    std::string meanings;
+    for (int b = 0; b < STORED_BLOCK_COUNT; b++)
+        for (int i = 0; i < STORED_BLOCKS[b]->count; i++) {
+            const FieldDecl* f = &STORED_BLOCKS[b]->fields[i];
+            char text[160];
+            Field_Meaning(f, text, sizeof text);
+            const std::string meaning = text;
+            const std::string where = std::string(STORED_BLOCKS[b]->block) + " " + f->name + ": " + meaning;
+            if (f->beyond != BEYOND_KEPT) {
+                EXPECT_EQ(meaning, "") << where;
+                continue;
+            }
+            meanings += meaning + "\n";
+            std::vector<int> tried;
+            for (int v = -3; v <= 24; v++)
+                tried.push_back(v);
+            int x = 0, low = 0, high = 0;
+            if (sscanf(text, "ungleich %d:", &x) == 1) {
+                const int as = Field_In_Use(f, x == 0 ? 1 : x + 1);
+                EXPECT_TRUE(Field_Offered(f, as)) << where;
+                for (int v : tried)
+                    EXPECT_EQ(Field_In_Use(f, v), v == x ? x : as) << where << " " << v;
+            } else if (meaning.rfind("au\xE1" "erhalb: ", 0) == 0) {
+                int as = FIELD_AS_STORED;
+                for (int v : tried) {
+                    if (Field_Offered(f, v)) {
+                        EXPECT_EQ(Field_In_Use(f, v), v) << where;
+                        continue;
+                    }
+                    if (as == FIELD_AS_STORED)
+                        as = Field_In_Use(f, v);
+                    EXPECT_EQ(Field_In_Use(f, v), as) << where << " " << v;
+                }
+                EXPECT_TRUE(Field_Offered(f, as)) << where;
+            } else if (sscanf(text, "kleiner %d:", &low) == 1) {
+                ASSERT_EQ(sscanf(strrchr(text, ',') + 1, " gr%*s %d:", &high), 1) << where;
+                for (int v : tried)
+                    EXPECT_EQ(Field_In_Use(f, v), v < low ? low : v > high ? high : v) << where << " " << v;
+            } else {
+                EXPECT_FALSE(meaning.empty() && f->kind != FIELD_INDEX && f->kind != FIELD_COUNT) << where;
+                for (int v : tried)
+                    EXPECT_EQ(Field_In_Use(f, v), v) << where << " " << v;
+            }
+        }
+    /* each kind of meaning is met by some field */
+    EXPECT_NE(meanings.find("ungleich 0: "), std::string::npos) << meanings;
+    EXPECT_NE(meanings.find("ungleich 1: "), std::string::npos) << meanings;
+    EXPECT_NE(meanings.find("erhalb: "), std::string::npos) << meanings;
+    EXPECT_NE(meanings.find("kleiner 1: "), std::string::npos) << meanings;
+}
+
 /* One answer for a field the block does not declare (here another block's
    constant): every asker of the declarations refuses it, where with the
    block's own field the same value is offered (group rows: 1 to 20). */
