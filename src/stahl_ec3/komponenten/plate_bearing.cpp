@@ -131,7 +131,6 @@ static void _Derive(const PlateBearingRecord* stored, PlateBearingRecord* used, 
         used->n_s2 = 1;
         used->m = 1;
         used->p2 = 0.0;
-        used->leg = stored->leg < 1 ? 1 : stored->leg > 2 ? 2 : stored->leg;
         used->plate.t = used->leg == 1 ? used->angle.t_w : used->angle.t_fo;
         Copy_Steel_Material(&used->angle.material, &used->plate.material);
     }

@@ -24,10 +24,14 @@
 /* The place of a field in the record, for the page's note of its input error. */
 #define FIELD(member) ((long)offsetof(WeldComponentRecord, member))
 
-/* Thickness of the connected leg of the angle. */
+extern const BlockDecl WELD_COMPONENT_BLOCK;
+
+/* Thickness of the connected leg of the angle: the leg as its declaration
+   computes a stored one (every value but 1 is leg 2). */
 static double _Leg_Thickness(const WeldComponentRecord* rec)
 {
-    return rec->leg == 1 ? rec->angle.t_w : rec->angle.t_fo;
+    return Declared_In_Use(&WELD_COMPONENT_BLOCK, WELD_COMPONENT_LEG, rec->leg) == 1 ? rec->angle.t_w
+                                                                                      : rec->angle.t_fo;
 }
 
 void Weld_Init(WeldComponentRecord* rec)
@@ -95,7 +99,6 @@ int Weld_Angle_In_Use(const WeldComponentRecord* rec)
     return rec && rec->angle_flag && ACTIVE_EDITION == EDITION_2025;
 }
 
-extern const BlockDecl WELD_COMPONENT_BLOCK;
 
 /* The switches and choices the block keeps beyond their offered values,
    taken at the value their declaration computes them as. */
