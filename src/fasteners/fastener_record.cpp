@@ -15,36 +15,32 @@ static const int FASTENER_BLOCK_VERSION = 9;
    0 or 1 are refused outside, the washers are one side (1) or both (2), 0
    in a block of a record never derived. The switches no check reads as
    other than "non-zero" keep what the file holds. */
-static const FieldDecl FASTENER_FIELDS[] = {
-    {FASTENER_KIND_FIELD, "Art des Verbindungsmittels", FIELD_CHOICE, 0, FASTENER_BOLT, FASTENER_ANCHOR, 0, {},
-     BEYOND_READ_ERROR, nullptr},
-    {FASTENER_GRADE_FIELD, "Festigkeitsklasse", FIELD_INDEX, 0, 0, BOLT_GRADE_COUNT - 1, 0, {}, BEYOND_READ_ERROR,
-     nullptr},
-    {FASTENER_SLIP_RESISTANT_FIELD, "gleitfeste Verbindung", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {FASTENER_HOLE_TYPE_FIELD, "Lochart", FIELD_CHOICE, 0, HOLE_NORMAL, HOLE_LONG_SLOT_ALONG, 0, {},
-     BEYOND_READ_ERROR, nullptr},
-    {FASTENER_HV_SET_FIELD, "HV-Garnitur", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {FASTENER_FIT_BOLT_FIELD, "Passschraube", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {FASTENER_SIZE_FIELD, "Schraubengröße", FIELD_INDEX, 0, 0, BOLT_SIZE_COUNT - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {FASTENER_OWN_STRENGTHS_FIELD, "eigene Festigkeiten", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: eigene Festigkeiten", 1, 1},
-    {FASTENER_SPECIAL_SIZE_FIELD, "Sondergröße", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: eigene Abmessungen", 1, 1},
-    {FASTENER_REPLACEABLE_PIN_FIELD, "auswechselbarer Bolzen", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: auswechselbar", 1, 1},
-    {FASTENER_MATERIAL_FIELD, "Werkstoff", FIELD_INDEX, 0, 0, 2, 0, {}, BEYOND_KEPT,
-     "gerechnet mit den gespeicherten Festigkeiten"},
-    {FASTENER_COUNTERSUNK_FIELD, "Senkschraube", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {FASTENER_WASHERS_FIELD, "Unterlegscheiben", FIELD_COUNT, 5, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {FASTENER_TAPPED_HOLE_FIELD, "Gewindeloch", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {FASTENER_CLEARANCE_2MM_FIELD, "2 mm Lochspiel", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
+static constexpr FieldDecl FASTENER_FIELDS[] = {
+    Refused_Value(FASTENER_KIND_FIELD, "Art des Verbindungsmittels", FIELD_CHOICE, Since{0},
+                Range(FASTENER_BOLT, FASTENER_ANCHOR), BEYOND_READ_ERROR),
+    Refused_Value(FASTENER_GRADE_FIELD, "Festigkeitsklasse", FIELD_INDEX, Since{0}, Range(0, BOLT_GRADE_COUNT - 1),
+                BEYOND_READ_ERROR),
+    Refused_Switch(FASTENER_SLIP_RESISTANT_FIELD, "gleitfeste Verbindung", Since{0}, BEYOND_READ_ERROR),
+    Refused_Value(FASTENER_HOLE_TYPE_FIELD, "Lochart", FIELD_CHOICE, Since{0}, Range(HOLE_NORMAL, HOLE_LONG_SLOT_ALONG),
+                BEYOND_READ_ERROR),
+    Refused_Switch(FASTENER_HV_SET_FIELD, "HV-Garnitur", Since{0}, BEYOND_READ_ERROR),
+    Refused_Switch(FASTENER_FIT_BOLT_FIELD, "Passschraube", Since{0}, BEYOND_READ_ERROR),
+    Refused_Value(FASTENER_SIZE_FIELD, "Schraubengröße", FIELD_INDEX, Since{0}, Range(0, BOLT_SIZE_COUNT - 1),
+                BEYOND_READ_ERROR),
+    Kept_Switch(FASTENER_OWN_STRENGTHS_FIELD, "eigene Festigkeiten", Since{0}, "eigene Festigkeiten"),
+    Kept_Switch(FASTENER_SPECIAL_SIZE_FIELD, "Sondergröße", Since{0}, "eigene Abmessungen"),
+    Kept_Switch(FASTENER_REPLACEABLE_PIN_FIELD, "auswechselbarer Bolzen", Since{0}, "auswechselbar"),
+    Kept_As_Stored(FASTENER_MATERIAL_FIELD, "Werkstoff", FIELD_INDEX, Since{0}, Range(0, 2),
+                "gerechnet mit den gespeicherten Festigkeiten"),
+    Refused_Switch(FASTENER_COUNTERSUNK_FIELD, "Senkschraube", Since{2}, BEYOND_READ_ERROR),
+    Refused_Value(FASTENER_WASHERS_FIELD, "Unterlegscheiben", FIELD_COUNT, Since{5}, Range(0, 2), BEYOND_READ_ERROR),
+    Refused_Switch(FASTENER_TAPPED_HOLE_FIELD, "Gewindeloch", Since{6}, BEYOND_READ_ERROR),
+    Kept_Switch(FASTENER_CLEARANCE_2MM_FIELD, "2 mm Lochspiel", Since{7}),
     /* the anchoring: 0 threaded rod or ribbed bar, 1 anchor plate or headed
        stud, 2 bonded anchor (its own pull-out resistance; the page names
        0 and 1 only) */
-    {FASTENER_ANCHOR_PLATE_FIELD, "Ankerplatte", FIELD_CHOICE, 8, 0, 2, 0, {}, BEYOND_KEPT,
-     "außerhalb: Ankerplatte", 1, 1},
-    {FASTENER_TESTS_FIELD, "Versuche", FIELD_SWITCH, 9, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+    Kept_Choice(FASTENER_ANCHOR_PLATE_FIELD, "Ankerplatte", Since{8}, Range(0, 2), ComputedAs{1, "Ankerplatte"}),
+    Kept_Switch(FASTENER_TESTS_FIELD, "Versuche", Since{9}),
 };
 extern const BlockDecl FASTENER_BLOCK;
 const BlockDecl FASTENER_BLOCK = {"Verbindungsmittel", FASTENER_FIELDS, (int)(sizeof FASTENER_FIELDS / sizeof FASTENER_FIELDS[0])};

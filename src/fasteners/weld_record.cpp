@@ -264,15 +264,14 @@ int Write_Weld_Record(FILE* file, const WeldRecord* weld)
 /* The kind selects the weld's rules; the switches are tested as 0 or 1 by
    the checks. A filler row outside the table leaves the stored f_u,FM in
    use (the checks guard the table). */
-static const FieldDecl WELD_FIELDS[] = {
-    {WELD_TYPE_FIELD, "Nahtart", FIELD_CHOICE, 0, WELD_FILLET, WELD_PLUG, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {WELD_FULL_PENETRATION_FIELD, "durchgeschweißt", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {WELD_FULL_LENGTH_FIELD, "volle Länge", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {WELD_FILLER_GIVEN_FIELD, "Schweißzusatz angegeben", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {WELD_FILLER_FIELD, "Schweißzusatz", FIELD_INDEX, 3, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_KEPT,
-     "gerechnet mit dem gespeicherten f_u,FM"},
-    {WELD_FILLER_OWN_FIELD, "eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_READ_ERROR,
-     nullptr},
+static constexpr FieldDecl WELD_FIELDS[] = {
+    Refused_Value(WELD_TYPE_FIELD, "Nahtart", FIELD_CHOICE, Since{0}, Range(WELD_FILLET, WELD_PLUG), BEYOND_READ_ERROR),
+    Refused_Switch(WELD_FULL_PENETRATION_FIELD, "durchgeschweißt", Since{0}, BEYOND_READ_ERROR),
+    Refused_Switch(WELD_FULL_LENGTH_FIELD, "volle Länge", Since{1}, BEYOND_READ_ERROR),
+    Refused_Switch(WELD_FILLER_GIVEN_FIELD, "Schweißzusatz angegeben", Since{3}, BEYOND_READ_ERROR),
+    Kept_As_Stored(WELD_FILLER_FIELD, "Schweißzusatz", FIELD_INDEX, Since{3}, Range(0, FILLER_METAL_COUNT - 1),
+                "gerechnet mit dem gespeicherten f_u,FM"),
+    Refused_Switch(WELD_FILLER_OWN_FIELD, "eigene Festigkeit des Schweißzusatzes", Since{3}, BEYOND_READ_ERROR),
 };
 extern const BlockDecl WELD_BLOCK;
 const BlockDecl WELD_BLOCK = {"Schweißnaht", WELD_FIELDS, (int)(sizeof WELD_FIELDS / sizeof WELD_FIELDS[0])};

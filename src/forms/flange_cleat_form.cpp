@@ -49,6 +49,13 @@ static const FormColumns MAIN = {0, 240, 246, 270, 335};
 static const FormColumns MAIN_1 = {0, 240, 248, 270, 335};
 static const int RIGHT_EDGE = 355;
 
+/* 1 when the cleat's legs and material are the angle profile's: the
+   switch as the check reads it (a value kept beyond 0 and 1 is on). */
+static int _From_Profile(const FlangeCleatRecord* rec)
+{
+    return Declared_In_Use(&FLANGE_CLEAT_BLOCK, FLANGE_CLEAT_PROFILE, rec->profile_flag) == 1;
+}
+
 void Flange_Cleat_Record_To_Form(FlangeCleatRecord* rec)
 {
     if (!rec)
@@ -67,7 +74,7 @@ void Flange_Cleat_Form_To_Record(FlangeCleatRecord* rec)
     Fastener_Form_To_Record(&rec->bolts);
     rec->leg_bending = FORM.leg_bending;
     /* from the profile the check takes the legs and the material */
-    if (rec->profile_flag == 0)
+    if (!_From_Profile(rec))
         Follow_Material(&FORM.followed, &rec->material, rec->profile_flag, &rec->profile.material);
 }
 
@@ -120,18 +127,18 @@ void Flange_Cleat_Form(FlangeCleatRecord* rec, int view, int x, int* y, int widt
     *y += FORM_PAIR_STEP;
     *y += Add_Kept_Value_Note(view, x + 60, *y, &FLANGE_CLEAT_BLOCK, FLANGE_CLEAT_PROFILE, rec->profile_flag, slot);
     *y += FORM_LINE_STEP;
-    if (Declared_In_Use(&FLANGE_CLEAT_BLOCK, FLANGE_CLEAT_PROFILE, rec->profile_flag) == 1) {
+    if (_From_Profile(rec)) {
         int* profile_slot = Take_Enable_Slot(enabled);
         int wanted[2] = {PROFILE_ANGLE, -1};
         Profile_Sub_Form(&rec->profile, view, x + 40, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *profile_slot, wanted,
                          PROFILE_FORM_MATERIAL, 0, 38, 0, nullptr);
-    } else if (rec->profile_flag == 0) {
+    } else {
         _Leg_Lines(rec, view, x, y, on, slot);
     }
     _Line(view, x, *y, {20, 240, 248, 270, 335},
           {"Breite des Flanschwinkels", "b", "a", &rec->b_a, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
     *y += FORM_LINE_STEP;
-    if (rec->profile_flag == 0)
+    if (!_From_Profile(rec))
         Steel_Material_Sub_Form(&rec->material, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
                                 0);
     Add_Caption_to_View(view, x, *y, "Schrauben:", FONT_BOLD, text, 0);
@@ -205,7 +212,7 @@ int Flange_Cleat_Sketch(FlangeCleatRecord* rec, int x0, int y0, int x1, int y1, 
     Draw_Line(X_b, Y_h, X_b, web, UI_BLACK, 1);
 
     ProfileRecord angle;
-    if (rec->profile_flag == 1) {
+    if (_From_Profile(rec)) {
         Profile_Copy(&rec->profile, &angle);
     } else {
         Profile_Init(&angle);

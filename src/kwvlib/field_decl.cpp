@@ -44,6 +44,9 @@ int Field_In_Use(const FieldDecl* field, int value)
 {
     if (!field || Field_Offered(field, value))
         return value;
+    /* a kept switch is on for every value but 0 */
+    if (field->kind == FIELD_SWITCH && field->beyond == BEYOND_KEPT)
+        return 1;
     int least = field->low;
     if (field->n_values > 0) {
         least = field->values[0];
@@ -53,6 +56,49 @@ int Field_In_Use(const FieldDecl* field, int value)
     }
     const int as = value < least ? field->below_as : field->above_as;
     return as == FIELD_AS_STORED ? value : as;
+}
+
+/* The other of exactly two offered values when one of them is `as`;
+   FIELD_AS_STORED else. */
+static int _Other_Of_Two(const FieldDecl* field, int as)
+{
+    int a = field->low, b = field->high;
+    if (field->n_values == 2) {
+        a = field->values[0];
+        b = field->values[1];
+    } else if (field->n_values > 0 || field->high != field->low + 1) {
+        return FIELD_AS_STORED;
+    }
+    return as == a ? b : as == b ? a : FIELD_AS_STORED;
+}
+
+void Field_Meaning(const FieldDecl* field, char* out, size_t size)
+{
+    if (!out || size == 0)
+        return;
+    out[0] = '\0';
+    if (!field || field->beyond != BEYOND_KEPT)
+        return;
+    const char* words = field->words ? field->words : "";
+    if (field->kind == FIELD_SWITCH) {
+        snprintf(out, size, "ungleich 0: %s", field->words ? field->words : "ein");
+        return;
+    }
+    if (field->below_as == FIELD_AS_STORED) {
+        snprintf(out, size, "%s", words);
+        return;
+    }
+    if (field->below_as != field->above_as) {
+        snprintf(out, size, "kleiner %d: %s, größer %d: %s", field->low, field->below_words ? field->below_words : "",
+                 field->high, words);
+        return;
+    }
+    /* every value but the other of two is computed as this one */
+    const int other = _Other_Of_Two(field, field->above_as);
+    if (other != FIELD_AS_STORED)
+        snprintf(out, size, "ungleich %d: %s", other, words);
+    else
+        snprintf(out, size, "außerhalb: %s", words);
 }
 
 int Declared_In_Use(const BlockDecl* block, int id, int value)

@@ -56,12 +56,12 @@ static int _Read_Designation_Token(FILE* f, char* out)
    means the user's values, as the material check takes it. The buckling
    class is an aluminium alloy's (not 0: class B); a steel material stores
    it unused. Both are kept as stored. */
-static const FieldDecl MATERIAL_FIELDS[] = {
-    {MATERIAL_GRADE, "Stahlgüte", FIELD_INDEX, 0, 0, STEEL_GRADE_COUNT - 1, 0, {}, BEYOND_KEPT,
-     "gerechnet mit S235, mit eigenen Werten mit den gespeicherten"},
-    {MATERIAL_OWN_VALUES, "eigene Werte", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: eigene Werte", 1, 1},
-    {MATERIAL_BUCKLING_CLASS, "Beulklasse", FIELD_CHOICE, 3, 0, 1, 0, {}, BEYOND_KEPT,
-     "Stahl: ohne Bedeutung, Aluminium: ungleich 0 Klasse B", 1, 1},
+static constexpr FieldDecl MATERIAL_FIELDS[] = {
+    Kept_As_Stored(MATERIAL_GRADE, "Stahlgüte", FIELD_INDEX, Since{0}, Range(0, STEEL_GRADE_COUNT - 1),
+                "gerechnet mit S235, mit eigenen Werten mit den gespeicherten"),
+    Kept_Switch(MATERIAL_OWN_VALUES, "eigene Werte", Since{0}, "eigene Werte"),
+    Kept_Choice(MATERIAL_BUCKLING_CLASS, "Beulklasse", Since{3}, Range(0, 1),
+                ComputedAs{1, "Klasse B (Aluminium; Stahl: ohne Bedeutung)"}),
 };
 extern const BlockDecl MATERIAL_BLOCK;
 const BlockDecl MATERIAL_BLOCK = {"Material", MATERIAL_FIELDS, (int)(sizeof MATERIAL_FIELDS / sizeof MATERIAL_FIELDS[0])};

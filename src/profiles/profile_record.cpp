@@ -407,17 +407,15 @@ int Profile_Read(FILE* file, ProfileRecord* p)
 /* The switches of the section (welded or rolled, the manager, cold-formed
    or hot-finished) have no meaning outside 0 and 1. A weld kind is a
    fillet weld at 0 and a full-penetration weld otherwise. */
-static const FieldDecl PROFILE_FIELDS[] = {
-    {PROFILE_SOURCE_FIELD, "Profilquelle", FIELD_CHOICE, 0, SOURCE_PARAMETRIC, SOURCE_NONE, 0, {}, BEYOND_KEPT,
-     "außerhalb: parametrisiert", SOURCE_PARAMETRIC, SOURCE_PARAMETRIC},
-    {PROFILE_TYPE_FIELD, "Profiltyp", FIELD_INDEX, 0, 0, PROFILE_TYPE_COUNT - 1, 0, {}, BEYOND_KEPT, nullptr},
-    {PROFILE_ROLLED_FIELD, "gewalzt", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {PROFILE_NEW_MANAGER_FIELD, "neuer Profilmanager", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {PROFILE_WELD_TOP_FIELD, "Naht oben", FIELD_CHOICE, 6, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: durchgeschweißt", 1, 1},
-    {PROFILE_WELD_BOTTOM_FIELD, "Naht unten", FIELD_CHOICE, 6, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: durchgeschweißt", 1, 1},
-    {PROFILE_HOT_FORMED_FIELD, "warmgefertigt", FIELD_SWITCH, 10, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+static constexpr FieldDecl PROFILE_FIELDS[] = {
+    Kept_Choice(PROFILE_SOURCE_FIELD, "Profilquelle", Since{0}, Range(SOURCE_PARAMETRIC, SOURCE_NONE),
+                ComputedAs{SOURCE_PARAMETRIC, "parametrisiert"}),
+    Kept_As_Stored(PROFILE_TYPE_FIELD, "Profiltyp", FIELD_INDEX, Since{0}, Range(0, PROFILE_TYPE_COUNT - 1), nullptr),
+    Refused_Switch(PROFILE_ROLLED_FIELD, "gewalzt", Since{0}, BEYOND_READ_ERROR),
+    Refused_Switch(PROFILE_NEW_MANAGER_FIELD, "neuer Profilmanager", Since{4}, BEYOND_READ_ERROR),
+    Kept_Choice(PROFILE_WELD_TOP_FIELD, "Naht oben", Since{6}, Range(0, 1), ComputedAs{1, "durchgeschweißt"}),
+    Kept_Choice(PROFILE_WELD_BOTTOM_FIELD, "Naht unten", Since{6}, Range(0, 1), ComputedAs{1, "durchgeschweißt"}),
+    Refused_Switch(PROFILE_HOT_FORMED_FIELD, "warmgefertigt", Since{10}, BEYOND_READ_ERROR),
 };
 extern const BlockDecl PROFILE_BLOCK;
 const BlockDecl PROFILE_BLOCK = {"Profil", PROFILE_FIELDS, (int)(sizeof PROFILE_FIELDS / sizeof PROFILE_FIELDS[0])};

@@ -27,14 +27,19 @@ struct FlangeFrame {
 };
 
 /* The stored record as drawn: its entries, with the kind of connection,
-   the backing plates' sizes and the stiffeners' distance as the
-   computation derives them. */
+   the bolts per row with each row's bolts and kind, the backing plates'
+   sizes and the stiffeners' distance as the computation derives them. */
 static ColumnFlangeRecord _Drawn(const ColumnFlangeRecord* stored)
 {
     ColumnFlangeRecord used;
     Column_Flange_In_Use(stored, &used, nullptr);
     ColumnFlangeRecord drawn = *stored;
     drawn.connection_kind = used.connection_kind;
+    drawn.n_sr = used.n_sr;
+    for (int i = 0; i < MAX_BOLT_ROWS; i++) {
+        drawn.row_bolts[i] = used.row_bolts[i];
+        drawn.row_kind[i] = used.row_kind[i];
+    }
     drawn.b_bp = used.b_bp;
     drawn.l_bp = used.l_bp;
     drawn.d_st = used.d_st;

@@ -13,8 +13,9 @@ void Print_Declared_In_Use(PrintStream* s, const BlockDecl* block, int id, int s
     const int used = Field_In_Use(field, stored);
     if (!s || !field || used == stored)
         return;
-    Print_Working_Value(s, "%s = %d", "%s = %d (%s)", field->name, stored, field->name, used,
-                        field->meaning ? field->meaning : "");
+    char meaning[160];
+    Field_Meaning(field, meaning, sizeof meaning);
+    Print_Working_Value(s, "%s = %d", "%s = %d (%s)", field->name, stored, field->name, used, meaning);
 }
 
 int Declared_In_Use_Note(char* out, size_t size, const BlockDecl* block, int id, int stored)
@@ -26,7 +27,9 @@ int Declared_In_Use_Note(char* out, size_t size, const BlockDecl* block, int id,
     const int used = Field_In_Use(field, stored);
     if (!field || used == stored)
         return 0;
-    Working_Value_Text(out, size, "", "%s = %d (%s)", field->name, used, field->meaning ? field->meaning : "");
+    char meaning[160];
+    Field_Meaning(field, meaning, sizeof meaning);
+    Working_Value_Text(out, size, "", "%s = %d (%s)", field->name, used, meaning);
     return 1;
 }
 
@@ -85,7 +88,8 @@ void Print_Embedded_Kept_Values(const JobRecord* job, int component, PrintStream
     fclose(aside);
     for (int i = 0; i < kept.count; i++) {
         const _KeptValue& k = kept.values[i];
-        const char* meaning = k.field->meaning ? k.field->meaning : "";
+        char meaning[160];
+        Field_Meaning(k.field, meaning, sizeof meaning);
         Print_Working_Value(s, "%s: %s = %d", "%s = %d (%s)", k.block->block, k.field->name, k.value, k.field->name,
                             Field_In_Use(k.field, k.value), meaning);
     }

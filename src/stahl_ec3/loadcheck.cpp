@@ -4,6 +4,7 @@
 
 #include "platform/print_symbols.h"
 #include "stahl_ec3/component_order.h"
+#include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
@@ -347,7 +348,7 @@ static void _Check_Weld(const JobRecord* job, const LoadRecord* l, PrintStream* 
     double E1 = l->values[0], E2 = l->values[1], E3 = l->values[2];
     double l_w = w->weld.l_w, a = w->weld.a;
 
-    if (w->method != 1) {
+    if (!Load_Weld_Directional(job)) {
         /* simplified method: F_w,Ed against F_w,Rd by its magnitude */
         double F = fabs(E1);
         if (F <= ZERO_BAND)
@@ -452,7 +453,12 @@ static void _Check_Column_Flange(const JobRecord* job, const LoadRecord* l, Prin
                                  int printing, int detail, double* U)
 {
     (void)detail;
-    const ColumnFlangeRecord* cf = &job->column_flange;
+    /* the layout and the group switches as computed (a kept value at the
+       value its declaration names, groups of four-bolt rows only in the
+       model that forms them); the results are the stored record's */
+    ColumnFlangeRecord work;
+    Column_Flange_In_Use(&job->column_flange, &work, nullptr);
+    const ColumnFlangeRecord* cf = &work;
     if (cf->connection_kind == CONNECTION_WELDED) {
         _Check_Welded_Column_Flange(l, s, printing, cf->F_t_fc_Rd, U);
         return;
@@ -536,12 +542,37 @@ static void _Check_Combination(JobRecord* job, int component, LoadRecord* l, Pri
     }
 }
 
+int Load_Weld_Directional(const JobRecord* job)
+{
+    return Declared_In_Use(&WELD_COMPONENT_BLOCK, WELD_COMPONENT_METHOD, job->weld.method) == 1;
+}
+
+int Load_Bolts_Shear_With_Tension(const JobRecord* job)
+{
+    return Declared_In_Use(&BOLTS_SHEAR_BLOCK, BOLTS_SHEAR_AND_TENSION, job->bolts_shear.shear_with_tension) == 1;
+}
+
+/* A switch of the plate as its check reads it. */
+static int _Plate_Switch_Off(int field, int stored)
+{
+    return Declared_In_Use(&PLATE_COMPONENT_BLOCK, field, stored) == 0;
+}
+
 /* The switches of the records that leave a design value column out. */
-static int _Plate_Tension_Off(const JobRecord* job) { return !job->plate.tension; }
-static int _Plate_Compression_Off(const JobRecord* job) { return !job->plate.compression; }
-static int _Plate_Shear_Off(const JobRecord* job) { return !job->plate.shear; }
-static int _Bolts_Tension_Off(const JobRecord* job) { return !job->bolts_shear.shear_with_tension; }
-static int _Weld_Directional_Off(const JobRecord* job) { return job->weld.method != 1; }
+static int _Plate_Tension_Off(const JobRecord* job)
+{
+    return _Plate_Switch_Off(PLATE_COMPONENT_TENSION, job->plate.tension);
+}
+static int _Plate_Compression_Off(const JobRecord* job)
+{
+    return _Plate_Switch_Off(PLATE_COMPONENT_COMPRESSION, job->plate.compression);
+}
+static int _Plate_Shear_Off(const JobRecord* job)
+{
+    return _Plate_Switch_Off(PLATE_COMPONENT_SHEAR, job->plate.shear);
+}
+static int _Bolts_Tension_Off(const JobRecord* job) { return !Load_Bolts_Shear_With_Tension(job); }
+static int _Weld_Directional_Off(const JobRecord* job) { return !Load_Weld_Directional(job); }
 /* A column of a quantity the component does not take at all. */
 static int _Not_Taken(const JobRecord*) { return 1; }
 

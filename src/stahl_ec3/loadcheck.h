@@ -19,6 +19,14 @@ void Verify_Load_Combinations(JobRecord* job, int component, PrintStream* s, int
    named in the check with this reason. */
 const char* Load_Column_Switched_Off(const JobRecord* job, int component, int column);
 
+/* The switches that decide which design values a component takes, as its
+   computation reads them (a value kept beyond the offered ones at the
+   value its declaration names): the weld's directional method, the bolts'
+   shear with tension. The load list's labels, the page's columns and the
+   check read them here. */
+int Load_Weld_Directional(const JobRecord* job);
+int Load_Bolts_Shear_With_Tension(const JobRecord* job);
+
 /* The print list's label of a load column's quantity, the subscript in the
    print font's markup ("F╬\\t,Ed╬r"), into label; returns label. */
 const char* Load_Column_Label(const LoadColumnHeading* h, char* label, int size);

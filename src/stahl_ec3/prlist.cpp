@@ -134,13 +134,13 @@ static void _Column_Flange_Load_Labels(const JobRecord* job, LoadLabels* L)
 
 static void _Bolts_Shear_Load_Labels(const JobRecord* job, LoadLabels* L)
 {
-    if (!job->bolts_shear.shear_with_tension)
+    if (!Load_Bolts_Shear_With_Tension(job))
         L->label[1] = nullptr;
 }
 
 static void _Weld_Load_Labels(const JobRecord* job, LoadLabels* L)
 {
-    if (job->weld.method != 1) {
+    if (!Load_Weld_Directional(job)) {
         L->label[0] = &WELD_SIMPLIFIED_LOAD;
         L->label[1] = nullptr;
         L->label[2] = nullptr;
@@ -151,7 +151,7 @@ static void _Weld_Load_Labels(const JobRecord* job, LoadLabels* L)
    direction each of the three forces acts. */
 static int _Weld_Directional(const JobRecord* job)
 {
-    return job->weld.method == 1;
+    return Load_Weld_Directional(job);
 }
 
 /* Rows with four bolts (n_sr 4) of the column flange and the end plate:

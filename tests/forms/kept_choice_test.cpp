@@ -228,6 +228,11 @@ TEST_F(KeptClass, AKeptSwitchShowsTheOptionItIsComputedAsWithItsNote)
          "gerechnet mit Anschlussart = 1 (au\xE1" "erhalb: geschraubtes Stirnblech)"},
         {5, [](JobRecord* j) { j->end_plate.auto_groups = 1; return &j->end_plate.all_groups; }, -1, "aller",
          "gerechnet mit alle Gruppen = 2 (ungleich 0: alle Gruppen)"},
+        /* an older block's group evaluation 1, all groups */
+        {4, [](JobRecord* j) { j->column_flange.auto_groups = 1; return &j->column_flange.all_groups; }, 1, "aller",
+         "gerechnet mit alle Gruppen = 2 (ungleich 0: alle Gruppen)"},
+        {5, [](JobRecord* j) { j->end_plate.auto_groups = 1; return &j->end_plate.all_groups; }, 1, "aller",
+         "gerechnet mit alle Gruppen = 2 (ungleich 0: alle Gruppen)"},
         {2, [](JobRecord* j) { return &j->column_web_compression.profile_flag; }, 2,
          "Parameter aus I-Profil ermitteln", "gerechnet mit aus Profil = 1 (ungleich 0: aus Profil)"},
         {19, [](JobRecord* j) { return &j->weld.method; }, 7, "vereinfachtes Verfahren",

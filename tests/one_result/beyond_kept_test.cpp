@@ -153,9 +153,13 @@ TEST(BeyondKept, EveryKeptSwitchNamesTheOfferedValueItIsComputedAs)
             const FieldDecl* f = &block->fields[i];
             if (!Kept_Switch(f))
                 continue;
-            EXPECT_TRUE(Field_Offered(f, f->below_as)) << block->block << " " << f->name << " below " << f->below_as;
-            EXPECT_TRUE(Field_Offered(f, f->above_as)) << block->block << " " << f->name << " above " << f->above_as;
-            EXPECT_TRUE(f->meaning && f->meaning[0]) << block->block << " " << f->name;
+            if (f->kind != FIELD_SWITCH) {
+                EXPECT_TRUE(Field_Offered(f, f->below_as)) << block->block << " " << f->name << " below " << f->below_as;
+                EXPECT_TRUE(Field_Offered(f, f->above_as)) << block->block << " " << f->name << " above " << f->above_as;
+            }
+            char meaning[160];
+            Field_Meaning(f, meaning, sizeof meaning);
+            EXPECT_NE(meaning[0], '\0') << block->block << " " << f->name;
             for (int v : Values_Of(f))
                 EXPECT_TRUE(Field_Offered(f, Field_In_Use(f, v))) << block->block << " " << f->name << " " << v;
         }

@@ -482,7 +482,7 @@ TEST(Readers, TheReachGuardNamesWhatIsNotReached)
     };
     EXPECT_EQ(Not_Reached(STORED_BLOCKS, STORED_BLOCK_COUNT, Reach_Of_Samples(without_weld)), weld_blocks);
 
-    static const FieldDecl NONE_FIELDS[] = {{1, "Schalter", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr}};
+    static const FieldDecl NONE_FIELDS[] = {Refused_Switch(1, "Schalter", Since{0}, BEYOND_READ_ERROR)};
     static const BlockDecl NONE = {"Nirgends", NONE_FIELDS, 1};
     std::vector<const BlockDecl*> blocks(STORED_BLOCKS, STORED_BLOCKS + STORED_BLOCK_COUNT);
     const auto fastener = std::find(blocks.begin(), blocks.end(), &FASTENER_BLOCK);
@@ -505,9 +505,9 @@ TEST(Readers, TheReachGuardNamesWhatIsNotReached)
 
 TEST(Readers, OfferedValuesAndTheirText)
 {
-    const FieldDecl range = {1, "n", FIELD_COUNT, 0, 1, 20, 0, {}, BEYOND_INPUT_ERROR, nullptr};
-    const FieldDecl two = {2, "s", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr};
-    const FieldDecl set = {3, "n_sr", FIELD_COUNT, 0, 0, 0, 2, {2, 4}, BEYOND_KEPT, nullptr};
+    const FieldDecl range = Refused_Value(1, "n", FIELD_COUNT, Since{0}, Range(1, 20), BEYOND_INPUT_ERROR);
+    const FieldDecl two = Refused_Switch(2, "s", Since{0}, BEYOND_READ_ERROR);
+    const FieldDecl set = Kept_As_Stored(3, "n_sr", FIELD_COUNT, Since{0}, Values(2, 4), nullptr);
     struct Case {
         const FieldDecl* f;
         int value, offered;
@@ -547,6 +547,64 @@ TEST(Readers, DeclaredFieldsAreFoundByTheirBlocksConstantOnly)
     EXPECT_TRUE(Stored_Value_Offered(&END_PLATE_BLOCK, END_PLATE_BOLTS_PER_ROW, 4));
     EXPECT_FALSE(Stored_Value_Offered(&END_PLATE_BLOCK, END_PLATE_BOLTS_PER_ROW, 3));
     EXPECT_FALSE(Stored_Value_Offered(&FASTENER_BLOCK, FASTENER_KIND_FIELD, 5));
+}
+
+/* The meaning a kept field says agrees with how it is computed, for every
+   declared field: "ungleich X" computes every value but X as one offered
+   value and X as itself; "außerhalb" every value outside the offered ones
+   as one offered value; "kleiner L ..., größer H ..." below L as L, above H
+   as H; a field computed as stored says a sentence and computes as stored. */
+TEST(Readers, EachKeptFieldsMeaningSaysHowItIsComputed)
+{
+    std::string meanings;
+    for (int b = 0; b < STORED_BLOCK_COUNT; b++)
+        for (int i = 0; i < STORED_BLOCKS[b]->count; i++) {
+            const FieldDecl* f = &STORED_BLOCKS[b]->fields[i];
+            char text[160];
+            Field_Meaning(f, text, sizeof text);
+            const std::string meaning = text;
+            const std::string where = std::string(STORED_BLOCKS[b]->block) + " " + f->name + ": " + meaning;
+            if (f->beyond != BEYOND_KEPT) {
+                EXPECT_EQ(meaning, "") << where;
+                continue;
+            }
+            meanings += meaning + "\n";
+            std::vector<int> tried;
+            for (int v = -3; v <= 24; v++)
+                tried.push_back(v);
+            int x = 0, low = 0, high = 0;
+            if (sscanf(text, "ungleich %d:", &x) == 1) {
+                const int as = Field_In_Use(f, x == 0 ? 1 : x + 1);
+                EXPECT_TRUE(Field_Offered(f, as)) << where;
+                for (int v : tried)
+                    EXPECT_EQ(Field_In_Use(f, v), v == x ? x : as) << where << " " << v;
+            } else if (meaning.rfind("au\xE1" "erhalb: ", 0) == 0) {
+                int as = FIELD_AS_STORED;
+                for (int v : tried) {
+                    if (Field_Offered(f, v)) {
+                        EXPECT_EQ(Field_In_Use(f, v), v) << where;
+                        continue;
+                    }
+                    if (as == FIELD_AS_STORED)
+                        as = Field_In_Use(f, v);
+                    EXPECT_EQ(Field_In_Use(f, v), as) << where << " " << v;
+                }
+                EXPECT_TRUE(Field_Offered(f, as)) << where;
+            } else if (sscanf(text, "kleiner %d:", &low) == 1) {
+                ASSERT_EQ(sscanf(strrchr(text, ',') + 1, " gr%*s %d:", &high), 1) << where;
+                for (int v : tried)
+                    EXPECT_EQ(Field_In_Use(f, v), v < low ? low : v > high ? high : v) << where << " " << v;
+            } else {
+                EXPECT_FALSE(meaning.empty() && f->kind != FIELD_INDEX && f->kind != FIELD_COUNT) << where;
+                for (int v : tried)
+                    EXPECT_EQ(Field_In_Use(f, v), v) << where << " " << v;
+            }
+        }
+    /* each kind of meaning is met by some field */
+    EXPECT_NE(meanings.find("ungleich 0: "), std::string::npos) << meanings;
+    EXPECT_NE(meanings.find("ungleich 1: "), std::string::npos) << meanings;
+    EXPECT_NE(meanings.find("erhalb: "), std::string::npos) << meanings;
+    EXPECT_NE(meanings.find("kleiner 1: "), std::string::npos) << meanings;
 }
 
 /* One answer for a field the block does not declare (here another block's

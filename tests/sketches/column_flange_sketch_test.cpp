@@ -135,3 +135,26 @@ TEST_F(FlangePicture, EndPlateCoversItsRowsInBothViews)
     }
 }
 
+
+/* Bolts per row kept beyond 2 and 4 are computed as 2: both views draw
+   the records they draw for 2 (a row of four stored beside them is a row
+   of two there, as computed). */
+TEST_F(FlangePicture, KeptBoltsPerRowDrawAsTwo)
+{
+    ColumnFlangeRecord r = Flange();
+    r.row_bolts[0] = 4;
+    std::string as_two[2];
+    for (int view = 1; view <= 2; view++) {
+        Column_Flange_Print_Sketch(&r, nullptr, 10, 0, 0, 0.6, 0.6, view);
+        as_two[view - 1] = out.Take();
+        ASSERT_FALSE(as_two[view - 1].empty());
+    }
+    for (int kept : {0, 1, 3, -1, 7}) {
+        ColumnFlangeRecord k = r;
+        k.n_sr = kept;
+        for (int view = 1; view <= 2; view++) {
+            Column_Flange_Print_Sketch(&k, nullptr, 10, 0, 0, 0.6, 0.6, view);
+            EXPECT_EQ(out.Take(), as_two[view - 1]) << "n_sr " << kept << " view " << view;
+        }
+    }
+}

@@ -644,20 +644,16 @@ int Beam_Flange_Compression_Write(FILE* fp, const BeamFlangeCompressionRecord* r
 
 /* A section class outside 1 to 4 is an input error the check names; the filler row selects from a
    table; the switches are tested as non-zero. */
-static const FieldDecl BEAM_FLANGE_COMPRESSION_FIELDS[] = {
-    {BEAM_FLANGE_COMPRESSION_SECTION_CLASS, "Querschnittsklasse", FIELD_CHOICE, 1, 1, 4, 0, {}, BEYOND_INPUT_ERROR,
-     nullptr},
-    {BEAM_FLANGE_COMPRESSION_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {BEAM_FLANGE_COMPRESSION_PROFILE, "aus Profil", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: aus Profil", 1, 1},
-    {BEAM_FLANGE_COMPRESSION_WELDS, "Schweißnähte", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {BEAM_FLANGE_COMPRESSION_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {BEAM_FLANGE_COMPRESSION_FILLER, "Schweißzusatz", FIELD_INDEX, 6, 0, FILLER_METAL_COUNT - 1, 0, {},
-     BEYOND_READ_ERROR, nullptr},
-    {BEAM_FLANGE_COMPRESSION_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 6, 0, 1, 0, {},
-     BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+static constexpr FieldDecl BEAM_FLANGE_COMPRESSION_FIELDS[] = {
+    Refused_Value(BEAM_FLANGE_COMPRESSION_SECTION_CLASS, "Querschnittsklasse", FIELD_CHOICE, Since{1}, Range(1, 4),
+                BEYOND_INPUT_ERROR),
+    Kept_Switch(BEAM_FLANGE_COMPRESSION_STD_FACTORS, "Standardbeiwerte", Since{2}),
+    Kept_Switch(BEAM_FLANGE_COMPRESSION_PROFILE, "aus Profil", Since{3}, "aus Profil"),
+    Kept_Switch(BEAM_FLANGE_COMPRESSION_WELDS, "Schweißnähte", Since{4}),
+    Kept_Switch(BEAM_FLANGE_COMPRESSION_FILLER_GIVEN, "Schweißzusatz angegeben", Since{6}),
+    Refused_Value(BEAM_FLANGE_COMPRESSION_FILLER, "Schweißzusatz", FIELD_INDEX, Since{6},
+                Range(0, FILLER_METAL_COUNT - 1), BEYOND_READ_ERROR),
+    Kept_Switch(BEAM_FLANGE_COMPRESSION_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", Since{6}),
 };
 extern const BlockDecl BEAM_FLANGE_COMPRESSION_BLOCK;
 const BlockDecl BEAM_FLANGE_COMPRESSION_BLOCK = {"Trägerflansch (Druck)", BEAM_FLANGE_COMPRESSION_FIELDS, (int)(sizeof BEAM_FLANGE_COMPRESSION_FIELDS / sizeof BEAM_FLANGE_COMPRESSION_FIELDS[0])};

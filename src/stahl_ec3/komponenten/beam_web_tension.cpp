@@ -316,17 +316,14 @@ int Beam_Web_Tension_Write(FILE* fp, const BeamWebTensionRecord* rec)
 }
 
 /* The filler row selects from a table; the switches are tested as non-zero. */
-static const FieldDecl BEAM_WEB_TENSION_FIELDS[] = {
-    {BEAM_WEB_TENSION_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {BEAM_WEB_TENSION_WELDS, "Schweißnähte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {BEAM_WEB_TENSION_PROFILE, "aus Profil", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil", 1, 1},
-    {BEAM_WEB_TENSION_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {BEAM_WEB_TENSION_FILLER, "Schweißzusatz", FIELD_INDEX, 5, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR,
-     nullptr},
-    {BEAM_WEB_TENSION_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
+static constexpr FieldDecl BEAM_WEB_TENSION_FIELDS[] = {
+    Kept_Switch(BEAM_WEB_TENSION_STD_FACTORS, "Standardbeiwerte", Since{2}),
+    Kept_Switch(BEAM_WEB_TENSION_WELDS, "Schweißnähte", Since{3}),
+    Kept_Switch(BEAM_WEB_TENSION_PROFILE, "aus Profil", Since{4}, "aus Profil"),
+    Kept_Switch(BEAM_WEB_TENSION_FILLER_GIVEN, "Schweißzusatz angegeben", Since{5}),
+    Refused_Value(BEAM_WEB_TENSION_FILLER, "Schweißzusatz", FIELD_INDEX, Since{5}, Range(0, FILLER_METAL_COUNT - 1),
+                BEYOND_READ_ERROR),
+    Kept_Switch(BEAM_WEB_TENSION_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", Since{5}),
 };
 extern const BlockDecl BEAM_WEB_TENSION_BLOCK;
 const BlockDecl BEAM_WEB_TENSION_BLOCK = {"Trägersteg (Zug)", BEAM_WEB_TENSION_FIELDS, (int)(sizeof BEAM_WEB_TENSION_FIELDS / sizeof BEAM_WEB_TENSION_FIELDS[0])};

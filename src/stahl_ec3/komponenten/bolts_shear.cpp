@@ -327,15 +327,16 @@ int Bolts_Shear_Write(FILE* fp, const BoltsShearRecord* rec)
    the check against its limit. The slip class indexes the slip-factor
    table and the shear planes multiply the resistance: no meaning outside
    them. The retired first value is written back as read. */
-static const FieldDecl BOLTS_SHEAR_FIELDS[] = {
-    {BOLTS_SHEAR_PLANE_FLAGS, "Scherfugen-Kennung", FIELD_CHOICE, 1, 0, 0, 2, {0, BOLTS_SHEAR_THREAD_FLAG},
-     BEYOND_INPUT_ERROR, nullptr},
-    {BOLTS_SHEAR_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {BOLTS_SHEAR_COUNT, "Anzahl Schrauben n_s", FIELD_COUNT, 4, 1, MAX_GROUP_BOLTS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
-    {BOLTS_SHEAR_SLIP_CLASS, "Gleitflächenklasse", FIELD_INDEX, 5, 0, SLIP_CLASS_COUNT - 1, 0, {}, BEYOND_READ_ERROR,
-     nullptr},
-    {BOLTS_SHEAR_AND_TENSION, "Abscheren und Zug", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {BOLTS_SHEAR_PLANES, "Scherfugen m", FIELD_COUNT, 7, 0, 0, 2, {1, 2}, BEYOND_READ_ERROR, nullptr},
+static constexpr FieldDecl BOLTS_SHEAR_FIELDS[] = {
+    Refused_Value(BOLTS_SHEAR_PLANE_FLAGS, "Scherfugen-Kennung", FIELD_CHOICE, Since{1},
+                Values(0, BOLTS_SHEAR_THREAD_FLAG), BEYOND_INPUT_ERROR),
+    Kept_Switch(BOLTS_SHEAR_STD_FACTORS, "Standardbeiwerte", Since{3}),
+    Refused_Value(BOLTS_SHEAR_COUNT, "Anzahl Schrauben n_s", FIELD_COUNT, Since{4}, Range(1, MAX_GROUP_BOLTS),
+                BEYOND_INPUT_ERROR),
+    Refused_Value(BOLTS_SHEAR_SLIP_CLASS, "Gleitflächenklasse", FIELD_INDEX, Since{5}, Range(0, SLIP_CLASS_COUNT - 1),
+                BEYOND_READ_ERROR),
+    Kept_Switch(BOLTS_SHEAR_AND_TENSION, "Abscheren und Zug", Since{6}),
+    Refused_Value(BOLTS_SHEAR_PLANES, "Scherfugen m", FIELD_COUNT, Since{7}, Values(1, 2), BEYOND_READ_ERROR),
 };
 extern const BlockDecl BOLTS_SHEAR_BLOCK;
 const BlockDecl BOLTS_SHEAR_BLOCK = {"Schrauben auf Abscheren", BOLTS_SHEAR_FIELDS,

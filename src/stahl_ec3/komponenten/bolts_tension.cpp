@@ -280,12 +280,12 @@ int Bolts_Tension_Write(FILE* fp, const BoltsTensionRecord* rec)
 
 /* The count is the check's to name below one and above its limit; the
    switches are tested as non-zero. */
-static const FieldDecl BOLTS_TENSION_FIELDS[] = {
-    {BOLTS_TENSION_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {BOLTS_TENSION_COUNT, "Anzahl Schrauben n_s", FIELD_COUNT, 3, 1, MAX_GROUP_BOLTS, 0, {}, BEYOND_INPUT_ERROR,
-     nullptr},
-    {BOLTS_TENSION_CHECKED, "Zugnachweis", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {BOLTS_TENSION_PUNCHING, "Durchstanznachweis", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+static constexpr FieldDecl BOLTS_TENSION_FIELDS[] = {
+    Kept_Switch(BOLTS_TENSION_STD_FACTORS, "Standardbeiwerte", Since{2}),
+    Refused_Value(BOLTS_TENSION_COUNT, "Anzahl Schrauben n_s", FIELD_COUNT, Since{3}, Range(1, MAX_GROUP_BOLTS),
+                BEYOND_INPUT_ERROR),
+    Kept_Switch(BOLTS_TENSION_CHECKED, "Zugnachweis", Since{6}),
+    Kept_Switch(BOLTS_TENSION_PUNCHING, "Durchstanznachweis", Since{6}),
 };
 extern const BlockDecl BOLTS_TENSION_BLOCK;
 const BlockDecl BOLTS_TENSION_BLOCK = {"Schrauben auf Zug", BOLTS_TENSION_FIELDS,

@@ -260,6 +260,7 @@ void Column_Flange_In_Use(const ColumnFlangeRecord* stored, ColumnFlangeRecord* 
     ColumnFlangeNotes n = {};
     *used = *stored;
     Declared_Switches_In_Use(&COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_SWITCHES, used);
+    used->n_sr = Declared_In_Use(&COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_BOLTS_PER_ROW, stored->n_sr);
     for (int i = 0; i < MAX_BOLT_ROWS; i++)
         used->row_kind[i] = Declared_In_Use(&COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_ROW_KIND, used->row_kind[i]);
     /* the bolts as computed (sizes and strengths of the edition in force) */
@@ -270,9 +271,6 @@ void Column_Flange_In_Use(const ColumnFlangeRecord* stored, ColumnFlangeRecord* 
        first stiffener is computed with them, the block keeps its own pair */
     used->a_st1 = stored->a_st;
     used->t_st1 = stored->stiffener_plate.t;
-    /* group evaluation 1 of old blocks means all groups */
-    if (used->all_groups == 1)
-        used->all_groups = 2;
     _Plate_Material_In_Use(&used->column_flange);
     SteelPlate* st = &used->stiffener_plate;
 
@@ -312,10 +310,7 @@ void Column_Flange_In_Use(const ColumnFlangeRecord* stored, ColumnFlangeRecord* 
         return;
     }
 
-    if (used->n_sr != 2 && used->n_sr != 4) {
-        n.n_sr = 1;
-        used->n_sr = 2;
-    }
+    n.n_sr = used->n_sr != stored->n_sr;
     /* the file holds the bolts of the rows given in all: a row the group
        count adds beyond them is a full row of the layout, whatever the
        page held for it before, so that the page computes the file it saves */
@@ -838,41 +833,35 @@ int Column_Flange_Write(FILE* fp, const ColumnFlangeRecord* rec)
 /* The row counts are kept below 1 and above the 20 rows for the check to
    name, as the page keeps a count typed there (their spacings follow them
    in the block, as many as the writer writes); bolts per row
-   other than 2 or 4 are computed as 2. The filler row selects a name and a
-   strength. The switches are tested as non-zero. */
-static const FieldDecl COLUMN_FLANGE_FIELDS[] = {
-    {COLUMN_FLANGE_CONNECTION, "Anschlussart", FIELD_CHOICE, 1, 0, 2, 0, {}, BEYOND_KEPT,
-     "außerhalb: geschraubtes Stirnblech", CONNECTION_END_PLATE, CONNECTION_END_PLATE},
-    {COLUMN_FLANGE_BACKING_PLATES, "Flanschverstärkung", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {COLUMN_FLANGE_GROUP_ROWS, "Schraubenreihen für Gruppen", FIELD_COUNT, 1, 1, MAX_BOLT_ROWS, 0, {},
-     BEYOND_INPUT_ERROR, nullptr},
-    {COLUMN_FLANGE_STIFFENERS, "Quersteifen", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {COLUMN_FLANGE_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {COLUMN_FLANGE_ROWS, "Schraubenreihen", FIELD_COUNT, 4, 1, MAX_BOLT_ROWS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
-    {COLUMN_FLANGE_BOLTS_PER_ROW, "n_sr", FIELD_COUNT, 5, 0, 0, 2, {2, 4}, BEYOND_KEPT, "gerechnet mit n_sr = 2"},
-    {COLUMN_FLANGE_COLUMN_PROFILE, "Stütze aus Profil", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: aus Profil", 1, 1},
-    {COLUMN_FLANGE_WELDS_IGNORED, "Schweißnähte nicht berücksichtigen", FIELD_SWITCH, 9, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {COLUMN_FLANGE_STIFFENER_COUNT, "Anzahl Steifen n_st", FIELD_COUNT, 10, 0, MAX_BOLT_ROWS, 0, {},
-     BEYOND_READ_ERROR, nullptr},
-    {COLUMN_FLANGE_AUTO_GROUPS, "Gruppen automatisch", FIELD_SWITCH, 12, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {COLUMN_FLANGE_METHOD, "Berechnungsmethode", FIELD_CHOICE, 13, 0, 2, 0, {}, BEYOND_KEPT,
-     "außerhalb: Handbuch", 2, 2},
-    {COLUMN_FLANGE_ROW_BOLTS, "Schrauben der Reihe", FIELD_COUNT, 13, 0, 0, 3, {0, 2, 4}, BEYOND_KEPT, nullptr},
-    {COLUMN_FLANGE_ROW_KIND, "Art der Reihe", FIELD_CHOICE, 13, 0, 2, 0, {}, BEYOND_KEPT, "außerhalb: innen", 1, 1},
-    {COLUMN_FLANGE_ALL_GROUPS, "alle Gruppen", FIELD_CHOICE, 14, 0, 0, 3, {0, 1, 2}, BEYOND_KEPT,
-     "ungleich 0: alle Gruppen", 2, 2},
-    {COLUMN_FLANGE_ALTERNATIVE, "alternatives Verfahren", FIELD_SWITCH, 15, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {COLUMN_FLANGE_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 19, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {COLUMN_FLANGE_FILLER, "Schweißzusatz", FIELD_INDEX, 19, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR,
-     nullptr},
-    {COLUMN_FLANGE_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 19, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
+   other than 2 or 4 are computed as 2. The group evaluation 1 of older
+   blocks means all groups: it is computed as 2, as every value but 0 is,
+   and the file keeps it. The filler row selects a name and a strength. */
+static constexpr FieldDecl COLUMN_FLANGE_FIELDS[] = {
+    Kept_Choice(COLUMN_FLANGE_CONNECTION, "Anschlussart", Since{1}, Range(0, 2),
+                ComputedAs{CONNECTION_END_PLATE, "geschraubtes Stirnblech"}),
+    Kept_Switch(COLUMN_FLANGE_BACKING_PLATES, "Flanschverstärkung", Since{1}),
+    Refused_Value(COLUMN_FLANGE_GROUP_ROWS, "Schraubenreihen für Gruppen", FIELD_COUNT, Since{1},
+                Range(1, MAX_BOLT_ROWS), BEYOND_INPUT_ERROR),
+    Kept_Switch(COLUMN_FLANGE_STIFFENERS, "Quersteifen", Since{1}),
+    Kept_Switch(COLUMN_FLANGE_STD_FACTORS, "Standardbeiwerte", Since{2}),
+    Refused_Value(COLUMN_FLANGE_ROWS, "Schraubenreihen", FIELD_COUNT, Since{4}, Range(1, MAX_BOLT_ROWS),
+                BEYOND_INPUT_ERROR),
+    Kept_Value(COLUMN_FLANGE_BOLTS_PER_ROW, "n_sr", FIELD_COUNT, Since{5}, Values(2, 4),
+               ComputedAs{2, "2 Schrauben je Reihe"}),
+    Kept_Switch(COLUMN_FLANGE_COLUMN_PROFILE, "Stütze aus Profil", Since{6}, "aus Profil"),
+    Kept_Switch(COLUMN_FLANGE_WELDS_IGNORED, "Schweißnähte nicht berücksichtigen", Since{9}),
+    Refused_Value(COLUMN_FLANGE_STIFFENER_COUNT, "Anzahl Steifen n_st", FIELD_COUNT, Since{10}, Range(0, MAX_BOLT_ROWS),
+                BEYOND_READ_ERROR),
+    Kept_Switch(COLUMN_FLANGE_AUTO_GROUPS, "Gruppen automatisch", Since{12}),
+    Kept_Choice(COLUMN_FLANGE_METHOD, "Berechnungsmethode", Since{13}, Range(0, 2), ComputedAs{2, "Handbuch"}),
+    Kept_As_Stored(COLUMN_FLANGE_ROW_BOLTS, "Schrauben der Reihe", FIELD_COUNT, Since{13}, Values(0, 2, 4), nullptr),
+    Kept_Choice(COLUMN_FLANGE_ROW_KIND, "Art der Reihe", Since{13}, Range(0, 2), ComputedAs{1, "innen"}),
+    Kept_Choice(COLUMN_FLANGE_ALL_GROUPS, "alle Gruppen", Since{14}, Values(0, 2), ComputedAs{2, "alle Gruppen"}),
+    Kept_Switch(COLUMN_FLANGE_ALTERNATIVE, "alternatives Verfahren", Since{15}),
+    Kept_Switch(COLUMN_FLANGE_FILLER_GIVEN, "Schweißzusatz angegeben", Since{19}),
+    Refused_Value(COLUMN_FLANGE_FILLER, "Schweißzusatz", FIELD_INDEX, Since{19}, Range(0, FILLER_METAL_COUNT - 1),
+                BEYOND_READ_ERROR),
+    Kept_Switch(COLUMN_FLANGE_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", Since{19}),
 };
 extern const BlockDecl COLUMN_FLANGE_BLOCK;
 const BlockDecl COLUMN_FLANGE_BLOCK = {"Stützenflansch", COLUMN_FLANGE_FIELDS,
@@ -1041,7 +1030,9 @@ static void _Print_Row_List(const ColumnFlangeRecord* rec, const int* row_kind, 
     Print_List_Text(s, "\n");
 }
 
-/* Do welds of the component enter the computation (filler-metal line)? */
+/* Do welds of the component enter the computation (filler-metal line)?
+   Asked of the working copy: a kind of connection kept beyond the offered
+   ones is the bolted end plate it is computed as. */
 static int _Welds_Matter(const ColumnFlangeRecord* rec)
 {
     if (rec->stiffeners && rec->a_st > 0.01)
@@ -1078,7 +1069,7 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* stored, PrintStream* s, int in
                         stored->s_c);
     }
 
-    if (stored->connection_kind != CONNECTION_WELDED) {
+    if (used.connection_kind != CONNECTION_WELDED) {
         Print_List_Text(s, "%sBreite", LINE_LEAD);
         if (stored->t_ep > 0.1)
             Print_List_Text(s, ", Dicke");
@@ -1102,13 +1093,13 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* stored, PrintStream* s, int in
         Print_List_Text(s, "\n");
         if (stored->auto_groups) {
             Print_List_Text(s, "%sSchraubengruppen automatisch bilden", LINE_LEAD);
-            if (stored->n_sr == 4)
+            if (used.n_sr == 4)
                 Print_List_Text(s, " (nicht bei 4 Schrauben je Reihe)");
             Print_List_Text(s, ", Berücks. ");
             Print_List_Text(s, used.all_groups ? "aller Gruppen" : "der maßgebenden Gruppe");
             Print_List_Text(s, "\n");
         }
-        if (stored->n_sr == 4) {
+        if (used.n_sr == 4) {
             const int n = _Bounded(stored->n_rows);
             int mixed = 0;
             for (int i = 0; i < n; i++)
@@ -1137,7 +1128,7 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* stored, PrintStream* s, int in
         if (std::fabs(b_fc - stored->b_ep) > 0.1)
             Print_List_Text(s, " (des Stirnblechs e╬\\2╬r = %.1lf mm)", (stored->b_ep - b_fc) / 2 + stored->e2s);
         Print_List_Text(s, "\n");
-        if (stored->n_sr == 4)
+        if (used.n_sr == 4)
             Print_List_Text(s, "%sAbstand der Schrauben voneinander w╬\\2╬r = %.1lf mm,  w╬\\1╬r = %.1lf mm\n", LINE_LEAD,
                             stored->w2, b_fc - 2 * (stored->w2 + stored->e2s));
 
@@ -1193,7 +1184,7 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* stored, PrintStream* s, int in
         }
     }
 
-    if (ACTIVE_EDITION == EDITION_2025 && stored->filler_given && _Welds_Matter(stored)) {
+    if (ACTIVE_EDITION == EDITION_2025 && used.filler_given && _Welds_Matter(&used)) {
         Print_List_Text(s, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", LINE_LEAD);
         if (!stored->filler_user)
             Print_List_Text(s, " %s", Get_Filler_Metal_Name(stored->filler_index));

@@ -1376,22 +1376,19 @@ int Column_Web_Compression_Write(FILE* fp, const ColumnWebCompressionRecord* rec
 /* The plate count multiplies the web thickness (0, 1 or 2 plates): no meaning outside. The kind of
    joint and the stiffener switch outside their values are input errors the check names; the other
    switches are tested as non-zero. */
-static const FieldDecl COLUMN_WEB_COMPRESSION_FIELDS[] = {
-    {COLUMN_WEB_COMPRESSION_WEB_PLATES, "Stegbleche", FIELD_COUNT, 1, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {COLUMN_WEB_COMPRESSION_CONNECTION, "Anschlussart", FIELD_CHOICE, 1, CWC_WELDED_BEAM, CWC_ANGLE_CLEAT, 0, {},
-     BEYOND_INPUT_ERROR, nullptr},
-    {COLUMN_WEB_COMPRESSION_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {COLUMN_WEB_COMPRESSION_STIFFENERS, "Stegsteifen", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_INPUT_ERROR, nullptr},
-    {COLUMN_WEB_COMPRESSION_PROFILE, "aus Profil", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: aus Profil", 1, 1},
-    {COLUMN_WEB_COMPRESSION_WELDS, "Schweißnähte", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {COLUMN_WEB_COMPRESSION_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 9, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {COLUMN_WEB_COMPRESSION_FILLER, "Schweißzusatz", FIELD_INDEX, 9, 0, FILLER_METAL_COUNT - 1, 0, {},
-     BEYOND_READ_ERROR, nullptr},
-    {COLUMN_WEB_COMPRESSION_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 9, 0, 1, 0, {},
-     BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+static constexpr FieldDecl COLUMN_WEB_COMPRESSION_FIELDS[] = {
+    Refused_Value(COLUMN_WEB_COMPRESSION_WEB_PLATES, "Stegbleche", FIELD_COUNT, Since{1}, Range(0, 2),
+                BEYOND_READ_ERROR),
+    Refused_Value(COLUMN_WEB_COMPRESSION_CONNECTION, "Anschlussart", FIELD_CHOICE, Since{1},
+                Range(CWC_WELDED_BEAM, CWC_ANGLE_CLEAT), BEYOND_INPUT_ERROR),
+    Kept_Switch(COLUMN_WEB_COMPRESSION_STD_FACTORS, "Standardbeiwerte", Since{2}),
+    Refused_Switch(COLUMN_WEB_COMPRESSION_STIFFENERS, "Stegsteifen", Since{3}, BEYOND_INPUT_ERROR),
+    Kept_Switch(COLUMN_WEB_COMPRESSION_PROFILE, "aus Profil", Since{5}, "aus Profil"),
+    Kept_Switch(COLUMN_WEB_COMPRESSION_WELDS, "Schweißnähte", Since{7}),
+    Kept_Switch(COLUMN_WEB_COMPRESSION_FILLER_GIVEN, "Schweißzusatz angegeben", Since{9}),
+    Refused_Value(COLUMN_WEB_COMPRESSION_FILLER, "Schweißzusatz", FIELD_INDEX, Since{9},
+                Range(0, FILLER_METAL_COUNT - 1), BEYOND_READ_ERROR),
+    Kept_Switch(COLUMN_WEB_COMPRESSION_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", Since{9}),
 };
 extern const BlockDecl COLUMN_WEB_COMPRESSION_BLOCK;
 const BlockDecl COLUMN_WEB_COMPRESSION_BLOCK = {"Stützensteg (Druck)", COLUMN_WEB_COMPRESSION_FIELDS, (int)(sizeof COLUMN_WEB_COMPRESSION_FIELDS / sizeof COLUMN_WEB_COMPRESSION_FIELDS[0])};

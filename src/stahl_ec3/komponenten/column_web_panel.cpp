@@ -891,23 +891,18 @@ static void _Complete_Old_Block(ColumnWebPanelRecord* rec)
 
 /* The plate count decides the web's area (0, 1 or 2 plates) and the stiffeners are there or not: values
    outside are no meaning. The other switches are tested as non-zero. */
-static const FieldDecl COLUMN_WEB_PANEL_FIELDS[] = {
-    {COLUMN_WEB_PANEL_STIFFENERS, "Stegsteifen", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {COLUMN_WEB_PANEL_WEB_PLATES, "Stegbleche", FIELD_COUNT, 1, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {COLUMN_WEB_PANEL_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {COLUMN_WEB_PANEL_PROFILES, "aus Profilen", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: aus Profilen", 1, 1},
-    {COLUMN_WEB_PANEL_BOLTED, "geschraubt", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: geschraubt", 1, 1},
-    {COLUMN_WEB_PANEL_TWO_SIDED, "zweiseitig", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {COLUMN_WEB_PANEL_WEB_PLATE_WELDS, "Schweißnähte der Stegbleche", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {COLUMN_WEB_PANEL_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {COLUMN_WEB_PANEL_FILLER, "Schweißzusatz", FIELD_INDEX, 5, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR,
-     nullptr},
-    {COLUMN_WEB_PANEL_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
+static constexpr FieldDecl COLUMN_WEB_PANEL_FIELDS[] = {
+    Refused_Switch(COLUMN_WEB_PANEL_STIFFENERS, "Stegsteifen", Since{1}, BEYOND_READ_ERROR),
+    Refused_Value(COLUMN_WEB_PANEL_WEB_PLATES, "Stegbleche", FIELD_COUNT, Since{1}, Range(0, 2), BEYOND_READ_ERROR),
+    Kept_Switch(COLUMN_WEB_PANEL_STD_FACTORS, "Standardbeiwerte", Since{2}),
+    Kept_Switch(COLUMN_WEB_PANEL_PROFILES, "aus Profilen", Since{3}, "aus Profilen"),
+    Kept_Switch(COLUMN_WEB_PANEL_BOLTED, "geschraubt", Since{4}, "geschraubt"),
+    Kept_Switch(COLUMN_WEB_PANEL_TWO_SIDED, "zweiseitig", Since{4}),
+    Kept_Switch(COLUMN_WEB_PANEL_WEB_PLATE_WELDS, "Schweißnähte der Stegbleche", Since{4}),
+    Kept_Switch(COLUMN_WEB_PANEL_FILLER_GIVEN, "Schweißzusatz angegeben", Since{5}),
+    Refused_Value(COLUMN_WEB_PANEL_FILLER, "Schweißzusatz", FIELD_INDEX, Since{5}, Range(0, FILLER_METAL_COUNT - 1),
+                BEYOND_READ_ERROR),
+    Kept_Switch(COLUMN_WEB_PANEL_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", Since{5}),
 };
 extern const BlockDecl COLUMN_WEB_PANEL_BLOCK;
 const BlockDecl COLUMN_WEB_PANEL_BLOCK = {"Stützenstegfeld", COLUMN_WEB_PANEL_FIELDS, (int)(sizeof COLUMN_WEB_PANEL_FIELDS / sizeof COLUMN_WEB_PANEL_FIELDS[0])};

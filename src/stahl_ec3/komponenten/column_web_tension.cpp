@@ -1267,22 +1267,17 @@ int Column_Web_Tension_Write(FILE* fp, const ColumnWebTensionRecord* rec)
 /* More plates than a web can carry on its two faces (0, 1 or 2) are no meaning. A kind of joint other
    than 0 is a bolted one; the stiffener switch of a welded joint outside 0 and 1 is an input error the
    check names; the other switches are tested as non-zero. */
-static const FieldDecl COLUMN_WEB_TENSION_FIELDS[] = {
-    {COLUMN_WEB_TENSION_WEB_PLATES, "Stegbleche", FIELD_COUNT, 1, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {COLUMN_WEB_TENSION_CONNECTION, "Anschlussart", FIELD_CHOICE, 1, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: geschraubt", 1, 1},
-    {COLUMN_WEB_TENSION_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {COLUMN_WEB_TENSION_PROFILE, "aus Profil", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: aus Profil", 1, 1},
-    {COLUMN_WEB_TENSION_STIFFENERS, "Stegsteifen", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_INPUT_ERROR, nullptr},
-    {COLUMN_WEB_TENSION_WELDS, "Schweißnähte", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {COLUMN_WEB_TENSION_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {COLUMN_WEB_TENSION_FILLER, "Schweißzusatz", FIELD_INDEX, 7, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR,
-     nullptr},
-    {COLUMN_WEB_TENSION_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 7, 0, 1, 0, {},
-     BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+static constexpr FieldDecl COLUMN_WEB_TENSION_FIELDS[] = {
+    Refused_Value(COLUMN_WEB_TENSION_WEB_PLATES, "Stegbleche", FIELD_COUNT, Since{1}, Range(0, 2), BEYOND_READ_ERROR),
+    Kept_Choice(COLUMN_WEB_TENSION_CONNECTION, "Anschlussart", Since{1}, Range(0, 1), ComputedAs{1, "geschraubt"}),
+    Kept_Switch(COLUMN_WEB_TENSION_STD_FACTORS, "Standardbeiwerte", Since{3}),
+    Kept_Switch(COLUMN_WEB_TENSION_PROFILE, "aus Profil", Since{4}, "aus Profil"),
+    Refused_Switch(COLUMN_WEB_TENSION_STIFFENERS, "Stegsteifen", Since{5}, BEYOND_INPUT_ERROR),
+    Kept_Switch(COLUMN_WEB_TENSION_WELDS, "Schweißnähte", Since{6}),
+    Kept_Switch(COLUMN_WEB_TENSION_FILLER_GIVEN, "Schweißzusatz angegeben", Since{7}),
+    Refused_Value(COLUMN_WEB_TENSION_FILLER, "Schweißzusatz", FIELD_INDEX, Since{7}, Range(0, FILLER_METAL_COUNT - 1),
+                BEYOND_READ_ERROR),
+    Kept_Switch(COLUMN_WEB_TENSION_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", Since{7}),
 };
 extern const BlockDecl COLUMN_WEB_TENSION_BLOCK;
 const BlockDecl COLUMN_WEB_TENSION_BLOCK = {"Stützensteg (Zug)", COLUMN_WEB_TENSION_FIELDS, (int)(sizeof COLUMN_WEB_TENSION_FIELDS / sizeof COLUMN_WEB_TENSION_FIELDS[0])};

@@ -369,10 +369,8 @@ void End_Plate_In_Use(const EndPlateRecord* stored, EndPlateRecord* used, EndPla
         _Weld_Not_Thicker(&used->a_st, used->t_st, &n.weld[END_PLATE_WELD_ST], &n.weld_before[END_PLATE_WELD_ST]);
     if (used->h_pu > 0.01 && used->rib)
         _Weld_Not_Thicker(&used->a_R, used->rib_plate.t, &n.weld[END_PLATE_WELD_R], &n.weld_before[END_PLATE_WELD_R]);
-    if (used->n_sr != 2 && used->n_sr != 4) {
-        n.n_sr = 1;
-        used->n_sr = 2;
-    }
+    used->n_sr = Declared_In_Use(&END_PLATE_BLOCK, END_PLATE_BOLTS_PER_ROW, stored->n_sr);
+    n.n_sr = used->n_sr != stored->n_sr;
     /* the file holds the bolts of the rows given in all: a row the group
        count adds beyond them is a full row of the layout, whatever the
        page held for it before, so that the page computes the file it saves */
@@ -761,39 +759,34 @@ int End_Plate_Write(FILE* fp, const EndPlateRecord* rec)
    every block before they were stored, and the check raises them to the
    group rows. Bolts per
    row other than 2 or 4 are computed as 2 ("n_sr = 3, gerechnet mit
-   n_sr = 2"). A row's bolts and kind, and the filler row, select from
-   tables and have no meaning outside them. The switches are tested as
-   non-zero. */
-static const FieldDecl END_PLATE_FIELDS[] = {
-    {END_PLATE_GROUP_ROWS, "Schraubenreihen für Gruppen", FIELD_COUNT, 1, 1, MAX_BOLT_ROWS, 0, {}, BEYOND_INPUT_ERROR,
-     nullptr},
-    {END_PLATE_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {END_PLATE_LAST_ROW_AT_END, "letzte Reihe am freien Rand", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {END_PLATE_BOLTS_PER_ROW, "n_sr", FIELD_COUNT, 5, 0, 0, 2, {2, 4}, BEYOND_KEPT, "gerechnet mit n_sr = 2"},
-    {END_PLATE_BEAM_PROFILE, "Träger aus Profil", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: aus Profil", 1, 1},
-    {END_PLATE_METHOD, "Berechnungsmethode", FIELD_CHOICE, 7, 0, 2, 0, {}, BEYOND_KEPT,
-     "außerhalb: Handbuch", 2, 2},
-    {END_PLATE_ROWS, "Schraubenreihen", FIELD_COUNT, 7, 0, MAX_BOLT_ROWS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
-    {END_PLATE_WELDS_IGNORED, "Schweißnähte nicht berücksichtigen", FIELD_SWITCH, 9, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {END_PLATE_STIFFENER, "Zwischensteife", FIELD_SWITCH, 10, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {END_PLATE_AUTO_GROUPS, "Gruppen automatisch", FIELD_SWITCH, 11, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {END_PLATE_ALTERNATIVE, "alternatives Verfahren", FIELD_SWITCH, 12, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {END_PLATE_ROW_BOLTS, "Schrauben der Reihe", FIELD_COUNT, 13, 0, 4, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {END_PLATE_ROW_KIND, "Art der Reihe", FIELD_CHOICE, 13, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {END_PLATE_ALL_GROUPS, "alle Gruppen", FIELD_CHOICE, 14, 0, 0, 3, {0, 1, 2}, BEYOND_KEPT,
-     "ungleich 0: alle Gruppen", 2, 2},
-    {END_PLATE_CORRESPONDING_ROW, "korrespondierende Reihe prüfen", FIELD_SWITCH, 16, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {END_PLATE_RIB, "Dreieckrippe", FIELD_SWITCH, 17, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {END_PLATE_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 18, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {END_PLATE_FILLER, "Schweißzusatz", FIELD_INDEX, 18, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {END_PLATE_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 18, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
+   n_sr = 2"). The group evaluation 1 of older blocks means all groups: it
+   is computed as 2, as every value but 0 is, and the file keeps it. A
+   row's bolts and kind, and the filler row, select from tables and have no
+   meaning outside them. */
+static constexpr FieldDecl END_PLATE_FIELDS[] = {
+    Refused_Value(END_PLATE_GROUP_ROWS, "Schraubenreihen für Gruppen", FIELD_COUNT, Since{1}, Range(1, MAX_BOLT_ROWS),
+                BEYOND_INPUT_ERROR),
+    Kept_Switch(END_PLATE_STD_FACTORS, "Standardbeiwerte", Since{2}),
+    Kept_Switch(END_PLATE_LAST_ROW_AT_END, "letzte Reihe am freien Rand", Since{4}),
+    Kept_Value(END_PLATE_BOLTS_PER_ROW, "n_sr", FIELD_COUNT, Since{5}, Values(2, 4),
+               ComputedAs{2, "2 Schrauben je Reihe"}),
+    Kept_Switch(END_PLATE_BEAM_PROFILE, "Träger aus Profil", Since{6}, "aus Profil"),
+    Kept_Choice(END_PLATE_METHOD, "Berechnungsmethode", Since{7}, Range(0, 2), ComputedAs{2, "Handbuch"}),
+    Refused_Value(END_PLATE_ROWS, "Schraubenreihen", FIELD_COUNT, Since{7}, Range(0, MAX_BOLT_ROWS),
+                BEYOND_INPUT_ERROR),
+    Kept_Switch(END_PLATE_WELDS_IGNORED, "Schweißnähte nicht berücksichtigen", Since{9}),
+    Kept_Switch(END_PLATE_STIFFENER, "Zwischensteife", Since{10}),
+    Kept_Switch(END_PLATE_AUTO_GROUPS, "Gruppen automatisch", Since{11}),
+    Kept_Switch(END_PLATE_ALTERNATIVE, "alternatives Verfahren", Since{12}),
+    Refused_Value(END_PLATE_ROW_BOLTS, "Schrauben der Reihe", FIELD_COUNT, Since{13}, Range(0, 4), BEYOND_READ_ERROR),
+    Refused_Value(END_PLATE_ROW_KIND, "Art der Reihe", FIELD_CHOICE, Since{13}, Range(0, 2), BEYOND_READ_ERROR),
+    Kept_Choice(END_PLATE_ALL_GROUPS, "alle Gruppen", Since{14}, Values(0, 2), ComputedAs{2, "alle Gruppen"}),
+    Kept_Switch(END_PLATE_CORRESPONDING_ROW, "korrespondierende Reihe prüfen", Since{16}),
+    Kept_Switch(END_PLATE_RIB, "Dreieckrippe", Since{17}),
+    Kept_Switch(END_PLATE_FILLER_GIVEN, "Schweißzusatz angegeben", Since{18}),
+    Refused_Value(END_PLATE_FILLER, "Schweißzusatz", FIELD_INDEX, Since{18}, Range(0, FILLER_METAL_COUNT - 1),
+                BEYOND_READ_ERROR),
+    Kept_Switch(END_PLATE_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", Since{18}),
 };
 extern const BlockDecl END_PLATE_BLOCK;
 const BlockDecl END_PLATE_BLOCK = {"Stirnblech", END_PLATE_FIELDS,
@@ -888,8 +881,6 @@ int End_Plate_Read(FILE* fp, EndPlateRecord* rec)
     if (v >= 14) {
         if (Read_Values(fp, "%d", &rec->all_groups) != 1 || _Declared(fp, END_PLATE_ALL_GROUPS, rec->all_groups, 0))
             return 1;
-        if (rec->all_groups == 1)
-            rec->all_groups = 2;
     }
     if (v >= 15 && Read_Values(fp, "%lf%lf", &rec->t_fb2, &rec->a_f2) != 2)
         return 1;

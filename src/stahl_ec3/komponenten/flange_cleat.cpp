@@ -456,12 +456,11 @@ int Flange_Cleat_Write(FILE* fp, const FlangeCleatRecord* rec)
 }
 
 /* The switches are tested as non-zero. */
-static const FieldDecl FLANGE_CLEAT_FIELDS[] = {
-    {FLANGE_CLEAT_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {FLANGE_CLEAT_PROFILE, "aus Profil", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil", 1, 1},
-    {FLANGE_CLEAT_LEG_BENDING, "Schenkelbiegung", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {FLANGE_CLEAT_ALTERNATIVE, "alternatives Verfahren", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
+static constexpr FieldDecl FLANGE_CLEAT_FIELDS[] = {
+    Kept_Switch(FLANGE_CLEAT_STD_FACTORS, "Standardbeiwerte", Since{2}),
+    Kept_Switch(FLANGE_CLEAT_PROFILE, "aus Profil", Since{4}, "aus Profil"),
+    Kept_Switch(FLANGE_CLEAT_LEG_BENDING, "Schenkelbiegung", Since{6}),
+    Kept_Switch(FLANGE_CLEAT_ALTERNATIVE, "alternatives Verfahren", Since{7}),
 };
 extern const BlockDecl FLANGE_CLEAT_BLOCK;
 const BlockDecl FLANGE_CLEAT_BLOCK = {"Flanschwinkel", FLANGE_CLEAT_FIELDS, (int)(sizeof FLANGE_CLEAT_FIELDS / sizeof FLANGE_CLEAT_FIELDS[0])};

@@ -912,25 +912,20 @@ int Haunched_Beam_Write(FILE* fp, const HaunchedBeamRecord* rec)
 
 /* A section class outside 1 to 4 is an input error the check names at the column; the filler row
    selects from a table; the switches are tested as non-zero. */
-static const FieldDecl HAUNCHED_BEAM_FIELDS[] = {
-    {HAUNCHED_BEAM_SECTION_CLASS, "Querschnittsklasse", FIELD_CHOICE, 1, 1, 4, 0, {}, BEYOND_INPUT_ERROR, nullptr},
-    {HAUNCHED_BEAM_COLUMN_JUNCTION, "Anschnitt an der Stütze", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {HAUNCHED_BEAM_HAUNCH_END, "Voutenende am Träger", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {HAUNCHED_BEAM_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {HAUNCHED_BEAM_STIFFENERS, "Trägersteifen", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {HAUNCHED_BEAM_BEAM_PROFILE, "Träger aus Profil", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: aus Profil", 1, 1},
-    {HAUNCHED_BEAM_WELDS, "Schweißnähte", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {HAUNCHED_BEAM_HAUNCH_PROFILE, "Voute aus Profil", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: aus Profil", 1, 1},
-    {HAUNCHED_BEAM_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {HAUNCHED_BEAM_FILLER, "Schweißzusatz", FIELD_INDEX, 8, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR,
-     nullptr},
-    {HAUNCHED_BEAM_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
+static constexpr FieldDecl HAUNCHED_BEAM_FIELDS[] = {
+    Refused_Value(HAUNCHED_BEAM_SECTION_CLASS, "Querschnittsklasse", FIELD_CHOICE, Since{1}, Range(1, 4),
+                BEYOND_INPUT_ERROR),
+    Kept_Switch(HAUNCHED_BEAM_COLUMN_JUNCTION, "Anschnitt an der Stütze", Since{1}),
+    Kept_Switch(HAUNCHED_BEAM_HAUNCH_END, "Voutenende am Träger", Since{1}),
+    Kept_Switch(HAUNCHED_BEAM_STD_FACTORS, "Standardbeiwerte", Since{3}),
+    Kept_Switch(HAUNCHED_BEAM_STIFFENERS, "Trägersteifen", Since{4}),
+    Kept_Switch(HAUNCHED_BEAM_BEAM_PROFILE, "Träger aus Profil", Since{5}, "aus Profil"),
+    Kept_Switch(HAUNCHED_BEAM_WELDS, "Schweißnähte", Since{6}),
+    Kept_Switch(HAUNCHED_BEAM_HAUNCH_PROFILE, "Voute aus Profil", Since{7}, "aus Profil"),
+    Kept_Switch(HAUNCHED_BEAM_FILLER_GIVEN, "Schweißzusatz angegeben", Since{8}),
+    Refused_Value(HAUNCHED_BEAM_FILLER, "Schweißzusatz", FIELD_INDEX, Since{8}, Range(0, FILLER_METAL_COUNT - 1),
+                BEYOND_READ_ERROR),
+    Kept_Switch(HAUNCHED_BEAM_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", Since{8}),
 };
 extern const BlockDecl HAUNCHED_BEAM_BLOCK;
 const BlockDecl HAUNCHED_BEAM_BLOCK = {"Voute", HAUNCHED_BEAM_FIELDS, (int)(sizeof HAUNCHED_BEAM_FIELDS / sizeof HAUNCHED_BEAM_FIELDS[0])};

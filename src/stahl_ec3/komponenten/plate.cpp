@@ -363,19 +363,19 @@ int Plate_Write(FILE* fp, const PlateComponentRecord* rec)
 
 /* The hole kinds index tables: no meaning outside them. A section class outside 1 to 4 is an input
    error the check names when the plate is in compression; the switches are tested as non-zero. */
-static const FieldDecl PLATE_FIELDS[] = {
-    {PLATE_COMPONENT_TENSION, "Zug", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {PLATE_COMPONENT_COMPRESSION, "Druck", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {PLATE_COMPONENT_SHEAR, "Schub", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {PLATE_COMPONENT_SECTION_CLASS, "Querschnittsklasse", FIELD_CHOICE, 1, 1, 4, 0, {}, BEYOND_INPUT_ERROR, nullptr},
-    {PLATE_COMPONENT_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {PLATE_COMPONENT_HOLE_EDGE_FACTOR, "Abminderungsbeiwert (Lochrand)", FIELD_CHOICE, 5, 0, HOLE_EDGE_KINDS - 1, 0,
-     {}, BEYOND_READ_ERROR, nullptr},
-    {PLATE_COMPONENT_CATEGORY_C, "Kategorie C", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {PLATE_COMPONENT_HOLE_IN_COMPRESSION, "Lochart unter Druck", FIELD_CHOICE, 5, 0, COMPRESSION_HOLE_KINDS - 1, 0,
-     {}, BEYOND_READ_ERROR, nullptr},
-    {PLATE_COMPONENT_HOLE_DEDUCTION, "Lochabzug", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+static constexpr FieldDecl PLATE_FIELDS[] = {
+    Kept_Switch(PLATE_COMPONENT_TENSION, "Zug", Since{1}),
+    Kept_Switch(PLATE_COMPONENT_COMPRESSION, "Druck", Since{1}),
+    Kept_Switch(PLATE_COMPONENT_SHEAR, "Schub", Since{1}),
+    Refused_Value(PLATE_COMPONENT_SECTION_CLASS, "Querschnittsklasse", FIELD_CHOICE, Since{1}, Range(1, 4),
+                BEYOND_INPUT_ERROR),
+    Kept_Switch(PLATE_COMPONENT_STD_FACTORS, "Standardbeiwerte", Since{3}),
+    Refused_Value(PLATE_COMPONENT_HOLE_EDGE_FACTOR, "Abminderungsbeiwert (Lochrand)", FIELD_CHOICE, Since{5},
+                Range(0, HOLE_EDGE_KINDS - 1), BEYOND_READ_ERROR),
+    Kept_Switch(PLATE_COMPONENT_CATEGORY_C, "Kategorie C", Since{5}),
+    Refused_Value(PLATE_COMPONENT_HOLE_IN_COMPRESSION, "Lochart unter Druck", FIELD_CHOICE, Since{5},
+                Range(0, COMPRESSION_HOLE_KINDS - 1), BEYOND_READ_ERROR),
+    Kept_Switch(PLATE_COMPONENT_HOLE_DEDUCTION, "Lochabzug", Since{5}),
 };
 extern const BlockDecl PLATE_COMPONENT_BLOCK;
 const BlockDecl PLATE_COMPONENT_BLOCK = {"Blech", PLATE_FIELDS, (int)(sizeof PLATE_FIELDS / sizeof PLATE_FIELDS[0])};

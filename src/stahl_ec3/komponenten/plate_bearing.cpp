@@ -131,7 +131,6 @@ static void _Derive(const PlateBearingRecord* stored, PlateBearingRecord* used, 
         used->n_s2 = 1;
         used->m = 1;
         used->p2 = 0.0;
-        used->leg = stored->leg < 1 ? 1 : stored->leg > 2 ? 2 : stored->leg;
         used->plate.t = used->leg == 1 ? used->angle.t_w : used->angle.t_fo;
         Copy_Steel_Material(&used->angle.material, &used->plate.material);
     }
@@ -536,22 +535,20 @@ static void _Old_Row_Count(PlateBearingRecord* rec)
 /* The shear planes multiply the resistance (one or two): no meaning outside. The counts outside 1 to
    20 are input errors the check names; a leg below 1 is computed as leg 1, above 2 as leg 2; the
    switches are tested as non-zero. */
-static const FieldDecl PLATE_BEARING_FIELDS[] = {
-    {PLATE_BEARING_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {PLATE_BEARING_BOLTS_PER_ROW, "Schrauben je Reihe n_s2", FIELD_COUNT, 4, 1, MAX_BEARING_BOLTS, 0, {},
-     BEYOND_INPUT_ERROR, nullptr},
-    {PLATE_BEARING_SINGLE_LAP, "einschnittige Überlappung", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {PLATE_BEARING_SHEAR_PLANES, "Scherfugen", FIELD_COUNT, 7, 1, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {PLATE_BEARING_ROWS, "Schraubenreihen n_s1", FIELD_COUNT, 7, 1, MAX_BEARING_BOLTS, 0, {}, BEYOND_INPUT_ERROR,
-     nullptr},
-    {PLATE_BEARING_DEFORMATION_LIMIT, "Begrenzung der Lochleibungsverformung", FIELD_SWITCH, 8, 0, 1, 0, {},
-     BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {PLATE_BEARING_BLOCK_TEARING, "Blockversagen", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {PLATE_BEARING_ANGLE, "Winkel", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: Winkel", 1, 1},
-    {PLATE_BEARING_LEG, "Schenkel", FIELD_CHOICE, 8, 1, 2, 0, {}, BEYOND_KEPT,
-     "kleiner 1: Schenkel 1, größer 2: Schenkel 2", 1, 2},
-    {PLATE_BEARING_LONG_JOINT, "langer Anschluss", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
+static constexpr FieldDecl PLATE_BEARING_FIELDS[] = {
+    Kept_Switch(PLATE_BEARING_STD_FACTORS, "Standardbeiwerte", Since{3}),
+    Refused_Value(PLATE_BEARING_BOLTS_PER_ROW, "Schrauben je Reihe n_s2", FIELD_COUNT, Since{4},
+                Range(1, MAX_BEARING_BOLTS), BEYOND_INPUT_ERROR),
+    Kept_Switch(PLATE_BEARING_SINGLE_LAP, "einschnittige Überlappung", Since{5}),
+    Refused_Value(PLATE_BEARING_SHEAR_PLANES, "Scherfugen", FIELD_COUNT, Since{7}, Range(1, 2), BEYOND_READ_ERROR),
+    Refused_Value(PLATE_BEARING_ROWS, "Schraubenreihen n_s1", FIELD_COUNT, Since{7}, Range(1, MAX_BEARING_BOLTS),
+                BEYOND_INPUT_ERROR),
+    Kept_Switch(PLATE_BEARING_DEFORMATION_LIMIT, "Begrenzung der Lochleibungsverformung", Since{8}),
+    Kept_Switch(PLATE_BEARING_BLOCK_TEARING, "Blockversagen", Since{8}),
+    Kept_Switch(PLATE_BEARING_ANGLE, "Winkel", Since{8}, "Winkel"),
+    Kept_Choice(PLATE_BEARING_LEG, "Schenkel", Since{8}, Range(1, 2), BelowAs{1, "Schenkel 1"},
+                AboveAs{2, "Schenkel 2"}),
+    Kept_Switch(PLATE_BEARING_LONG_JOINT, "langer Anschluss", Since{8}),
 };
 extern const BlockDecl PLATE_BEARING_BLOCK;
 const BlockDecl PLATE_BEARING_BLOCK = {"Lochleibung", PLATE_BEARING_FIELDS, (int)(sizeof PLATE_BEARING_FIELDS / sizeof PLATE_BEARING_FIELDS[0])};

@@ -1079,16 +1079,14 @@ int Thermal_End_Plate_Write(FILE* fp, const ThermalEndPlateRecord* rec)
 /* The force switch selects how the row forces are read (given or uniform): no meaning outside 0
    and 1. Bolts per row other than 2 or 4, a row count outside 1 to 20 and an approval the page does
    not offer are input errors the check names. */
-static const FieldDecl THERMAL_END_PLATE_FIELDS[] = {
-    {THERMAL_END_PLATE_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {THERMAL_END_PLATE_EVEN_FORCES, "gleichmäßige Schraubenkräfte", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR,
-     nullptr},
-    {THERMAL_END_PLATE_BOLTS_PER_ROW, "n_sr", FIELD_COUNT, 0, 0, 0, 2, {2, 4}, BEYOND_INPUT_ERROR, nullptr},
-    {THERMAL_END_PLATE_ROWS, "Schraubenreihen n_s", FIELD_COUNT, 0, 1, THERMAL_MAX_ROWS, 0, {}, BEYOND_INPUT_ERROR,
-     nullptr},
-    {THERMAL_END_PLATE_APPROVAL, "Zulassung", FIELD_CHOICE, 2, APPROVAL_UNTIL_2016, APPROVAL_UNTIL_2029, 0, {},
-     BEYOND_INPUT_ERROR, nullptr},
+static constexpr FieldDecl THERMAL_END_PLATE_FIELDS[] = {
+    Kept_Switch(THERMAL_END_PLATE_STD_FACTORS, "Standardbeiwerte", Since{0}),
+    Refused_Switch(THERMAL_END_PLATE_EVEN_FORCES, "gleichmäßige Schraubenkräfte", Since{0}, BEYOND_READ_ERROR),
+    Refused_Value(THERMAL_END_PLATE_BOLTS_PER_ROW, "n_sr", FIELD_COUNT, Since{0}, Values(2, 4), BEYOND_INPUT_ERROR),
+    Refused_Value(THERMAL_END_PLATE_ROWS, "Schraubenreihen n_s", FIELD_COUNT, Since{0}, Range(1, THERMAL_MAX_ROWS),
+                BEYOND_INPUT_ERROR),
+    Refused_Value(THERMAL_END_PLATE_APPROVAL, "Zulassung", FIELD_CHOICE, Since{2},
+                Range(APPROVAL_UNTIL_2016, APPROVAL_UNTIL_2029), BEYOND_INPUT_ERROR),
 };
 extern const BlockDecl THERMAL_END_PLATE_BLOCK;
 const BlockDecl THERMAL_END_PLATE_BLOCK = {"Stirnblech mit Trennschicht", THERMAL_END_PLATE_FIELDS, (int)(sizeof THERMAL_END_PLATE_FIELDS / sizeof THERMAL_END_PLATE_FIELDS[0])};

@@ -24,10 +24,14 @@
 /* The place of a field in the record, for the page's note of its input error. */
 #define FIELD(member) ((long)offsetof(WeldComponentRecord, member))
 
-/* Thickness of the connected leg of the angle. */
+extern const BlockDecl WELD_COMPONENT_BLOCK;
+
+/* Thickness of the connected leg of the angle: the leg as its declaration
+   computes a stored one (every value but 1 is leg 2). */
 static double _Leg_Thickness(const WeldComponentRecord* rec)
 {
-    return rec->leg == 1 ? rec->angle.t_w : rec->angle.t_fo;
+    return Declared_In_Use(&WELD_COMPONENT_BLOCK, WELD_COMPONENT_LEG, rec->leg) == 1 ? rec->angle.t_w
+                                                                                      : rec->angle.t_fo;
 }
 
 void Weld_Init(WeldComponentRecord* rec)
@@ -95,7 +99,6 @@ int Weld_Angle_In_Use(const WeldComponentRecord* rec)
     return rec && rec->angle_flag && ACTIVE_EDITION == EDITION_2025;
 }
 
-extern const BlockDecl WELD_COMPONENT_BLOCK;
 
 /* The switches and choices the block keeps beyond their offered values,
    taken at the value their declaration computes them as. */
@@ -316,14 +319,12 @@ int Weld_Write(FILE* fp, const WeldComponentRecord* rec)
 
 /* The method is the directional one at 1 and the simplified one otherwise; a leg other than 1 is
    leg 2; the switches are tested as non-zero. */
-static const FieldDecl WELD_COMPONENT_FIELDS[] = {
-    {WELD_COMPONENT_FILLER_PLATE, "Futterblech", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein", 1, 1},
-    {WELD_COMPONENT_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 0: ein", 1, 1},
-    {WELD_COMPONENT_METHOD, "Verfahren", FIELD_CHOICE, 3, 0, 1, 0, {}, BEYOND_KEPT,
-     "ungleich 1: vereinfachtes Verfahren", 0, 0},
-    {WELD_COMPONENT_ANGLE, "Winkel", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: Winkel", 1, 1},
-    {WELD_COMPONENT_LEG, "Schenkel", FIELD_CHOICE, 4, 1, 2, 0, {}, BEYOND_KEPT, "ungleich 1: Schenkel 2", 2, 2},
+static constexpr FieldDecl WELD_COMPONENT_FIELDS[] = {
+    Kept_Switch(WELD_COMPONENT_FILLER_PLATE, "Futterblech", Since{1}),
+    Kept_Switch(WELD_COMPONENT_STD_FACTORS, "Standardbeiwerte", Since{2}),
+    Kept_Choice(WELD_COMPONENT_METHOD, "Verfahren", Since{3}, Range(0, 1), ComputedAs{0, "vereinfachtes Verfahren"}),
+    Kept_Switch(WELD_COMPONENT_ANGLE, "Winkel", Since{4}, "Winkel"),
+    Kept_Choice(WELD_COMPONENT_LEG, "Schenkel", Since{4}, Range(1, 2), ComputedAs{2, "Schenkel 2"}),
 };
 extern const BlockDecl WELD_COMPONENT_BLOCK;
 const BlockDecl WELD_COMPONENT_BLOCK = {"Schweißverbindung", WELD_COMPONENT_FIELDS, (int)(sizeof WELD_COMPONENT_FIELDS / sizeof WELD_COMPONENT_FIELDS[0])};

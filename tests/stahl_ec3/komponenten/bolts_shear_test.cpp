@@ -88,6 +88,28 @@ TEST(BoltsShear, BearingTypeGroupIsNTimesMTimesOnePlane)
     }
 }
 
+/* Each switch the block keeps beyond 0 and 1 is computed as on and the
+   check's list says so, one line per switch. */
+TEST(BoltsShear, EachKeptSwitchWritesItsWorkingValueLine)
+{
+    EditionScope ed(EDITION_2010);
+    struct Case { void (*set)(BoltsShearRecord*); const char* line; };
+    const Case CASES[] = {
+        {[](BoltsShearRecord* r) { r->std_factors = 2; },
+         "Standardbeiwerte = 2, gerechnet mit Standardbeiwerte = 1 (ungleich 0: ein)"},
+        {[](BoltsShearRecord* r) { r->shear_with_tension = -1; },
+         "Abscheren und Zug = -1, gerechnet mit Abscheren und Zug = 1 (ungleich 0: ein)"},
+    };
+    for (const Case& c : CASES) {
+        BoltsShearRecord r = Sample(2, 1);
+        c.set(&r);
+        PrintCapture cap;
+        Bolts_Shear_Check(&r, cap.Stream(), DETAIL_STANDARD, 0);
+        End_Print_List_Text(cap.Stream());
+        EXPECT_TRUE(Contains(cap.Text(), c.line)) << c.line << "\n" << cap.Text();
+    }
+}
+
 TEST(BoltsShear, SummaryFormsByCount)
 {
     EditionScope ed(EDITION_2010);

@@ -975,6 +975,100 @@ TEST(ColumnFlange, InputProtocolOfMixedFourBoltRows)
     EXPECT_FALSE(Contains(t, "Schwei\xE1zusatzwerkstoff")) << t;
 }
 
+/* A value the block keeps beyond the offered ones is printed as it is
+   computed, in the input lines as in the "gerechnet mit" line: a two-bolt
+   row of a four-bolt layout of kind 3 is an inner row ("außerhalb:
+   innen"), a kind of connection 3 the bolted end plate whose welded
+   column asks for its filler metal (2025), the group evaluation 1 of an
+   older block all groups. */
+TEST(ColumnFlange, KeptValuesAreListedAsTheyAreComputed)
+{
+    EditionScope ed(EDITION_2025);
+    struct Case {
+        const char* what;
+        void (*set)(ColumnFlangeRecord* r);
+        const char* line;               /* an input line */
+        const char* working;            /* the line that says it, or null */
+    };
+    static const Case CASES[] = {
+        {"row kind 3 of a two-bolt row among four-bolt rows",
+         [](ColumnFlangeRecord* r) {
+             r->n_sr = 4;
+             r->w2 = 45;
+             r->e2s = 40;
+             r->four_bolt_method = 2;
+             r->n_rows = r->n_group_rows = 2;
+             r->row_bolts[0] = 4;
+             r->row_kind[0] = 1;
+             r->row_bolts[1] = 2;
+             r->row_kind[1] = 3;
+         },
+         "Reihe 1: 4 Schrauben,  Reihe 2: 2 Innenschrauben\n",
+         "Art der Reihe = 3, gerechnet mit Art der Reihe = 1 (au\xE1" "erhalb: innen)"},
+        {"connection 3 with a welded column",
+         [](ColumnFlangeRecord* r) {
+             r->connection_kind = 3;
+             r->column_profile.source = SOURCE_PARAMETRIC;
+             r->column_profile.rolled = 0;
+             r->column_profile.a_o = r->column_profile.a_u = 5;
+             r->filler_given = 1;
+             r->filler_index = 2;
+         },
+         "Schwei\xE1zusatzwerkstoff bei hochfesten Blechen",
+         "Anschlussart = 3, gerechnet mit Anschlussart = 1 (au\xE1" "erhalb: geschraubtes Stirnblech)"},
+        {"the same bolted end plate as stored",
+         [](ColumnFlangeRecord* r) {
+             r->connection_kind = CONNECTION_END_PLATE;
+             r->column_profile.source = SOURCE_PARAMETRIC;
+             r->column_profile.rolled = 0;
+             r->column_profile.a_o = r->column_profile.a_u = 5;
+             r->filler_given = 1;
+             r->filler_index = 2;
+         },
+         "Schwei\xE1zusatzwerkstoff bei hochfesten Blechen", nullptr},
+        {"group evaluation 1 of an older block",
+         [](ColumnFlangeRecord* r) {
+             r->auto_groups = 1;
+             r->all_groups = 1;
+         },
+         "Ber\x81" "cks. aller Gruppen\n", "alle Gruppen = 1, gerechnet mit alle Gruppen = 2 (ungleich 0: alle Gruppen)"},
+    };
+    for (const Case& c : CASES) {
+        ColumnFlangeRecord r = Sample();
+        c.set(&r);
+        PrintCapture cap;
+        Column_Flange_Print_Input(&r, cap.Stream(), 0);
+        End_Print_List_Text(cap.Stream());
+        const std::string input = cap.Text();
+        EXPECT_TRUE(Contains(input, c.line)) << c.what << "\n" << input;
+        const Outcome o = Checked_And_Computed(&r, DETAIL_STANDARD);
+        if (c.working)
+            EXPECT_TRUE(Contains(o.text, c.working)) << c.what << "\n" << o.text;
+        else
+            EXPECT_FALSE(Contains(o.text, "gerechnet mit Anschlussart")) << c.what << "\n" << o.text;
+    }
+}
+
+/* The group evaluation 1 of an older block is computed as all groups (2),
+   whichever of the group's resistances is smaller, and the file keeps 1. */
+TEST(ColumnFlange, GroupEvaluationOneOfAnOlderBlockComputesAllGroups)
+{
+    ColumnFlangeRecord all = Sample();
+    all.auto_groups = 1;
+    all.all_groups = 2;
+    ColumnFlangeRecord one = all;
+    one.all_groups = 1;
+    ASSERT_EQ(Checked_And_Computed(&all, DETAIL_STANDARD).result, 0);
+    ASSERT_EQ(Checked_And_Computed(&one, DETAIL_STANDARD).result, 0);
+    EXPECT_EQ(one.groups_used, 2);
+    EXPECT_DOUBLE_EQ(one.F_t_fc_Rd, all.F_t_fc_Rd);
+    EXPECT_EQ(one.all_groups, 1);
+    ColumnFlangeRecord back;
+    Column_Flange_Init(&back);
+    ASSERT_EQ(Read_Text(Written(&one), &back), 0);
+    EXPECT_EQ(back.all_groups, 1);
+}
+
 TEST(ColumnFlange, WeldedShortStiffenersPassTheForceTheWebCanTake)
 {
     /* column by plates without root radius (r = 0): l_min = 0.5·F/(t_wc·τ_Rd)

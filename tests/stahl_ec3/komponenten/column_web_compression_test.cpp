@@ -77,6 +77,23 @@ protected:
     }
 };
 
+/* A profile switch kept beyond 0 and 1 computes with the profile: the
+   input lines name the profile as for 1, not the column's typed values. */
+TEST_F(ColumnWebCompressionTest, AKeptProfileSwitchListsTheProfile)
+{
+    auto input = [this](int flag) {
+        rec.profile_flag = flag;
+        CaptureStream cap;
+        Column_Web_Compression_Print_Input(&rec, cap.Stream(), 0);
+        return cap.Text();
+    };
+    const std::string from_profile = input(1);
+    ASSERT_EQ(from_profile.find("Steghöhe zwischen den Ausrundungen"), std::string::npos) << from_profile;
+    ASSERT_NE(from_profile.find("HE"), std::string::npos) << from_profile;
+    EXPECT_EQ(input(2), from_profile);
+    EXPECT_NE(input(0), from_profile);
+}
+
 /* b_eff = 10 + 2√2·7 + 5·(13+24) + 40 = 254.80 mm; λ_p = 0.871 > 0.72 gives
    ρ = (λ_p-0.2)/λ_p²; σ_com,Ed = 0.8·235 = 188 > 0.7·235: k_wc = 1.7-0.8 = 0.9;
    F_M0 = ω·k·b·t·f_y = 347.86 kN, F_M1 = ρ·F_M0 = 307.69 kN. */

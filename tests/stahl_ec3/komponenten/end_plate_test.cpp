@@ -1175,7 +1175,10 @@ TEST(EndPlateBlock, OlderVersionsAndRefusedBlocks)
     End_Plate_Init(&back);
     back.rib = 7;                             /* not in a version-14 block: kept */
     ASSERT_EQ(Block_Read(End_Plate_Read, v14, &back), 0);
-    EXPECT_EQ(back.all_groups, 2);
+    EXPECT_EQ(back.all_groups, 1);                  /* read as stored */
+    EndPlateRecord w;
+    End_Plate_In_Use(&back, &w, nullptr);
+    EXPECT_EQ(w.all_groups, 2);                     /* a stored 1 means all groups */
     EXPECT_DOUBLE_EQ(back.t_fb2, back.t_fb);
     EXPECT_DOUBLE_EQ(back.a_f2, back.a_f);
     EXPECT_EQ(back.rib, 7);
@@ -1538,4 +1541,26 @@ TEST(EndPlate, FourBoltRowsOfAWiderPlateAreBoundByTheBeamFlange)
     snprintf(rho, sizeof rho, "(w\xCE\\1\xCEr+w\xCE\\2\xCEr) / b\xCE\\st\xCEr = %.3lf\n",
              (360 - 2 * (60 + 40) + 60) / 280.0);
     EXPECT_NE(text.find(rho), std::string::npos) << rho << text;
+}
+
+/* The group evaluation 1 of an older block means all groups: the file
+   keeps 1 (a save writes the block as read), the computation takes 2 and
+   its list says so. */
+TEST(EndPlate, GroupEvaluationOneIsKeptAndComputedAsAllGroups)
+{
+    EndPlateRecord r = Sample();
+    r.auto_groups = 1;
+    r.all_groups = 1;
+    const std::string block = Block_Written(End_Plate_Write, &r);
+    EndPlateRecord back;
+    End_Plate_Init(&back);
+    ASSERT_EQ(Block_Read(End_Plate_Read, block, &back), 0);
+    EXPECT_EQ(back.all_groups, 1);
+    EXPECT_EQ(Block_Written(End_Plate_Write, &back), block);
+    EndPlateRecord used;
+    End_Plate_In_Use(&back, &used, nullptr);
+    EXPECT_EQ(used.all_groups, 2);
+    int result = -1;
+    const std::string text = Checked(&back, &result);
+    EXPECT_NE(text.find("alle Gruppen = 1, gerechnet mit alle Gruppen = 2"), std::string::npos) << text;
 }

@@ -41,6 +41,28 @@ std::string Computed(PlateBearingRecord* r, int detail, int* result)
     return cap.Text();
 }
 
+/* The sample connected by one leg of a typed rolled angle 150 x b_fo
+   (t_w 10, r 12, the default steel) in place of its plate (2025), block
+   tearing off. */
+PlateBearingRecord Angle_Connected(int leg, double b_fo, double t_fo)
+{
+    PlateBearingRecord r = Sample();
+    r.angle_flag = 1;
+    r.leg = leg;
+    r.block_tearing = 0;
+    Profile_Init(&r.angle);
+    r.angle.source = SOURCE_PARAMETRIC;
+    r.angle.type = PROFILE_ANGLE;
+    r.angle.h = 150.0;
+    r.angle.t_w = 10.0;
+    r.angle.b_fo = b_fo;
+    r.angle.t_fo = t_fo;
+    r.angle.rolled = 1;
+    r.angle.r_o = 12.0;
+    Set_Default_Steel_Material(&r.angle.material);
+    return r;
+}
+
 std::string Written(const PlateBearingRecord* r)
 {
     return Block_Written(Plate_Bearing_Write, r);
@@ -809,20 +831,7 @@ TEST(PlateBearing, TheConnectedLegGivesTheThickness)
     struct Case { int leg; double t; };
     const Case CASES[] = { { 1, 10.0 }, { 2, 12.0 } };
     for (const Case& c : CASES) {
-        PlateBearingRecord r = Sample();
-        r.angle_flag = 1;
-        r.leg = c.leg;
-        r.block_tearing = 0;
-        Profile_Init(&r.angle);
-        r.angle.source = SOURCE_PARAMETRIC;
-        r.angle.type = PROFILE_ANGLE;
-        r.angle.h = 150.0;
-        r.angle.t_w = 10.0;
-        r.angle.b_fo = 100.0;
-        r.angle.t_fo = 12.0;
-        r.angle.rolled = 1;
-        r.angle.r_o = 12.0;
-        Set_Default_Steel_Material(&r.angle.material);
+        PlateBearingRecord r = Angle_Connected(c.leg, 100.0, 12.0);
         ASSERT_EQ(Plate_Bearing_Check(&r, nullptr, 0, 0), 0);
         PlateBearingRecord used;
         Plate_Bearing_In_Use(&r, &used, nullptr);
@@ -833,6 +842,43 @@ TEST(PlateBearing, TheConnectedLegGivesTheThickness)
         char area[64];
         snprintf(area, sizeof area, "A\xCE\\net,L\xCEr = %.1lf mm\xFD", A_net);
         EXPECT_TRUE(Contains(text, area)) << c.leg << " " << area << "\n" << text;
+    }
+}
+
+/* A leg stored beyond 1 and 2 is computed as the leg on its side: above
+   2 as leg 2, below 1 as leg 1, and the list says so. L 150 x 90 x 10
+   typed: the net area of the shorter leg 2 also loses t (h - b_fo) =
+   10 (150 - 90) = 600 mm², leg 1 does not. */
+TEST(PlateBearing, ALegStoredBeyondItsValuesIsTheLegOnItsSide)
+{
+    EditionScope ed(EDITION_2025);
+    struct Case { int stored, used; double t, deduction; const char* line; };
+    const Case CASES[] = {
+        {3, 2, 10.0, 10.0 * (150.0 - 90.0), "Schenkel = 3, gerechnet mit Schenkel = 2"},
+        {0, 1, 10.0, 0.0, "Schenkel = 0, gerechnet mit Schenkel = 1"},
+        {2, 2, 10.0, 10.0 * (150.0 - 90.0), nullptr},
+    };
+    for (const Case& c : CASES) {
+        PlateBearingRecord r = Angle_Connected(c.stored, 90.0, 10.0);
+        PrintCapture cap;
+        ASSERT_EQ(Plate_Bearing_Check(&r, cap.Stream(), DETAIL_FULL, 0), 0) << c.stored;
+        PlateBearingRecord used;
+        Plate_Bearing_In_Use(&r, &used, nullptr);
+        EXPECT_EQ(used.leg, c.used) << c.stored;
+        EXPECT_DOUBLE_EQ(used.plate.t, c.t) << c.stored;
+        /* A_net = A - d0 t - (leg 2: t (h - b_fo)) */
+        const double A_net = used.angle.A - 22.0 * c.t - c.deduction;
+        EXPECT_EQ(Plate_Bearing_Compute(&r, cap.Stream(), DETAIL_FULL), 0) << c.stored;
+        End_Print_List_Text(cap.Stream());
+        const std::string text = cap.Text();
+        char area[64];
+        snprintf(area, sizeof area, "A\xCE\\net,L\xCEr = %.1lf mm\xFD", A_net);
+        EXPECT_TRUE(Contains(text, area)) << c.stored << " " << area << "\n" << text;
+        if (c.line)
+            EXPECT_TRUE(Contains(text, c.line)) << c.stored << "\n" << text;
+        else
+            EXPECT_FALSE(Contains(text, "gerechnet mit Schenkel")) << text;
+        EXPECT_EQ(r.leg, c.stored);
     }
 }
 

@@ -259,6 +259,40 @@ TEST(Weld, AngleLegReplacesPlateTwoInTheComputation)
     EXPECT_NEAR(r.F_w_Rd, PER_METRE * 0.130, 1.0);
 }
 
+/* A leg stored beyond 1 and 2 is leg 2, as every value but 1 is: the
+   input lines say "gerechnet mit Schenkel = 2" and the weld is bounded by that
+   leg's thickness t_fo = 6 mm, not by t_w = 10 mm. */
+TEST(Weld, ALegStoredBeyondItsValuesIsLegTwo)
+{
+    EditionScope ed(EDITION_2025);
+    struct Case { int stored; double a; const char* line; };
+    const Case CASES[] = {
+        {3, 6.0, "Schenkel = 3, gerechnet mit Schenkel = 2"},
+        {-1, 6.0, "Schenkel = -1, gerechnet mit Schenkel = 2"},
+        {1, 8.0, nullptr},
+    };
+    for (const Case& c : CASES) {
+        WeldComponentRecord r = Sample(0);
+        r.angle_flag = 1;
+        r.leg = c.stored;
+        r.angle.t_w = 10.0;
+        r.angle.t_fo = 6.0;
+        r.weld.a = 8.0;
+        PrintCapture cap;
+        Weld_Print_Input(&r, cap.Stream(), 0);
+        End_Print_List_Text(cap.Stream());
+        const std::string text = cap.Text();
+        WeldComponentRecord used;
+        Weld_In_Use(&r, &used, nullptr);
+        EXPECT_DOUBLE_EQ(used.weld.a, c.a) << c.stored;
+        if (c.line)
+            EXPECT_TRUE(Contains(text, c.line)) << c.stored << "\n" << text;
+        else
+            EXPECT_FALSE(Contains(text, "gerechnet mit Schenkel")) << text;
+        EXPECT_EQ(r.leg, c.stored);
+    }
+}
+
 TEST(Weld, CheckRefusesAMissingPartialFactor)
 {
     EditionScope ed(EDITION_2010);
