@@ -4,7 +4,8 @@
 The folders of src/ form layers, lowest first (LAYERS). A file may include
 headers of its own folder and of lower ones. Of stahl_ec3/ the lower folders
 may use the headers in OPEN_HEADERS only. Any other include of a higher
-folder must stand in EXCEPTIONS with its reason, else the check fails. An
+folder must stand in EXCEPTIONS with its reason, else the check fails, and
+so does an include cycle through a module of NO_CYCLE_THROUGH. An
 include is taken as the compiler finds it: beside the including file first
 (so "../forms/x.h" counts as forms/x.h), then under src/.
 
@@ -47,6 +48,10 @@ OPEN_HEADERS = [
     # the blocks' declarations (they include nothing of the job): the
     # sketches read a switch at its declared meaning as the checks do
     "stahl_ec3/file_fields.h",
+    # the reading of a kept switch at its declared meaning and its line
+    # (it includes nothing of the job): the material, the profile and the
+    # fastener say their own kept values
+    "stahl_ec3/declared_in_use.h",
 ]
 
 # (including file, included header) -> why it may point upward.
@@ -77,9 +82,18 @@ EXCEPTIONS = {
 KOMPONENTEN_MAY_USE = [
     "stahl_ec3/component_order.h",
     "stahl_ec3/prtctrl.h",
-    # the reading of a kept switch at its declared meaning and its line
-    # (it includes nothing of the job)
-    "stahl_ec3/declared_in_use.h",
+]
+
+# Modules (a header with its source) that the components and the records
+# below them use, and that must not reach back into what uses them: an
+# include cycle through one ties the job, which dispatches to every
+# component, to every component. A module's includes are those of its
+# header and of its source.
+NO_CYCLE_THROUGH = [
+    "stahl_ec3/declared_in_use",
+    "stahl_ec3/file_fields",
+    "stahl_ec3/component_order",
+    "stahl_ec3/prtctrl",
 ]
 
 INCLUDE = re.compile(r'\s*#\s*include\s*"([^"]+)"')
@@ -155,6 +169,64 @@ def komponenten_includes(src):
     return found
 
 
+def module_includes(src):
+    """Each module (a file's path under src/ without its ending) with the
+    modules it includes, and for each such edge the file whose include
+    makes it."""
+    edges = {}
+    for folder, _, files in os.walk(src):
+        for name in sorted(files):
+            if not name.endswith((".cpp", ".h")):
+                continue
+            path = os.path.relpath(os.path.join(folder, name), src).replace(os.sep, "/")
+            module = os.path.splitext(path)[0]
+            targets = edges.setdefault(module, {})
+            with open(os.path.join(src, path), encoding="utf-8", errors="replace") as f:
+                for line in f:
+                    m = INCLUDE.match(line)
+                    header = resolve(src, path, m.group(1)) if m else None
+                    if header is None:
+                        continue
+                    target = os.path.splitext(header)[0]
+                    if target != module:
+                        targets.setdefault(target, path)
+    return edges
+
+
+def include_cycles(src):
+    """For each module of NO_CYCLE_THROUGH that an include cycle passes
+    through: the files of the shortest such cycle, each with the header it
+    includes."""
+    edges = module_includes(src)
+    found = []
+    for start in NO_CYCLE_THROUGH:
+        if start not in edges:
+            continue
+        # breadth first from the module's own includes back to the module
+        came_from = {start: None}
+        queue = [start]
+        cycle = None
+        while queue and cycle is None:
+            module = queue.pop(0)
+            for target in sorted(edges.get(module, {})):
+                if target == start:
+                    cycle = [module]
+                    break
+                if target not in came_from:
+                    came_from[target] = module
+                    queue.append(target)
+        if cycle is None:
+            continue
+        while came_from[cycle[0]] is not None:
+            cycle.insert(0, came_from[cycle[0]])
+        steps = []
+        for i, module in enumerate(cycle):
+            target = cycle[i + 1] if i + 1 < len(cycle) else start
+            steps.append("src/%s -> %s" % (edges[module][target], target))
+        found.append((start, steps))
+    return found
+
+
 def main(argv):
     listing = "--list" in argv
     args = [a for a in argv if a != "--list"]
@@ -181,6 +253,9 @@ def main(argv):
             print("%-10s src/%s -> %s" % (kind, path, header))
     for path, header in komponenten_includes(src):
         print("%-10s src/%s -> %s (a basic component reaches above itself)" % ("violation", path, header))
+        failed = True
+    for module, steps in include_cycles(src):
+        print("%-10s include cycle through %s: %s" % ("violation", module, ", ".join(steps)))
         failed = True
     for path, header in sorted(set(EXCEPTIONS) - used):
         print("stale exception: src/%s -> %s" % (path, header))

@@ -105,6 +105,13 @@ int Compare_Fastener_Records(const FastenerRecord* a, const FastenerRecord* b);
 int Write_Fastener_Record(FILE* file, const FastenerRecord* fastener);
 int Read_Fastener_Record(FILE* file, FastenerRecord* fastener);
 
+/* The lines of the fastener's switches and choices (its material's among
+   them) that are computed as another value, as the block holds them, in
+   the block's order ("Verbindungsmittel: Versuche = 2, gerechnet mit
+   ..."): a component's input lines open with them for each fastener its
+   block embeds. Nothing without a stream. */
+void Print_Fastener_Kept_Values(const FastenerRecord* fastener, PrintStream* stream);
+
 /* What a derivation says, in the order it found it: the rules the fastener
    breaks (a line with the error mark and a box), the warnings, the values
    the computation takes in place of the record's (a plain line), the

@@ -4,6 +4,7 @@
 #include "kwvlib/field_decl.h"
 #include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
+#include "stahl_ec3/declared_in_use.h"
 
 #include <cmath>
 #include <cstring>
@@ -119,6 +120,22 @@ int Write_Fastener_Record(FILE* file, const FastenerRecord* fastener)
     if (fprintf(file, " %d %lf %lf %d\n", f->anchor_plate, f->d_h, f->t_h, f->anchor_tests) < 0)
         return 1;
     return 0;
+}
+
+void Print_Fastener_Kept_Values(const FastenerRecord* fastener, PrintStream* stream)
+{
+    if (!fastener)
+        return;
+    /* as the block holds them: the user's values, not the edition's */
+    FastenerRecord f;
+    Fastener_Record_As_Entered(fastener, &f);
+    Print_Embedded_In_Use(stream, &FASTENER_BLOCK, FASTENER_OWN_STRENGTHS_FIELD, f.user_strengths);
+    Print_Embedded_In_Use(stream, &FASTENER_BLOCK, FASTENER_SPECIAL_SIZE_FIELD, f.nonstandard_size);
+    Print_Embedded_In_Use(stream, &FASTENER_BLOCK, FASTENER_REPLACEABLE_PIN_FIELD, f.replaceable_pin);
+    Print_Embedded_In_Use(stream, &FASTENER_BLOCK, FASTENER_CLEARANCE_2MM_FIELD, f.two_mm_clearance);
+    Print_Steel_Material_Kept_Values(&f.material, stream);
+    Print_Embedded_In_Use(stream, &FASTENER_BLOCK, FASTENER_ANCHOR_PLATE_FIELD, f.anchor_plate);
+    Print_Embedded_In_Use(stream, &FASTENER_BLOCK, FASTENER_TESTS_FIELD, f.anchor_tests);
 }
 
 /* Reads the block as it was written by any version up to the current one;

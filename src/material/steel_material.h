@@ -88,6 +88,12 @@ void Print_Steel_Material_Short(const SteelMaterial* material, PrintStream* stre
 void Print_Concrete_Line(const SteelMaterial* material, PrintStream* stream, int parameter_line);
 void Print_Concrete_Material(const SteelMaterial* material, PrintStream* stream, int parameter_line);
 
+/* The line of the user-values switch as the block holds it when it is
+   computed as another value ("Material: eigene Werte = 2, gerechnet mit
+   ..."): a component's input lines open with it for each material its
+   block embeds. Nothing without a stream. */
+void Print_Steel_Material_Kept_Values(const SteelMaterial* material, PrintStream* stream);
+
 /* The fields the block declares (its table beside the reader in steel_material_io.cpp):
    a reader, a check, a page or a test names a field by them, numbered
    apart from every other block's so that a block refuses another's. */

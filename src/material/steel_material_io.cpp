@@ -8,6 +8,7 @@
 #include "material/alguete.h"
 #include "material/steel_grades.h"
 #include "platform/print_symbols.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
@@ -65,6 +66,16 @@ static constexpr FieldDecl MATERIAL_FIELDS[] = {
 };
 extern const BlockDecl MATERIAL_BLOCK;
 const BlockDecl MATERIAL_BLOCK = {"Material", MATERIAL_FIELDS, (int)(sizeof MATERIAL_FIELDS / sizeof MATERIAL_FIELDS[0])};
+
+void Print_Steel_Material_Kept_Values(const SteelMaterial* m, PrintStream* s)
+{
+    if (!m)
+        return;
+    /* the buckling class means something for an aluminium alone, whose
+       lines name the class they compute with; the grade is an index whose
+       own line names the grade computed instead */
+    Print_Embedded_In_Use(s, &MATERIAL_BLOCK, MATERIAL_OWN_VALUES, m->user_values);
+}
 
 /* An alloy index outside the table of the aluminium kind (which the owner
    sets, the block does not store) selects no values: without the user's

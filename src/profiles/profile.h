@@ -231,6 +231,13 @@ int    Profile_From_Plate(const SteelPlate* plate, ProfileRecord* p);
    print flags. Nothing for a null record or stream. */
 void   Profile_Print(const ProfileRecord* p, PrintStream* stream, int long_form, int values, int flags);
 
+/* The lines of the profile's switches and choices (its source, its
+   material's, its welds') that are computed as another value, as the block
+   holds them, in the block's order ("Profil: Naht oben = 2, gerechnet mit
+   ..."): a component's input lines open with them for each profile its
+   block embeds. Nothing without a stream. */
+void   Profile_Print_Kept_Values(const ProfileRecord* p, PrintStream* stream);
+
 /* Default profiles of the components; each gives Profile_Compute's result. */
 int    Profile_Default_HE280A(ProfileRecord* p);
 int    Profile_Default_IPE200(ProfileRecord* p);

@@ -13,6 +13,7 @@
 #include "kwvlib/strhelp.h"
 #include "platform/vodudiredu.h"
 #include "profiles/profile_db.h"
+#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/verdict.h"
 
 const char* const PROFILE_TYPE_NAMES[PROFILE_TYPE_COUNT] = {
@@ -285,17 +286,24 @@ static int _Still_As_Read(const ProfileRecord* p)
     return std::memcmp(input, p->read_input, sizeof input) == 0;
 }
 
+/* The source the block holds. */
+static int _Source_To_Write(const ProfileRecord* p)
+{
+    /* a profile the data lack goes back as the manager profile it was read as */
+    int source = p->unlisted ? SOURCE_MANAGER : p->source;
+    /* so does one read where its manager is missing, while unchanged */
+    if (p->manager_missing && source == SOURCE_PARAMETRIC && _Still_As_Read(p))
+        source = SOURCE_MANAGER;
+    return source;
+}
+
 int Profile_Write(FILE* file, ProfileRecord* p)
 {
     if (file == nullptr || p == nullptr)
         return 1;
     if (std::fprintf(file, " %d\n", PROFILE_BLOCK_VERSION) < 0)
         return 1;
-    /* a profile the data lack goes back as the manager profile it was read as */
-    int source = p->unlisted ? SOURCE_MANAGER : p->source;
-    /* so does one read where its manager is missing, while unchanged */
-    if (p->manager_missing && source == SOURCE_PARAMETRIC && _Still_As_Read(p))
-        source = SOURCE_MANAGER;
+    const int source = _Source_To_Write(p);
     /* a profile read by its name gets back the type and switch it stored */
     const int kept = p->from_name && source == SOURCE_MANAGER;
     if (std::fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf\n", source, kept ? p->stored_type : p->type,
@@ -419,6 +427,16 @@ static constexpr FieldDecl PROFILE_FIELDS[] = {
 };
 extern const BlockDecl PROFILE_BLOCK;
 const BlockDecl PROFILE_BLOCK = {"Profil", PROFILE_FIELDS, (int)(sizeof PROFILE_FIELDS / sizeof PROFILE_FIELDS[0])};
+
+void Profile_Print_Kept_Values(const ProfileRecord* p, PrintStream* stream)
+{
+    if (!p)
+        return;
+    Print_Embedded_In_Use(stream, &PROFILE_BLOCK, PROFILE_SOURCE_FIELD, _Source_To_Write(p));
+    Print_Steel_Material_Kept_Values(&p->material, stream);
+    Print_Embedded_In_Use(stream, &PROFILE_BLOCK, PROFILE_WELD_TOP_FIELD, p->weld_kind_o);
+    Print_Embedded_In_Use(stream, &PROFILE_BLOCK, PROFILE_WELD_BOTTOM_FIELD, p->weld_kind_u);
+}
 
 static int _Read_Block(FILE* file, ProfileRecord* p, int* block_version)
 {

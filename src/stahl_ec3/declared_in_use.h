@@ -49,12 +49,16 @@ void Print_Declared_Switches_In_Use(PrintStream* s, const BlockDecl* block, cons
         Print_Declared_In_Use(s, block, d.id, stored->*d.member);
 }
 
-struct JobRecord;
-
-/* The lines of the switches and choices of the records the component's
-   block embeds (materials, profiles, fasteners) that are computed as
-   another value: "Material: eigene Werte = 2, gerechnet mit eigene Werte =
-   1 (...)". Nothing without a stream. */
-void Print_Embedded_Kept_Values(const JobRecord* job, int component, PrintStream* s);
+/* The line of a switch or choice of a record a component's block embeds
+   (a material, profile or fastener) that is computed as another value:
+   "<block>: <name> = 3, gerechnet mit <name> = 1 (<meaning>)", the block
+   named since the same switch stands in several records. Nothing for a
+   field whose value beyond the offered ones is not kept, for a value
+   computed as stored, or without a stream. Each embedded record says its
+   own from its record, in the order its block holds them
+   (Print_Steel_Material_Kept_Values, Profile_Print_Kept_Values,
+   Print_Fastener_Kept_Values); a component's input lines open with those
+   of the records its block embeds. */
+void Print_Embedded_In_Use(PrintStream* s, const BlockDecl* block, int id, int stored);
 
 #endif

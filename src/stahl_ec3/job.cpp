@@ -10,7 +10,6 @@
 #include "base/edition.h"
 #include "platform/hostfs.h"
 #include "stahl_ec3/component_order.h"
-#include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
@@ -416,7 +415,6 @@ void Component_Print_Input(JobRecord* job, int component, PrintStream* s, int in
     const ComponentOperations* op = _Operations_Of(component);
     if (!job || !op)
         return;
-    Print_Embedded_Kept_Values(job, component, s);
     op->print_input(job, s, info, graphic);
 }
 

@@ -36,6 +36,7 @@
 #include "stahl_ec3/mainloop.h"
 #include "stahl_ec3/prlist.h"
 #include "stahl_ec3/textout.h"
+#include "support/print_capture.h"
 #include "support/property_share.h"
 #include "support/text_lines.h"
 
@@ -99,6 +100,37 @@ bool No_Meaning(const Place& p)
         if (n.block == p.block && n.field == p.field->id)
             return true;
     return false;
+}
+
+/* The blocks whose records a component's block embeds. */
+bool Embedded_Block(const BlockDecl* block)
+{
+    return block == &MATERIAL_BLOCK || block == &PROFILE_BLOCK || block == &FASTENER_BLOCK || block == &WELD_BLOCK;
+}
+
+/* Each sample in both editions read with the places of its declared
+   values: fn(icon, component, edition, sample, places, index), index
+   counting the inputs of the sample over both editions (Property_Takes). */
+template <class Fn>
+void For_Each_Sample(Fn fn)
+{
+    for (int icon = COMPONENT_ICON_FIRST; icon <= COMPONENT_ICON_LAST; icon++) {
+        const int component = Icon_To_Component(icon);
+        if (component == 0)
+            continue;
+        size_t index = 0;
+        for (int edition : {EDITION_2010, EDITION_2025}) {
+            const std::string sample = With_Edition(Sample_Input(icon), edition);
+            std::vector<Place> places;
+            static JobRecord job;
+            const int read = Read_Into(&job, component, sample, &places);
+            Release_Loads(&job);
+            if (read != 0)
+                ADD_FAILURE() << "K" << icon << ": the sample is not read";
+            else
+                fn(icon, component, edition, sample, places, index);
+        }
+    }
 }
 
 /* The first line where two texts differ: "line n: "a" -> "b"". */
@@ -191,75 +223,177 @@ TEST(BeyondKept, ValuesWithAMeaningOfTheirOwnAreOffered)
 TEST(BeyondKept, AValueBeyondTheOfferedOnesIsComputedAsTheValueItMeans)
 {
     size_t tried = 0, differing = 0;
-    for (int icon = COMPONENT_ICON_FIRST; icon <= COMPONENT_ICON_LAST; icon++) {
-        const int component = Icon_To_Component(icon);
-        if (component == 0)
-            continue;
-        size_t index = 0;
-        for (int edition : {EDITION_2010, EDITION_2025}) {
-            const std::string sample = With_Edition(Sample_Input(icon), edition);
-            std::vector<Place> places;
-            static JobRecord job;
-            ASSERT_EQ(Read_Into(&job, component, sample, &places), 0) << "K" << icon;
-            Release_Loads(&job);
-            for (const Place& p : places) {
-                /* the records a block embeds are said by one reading of
-                   the whole block: their first place stands for the others */
-                const bool embedded = p.block == &MATERIAL_BLOCK || p.block == &PROFILE_BLOCK ||
-                                      p.block == &FASTENER_BLOCK || p.block == &WELD_BLOCK;
-                if (!Kept_Switch(p.field) || (embedded && p.occurrence > 0) || !Property_Takes(index++, icon))
+    For_Each_Sample([&](int icon, int component, int edition, const std::string& sample,
+                        const std::vector<Place>& places, size_t& index) {
+        for (const Place& p : places) {
+            /* a record a block embeds says its kept values alike
+               wherever it stands (every place is tried by
+               EmbeddedRecordsSayTheirKeptValuesAtTheHeadOfTheInputLines):
+               its first place stands for the others */
+            if (!Kept_Switch(p.field) || (Embedded_Block(p.block) && p.occurrence > 0) ||
+                !Property_Takes(index++, icon))
+                continue;
+            const std::string where = "K" + std::to_string(icon) + " edition " + std::to_string(edition) + ", " +
+                                      p.block->block + " " + p.field->name + " #" +
+                                      std::to_string(p.occurrence + 1);
+            std::map<int, Outcome> outcomes;
+            auto outcome = [&](int v) -> const Outcome& {
+                auto found = outcomes.find(v);
+                if (found == outcomes.end())
+                    found = outcomes.emplace(v, Batch_Of(component, With_Token(sample, p.offset, v), true)).first;
+                return found->second;
+            };
+            for (int v : Values_Of(p.field)) {
+                tried++;
+                const std::string text = With_Token(sample, p.offset, v);
+                const Outcome& got = outcome(v);
+                ASSERT_EQ(got.read, 0) << where << " = " << v;
+                const int meant = Field_In_Use(p.field, v);
+                const Outcome& as = outcome(meant);
+                /* a record the check completes on purpose (a material
+                   that follows its profile) is written completed for
+                   the value meant too */
+                if (got.saved != text && as.saved == With_Token(sample, p.offset, meant))
+                    ADD_FAILURE() << where << " = " << v << ": a save after the list changes the file: "
+                                  << First_Difference(Split_Lines(text), Split_Lines(got.saved));
+                if (meant == v)
                     continue;
-                const std::string where = "K" + std::to_string(icon) + " edition " + std::to_string(edition) + ", " +
-                                          p.block->block + " " + p.field->name + " #" +
-                                          std::to_string(p.occurrence + 1);
-                std::map<int, Outcome> outcomes;
-                auto outcome = [&](int v) -> const Outcome& {
-                    auto found = outcomes.find(v);
-                    if (found == outcomes.end())
-                        found = outcomes.emplace(v, Batch_Of(component, With_Token(sample, p.offset, v), true)).first;
-                    return found->second;
-                };
-                for (int v : Values_Of(p.field)) {
-                    tried++;
-                    const std::string text = With_Token(sample, p.offset, v);
-                    const Outcome& got = outcome(v);
-                    ASSERT_EQ(got.read, 0) << where << " = " << v;
-                    const int meant = Field_In_Use(p.field, v);
-                    const Outcome& as = outcome(meant);
-                    /* a record the check completes on purpose (a material
-                       that follows its profile) is written completed for
-                       the value meant too */
-                    if (got.saved != text && as.saved == With_Token(sample, p.offset, meant))
-                        ADD_FAILURE() << where << " = " << v << ": a save after the list changes the file: "
-                                      << First_Difference(Split_Lines(text), Split_Lines(got.saved));
-                    if (meant == v)
-                        continue;
-                    differing++;
-                    const std::string what = where + " = " + std::to_string(v) + " (computed as " +
-                                             std::to_string(meant) + ")";
-                    EXPECT_NEAR(got.u, as.u, 0.0005) << what;
-                    const std::vector<std::string> lines = Split_Lines(got.list), meant_lines = Split_Lines(as.list);
-                    const std::set<std::string> meant_set(meant_lines.begin(), meant_lines.end());
-                    bool said = false;
-                    for (const std::string& l : lines)
-                        said = said || (!meant_set.count(l) && l.find("gerechnet mit") != std::string::npos &&
-                                        l.find(p.field->name) != std::string::npos);
-                    /* nothing reads it, or the check replaces it on purpose
-                       (a material that follows its profile) */
-                    if (!said && got.list == as.list && (No_Meaning(p) || got.saved != text))
-                        continue;
-                    EXPECT_TRUE(said) << what << ": no line says \"gerechnet mit\" with the field's name";
-                    const std::vector<std::string> rest = Without_Working_Lines(got.list, meant_set),
-                                                    meant_rest = Without_Working_Lines(as.list, meant_set);
-                    if (rest != meant_rest)
-                        ADD_FAILURE() << what << ": the list differs from the list of the value it means: "
-                                      << First_Difference(rest, meant_rest);
-                }
+                differing++;
+                const std::string what = where + " = " + std::to_string(v) + " (computed as " +
+                                         std::to_string(meant) + ")";
+                EXPECT_NEAR(got.u, as.u, 0.0005) << what;
+                const std::vector<std::string> lines = Split_Lines(got.list), meant_lines = Split_Lines(as.list);
+                const std::set<std::string> meant_set(meant_lines.begin(), meant_lines.end());
+                bool said = false;
+                for (const std::string& l : lines)
+                    said = said || (!meant_set.count(l) && l.find("gerechnet mit") != std::string::npos &&
+                                    l.find(p.field->name) != std::string::npos);
+                /* nothing reads it, or the check replaces it on purpose
+                   (a material that follows its profile) */
+                if (!said && got.list == as.list && (No_Meaning(p) || got.saved != text))
+                    continue;
+                EXPECT_TRUE(said) << what << ": no line says \"gerechnet mit\" with the field's name";
+                const std::vector<std::string> rest = Without_Working_Lines(got.list, meant_set),
+                                                meant_rest = Without_Working_Lines(as.list, meant_set);
+                if (rest != meant_rest)
+                    ADD_FAILURE() << what << ": the list differs from the list of the value it means: "
+                                  << First_Difference(rest, meant_rest);
             }
         }
-    }
+    });
     printf("%zu values set, %zu computed as another\n", tried, differing);
     EXPECT_GT(tried, Property_Stride() > 1 ? 40u : 400u);
+}
+
+namespace {
+
+/* The lines of the kept values of the records the component's block
+   embeds, found where the block as written for the job holds them: the
+   block read back with the tracer, each place of an embedded record's
+   kept switch or choice whose value is computed as another, in the order
+   of the block (the buckling class is said by an aluminium's own lines). */
+std::string Embedded_Kept_Lines_Of_Block(JobRecord* job, int component)
+{
+    std::vector<Place> places;
+    FILE* block = tmpfile();
+    if (!block)
+        return "<no temporary file>";
+    static JobRecord scratch;
+    Init_Job(&scratch, component);
+    const bool written = Component_Write(block, job, component) == 0 && fflush(block) == 0;
+    rewind(block);
+    Set_Field_Tracer(Note_Place, &places);
+    const int read = written ? Component_Read(block, &scratch, component) : 1;
+    Set_Field_Tracer(nullptr, nullptr);
+    fclose(block);
+    if (read != 0)
+        return "<block not read back>";
+    PrintCapture lines;
+    for (const Place& p : places) {
+        const int used = Field_In_Use(p.field, p.value);
+        if (!Embedded_Block(p.block) || !Kept_Switch(p.field) || used == p.value ||
+            (p.block == &MATERIAL_BLOCK && p.field->id == MATERIAL_BUCKLING_CLASS))
+            continue;
+        char meaning[160];
+        Field_Meaning(p.field, meaning, sizeof meaning);
+        Print_Working_Value(lines.Stream(), "%s: %s = %d", "%s = %d (%s)", p.block->block, p.field->name, p.value,
+                            p.field->name, used, meaning);
+    }
+    return lines.Text();
+}
+
+/* The lines of a list that say an embedded record's kept value. */
+size_t Embedded_Kept_Line_Count(const std::string& text)
+{
+    size_t count = 0;
+    for (const std::string& l : Split_Lines(text))
+        for (const BlockDecl* b : {&MATERIAL_BLOCK, &PROFILE_BLOCK, &FASTENER_BLOCK, &WELD_BLOCK})
+            if (l.find(std::string(b->block) + ": ") != std::string::npos && l.find("gerechnet mit") != std::string::npos)
+                count++;
+    return count;
+}
+
+/* The text with each place set to its value, from the last place back so
+   that the offsets before it stay. */
+std::string With_Tokens(std::string text, std::vector<std::pair<long, int>> values)
+{
+    std::sort(values.begin(), values.end());
+    for (auto v = values.rbegin(); v != values.rend(); ++v)
+        text = With_Token(text, v->first, v->second);
+    return text;
+}
+
+}
+
+/* Each material, profile and fastener a block embeds says its kept values
+   at the head of the component's input lines, once, in the order the block
+   holds them: for every sample in both editions, each place of such a
+   switch or choice set to each value beyond the offered ones, and all of
+   them at once, the input lines open with the lines the block read back
+   with the tracer names, and say none of them again. */
+TEST(BeyondKept, EmbeddedRecordsSayTheirKeptValuesAtTheHeadOfTheInputLines)
+{
+    size_t files = 0, said = 0;
+    For_Each_Sample([&](int icon, int component, int edition, const std::string& sample,
+                        const std::vector<Place>& places, size_t& index) {
+        static JobRecord job;
+        std::vector<std::pair<std::string, std::string>> texts;     /* what, file */
+        std::vector<std::pair<long, int>> all;
+        for (const Place& p : places) {
+            if (!Embedded_Block(p.block) || !Kept_Switch(p.field))
+                continue;
+            std::vector<int> beyond;
+            for (int v : Values_Of(p.field))
+                if (!Field_Offered(p.field, v))
+                    beyond.push_back(v);
+            const std::string where = std::string(p.block->block) + " " + p.field->name + " #" +
+                                      std::to_string(p.occurrence + 1);
+            for (int v : beyond)
+                if (Property_Takes(index++, icon))
+                    texts.push_back({where + " = " + std::to_string(v), With_Token(sample, p.offset, v)});
+            all.push_back({p.offset, beyond[all.size() % beyond.size()]});
+        }
+        texts.push_back({"every place at once", With_Tokens(sample, all)});
+        for (const auto& t : texts) {
+            SCOPED_TRACE("K" + std::to_string(icon) + " edition " + std::to_string(edition) + ", " + t.first);
+            ASSERT_EQ(Read_Into(&job, component, t.second), 0);
+            const std::string expected = Embedded_Kept_Lines_Of_Block(&job, component);
+            std::string input;
+            {
+                PrintCapture lines;
+                Component_Print_Input(&job, component, lines.Stream(), 0, 0);
+                input = lines.Text();
+            }
+            Release_Loads(&job);
+            files++;
+            said += !expected.empty();
+            EXPECT_EQ(input.compare(0, expected.size(), expected), 0)
+                << "expected at the head:\n" << expected << "input lines:\n" << input;
+            EXPECT_EQ(Embedded_Kept_Line_Count(input), Embedded_Kept_Line_Count(expected)) << input;
+        }
+    });
+    printf("%zu files, %zu with a kept value of an embedded record\n", files, said);
+    EXPECT_GT(said, Property_Stride() > 1 ? 30u : 200u);
 }
 
 /* The K14 sample (rows p 95, M20 10.9, HE 280 A) with F_fc,Ed = 110 kN per

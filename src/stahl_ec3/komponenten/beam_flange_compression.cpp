@@ -715,10 +715,19 @@ int Beam_Flange_Compression_Read(FILE* fp, BeamFlangeCompressionRecord* rec)
     return 0;
 }
 
+/* The kept values of the records the block embeds, in the order the reader
+   above takes them. */
+static void _Print_Embedded_Kept_Values(const BeamFlangeCompressionRecord* r, PrintStream* s)
+{
+    Print_Steel_Material_Kept_Values(&r->material, s);
+    Profile_Print_Kept_Values(&r->profile, s);
+}
+
 void Beam_Flange_Compression_Print_Input(const BeamFlangeCompressionRecord* stored, PrintStream* s, int info)
 {
     if (!stored || !s)
         return;
+    _Print_Embedded_Kept_Values(stored, s);
     const double indent = Get_Paragraph_Indent();
 
     Print_List_Text(s, "%sTräger / Stütze:\n", LINE_LEAD);

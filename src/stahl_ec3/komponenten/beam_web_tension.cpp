@@ -382,10 +382,19 @@ int Beam_Web_Tension_Read(FILE* fp, BeamWebTensionRecord* rec)
     return 0;
 }
 
+/* The kept values of the records the block embeds, in the order the reader
+   above takes them. */
+static void _Print_Embedded_Kept_Values(const BeamWebTensionRecord* r, PrintStream* s)
+{
+    Print_Steel_Material_Kept_Values(&r->material, s);
+    Profile_Print_Kept_Values(&r->profile, s);
+}
+
 void Beam_Web_Tension_Print_Input(const BeamWebTensionRecord* stored, PrintStream* s, int info)
 {
     if (!stored || !s)
         return;
+    _Print_Embedded_Kept_Values(stored, s);
     Print_List_Text(s, "%sTräger:  ", LINE_LEAD);
     if (stored->profile_flag) {
         Profile_Print(&stored->profile, s, 1, info, 1);

@@ -402,6 +402,7 @@ void Bolts_Shear_Print_Input(const BoltsShearRecord* stored, PrintStream* s, int
 {
     if (!stored || !s)
         return;
+    Print_Fastener_Kept_Values(&stored->fastener, s);
     BoltsShearRecord used;              /* the values the edition computes with */
     BoltsShearNotes notes;
     Bolts_Shear_In_Use(stored, &used, &notes);

@@ -323,10 +323,19 @@ int Bolts_Tension_Read(FILE* fp, BoltsTensionRecord* rec)
     return 0;
 }
 
+/* The kept values of the records the block embeds, in the order the reader
+   above takes them. */
+static void _Print_Embedded_Kept_Values(const BoltsTensionRecord* r, PrintStream* s)
+{
+    Print_Fastener_Kept_Values(&r->fastener, s);
+    Print_Steel_Material_Kept_Values(&r->plate.material, s);
+}
+
 void Bolts_Tension_Print_Input(const BoltsTensionRecord* stored, PrintStream* s, int info)
 {
     if (!stored || !s)
         return;
+    _Print_Embedded_Kept_Values(stored, s);
     BoltsTensionRecord used;            /* the values the edition computes with */
     Bolts_Tension_In_Use(stored, &used, nullptr);
     const FastenerRecord& fastener = used.fastener;

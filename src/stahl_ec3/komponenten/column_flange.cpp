@@ -979,6 +979,18 @@ int Column_Flange_Read(FILE* fp, ColumnFlangeRecord* rec)
     return result;
 }
 
+/* The kept values of the records the block embeds, in the order the reader
+   above takes them. */
+static void _Print_Embedded_Kept_Values(const ColumnFlangeRecord* r, PrintStream* s)
+{
+    Print_Fastener_Kept_Values(&r->bolts, s);
+    Print_Steel_Material_Kept_Values(&r->stiffener_plate.material, s);
+    Print_Steel_Material_Kept_Values(&r->backing_plate.material, s);
+    Print_Steel_Material_Kept_Values(&r->column_flange.material, s);
+    Print_Steel_Material_Kept_Values(&r->beam_flange.material, s);
+    Profile_Print_Kept_Values(&r->column_profile, s);
+}
+
 /* ---- input protocol -------------------------------------------------------- */
 
 /* Row spacings (index "") or stiffener spacings ("st,"): a line end after
@@ -1047,6 +1059,7 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* stored, PrintStream* s, int in
 {
     if (!stored || !s)
         return 0;
+    _Print_Embedded_Kept_Values(stored, s);
     const double indent = Get_Paragraph_Indent();
     const double b_fc = stored->column_flange.b;
     ColumnFlangeRecord used;

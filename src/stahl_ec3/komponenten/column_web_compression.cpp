@@ -1458,12 +1458,23 @@ int Column_Web_Compression_Read(FILE* fp, ColumnWebCompressionRecord* rec)
     return 0;
 }
 
+/* The kept values of the records the block embeds, in the order the reader
+   above takes them. */
+static void _Print_Embedded_Kept_Values(const ColumnWebCompressionRecord* r, PrintStream* s)
+{
+    Print_Steel_Material_Kept_Values(&r->material, s);
+    Print_Steel_Material_Kept_Values(&r->web_plate.material, s);
+    Print_Steel_Material_Kept_Values(&r->stiffeners.material, s);
+    Profile_Print_Kept_Values(&r->profile, s);
+}
+
 /* ---- input protocol ---------------------------------------------------- */
 
 int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* stored, PrintStream* s, int info)
 {
     if (!stored || !s)
         return 0;
+    _Print_Embedded_Kept_Values(stored, s);
     const int e2025 = ACTIVE_EDITION == EDITION_2025;
     const double indent = Get_Paragraph_Indent();
     int r = 0;

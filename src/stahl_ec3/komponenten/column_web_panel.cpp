@@ -982,12 +982,24 @@ int Column_Web_Panel_Read(FILE* fp, ColumnWebPanelRecord* rec)
     return 0;
 }
 
+/* The kept values of the records the block embeds, in the order the reader
+   above takes them. */
+static void _Print_Embedded_Kept_Values(const ColumnWebPanelRecord* r, PrintStream* s)
+{
+    Print_Steel_Material_Kept_Values(&r->column_material, s);
+    Print_Steel_Material_Kept_Values(&r->stiffener_plate.material, s);
+    Print_Steel_Material_Kept_Values(&r->web_plate.material, s);
+    Profile_Print_Kept_Values(&r->column_profile, s);
+    Profile_Print_Kept_Values(&r->beam_profile, s);
+}
+
 /* ---- input protocol ---------------------------------------------------- */
 
 int Column_Web_Panel_Print_Input(ColumnWebPanelRecord* stored, PrintStream* s, int info, int graphic)
 {
     if (!stored || !s)
         return 0;
+    _Print_Embedded_Kept_Values(stored, s);
     const int e2025 = ACTIVE_EDITION == EDITION_2025;
     const double indent = Get_Paragraph_Indent();
     int r = 0;

@@ -1344,12 +1344,23 @@ int Column_Web_Tension_Read(FILE* fp, ColumnWebTensionRecord* rec)
     return 0;
 }
 
+/* The kept values of the records the block embeds, in the order the reader
+   above takes them. */
+static void _Print_Embedded_Kept_Values(const ColumnWebTensionRecord* r, PrintStream* s)
+{
+    Print_Steel_Material_Kept_Values(&r->material, s);
+    Print_Steel_Material_Kept_Values(&r->web_plate.material, s);
+    Profile_Print_Kept_Values(&r->profile, s);
+    Print_Steel_Material_Kept_Values(&r->stiffener.material, s);
+}
+
 /* ---- Input protocol ------------------------------------------------------- */
 
 int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* stored, PrintStream* s, int info, int graphic)
 {
     if (!stored || !s)
         return -1;
+    _Print_Embedded_Kept_Values(stored, s);
     const double indent = Get_Paragraph_Indent();
     const int welded = stored->connection == 0;
     const int e2025 = ACTIVE_EDITION == EDITION_2025;

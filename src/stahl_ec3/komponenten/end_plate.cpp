@@ -908,6 +908,17 @@ int End_Plate_Read(FILE* fp, EndPlateRecord* rec)
     return 0;
 }
 
+/* The kept values of the records the block embeds, in the order the reader
+   above takes them. */
+static void _Print_Embedded_Kept_Values(const EndPlateRecord* r, PrintStream* s)
+{
+    Print_Fastener_Kept_Values(&r->bolts, s);
+    Print_Steel_Material_Kept_Values(&r->plate.material, s);
+    Print_Steel_Material_Kept_Values(&r->beam_material, s);
+    Profile_Print_Kept_Values(&r->beam_profile, s);
+    Print_Steel_Material_Kept_Values(&r->rib_plate.material, s);
+}
+
 /* ---- input protocol ----------------------------------------------------- */
 
 /* Bases of the model for rows of four bolts. */
@@ -972,6 +983,7 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
 {
     if (!rec || !s)
         return 0;
+    _Print_Embedded_Kept_Values(rec, s);
     const char* L = LINE_LEAD;
     const double l_p = rec->plate.l, b_p = rec->plate.b;
     int r;

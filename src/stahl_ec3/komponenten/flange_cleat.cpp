@@ -508,10 +508,20 @@ int Flange_Cleat_Read(FILE* fp, FlangeCleatRecord* rec)
     return 0;
 }
 
+/* The kept values of the records the block embeds, in the order the reader
+   above takes them. */
+static void _Print_Embedded_Kept_Values(const FlangeCleatRecord* r, PrintStream* s)
+{
+    Print_Fastener_Kept_Values(&r->bolts, s);
+    Print_Steel_Material_Kept_Values(&r->material, s);
+    Profile_Print_Kept_Values(&r->profile, s);
+}
+
 void Flange_Cleat_Print_Input(const FlangeCleatRecord* stored, PrintStream* s, int info)
 {
     if (!stored || !s)
         return;
+    _Print_Embedded_Kept_Values(stored, s);
     FlangeCleatRecord used;             /* the values the edition computes with */
     Flange_Cleat_In_Use(stored, &used, nullptr);
     const double indent = Get_Paragraph_Indent();

@@ -1003,12 +1003,23 @@ int Haunched_Beam_Read(FILE* fp, HaunchedBeamRecord* rec)
     return 0;
 }
 
+/* The kept values of the records the block embeds, in the order the reader
+   above takes them. */
+static void _Print_Embedded_Kept_Values(const HaunchedBeamRecord* r, PrintStream* s)
+{
+    Print_Steel_Material_Kept_Values(&r->material, s);
+    Print_Steel_Material_Kept_Values(&r->stiffener_plate.material, s);
+    Profile_Print_Kept_Values(&r->beam, s);
+    Profile_Print_Kept_Values(&r->haunch, s);
+}
+
 /* ---- input protocol ---------------------------------------------------- */
 
 void Haunched_Beam_Print_Input(const HaunchedBeamRecord* stored, PrintStream* s, int info)
 {
     if (!stored || !s)
         return;
+    _Print_Embedded_Kept_Values(stored, s);
     const double indent = Get_Paragraph_Indent();
     const char* d = MULTIPLY_SIGN;
 

@@ -441,6 +441,7 @@ void Plate_Print_Input(const PlateComponentRecord* stored, PrintStream* s, int i
 {
     if (!stored || !s)
         return;
+    Print_Steel_Material_Kept_Values(&stored->material, s);
     PlateComponentRecord used;
     PlateNotes notes;
     Plate_In_Use(stored, &used, &notes);

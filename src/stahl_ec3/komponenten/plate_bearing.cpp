@@ -614,10 +614,20 @@ int Plate_Bearing_Read(FILE* fp, PlateBearingRecord* rec)
     return 0;
 }
 
+/* The kept values of the records the block embeds, in the order the reader
+   above takes them. */
+static void _Print_Embedded_Kept_Values(const PlateBearingRecord* r, PrintStream* s)
+{
+    Print_Fastener_Kept_Values(&r->fastener, s);
+    Print_Steel_Material_Kept_Values(&r->plate.material, s);
+    Profile_Print_Kept_Values(&r->angle, s);
+}
+
 void Plate_Bearing_Print_Input(const PlateBearingRecord* stored, PrintStream* s, int info)
 {
     if (!stored || !s)
         return;
+    _Print_Embedded_Kept_Values(stored, s);
     PlateBearingRecord used;            /* the values the edition computes with */
     Plate_Bearing_In_Use(stored, &used, nullptr);
     const double indent = Get_Paragraph_Indent();

@@ -1136,12 +1136,21 @@ int Thermal_End_Plate_Read(FILE* fp, ThermalEndPlateRecord* rec)
     return 0;
 }
 
+/* The kept values of the records the block embeds, in the order the reader
+   above takes them. */
+static void _Print_Embedded_Kept_Values(const ThermalEndPlateRecord* r, PrintStream* s)
+{
+    Print_Steel_Material_Kept_Values(&r->layer.material, s);
+    Print_Fastener_Kept_Values(&r->bolts, s);
+}
+
 /* ---- input protocol ---------------------------------------------------- */
 
 void Thermal_End_Plate_Print_Input(const ThermalEndPlateRecord* stored, PrintStream* s, int info)
 {
     if (!stored || !s)
         return;
+    _Print_Embedded_Kept_Values(stored, s);
     const double indent = Get_Paragraph_Indent();
 
     Print_List_Text(s, "%sThermische Trennschicht (Elastomerlager", LINE_LEAD);

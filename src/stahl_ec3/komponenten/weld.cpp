@@ -367,10 +367,21 @@ int Weld_Read(FILE* fp, WeldComponentRecord* rec)
     return 0;
 }
 
+/* The kept values of the records the block embeds, in the order the reader
+   above takes them. */
+static void _Print_Embedded_Kept_Values(const WeldComponentRecord* r, PrintStream* s)
+{
+    /* the weld record keeps no switch or choice beyond its offered values */
+    Print_Steel_Material_Kept_Values(&r->plate1.material, s);
+    Print_Steel_Material_Kept_Values(&r->plate2.material, s);
+    Profile_Print_Kept_Values(&r->angle, s);
+}
+
 void Weld_Print_Input(const WeldComponentRecord* stored, PrintStream* s, int info)
 {
     if (!stored || !s)
         return;
+    _Print_Embedded_Kept_Values(stored, s);
     WeldComponentRecord used;           /* the values the edition computes with */
     WeldNotes notes;
     Weld_In_Use(stored, &used, &notes);
