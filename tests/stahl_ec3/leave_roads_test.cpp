@@ -885,8 +885,8 @@ TEST_F(LeaveRoads, ABatchRunOverlappedByASaveLeavesNoListOrPdfOfAnotherInput)
    another run of the item waits for it: the other goes on without the
    lock, and the held one goes on after it. A page's save held between its
    mark and its rename while a batch run of the old input puts its list in
-   place and takes the mark away; a batch run held before its rename while
-   a page saves and leaves ("speichern und beenden"). Each held run is
+   place and takes the mark away; a batch run held before its rename, or
+   at it, while a page saves and leaves ("speichern und beenden"). Each held run is
    killed after it went on: the list beside the item is of the input on
    disk or marked, and a PDF beside it is of that list. */
 namespace {
@@ -915,6 +915,9 @@ struct HeldRoad {
 const HeldRoad HELD_ROADS[] = {
     {"a page's save held between its mark and its rename", false, "input marked", nullptr},
     {"a batch run held before its rename", true, "input compared", "list"},
+    /* after its last comparison of the input: the page's list and its
+       taking away of the mark land while it stands there */
+    {"a batch run held at its rename", true, "list checked", "list"},
 };
 
 }
