@@ -926,7 +926,9 @@ TEST_F(LeaveRoads, ABatchRunOverlappedByASaveLeavesNoListOrPdfOfAnotherInput)
         }
         if (!shown.empty() && shown[0] != '/')
             shown = folder + "/" + shown;
-        ASSERT_NE(shown, "") << "nothing shown or printed: " << said;
+        EXPECT_NE(shown, "") << "nothing shown or printed: " << said;
+        if (shown.empty())
+            continue;
         EXPECT_TRUE(Without_Dates(Read_File_Bytes(shown)) == Without_Dates(Read_File_Bytes(page_pdf)))
             << "the page showed or printed another design than its own: " << shown;
         static const char REPLACED[] = "durch einen anderen Lauf dieser Position ersetzt";
