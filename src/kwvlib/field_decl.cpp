@@ -253,6 +253,15 @@ void Read_Error_Note_Scan(FILE* fp)
         c = fgetc(fp);
     }
     token[n] = '\0';
+    /* a file cut right after a number, with no line end: the scan took the
+       number whole and stopped at the file's end, so the walk back found
+       the last value read, not the cause; the cause is the end */
+    const bool at_end = c == EOF && start + (long)n == at && fseek(fp, at, SEEK_SET) == 0 && fgetc(fp) == EOF;
+    char* number_end = nullptr;
+    if (at_end && n > 0 && (strtod(token, &number_end), number_end == token + n)) {
+        token[0] = '\0';
+        start = at;
+    }
     clearerr(fp);
     fseek(fp, at, SEEK_SET);
     memset(&READ_ERROR, 0, sizeof READ_ERROR);

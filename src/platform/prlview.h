@@ -42,6 +42,22 @@ const int PDF_LIST_REPLACED = 8;
 int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListDamage* damage = nullptr,
                           FILE* list = nullptr);
 
+/* The same list rendered to a PDF of the caller's own (pdf_path, a file in
+   TEMP that no run of the item writes): nothing is looked at beside the
+   list, and results 7 and 8 do not arise. read gets the stamp of the list
+   read (from list where given, else from prl_path), for
+   Put_Print_List_PDF. */
+struct HostFileStamp;
+int Render_Print_List_Own_PDF(const char* prl_path, FILE* list, const char* pdf_path, PrintListDamage* damage,
+                              HostFileStamp* read);
+/* Such a PDF (own_pdf) put beside its list as pdf_path: copied into a
+   temporary file beside it, and put in only while the list read (read)
+   stands at prl_path, in the lock of its folder. 0 done, 2 not written
+   (damage->pdf_error says why; an old PDF stays), PDF_NOT_KNOWN_ON_DISK,
+   PDF_LIST_REPLACED (an old PDF then stays as it was). */
+int Put_Print_List_PDF(const char* own_pdf, const char* prl_path, const HostFileStamp& read, const char* pdf_path,
+                       PrintListDamage* damage);
+
 /* What prl2pdf IN.PRL OUT.pdf does: renders the list, says a result other
    than 0 in one line on standard error (Report_PDF_Result) and gives the
    exit code: 0 done, 3 damaged records skipped, 4 a list beyond

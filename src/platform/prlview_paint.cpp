@@ -209,12 +209,37 @@ void _Paint_Page(cairo_surface_t* pdf, cairo_t*& cr, const Page& page, int p, co
     cairo_show_page(cr);
 }
 
-/* Finishes the PDF and its temporary file and puts it in place of target;
-   the first failure's errno stays in sink. */
-/* The PDF goes in only beside the list it was made from: in the lock of
-   its folder (the one every run of the item takes to put a list in place),
-   the list at prl_path must still be the file that was read (read).
-   Otherwise the temporary file goes and sink.replaced says so. */
+/* Puts the complete temporary file of a PDF in place of target. Beside a
+   list (prl_path) it goes in only while the list it was made from stands
+   there: in the lock of its folder (the one every run of the item takes to
+   put a list in place), the list at prl_path must still be the file that
+   was read (read); otherwise the temporary file goes and sink.list_replaced
+   says so. Without prl_path it is a file of the caller's own, which no run
+   of the item writes. */
+void _Put_In(PdfSink& sink, const char* temp, const char* target, const char* prl_path, const HostFileStamp& read)
+{
+    errno = 0;
+    const int lock = prl_path ? Host_Lock_Folder_Of(target) : -1;
+    if (prl_path) {
+        HostFileStamp now;
+        Host_File_Stamp(prl_path, &now);
+        if (now != read) {
+            Host_Unlock_Folder(lock);
+            Host_Remove(temp);
+            sink.list_replaced = true;
+            return;
+        }
+    }
+    const int replaced = Host_End_Replace(temp, target);
+    Host_Unlock_Folder(lock);
+    if (replaced == -2)
+        sink.folder_error = errno != 0 ? errno : EIO;
+    else if (replaced != 0)
+        sink.error = errno != 0 ? errno : EIO;
+}
+
+/* Finishes the PDF and its temporary file and puts it in place of target
+   (_Put_In); the first failure's errno stays in sink. */
 void _Close_PDF(cairo_surface_t* pdf, PdfSink& sink, const char* temp, const char* target, const char* prl_path,
                 const HostFileStamp& read)
 {
@@ -232,23 +257,28 @@ void _Close_PDF(cairo_surface_t* pdf, PdfSink& sink, const char* temp, const cha
     errno = 0;
     if (sink.error != 0)
         return;
-    Host_Kill_Point("pdf made");
-    const int lock = Host_Lock_Folder_Of(target);
-    HostFileStamp now;
-    Host_File_Stamp(prl_path, &now);
-    if (now != read) {
-        Host_Unlock_Folder(lock);
-        Host_Remove(temp);
-        sink.list_replaced = true;
-        return;
-    }
-    const int replaced = Host_End_Replace(temp, target);
-    Host_Unlock_Folder(lock);
-    if (replaced == -2)
-        sink.folder_error = errno != 0 ? errno : EIO;
-    else if (replaced != 0)
-        sink.error = errno != 0 ? errno : EIO;
+    if (prl_path)
+        Host_Kill_Point("pdf made");
+    _Put_In(sink, temp, target, prl_path, read);
 }
+
+/* The result of a PDF put in place, as Render_Print_List_PDF gives it
+   (damaged records counted elsewhere: 0 here). */
+int _Put_Result(const PdfSink& sink, const char* temp, PrintListDamage* damage)
+{
+    if (sink.list_replaced)
+        return PDF_LIST_REPLACED;
+    if (sink.error != 0) {
+        Host_Remove(temp);
+        if (damage)
+            damage->pdf_error = sink.error;
+        return 2;
+    }
+    if (damage)
+        damage->pdf_error = sink.folder_error;
+    return sink.folder_error != 0 ? PDF_NOT_KNOWN_ON_DISK : 0;
+}
+
 
 }
 
@@ -448,7 +478,12 @@ DrawOp _Picture_Op(const std::vector<DrawOp>& ops, double left, double dx, doubl
 
 using namespace prlview;
 
-int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListDamage* damage, FILE* list)
+namespace {
+
+/* Render_Print_List_PDF; beside 0: the PDF is a file of the caller's own
+   (Render_Print_List_Own_PDF), read gets the stamp of the list read. */
+int _Render_PDF(const char* prl_path, const char* pdf_path, PrintListDamage* damage, FILE* list, bool beside,
+                HostFileStamp* read)
 {
     if (damage) {
         damage->skipped = 0;
@@ -459,9 +494,11 @@ int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListD
     if (!prl_path)
         return 1;
     HostFileStamp list_read;
-    const int read = list ? _Read_Lines(list, lines, &list_read) : _Read_Lines(prl_path, lines, &list_read);
-    if (read != PRINT_LIST_READ)
-        return read;
+    const int result = list ? _Read_Lines(list, lines, &list_read) : _Read_Lines(prl_path, lines, &list_read);
+    if (read)
+        *read = list_read;
+    if (result != PRINT_LIST_READ)
+        return result;
     if (!pdf_path)
         return 2;
 
@@ -505,23 +542,73 @@ int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListD
     for (int p = 0; p < count && sink.error == 0; ++p)
         _Paint_Page(pdf, cr, L.pages[p], p, sink, in);
     cairo_destroy(cr);
-    _Close_PDF(pdf, sink, temp, target, prl_path, list_read);
-    if (sink.list_replaced)
-        return PDF_LIST_REPLACED;
-    if (sink.error != 0) {
-        Host_Remove(temp);
-        if (damage)
-            damage->pdf_error = sink.error;
-        return 2;
-    }
+    _Close_PDF(pdf, sink, temp, target, beside ? prl_path : nullptr, list_read);
+    const int put = _Put_Result(sink, temp, damage);
+    if (put != 0 && put != PDF_NOT_KNOWN_ON_DISK)
+        return put;
     if (damage) {
         damage->skipped = in.skipped;
         damage->first_line = in.first_skipped;
-        damage->pdf_error = sink.folder_error;
     }
-    if (sink.folder_error != 0)
-        return PDF_NOT_KNOWN_ON_DISK;
+    if (put != 0)
+        return put;
     return in.skipped > 0 ? 3 : 0;
+}
+
+}
+
+int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListDamage* damage, FILE* list)
+{
+    return _Render_PDF(prl_path, pdf_path, damage, list, true, nullptr);
+}
+
+int Render_Print_List_Own_PDF(const char* prl_path, FILE* list, const char* pdf_path, PrintListDamage* damage,
+                              HostFileStamp* read)
+{
+    return _Render_PDF(prl_path, pdf_path, damage, list, false, read);
+}
+
+int Put_Print_List_PDF(const char* own_pdf, const char* prl_path, const HostFileStamp& read, const char* pdf_path,
+                       PrintListDamage* damage)
+{
+    if (damage) {
+        damage->skipped = 0;
+        damage->first_line = 0;
+        damage->pdf_error = 0;
+    }
+    char target[4096], temp[4096];
+    errno = 0;
+    if (!own_pdf || !prl_path || !pdf_path
+        || Host_Begin_Replace(pdf_path, target, sizeof target, temp, sizeof temp) != 0) {
+        if (damage)
+            damage->pdf_error = errno != 0 ? errno : EACCES;
+        return 2;
+    }
+    PdfSink sink;
+    FILE* from = Host_Fopen(own_pdf, "rb");
+    sink.file = from ? Host_Fopen(temp, "wb") : nullptr;
+    if (!sink.file) {
+        sink.error = errno != 0 ? errno : EIO;
+    } else {
+        char block[65536];
+        size_t n;
+        while (sink.error == 0 && (n = std::fread(block, 1, sizeof block, from)) > 0)
+            if (std::fwrite(block, 1, n, sink.file) != n)
+                sink.error = errno != 0 ? errno : EIO;
+        if (sink.error == 0 && std::ferror(from))
+            sink.error = EIO;           /* a copy cut short is no copy */
+        if (std::fflush(sink.file) != 0 && sink.error == 0)
+            sink.error = errno != 0 ? errno : EIO;
+        if (std::fclose(sink.file) != 0 && sink.error == 0)
+            sink.error = errno != 0 ? errno : EIO;
+    }
+    if (from)
+        std::fclose(from);
+    if (sink.error == 0) {
+        Host_Kill_Point("pdf made");
+        _Put_In(sink, temp, target, prl_path, read);
+    }
+    return _Put_Result(sink, temp, damage);
 }
 
 void Report_PDF_Not_Known_On_Disk(FILE* to, const char* pdf_path, int error)

@@ -1,6 +1,7 @@
 /* The host's print-list viewer: preview and print render the finished
-   list to a PDF beside it and hand that to the desktop's viewer or the
-   print command; otherwise the PDF's path is printed. */
+   list to a PDF of the desktop's viewer's or the print command's own in
+   TEMP, put the PDF beside the list in from it and hand the copy on;
+   otherwise the PDF's path is printed. */
 #include <dirent.h>
 #include <errno.h>
 #include <signal.h>
@@ -67,9 +68,11 @@ std::string _Find_Program(const std::string& name)
     return present;
 }
 
-/* The print program's own copy of the PDF lies in TEMP under this prefix:
-   a later write of the PDF beside the list (the page's leave road, a
-   batch run) never replaces what it prints. */
+/* The copies of the PDF that the programs it is handed to get lie in TEMP
+   under these prefixes, each a file of its own: no later write of the PDF
+   beside the list (the page's leave road, a batch run of the item)
+   replaces what a viewer shows or a print program prints. */
+const char VIEW_COPY_PREFIX[] = "KWV_Vorschau_";
 const char PRINT_COPY_PREFIX[] = "KWV_Druck_";
 
 /* The folder of TEMP (the system's when it is not set). */
@@ -82,10 +85,12 @@ std::string _Temp_Folder()
     return "/tmp";
 }
 
-/* Copies that a print program left running when its run ended still had
-   (the run did not wait for it): this user's, untouched for
-   HOST_STALE_TEMP_SECONDS, go at the next print. */
-void _Remove_Left_Print_Copies()
+/* Copies that a program may still read after the run handed them on: a
+   viewer opens its file when it will (the run does not wait for it), and a
+   print program an ending signal left running was not waited for. This
+   user's, untouched for HOST_STALE_TEMP_SECONDS, go at the next preview or
+   print. */
+void _Remove_Left_Copies()
 {
     const std::string folder = _Temp_Folder();
     DIR* d = ::opendir(folder.c_str());
@@ -93,7 +98,8 @@ void _Remove_Left_Print_Copies()
         return;
     const time_t now = ::time(nullptr);
     while (struct dirent* e = ::readdir(d)) {
-        if (std::strncmp(e->d_name, PRINT_COPY_PREFIX, sizeof PRINT_COPY_PREFIX - 1) != 0)
+        if (std::strncmp(e->d_name, PRINT_COPY_PREFIX, sizeof PRINT_COPY_PREFIX - 1) != 0
+            && std::strncmp(e->d_name, VIEW_COPY_PREFIX, sizeof VIEW_COPY_PREFIX - 1) != 0)
             continue;
         const std::string path = folder + "/" + e->d_name;
         struct stat st;
@@ -104,43 +110,29 @@ void _Remove_Left_Print_Copies()
     ::closedir(d);
 }
 
-/* The PDF copied into a new file of its own in TEMP: its path, or empty
-   when no copy was made; *why then holds the line that says why (TEMP
-   missing, no folder, not writable, the copy failed), and *gone is 1 when
-   the PDF itself was removed meanwhile (a run of the item removes it
-   before its own list replaces the one it was made of). */
-std::string _Print_Copy(const std::string& pdf, std::string* why, int* gone)
+/* A new file of a program's own in TEMP (prefix), for its copy of the PDF:
+   its path, or empty when none can be made; *why then holds the line that
+   says why (TEMP missing, no folder, not writable), begun with what. */
+std::string _Copy_File(const char* what, const char* prefix, std::string* why)
 {
     const std::string folder = _Temp_Folder(), shown = Path_Text(folder.c_str());
-    *gone = 0;
-    std::string name = folder + "/" + PRINT_COPY_PREFIX + "XXXXXX.pdf";
+    std::string name = folder + "/" + prefix + "XXXXXX.pdf";
     const int fd = ::mkstemps(&name[0], 4);
-    if (fd < 0) {
-        const int error = errno;
-        if (error == ENOENT)
-            *why = "Druck: keine Kopie des PDF in TEMP: der Ordner " + shown + " fehlt";
-        else if (error == ENOTDIR)
-            *why = "Druck: keine Kopie des PDF in TEMP: " + shown + " ist kein Ordner";
-        else if (error == EACCES || error == EPERM || error == EROFS)
-            *why = "Druck: keine Kopie des PDF in TEMP: der Ordner " + shown + " ist schreibgesch\x81tzt";
-        else
-            *why = "Druck: keine Kopie des PDF in TEMP (" + shown + "): " + std::strerror(error);
-        return std::string();
+    if (fd >= 0) {
+        ::close(fd);
+        return name;
     }
-    ::close(fd);
-    errno = 0;
-    if (KWVCopyFile(pdf.c_str(), name.c_str(), 0) != 1) {
-        const int error = errno != 0 ? errno : EIO;
-        ::unlink(name.c_str());
-        if (Host_Access(pdf.c_str(), 0) != 0) {
-            *gone = 1;
-            *why = "Druck: das PDF " + Path_Text(pdf.c_str()) + " wurde w\x84hrenddessen entfernt";
-        } else {
-            *why = "Druck: keine Kopie des PDF in TEMP (" + shown + "): " + std::strerror(error);
-        }
-        return std::string();
-    }
-    return name;
+    const int error = errno;
+    const std::string head = std::string(what) + ": keine Kopie des PDF in TEMP";
+    if (error == ENOENT)
+        *why = head + ": der Ordner " + shown + " fehlt";
+    else if (error == ENOTDIR)
+        *why = head + ": " + shown + " ist kein Ordner";
+    else if (error == EACCES || error == EPERM || error == EROFS)
+        *why = head + ": der Ordner " + shown + " ist schreibgesch\x81tzt";
+    else
+        *why = head + " (" + shown + "): " + std::strerror(error);
+    return std::string();
 }
 
 /* The line of a result of the render, as it goes to standard output. */
@@ -162,43 +154,144 @@ std::string _Result_Line(const char* path, const std::string& pdf, int result, c
     return text;
 }
 
-/* Renders the list; the PDF's path, or empty when no PDF of it was made,
-   and *why then holds the line said on standard output. list: the
+/* What is missing or not done, said before the PDF's path: one line on
+   standard output each and, in a window session, whose user may never see
+   a terminal, one box with them all. */
+std::vector<std::string> SAID;
+
+void _Say(const std::string& line)
+{
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    SAID.push_back(line);
+}
+
+/* The PDF of a list for a preview or a print. The list is rendered into
+   a file of the program's own in TEMP (copy), made before and whatever
+   becomes of the PDF beside the list; that PDF (beside) is then put in from
+   it, only while the list read stands beside it. Where no file can be made
+   in TEMP, the PDF beside the list is rendered alone (copy empty, *no_copy
+   says why; no program gets it by its name). */
+struct ListPdf {
+    std::string beside;
+    std::string copy;
+    bool beside_in = false;     /* the PDF beside the list is of the list read */
+    std::string no_copy;
+};
+
+/* The line of a page's list that another run of the item replaced before
+   the page's PDF could go in beside it: the page shows and prints its own
+   values all the same (from its copy), and the PDF beside the list, where
+   there is one, is the other run's, of the input file. */
+std::string _Replaced_Line(const std::string& beside)
+{
+    return "PDF nicht geschrieben: " + Path_Text(beside.c_str()) +
+           ": die Druckliste wurde durch einen anderen Lauf dieser Position ersetzt, ein PDF dort ist das der "
+           "Eingabedatei";
+}
+
+/* The PDF beside the list rendered alone, as it is where no program gets
+   a copy: 0 it stands (a line says a damage or a failed sync), else 1 and
+   *why holds the line said. */
+int _Render_Beside(const char* path, const char* mapped, FILE* list, ListPdf* out, std::string* why)
+{
+    PrintListDamage damage;
+    int result = PDF_LIST_REPLACED;
+    for (int tries = 0; result == PDF_LIST_REPLACED && tries < (list ? 1 : 5); tries++)
+        result = Render_Print_List_PDF(mapped, out->beside.c_str(), &damage, list);
+    if (result == 0) {
+        out->beside_in = true;
+        return 0;
+    }
+    const std::string line = _Result_Line(path, out->beside, result, damage);
+    /* damaged records skipped: shown without them; not known to be on the
+       disk: it is the list's, and it stands */
+    if (result == 3 || result == PDF_NOT_KNOWN_ON_DISK) {
+        out->beside_in = true;
+        return 0;
+    }
+    /* neither an old PDF nor a cut-off one, nor one of another list, is
+       shown in its place */
+    *why = line.substr(0, line.find('\n'));
+    return 1;
+}
+
+/* Renders the list for what ("Vorschau", "Druck") into a copy of the
+   program's own (prefix) and puts the PDF beside the list from it: 0 there
+   is a PDF to show, else 1 and *why holds the line said. list: the
    caller's own open file of the list it put at path (the page's): the PDF
    is of that list, and where another run of the item has put its own list
-   at path meanwhile none is made. Without it, the list that stands at
+   at path meanwhile, the copy is still of the caller's list and one line
+   says that the PDF beside it is not. Without it, the list that stands at
    path is the one asked for, and its PDF is made again of the list that
    stands when a run replaces it meanwhile. */
-std::string _Render(const char* path, FILE* list, std::string* why)
+int _Render(const char* what, const char* prefix, const char* path, FILE* list, ListPdf* out, std::string* why)
 {
     char mapped[4096];
     if (!path || Host_Path(path, mapped, sizeof mapped, 0) != 0 || (!list && Host_Access(mapped, 4) != 0)) {
         *why = "Druckliste nicht lesbar: " + Path_Text(path);
         std::printf("%s\n", why->c_str());
         std::fflush(stdout);
-        return std::string();
+        return 1;
     }
-    std::string pdf = mapped;
-    size_t slash = pdf.find_last_of('/');
-    size_t dot = pdf.find_last_of('.');
+    out->beside = mapped;
+    const size_t slash = out->beside.find_last_of('/'), dot = out->beside.find_last_of('.');
     if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
-        pdf.erase(dot);
-    pdf += ".pdf";
-    PrintListDamage damage;
-    int result = PDF_LIST_REPLACED;
-    for (int tries = 0; result == PDF_LIST_REPLACED && tries < (list ? 1 : 5); tries++)
-        result = Render_Print_List_PDF(mapped, pdf.c_str(), &damage, list);
-    if (result == 0)
-        return pdf;
-    const std::string line = _Result_Line(path, pdf, result, damage);
-    /* damaged records skipped: shown without them; not known to be on the
-       disk: it is the list's, and it stands */
-    if (result == 3 || result == PDF_NOT_KNOWN_ON_DISK)
-        return pdf;
-    /* neither an old PDF nor a cut-off one, nor one of another list, is
-       shown in its place */
-    *why = line.substr(0, line.find('\n'));
-    return std::string();
+        out->beside.erase(dot);
+    out->beside += ".pdf";
+    out->copy = _Copy_File(what, prefix, &out->no_copy);
+    if (out->copy.empty())
+        return _Render_Beside(path, mapped, list, out, why);
+
+    PrintListDamage damage, put_damage;
+    int made = 0, put = PDF_LIST_REPLACED;
+    for (int tries = 0; put == PDF_LIST_REPLACED && tries < (list ? 1 : 5); tries++) {
+        HostFileStamp read;
+        made = Render_Print_List_Own_PDF(mapped, list, out->copy.c_str(), &damage, &read);
+        if (made != 0 && made != 3)
+            break;
+        put = Put_Print_List_PDF(out->copy.c_str(), mapped, read, out->beside.c_str(), &put_damage);
+    }
+    if (made == 2) {
+        /* TEMP full or failing: the PDF beside the list alone, as without TEMP */
+        out->no_copy = std::string(what) + ": keine Kopie des PDF in TEMP (" + Path_Text(_Temp_Folder().c_str()) +
+                       "): " + std::strerror(damage.pdf_error != 0 ? damage.pdf_error : EIO);
+        ::unlink(out->copy.c_str());
+        out->copy.clear();
+        return _Render_Beside(path, mapped, list, out, why);
+    }
+    if (made != 0 && made != 3) {
+        const std::string line = _Result_Line(path, out->beside, made, damage);
+        ::unlink(out->copy.c_str());
+        out->copy.clear();
+        *why = line.substr(0, line.find('\n'));
+        return 1;
+    }
+    if (made == 3)
+        _Result_Line(path, out->beside, made, damage);     /* shown without the damaged records */
+    out->beside_in = put == 0 || put == PDF_NOT_KNOWN_ON_DISK;
+    if (put == PDF_NOT_KNOWN_ON_DISK)
+        _Result_Line(path, out->beside, put, put_damage);  /* it is the list's, and it stands */
+    else if (put == PDF_LIST_REPLACED)
+        _Say(_Replaced_Line(out->beside));
+    else if (put != 0) {
+        const std::string line = _Result_Line(path, out->beside, put, put_damage);
+        SAID.push_back(line.substr(0, line.find('\n')));
+    }
+    return 0;
+}
+
+/* The PDF named where no program got the copy: the one beside the list
+   where it is of the list read (the copy goes), else the copy, which then
+   stays as a viewer's does. */
+std::string _Named(ListPdf* pdf)
+{
+    if (!pdf->beside_in)
+        return pdf->copy;
+    if (!pdf->copy.empty())
+        ::unlink(pdf->copy.c_str());
+    pdf->copy.clear();
+    return pdf->beside;
 }
 
 /* A file as the argument of a started program: a relative path goes as
@@ -206,17 +299,6 @@ std::string _Render(const char* path, FILE* list, std::string* why)
 std::string _File_Argument(const std::string& path)
 {
     return (path.empty() || path[0] == '/') ? path : "./" + path;
-}
-
-/* What is missing, said before the PDF's path: one line on standard output
-   and, in a window session, whose user may never see a terminal, a box. */
-std::string SAID;
-
-void _Say(const std::string& line)
-{
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-    SAID = line;
 }
 
 /* The PDF's path as a user can find it: from the root. */
@@ -235,6 +317,7 @@ std::string _Absolute(const std::string& path)
    standard output). */
 void _Say_Not_Done(const char* what, const std::string& why)
 {
+    SAID.clear();
     if (!kwv::Backend_Is_Window() || why.empty())
         return;
     Init_Message();
@@ -243,22 +326,35 @@ void _Say_Not_Done(const char* what, const std::string& why)
     Draw_Message();
 }
 
-void _Print_Path(const std::string& pdf)
+/* The path of the PDF (none: empty), and in a window session the box of
+   what was said (one for the user's action), with done: what the program
+   that got the copy does with it. */
+void _Print_Path(const std::string& pdf, const char* done = nullptr)
 {
-    std::printf("PDF: %s\n", Path_Text(pdf.c_str()).c_str());
-    std::fflush(stdout);
+    if (!pdf.empty()) {
+        std::printf("PDF: %s\n", Path_Text(pdf.c_str()).c_str());
+        std::fflush(stdout);
+    }
     if (kwv::Backend_Is_Window() && !SAID.empty()) {
         Init_Message();
-        Fill_Message((SAID + ".").c_str());
-        Fill_Message(("Das PDF liegt in " + Path_Text(_Absolute(pdf).c_str())).c_str());
+        for (const std::string& line : SAID)
+            Fill_Message((line + ".").c_str());
+        if (done)
+            Fill_Message(done);
+        if (!pdf.empty())
+            Fill_Message(("Das PDF liegt in " + Path_Text(_Absolute(pdf).c_str())).c_str());
         Draw_Message();
     }
     SAID.clear();
 }
 
-/* Texts of the box of a preview or print that shows nothing. */
+/* Texts of the box of a preview or print that shows nothing, and of one
+   whose program got the page's own PDF while the PDF beside the list is
+   not the page's. */
 const char NOT_SHOWN[] = "Die Vorschau wird nicht angezeigt.";
 const char NOT_PRINTED[] = "Es wird nichts gedruckt.";
+const char SHOWN_OWN[] = "Die Vorschau zeigt die Werte der Seite.";
+const char PRINTED_OWN[] = "Gedruckt werden die Werte der Seite.";
 
 }
 
@@ -266,9 +362,10 @@ int Quick_PRL_View(const char* identifier, const char* path, FILE* list)
 {
     kwv::Record_Viewer(identifier, path, 0);
     SAID.clear();
+    _Remove_Left_Copies();
+    ListPdf pdf;
     std::string why;
-    std::string pdf = _Render(path, list, &why);
-    if (pdf.empty()) {
+    if (_Render("Vorschau", VIEW_COPY_PREFIX, path, list, &pdf, &why) != 0) {
         _Say_Not_Done(NOT_SHOWN, why);
         return 1;
     }
@@ -276,15 +373,22 @@ int Quick_PRL_View(const char* identifier, const char* path, FILE* list)
         std::string opener = _Find_Program("xdg-open");
         if (opener.empty()) {
             _Say("Vorschau: xdg-open fehlt (Paket xdg-utils installieren)");
+        } else if (pdf.copy.empty()) {
+            _Say(pdf.no_copy);
         } else {
-            std::string file = _File_Argument(pdf);
+            std::string file = _File_Argument(pdf.copy);
             const char* argv[] = {"xdg-open", file.c_str(), nullptr};
-            if (KWVSpawnv(1, opener.c_str(), argv) == 0)
-                return 0;                    /* the desktop shows it; not waited for */
+            if (KWVSpawnv(1, opener.c_str(), argv) == 0) {
+                /* the desktop shows its copy when it will: not waited for,
+                   it stays until a later preview or print finds it stale */
+                if (!SAID.empty())
+                    _Print_Path(std::string(), SHOWN_OWN);
+                return 0;
+            }
             _Say("Vorschau: xdg-open konnte nicht gestartet werden");
         }
     }
-    _Print_Path(pdf);
+    _Print_Path(_Named(&pdf));
     return 0;
 }
 
@@ -292,9 +396,10 @@ int Quick_PRL_Print(const char* identifier, const char* path, FILE* list)
 {
     kwv::Record_Viewer(identifier, path, 1);
     SAID.clear();
+    _Remove_Left_Copies();
+    ListPdf pdf;
     std::string why;
-    std::string pdf = _Render(path, list, &why);
-    if (pdf.empty()) {
+    if (_Render("Druck", PRINT_COPY_PREFIX, path, list, &pdf, &why) != 0) {
         _Say_Not_Done(NOT_PRINTED, why);
         return 1;
     }
@@ -309,30 +414,19 @@ int Quick_PRL_Print(const char* identifier, const char* path, FILE* list)
         at += n;
         at += std::strspn(command + at, " \t");
     }
-    _Remove_Left_Print_Copies();
-    std::string copy;
-    int gone = 0;
     if (words.empty()) {
         _Say("Druck: KWV_PRINT_COMMAND ist nicht gesetzt (zum Beispiel KWV_PRINT_COMMAND=lp)");
     } else {
         std::string program = _Find_Program(words[0]);
-        if (!program.empty()) {
-            Host_Kill_Point("print copy");
-            copy = _Print_Copy(pdf, &why, &gone);
-        }
         if (program.empty()) {
             _Say("Druck: " + Path_Text(words[0].c_str()) + " nicht gefunden (KWV_PRINT_COMMAND)");
-        } else if (copy.empty()) {
-            if (gone) {
-                /* no PDF to name: nothing is printed, and the line says why */
-                std::printf("%s\n", why.c_str());
-                std::fflush(stdout);
-                _Say_Not_Done(NOT_PRINTED, why);
-                return 1;
-            }
-            _Say(why);
+        } else if (pdf.copy.empty()) {
+            _Say(pdf.no_copy);
         } else {
-            std::string file = _File_Argument(copy);
+            /* what another run of the item does from here on changes
+               nothing the program gets */
+            Host_Kill_Point("print copy");
+            std::string file = _File_Argument(pdf.copy);
             std::vector<const char*> argv;
             for (const std::string& w : words)
                 argv.push_back(w.c_str());
@@ -343,9 +437,14 @@ int Quick_PRL_Print(const char* identifier, const char* path, FILE* list)
             int status = Host_Spawn_Run(program.c_str(), argv.data(), &end);
             if (end.left_running)
                 return 0;                    /* handed on with its copy; the run ends as asked */
-            ::unlink(copy.c_str());
-            if (status == 0)
+            if (status == 0) {
+                ::unlink(pdf.copy.c_str());
+                if (!SAID.empty())
+                    _Print_Path(std::string(), PRINTED_OWN);
                 return 0;
+            }
+            /* not printed: the copy is named where the PDF beside the list
+               is not the page's */
             if (!end.started)
                 _Say("Druck: " + Path_Text(words[0].c_str()) + " konnte nicht gestartet werden (KWV_PRINT_COMMAND)");
             else if (end.signal != 0)
@@ -355,6 +454,6 @@ int Quick_PRL_Print(const char* identifier, const char* path, FILE* list)
                 _Say("Druck: " + Path_Text(command) + " meldet einen Fehler (Status " + std::to_string(status) + ")");
         }
     }
-    _Print_Path(pdf);
+    _Print_Path(_Named(&pdf));
     return 0;
 }

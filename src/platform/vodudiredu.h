@@ -362,11 +362,14 @@ int  DOSFindFirst(const char* pattern, DOSFindRecord* rec);
 
 /* ---- Print-list viewer -------------------------------------------------- */
 
-/* Show and print the finished list at path as a PDF beside it. list: the
-   caller's own open file of the list it put at path, or null: what is shown
-   and printed is read from it, never a list another run put at path
-   meanwhile; where that run's list stands before the PDF goes in, nothing
-   is shown or printed, and a line (in a window a box) says why. */
+/* Show and print the finished list at path: rendered into a PDF of the
+   viewer's or the print program's own in TEMP, from which the PDF beside
+   the list is put in while the list stands. list: the caller's own open
+   file of the list it put at path, or null: what is shown and printed is
+   read from it, never a list another run put at path meanwhile; where that
+   run's list stands before the PDF beside it goes in, the caller's list is
+   shown and printed all the same, and a line (in a window a box) says that
+   the PDF beside the list is not its own. */
 int  Quick_PRL_View(const char* identifier, const char* path, FILE* list = nullptr);
 int  Quick_PRL_Print(const char* identifier, const char* path, FILE* list = nullptr);
 

@@ -552,6 +552,14 @@ static int _Close_File_List(const char* path, int failed)
         Host_Unlock_Folder(lock);
         return 1;
     }
+    Host_Kill_Point("list checked");
+    /* marked before it goes in, as a save marks before its file does: a
+       page that saved while this run stood here past the lock's bound may
+       have taken its own mark away already, and a kill right after the
+       rename must leave this list marked; the mark goes only once the
+       input is seen to be the one read (_Settle_Mark). A mark that cannot
+       be made leaves the comparisons above as the guard */
+    _Make_Mark(0);
     const int replaced = Host_End_Replace(LIST.temp, LIST.target);
     const int sync_error = errno;
     Host_Unlock_Folder(lock);

@@ -17,12 +17,12 @@ PrintStream* Begin_Print_List_File(void);
    failed (old list kept or removed as Discard_Print_List says), 2 in place
    but not known to be on the disk (the folder's sync failed; one line says
    so, and the mark stays for the next run of the item). A list of the file
-   goes in unmarked only while the input file on disk is the one the run
-   read (Print_List_Input_Read), checked in the folder lock together with
-   the rename; a list of an input replaced meanwhile goes in marked, and
-   where it cannot be marked it does not go in. The mark goes afterwards
-   only while the list there is the one it wrote and the input is still the
-   one read. A page's list where no mark can be made goes to TEMP instead
+   goes in marked, as a save's file does: the input file on disk is
+   compared with the one the run read (Print_List_Input_Read) in the folder
+   lock together with the rename, and a list of an input replaced meanwhile
+   that cannot be marked does not go in. The mark goes afterwards only
+   while the list there is the one it wrote and the input is still the one
+   read. A page's list where no mark can be made goes to TEMP instead
    (0; Page_List_Shown_Path names it). The PDF beside a list is made only
    from the list standing beside it (Render_Print_List_PDF). */
 int  End_Print_List_File(PrintStream* s);

@@ -20,6 +20,16 @@ inline std::string Make_Temp_Folder(const char* prefix)
     return mkdtemp(&name[0]) ? name : std::string();
 }
 
+/* A PDF without its creation and modification dates: two renders of one
+   list differ only there when they fall in different seconds. */
+inline std::string Without_Dates(std::string pdf)
+{
+    for (const char* key : {"/CreationDate (", "/ModDate ("})
+        for (size_t at; (at = pdf.find(key)) != std::string::npos;)
+            pdf.erase(at, pdf.find(')', at) + 1 - at);
+    return pdf;
+}
+
 inline std::string Read_All(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -311,15 +311,6 @@ static void Replace_The_List()
     ASSERT_EQ(std::rename((REPLACED_LIST + ".new").c_str(), REPLACED_LIST.c_str()), 0);
 }
 
-/* A PDF without its creation and modification dates. */
-static std::string Without_Dates(std::string pdf)
-{
-    for (const char* key : {"/CreationDate (", "/ModDate ("})
-        for (size_t at; (at = pdf.find(key)) != std::string::npos;)
-            pdf.erase(at, pdf.find(')', at) + 1 - at);
-    return pdf;
-}
-
 TEST_F(PrlWrite, APdfGoesInOnlyBesideTheListItWasMadeOf)
 {
     REPLACED_LIST = Write("L.PRL", ONE_PARAGRAPH);
@@ -350,8 +341,9 @@ TEST_F(PrlWrite, APdfGoesInOnlyBesideTheListItWasMadeOf)
     EXPECT_TRUE(Without_Dates(Read_All(pdf)) == Without_Dates(Read_All(check))) << "the PDF is of another list";
 }
 
-/* The page's preview goes through the same writer: a PDF that could not be
-   written is neither shown nor named, and the line says why. */
+/* The preview's PDF beside the list goes through the same writer: one that
+   could not be written is not named, the line says why and the old one
+   stays; the preview's own copy in TEMP, made before, is named instead. */
 TEST_F(PrlWrite, PreviewOfAPdfThatCannotBeWrittenSaysWhy)
 {
     kwvtest::Set_Env("KWV_BACKEND", "headless");
@@ -361,10 +353,17 @@ TEST_F(PrlWrite, PreviewOfAPdfThatCannotBeWrittenSaysWhy)
     testing::internal::CaptureStdout();
     int rc = Quick_PRL_View("ABCD", list.c_str());
     std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(rc, 1);
+    kwvtest::Fail_Writes_To(nullptr);
+    EXPECT_EQ(rc, 0);
     /* this process's standard output is not converted: the CP850 text */
-    EXPECT_EQ(out, "PDF nicht geschrieben: " + dir + "/ABCD_03.pdf: kein Platz auf dem Datentr\x84ger, die alte Datei bleibt\n");
+    const std::string line = "PDF nicht geschrieben: " + dir + "/ABCD_03.pdf: kein Platz auf dem Datentr\x84ger, die alte Datei bleibt\n";
+    ASSERT_EQ(out.rfind(line + "PDF: ", 0), 0u) << out;
+    const std::string copy = out.substr(line.size() + 5, out.size() - line.size() - 6);
     EXPECT_EQ(Read_All(dir + "/ABCD_03.pdf"), "altes PDF");
+    const std::string check = dir + "/check.pdf";
+    ASSERT_EQ(Render_Print_List_PDF(list.c_str(), check.c_str()), 0);
+    EXPECT_TRUE(Without_Dates(Read_All(copy)) == Without_Dates(Read_All(check))) << "the copy is of another list";
+    std::remove(copy.c_str());
 }
 
 /* ---- Long outlines ---------------------------------------------------------------- */

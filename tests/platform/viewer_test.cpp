@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "prl_test_util.h"
+
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/prlview.h"
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
@@ -168,7 +171,8 @@ TEST_F(Viewer, MissingListIsReported)
 /* The print program gets a copy of its own in TEMP, which no later write of
    the PDF beside the list (the page's leave road) replaces, and which goes
    when the program is done; copies left by a program the run did not wait
-   for go at a later print once they are stale. A TEMP named relative to
+   for (a print program, a viewer) go at a later print once they are
+   stale. A TEMP named relative to
    the working folder goes as "./NAME": a name that starts with '-' is not
    taken for an option. */
 TEST_F(Viewer, PrintProgramGetsACopyOfItsOwn)
@@ -182,15 +186,20 @@ TEST_F(Viewer, PrintProgramGetsACopyOfItsOwn)
     kwvtest::Set_Env("TEMP", "-temp");
     std::ofstream("-temp/KWV_Druck_stale1.pdf") << "left";
     std::ofstream("-temp/KWV_Druck_fresh1.pdf") << "printing";
+    std::ofstream("-temp/KWV_Vorschau_stale1.pdf") << "shown";
+    std::ofstream("-temp/KWV_Vorschau_fresh1.pdf") << "opening";
     const struct timeval stale[2] = {{time(nullptr) - 301, 0}, {time(nullptr) - 301, 0}};
     ASSERT_EQ(utimes("-temp/KWV_Druck_stale1.pdf", stale), 0);
+    ASSERT_EQ(utimes("-temp/KWV_Vorschau_stale1.pdf", stale), 0);
     int rc = -1;
     const std::string out = Captured_Stdout(Quick_PRL_Print, "ABCD", "ABCD_03.PRL", &rc);
     std::ifstream args("args.txt");
     std::string first;
     std::getline(args, first);
-    const bool fresh_kept = access("-temp/KWV_Druck_fresh1.pdf", F_OK) == 0;
-    const bool stale_gone = access("-temp/KWV_Druck_stale1.pdf", F_OK) != 0;
+    const bool fresh_kept = access("-temp/KWV_Druck_fresh1.pdf", F_OK) == 0
+                            && access("-temp/KWV_Vorschau_fresh1.pdf", F_OK) == 0;
+    const bool stale_gone = access("-temp/KWV_Druck_stale1.pdf", F_OK) != 0
+                            && access("-temp/KWV_Vorschau_stale1.pdf", F_OK) != 0;
     const bool copy_gone = access(first.c_str(), F_OK) != 0;
     ASSERT_EQ(chdir(cwd), 0);
     EXPECT_EQ(rc, 0);
@@ -204,10 +213,10 @@ TEST_F(Viewer, PrintProgramGetsACopyOfItsOwn)
 
 /* A print copy that cannot be made says what happened: TEMP missing, no
    folder or read-only (the PDF beside the list is named, as for a missing
-   print program), or the PDF removed between its render and the copy (a
-   run of the item removes it before its list replaces the one it was made
-   of): then there is no PDF to name, nothing is printed, and the line says
-   so instead of blaming TEMP. */
+   print program). The copy is made before the PDF beside the list goes
+   in: a PDF removed between its render and the print (a run of the item
+   removes it before its list replaces the one it was made of) changes
+   nothing the program prints. */
 static std::string REMOVED_PDF;
 
 static void Remove_The_Pdf()
@@ -237,7 +246,6 @@ TEST_F(Viewer, APrintCopyThatCannotBeMadeSaysWhatHappened)
          "Druck: keine Kopie des PDF in TEMP: " + dir + "/datei ist kein Ordner\n" + path},
         {"TEMP read-only", dir + "/gesperrt", false, 0,
          "Druck: keine Kopie des PDF in TEMP: der Ordner " + dir + "/gesperrt ist schreibgesch\x81tzt\n" + path},
-        {"PDF removed meanwhile", dir, true, 1, "Druck: das PDF " + pdf + " wurde w\x84hrenddessen entfernt\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -251,5 +259,14 @@ TEST_F(Viewer, APrintCopyThatCannotBeMadeSaysWhatHappened)
         EXPECT_EQ(rc, c.rc);
         EXPECT_NE(access((dir + "/args.txt").c_str(), F_OK), 0) << "the print program was called";
     }
+    kwvtest::Set_Env("TEMP", dir.c_str());
+    kwvtest::At_Kill_Point("print copy", Remove_The_Pdf);
+    int rc = -1;
+    EXPECT_EQ(Captured_Stdout(Quick_PRL_Print, "ABCD", (dir + "/ABCD_03.PRL").c_str(), &rc), "");
     kwvtest::At_Kill_Point(nullptr, nullptr);
+    EXPECT_EQ(rc, 0);
+    const std::string check = dir + "/check.pdf";
+    ASSERT_EQ(Render_Print_List_PDF((dir + "/ABCD_03.PRL").c_str(), check.c_str()), 0);
+    EXPECT_EQ(Without_Dates(Read_Bytes(dir + "/printed.pdf")), Without_Dates(Read_Bytes(check)))
+        << "the PDF removed meanwhile: not printed";
 }

@@ -28,6 +28,19 @@
 
 namespace {
 
+/* The text up to the end of word `word` of line `line` (both from 1):
+   a file cut right after it, without its line end. */
+std::string Cut_After_Word(const std::string& text, int line, int word)
+{
+    size_t at = 0;
+    for (int l = 1; l < line; l++)
+        at = text.find('\n', at) + 1;
+    size_t to = at;
+    for (int w = 1; w <= word; w++)
+        to = text.find_first_of(" \n", text.find_first_not_of(' ', to));
+    return text.substr(0, to);
+}
+
 /* The text with word `word` of line `line` (both from 1) replaced. */
 std::string With_Word(const std::string& text, int line, int word, const std::string& value)
 {
@@ -299,6 +312,7 @@ struct Refusal {
     int icon, line, word;
     const char* value;
     const char* names;          /* the read error's text after "Zeile N" */
+    bool cut = false;           /* the file ends right after the value, without its line end */
 };
 
 const Refusal REFUSALS[] = {
@@ -337,15 +351,22 @@ const Refusal REFUSALS[] = {
     {15, 20, 2, "1e16", "«1e16»: Zahl zu groß, Betrag höchstens 10^15"},
     {15, 15, 3, "-1000000000000001", "«-1000000000000001»: Zahl zu groß, Betrag höchstens 10^15"},
     {15, 15, 1, "1e999", "«1e999»: Zahl zu groß, Betrag höchstens 10^15"},
+    /* a file cut right after a whole number: the end is the cause, not the
+       number (the plate's thickness, line 15; F_2 of the load line 53) */
+    {15, 15, 1, "20.000000", "die Datei endet vor dem letzten Wert", true},
+    {15, 53, 2, "0.000000", "die Datei endet vor dem letzten Wert", true},
 };
 
 TEST(Readers, RefusedValuesNameLineFieldAndValue)
 {
     for (const Refusal& r : REFUSALS) {
-        const std::string file = With_Word(Sample_Input(r.icon), r.line, r.word, r.value);
+        std::string file = With_Word(Sample_Input(r.icon), r.line, r.word, r.value);
+        if (r.cut)
+            file = Cut_After_Word(file, r.line, r.word);
         const ReadOutcome o = Read_Text(r.icon, file);
         EXPECT_EQ(o.rc, 1) << "line " << r.line << " value " << r.value;
-        const std::string expected = "Zeile " + std::to_string(r.line) + (r.names[0] == '\xAE' ? ": " : ", ") + r.names;
+        const std::string expected =
+            "Zeile " + std::to_string(r.line) + (r.names[0] == '\xAE' || r.cut ? ": " : ", ") + r.names;
         EXPECT_EQ(o.error, expected) << "line " << r.line << " value " << r.value;
     }
 }

@@ -226,9 +226,13 @@ TEST(PrintListFaults, NoPartialOrOutdatedListIsLeft)
         if (c.left == KEPT_LIST && c.list_mode == -2) {
             EXPECT_TRUE(fs::is_directory(list));
         }
+        /* no temporary file; the mark, made before the list went in, stays
+           only beside a list not known to be on the disk, for the next run */
+        const bool marked = c.folder_sync && std::string(c.folder_sync) == "EIO";
         std::vector<std::string> names = f.Names();
-        for (const std::string& n : names)      /* no temporary file */
-            EXPECT_TRUE(n == "A_01.INP" || n == "A_01.PRL") << n;
+        for (const std::string& n : names)
+            EXPECT_TRUE(n == "A_01.INP" || n == "A_01.PRL" || (marked && n == "A_01.PRL.offen")) << n;
+        EXPECT_EQ(fs::is_regular_file(f.path + "/A_01.PRL.offen"), marked);
         EXPECT_EQ(Read_File(f.path + "/A_01.INP"), c.input);
     }
 }

@@ -739,11 +739,14 @@ TEST_F(LeaveRoads, ABatchRunOfAnInputSavedMeanwhileLeavesItsListMarked)
    put in place as it takes the mark away; or by a page's preview whose
    list and PDF land while the batch run makes its PDF. And a page that
    prints or previews t_ep 25 while a batch run of the item puts the file's
-   list in place after the page's list, before or during the render.
-   Whatever the order, the list beside the item is the one of the input
-   file on disk or it is marked, a PDF beside it is made from that list,
-   and what the page printed or showed is the page's design, or nothing
-   and one line. */
+   list in place after the page's list: before or during the render, after
+   the page's PDF went in (before the print program gets its file, or
+   before a viewer that opens its file late does), or a page that previews
+   and leaves at once with such a viewer. Whatever the order, the list
+   beside the item is the one of the input file on disk or it is marked, a
+   PDF beside it is made from that list, and what the print program and the
+   viewer get is the page's design; where the page's PDF could not go in
+   beside its list, one line says so. */
 namespace {
 
 /* The input file replaced by another file of the same bytes and the same
@@ -784,6 +787,25 @@ void Batch_Runs_Here()
     (void)std::system(cmd.c_str());
 }
 
+/* The page's list as it stands, kept beside the folder as <folder>_seite.PRL
+   (once): what the page's preview shows. */
+void Keep_Page_List()
+{
+    static bool kept = false;
+    if (!kept)
+        fs::copy_file("K15_01.PRL", fs::current_path().string() + "_seite.PRL");
+    kept = true;
+}
+
+/* A batch run of the item as the page leaves: at the page's second list,
+   the one of the file its leave road writes. */
+void Batch_Runs_As_The_Page_Leaves()
+{
+    static int passes = 0;
+    if (++passes == 2)
+        Batch_Runs_Here();
+}
+
 struct OverlapRoad {
     const char* name;
     const char* held_at;        /* where the held run is held while the other runs */
@@ -793,6 +815,10 @@ struct OverlapRoad {
     int page_action = 0;        /* 0: the held run is a batch run; else a page with t_ep
                                    typed that previews (2) or prints (3), then leaves */
     bool pdf_stands = false;    /* a PDF stands beside the list afterwards */
+    bool window = false;        /* the page runs in a window, and its viewer opens the
+                                   file it was handed only after the page ended */
+    bool replaced = false;      /* the batch run's list replaced the page's before the
+                                   page's PDF went in: one line says so */
 };
 
 const OverlapRoad OVERLAPS[] = {
@@ -807,9 +833,15 @@ const OverlapRoad OVERLAPS[] = {
     {"a page's preview lands while the batch run makes its PDF", "pdf made", Page_Previews_Here, nullptr, true, 0,
      true},
     {"a page prints, a batch run's list lands before the render", "list", Batch_Runs_Here, "list complete:2", true,
-     3},
+     3, false, false, true},
     {"a page previews, a batch run's list lands during the render", "pdf made", Batch_Runs_Here,
-     "list complete:2", false, 2},
+     "list complete:2", false, 2, false, false, true},
+    {"a page prints, a batch run's list lands after the page's PDF went in", "print copy", Batch_Runs_Here,
+     "list complete:2", false, 3, true},
+    {"a page previews, a batch run's list lands as it leaves, its viewer opens late", "list complete",
+     Batch_Runs_As_The_Page_Leaves, nullptr, false, 2, true, true},
+    {"a page previews and leaves at once, its viewer opens late", "pdf made", Keep_Page_List, nullptr, false, 2,
+     true, true},
 };
 
 }
@@ -826,16 +858,28 @@ TEST_F(LeaveRoads, ABatchRunOverlappedByASaveLeavesNoListOrPdfOfAnotherInput)
         ASSERT_EQ(Render_Print_List_PDF((folder + "/K15_01.PRL").c_str(), (folder + "/K15_01.pdf").c_str()), 0);
         const std::string old_input = Read_File_Bytes(folder + "/K15_01.INP");
 
-        /* a page prints with a program that keeps what it was handed */
+        /* a page prints with a program that keeps what it was handed; its
+           viewer notes the file it was handed, which the test opens once
+           everything else is done */
         const std::string printed = folder + "_printed.pdf", print = folder + "_print.sh", out = folder + "_page.out";
         std::ofstream(print) << "#!/bin/sh\nfor a; do last=$a; done\ncp \"$last\" '" + printed + "'\n";
         ::chmod(print.c_str(), 0755);
+        const std::string viewer = folder + "_viewer", viewed = folder + "_viewed.txt";
+        fs::create_directory(viewer);
+        std::ofstream(viewer + "/xdg-open") << "#!/bin/sh\nprintf '%s' \"$1\" >'" + viewed + "'\n";
+        ::chmod((viewer + "/xdg-open").c_str(), 0755);
         const std::string script = r.page_action ? TYPE_T_EP_25 + Toolbar_Click(r.page_action) + LEAVE_NO_SAVE : "";
         const int status = Run_Apart(folder, folder + "_held.err", r.page_action == 0, script, [&] {
             const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             if (fd < 0 || dup2(fd, 1) < 0)
                 _exit(121);
             kwvtest::Set_Env("KWV_PRINT_COMMAND", print.c_str());
+            if (r.window) {
+                kwvtest::Set_Env("KWV_BACKEND", "window");
+                setenv("SDL_VIDEODRIVER", "offscreen", 1);
+                const char* path = getenv("PATH");
+                setenv("PATH", (viewer + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
+            }
             if (r.kill_at)
                 kwvtest::Set_Env("KWV_KILL_AT", r.kill_at);
             kwvtest::At_Kill_Point(r.held_at, r.meanwhile);
@@ -868,16 +912,30 @@ TEST_F(LeaveRoads, ABatchRunOverlappedByASaveLeavesNoListOrPdfOfAnotherInput)
         ASSERT_TRUE(fs::exists(page_list)) << "no batch run came between";
         ASSERT_NE(Plate_Line(Read_File_Bytes(page_list)), Plate_Line(file_list));
         ASSERT_EQ(Render_Print_List_PDF(page_list.c_str(), page_pdf.c_str()), 0);
-        const std::string said = Read_File_Bytes(out), shown = r.page_action == 3 ? printed : folder + "/K15_01.pdf";
-        const bool showed = r.page_action == 3 ? fs::exists(printed) : said.find("PDF: K15_01.pdf\n") != std::string::npos;
-        static const char REPLACED[] = "PDF nicht geschrieben: K15_01.pdf: die Druckliste wurde w";
-        if (showed) {
-            EXPECT_TRUE(Without_Dates(Read_File_Bytes(shown)) == Without_Dates(Read_File_Bytes(page_pdf)))
-                << "the page showed or printed another design than its own";
-        } else {
-            EXPECT_EQ(said.find(REPLACED), said.rfind(REPLACED)) << said;
-            EXPECT_NE(said.find(REPLACED), std::string::npos) << said;
+        /* what the print program got, what the viewer opens now, or the
+           PDF the page named */
+        const std::string said = Read_File_Bytes(out);
+        std::string shown;
+        if (r.page_action == 3) {
+            shown = fs::exists(printed) ? printed : "";
+        } else if (r.window) {
+            shown = Read_File_Bytes(viewed);
+        } else if (said.find("PDF: ") != std::string::npos) {
+            const size_t at = said.find("PDF: ") + 5;
+            shown = said.substr(at, said.find('\n', at) - at);
         }
+        if (!shown.empty() && shown[0] != '/')
+            shown = folder + "/" + shown;
+        EXPECT_NE(shown, "") << "nothing shown or printed: " << said;
+        if (shown.empty())
+            continue;
+        EXPECT_TRUE(Without_Dates(Read_File_Bytes(shown)) == Without_Dates(Read_File_Bytes(page_pdf)))
+            << "the page showed or printed another design than its own: " << shown;
+        static const char REPLACED[] = "durch einen anderen Lauf dieser Position ersetzt";
+        EXPECT_EQ(said.find(REPLACED) != std::string::npos, r.replaced) << said;
+        EXPECT_EQ(said.find(REPLACED), said.rfind(REPLACED)) << said;
+        if (shown.rfind(folder, 0) != 0)
+            fs::remove(shown);          /* a copy in TEMP, the viewer's or the one named */
     }
 }
 
@@ -885,8 +943,8 @@ TEST_F(LeaveRoads, ABatchRunOverlappedByASaveLeavesNoListOrPdfOfAnotherInput)
    another run of the item waits for it: the other goes on without the
    lock, and the held one goes on after it. A page's save held between its
    mark and its rename while a batch run of the old input puts its list in
-   place and takes the mark away; a batch run held before its rename while
-   a page saves and leaves ("speichern und beenden"). Each held run is
+   place and takes the mark away; a batch run held before its rename, or
+   at it, while a page saves and leaves ("speichern und beenden"). Each held run is
    killed after it went on: the list beside the item is of the input on
    disk or marked, and a PDF beside it is of that list. */
 namespace {
@@ -915,6 +973,9 @@ struct HeldRoad {
 const HeldRoad HELD_ROADS[] = {
     {"a page's save held between its mark and its rename", false, "input marked", nullptr},
     {"a batch run held before its rename", true, "input compared", "list"},
+    /* after its last comparison of the input: the page's list and its
+       taking away of the mark land while it stands there */
+    {"a batch run held at its rename", true, "list checked", "list"},
 };
 
 }

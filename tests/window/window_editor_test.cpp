@@ -1048,9 +1048,9 @@ TEST_F(WindowPage, PreviewAndPrintSayInABoxWhatIsMissing)
     EXPECT_EQ(boxes, expected);
 }
 
-/* A preview or print whose PDF cannot be made shows nothing, and a user of
-   the window learns why in one box, as for a missing program: a batch run
-   of the item puts its list in place while the page's PDF is made (the
+/* A PDF beside the list that cannot be made is said in one box, and the
+   viewer and the print program get the page's own all the same: a batch
+   run of the item puts its list in place while the page's PDF is made (the
    preview), a folder stands at the PDF's name (the print). Both are made
    at the moment the preview's PDF is about to go in. */
 static int PDF_FAULTS_MADE = 0;
@@ -1068,21 +1068,32 @@ static void List_Replaced_And_Pdf_Folder()
 TEST_F(WindowPage, APdfThatCannotBeMadeIsSaidInABox)
 {
     PDF_FAULTS_MADE = 0;
+    /* a viewer and a print program that take what they are handed */
+    fs::create_directory(dir + "/bin");
+    std::ofstream(dir + "/bin/xdg-open") << "#!/bin/sh\n";
+    fs::permissions(dir + "/bin/xdg-open", fs::perms::owner_all);
+    const char* path = getenv("PATH");
+    const std::string old_path = path ? path : "";
+    setenv("PATH", (dir + "/bin:" + old_path).c_str(), 1);
+    kwvtest::Set_Env("KWV_PRINT_COMMAND", "true");
     kwvtest::At_Kill_Point("pdf made", List_Replaced_And_Pdf_Folder);
     Toolbar(2);                              /* preview */
     user.Key(SDLK_RETURN);
     Toolbar(3);                              /* print */
     user.Key(SDLK_RETURN);
     End_Without_Saving();
-    EXPECT_EQ(Run(), 1);
+    const int code = Run();
+    setenv("PATH", old_path.c_str(), 1);
+    EXPECT_EQ(code, 1);
     kwvtest::At_Kill_Point(nullptr, nullptr);
     std::vector<std::vector<std::string>> boxes;
     for (const kwvtest::MessageRecord& m : kwvtest::Messages())
         boxes.push_back(m.lines);
     const std::vector<std::vector<std::string>> expected = {
-        {"Die Vorschau wird nicht angezeigt.",
-         "PDF nicht geschrieben: K15_01.pdf: die Druckliste wurde w\x84hrenddessen ersetzt"},
-        {"Es wird nichts gedruckt.", "PDF nicht geschrieben: K15_01.pdf: ist ein Ordner"},
+        {"PDF nicht geschrieben: K15_01.pdf: die Druckliste wurde durch einen anderen Lauf dieser Position ersetzt, "
+         "ein PDF dort ist das der Eingabedatei.",
+         "Die Vorschau zeigt die Werte der Seite."},
+        {"PDF nicht geschrieben: K15_01.pdf: ist ein Ordner.", "Gedruckt werden die Werte der Seite."},
     };
     EXPECT_EQ(boxes, expected);
 }
