@@ -194,6 +194,8 @@ void Column_Web_Compression_In_Use(const ColumnWebCompressionRecord* stored, Col
         } else if (b > used->d_c - 0.01) {
             b = used->d_c;
         }
+        /* without a throat the plate keeps its narrower width: on the safe side,
+           nothing is left out */
         if (e2025 && used->a_s > 0.01 && b < h_wc - 0.001) {
             if (used->a_s < wp->t - 0.001)
                 b = std::fmax(b, used->d_c - 2.0 * std::sqrt(2.0) * used->a_s);

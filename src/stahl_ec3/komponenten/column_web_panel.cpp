@@ -181,6 +181,8 @@ static double _Web_Plate_Width_In_Use(const ColumnWebPanelRecord* used, double h
     } else if (b > used->d_c - 0.01) {
         b = used->d_c;
     }
+    /* without a throat the plate keeps its narrower width: on the safe side,
+       nothing is left out */
     if (ACTIVE_EDITION == EDITION_2025 && used->a_s > 0.01 && b < h_wc - 0.001) {
         const double least = used->a_s < plate->t - 0.001 ? used->d_c - 2.0 * std::sqrt(2.0) * used->a_s : used->d_c;
         if (b < least)

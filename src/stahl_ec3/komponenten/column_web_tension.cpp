@@ -185,6 +185,8 @@ void Column_Web_Tension_In_Use(const ColumnWebTensionRecord* stored, ColumnWebTe
         } else if (b > used->d_c) {
             b = used->d_c;
         }
+        /* without a throat the plate keeps its narrower width: on the safe side,
+           nothing is left out */
         if (used->a_s > 0.01 && ACTIVE_EDITION == EDITION_2025 && b < h_wc - 0.001) {
             if (used->a_s < wp->t - 0.001)
                 b = std::fmax(b, used->d_c - 2.0 * SQRT2 * used->a_s);
