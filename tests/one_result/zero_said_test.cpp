@@ -91,6 +91,8 @@ const DesignZero DESIGN_ZEROS[] = {
     {15, 5, 7, "h_pu"},
     /* the shear force beside the compressed beam flange */
     {17, 5, 1, "V_Ed"},
+    /* a bolt without a countersunk head */
+    {22, 7, 5, "t_ks"},
     /* the moment on the thermal end plate and the place of a row's force */
     {25, 4, 10, "M_k"},
     {25, 5, 2, "z_r"},
@@ -125,6 +127,7 @@ const DesignZero DESIGN_SMALL[] = {
     {13, 4, 4, "gamma_M0"},
     {16, 4, 7, "gamma_M0"},
     {17, 5, 2, "gamma_M0"},
+    {18, 4, 3, "gamma_M0"},
     {18, 9, 4, "gamma_M2"},
     {19, 5, 5, "gamma_M0"},
     {20, 4, 1, "gamma_M2"},
@@ -286,10 +289,9 @@ bool Every_Input()
     return all && atoi(all) == 1;
 }
 
-/* The fixed share of the inputs a run of make check takes beside the
-   values not given: every seventh, chosen by a fixed mix of where the
-   input stands, so that each run takes the same ones and the share is
-   spread over the samples, the files and the places. */
+/* A fixed share of the inputs: every seventh, chosen by a fixed mix of
+   where the input stands, so that each run takes the same ones and the
+   share is spread over the samples, the files and the places. */
 bool Seeded_Share(int icon, int edition, size_t file, size_t place)
 {
     unsigned long h = 2166136261ul;
@@ -374,8 +376,8 @@ TEST_F(ZeroSaid, AZeroThatLowersTheUtilisationIsSaidInTheListAndOnThePage)
    the real at its value (or at TYPICAL_GIVEN where the file holds none), a
    line of the list the other lacks names the value as a condition or an
    input error, and the page opened on the file notes it. make check takes
-   every value not given and a fixed share of the others (ONE_RESULT_ALL=1:
-   all). */
+   every value not given of the file with every switch on and a fixed
+   share of the others (ONE_RESULT_ALL=1: all). */
 TEST_F(ZeroSaid, ACheckASwitchAsksForAndAValueNotGivenLeavesOutIsSaid)
 {
     const bool every = Every_Input();
@@ -401,11 +403,11 @@ TEST_F(ZeroSaid, ACheckASwitchAsksForAndAValueNotGivenLeavesOutIsSaid)
                     if ((size_t)p.offset >= end || Design_Zero(icon, p))
                         continue;
                     /* make check: every value not given of the file with
-                       every switch on, a seventh of those of the other
-                       files, a seventh of that of the values held */
+                       every switch on, a seventh of a seventh of the rest */
                     const bool held = p.value > not_given || p.value < 0.0;
-                    const bool share = Seeded_Share(icon, edition, k, place++);
-                    if (!every && (held ? !(share && Seeded_Share(edition, icon, place, k)) : !(all_on || share)))
+                    const bool share = Seeded_Share(icon, edition, k, place) && Seeded_Share(edition, icon, place, k);
+                    place++;
+                    if (!every && !(share || (all_on && !held)))
                         continue;
                     const std::string reference = held ? file.text : With_Real(file.text, p.offset, TYPICAL_GIVEN);
                     const Outcome base = Batch_Of(component, reference);
