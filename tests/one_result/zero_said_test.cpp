@@ -33,6 +33,7 @@
 #include "sample_text.h"
 #include "stahl_ec3/component_order.h"
 #include "stahl_ec3/inputfile.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/sample_run.h"
 #include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/prlist.h"
@@ -40,6 +41,7 @@
 #include "stahl_ec3/verdict.h"
 #include "support/property_share.h"
 #include "support/text_lines.h"
+#include "switched_on.h"
 
 namespace {
 
@@ -89,6 +91,8 @@ const DesignZero DESIGN_ZEROS[] = {
     {15, 5, 7, "h_pu"},
     /* the shear force beside the compressed beam flange */
     {17, 5, 1, "V_Ed"},
+    /* a bolt without a countersunk head */
+    {22, 7, 5, "t_ks"},
     /* the moment on the thermal end plate and the place of a row's force */
     {25, 4, 10, "M_k"},
     {25, 5, 2, "z_r"},
@@ -123,6 +127,7 @@ const DesignZero DESIGN_SMALL[] = {
     {13, 4, 4, "gamma_M0"},
     {16, 4, 7, "gamma_M0"},
     {17, 5, 2, "gamma_M0"},
+    {18, 4, 3, "gamma_M0"},
     {18, 9, 4, "gamma_M2"},
     {19, 5, 5, "gamma_M0"},
     {20, 4, 1, "gamma_M2"},
@@ -276,6 +281,31 @@ bool Noted(const std::set<std::string>& notes, const std::string& words)
     return false;
 }
 
+
+/* 1 when ONE_RESULT_ALL=1 asks for the whole generated set. */
+bool Every_Input()
+{
+    const char* all = getenv("ONE_RESULT_ALL");
+    return all && atoi(all) == 1;
+}
+
+/* A fixed share of the inputs: every seventh, chosen by a fixed mix of
+   where the input stands, so that each run takes the same ones and the
+   share is spread over the samples, the files and the places. */
+bool Seeded_Share(int icon, int edition, size_t file, size_t place)
+{
+    unsigned long h = 2166136261ul;
+    for (unsigned long x : {(unsigned long)icon, (unsigned long)edition, (unsigned long)file, (unsigned long)place})
+        h = (h ^ x) * 16777619ul;
+    return h % 7 == 0;
+}
+
+/* A value where a file holds none (at or below the largest bound up to
+   which the design reads a value as not given): a thin but given
+   dimension, a weld throat of 1 mm, whose check is the one a value not
+   given leaves out. */
+const double TYPICAL_GIVEN = 1.0;
+
 }
 
 TEST_F(ZeroSaid, AZeroThatLowersTheUtilisationIsSaidInTheListAndOnThePage)
@@ -335,6 +365,101 @@ TEST_F(ZeroSaid, AZeroThatLowersTheUtilisationIsSaidInTheListAndOnThePage)
     }
     printf("%zu values set to 0 or not given, %zu lowered the utilisation\n", tried, lowered);
     EXPECT_GT(tried, Property_Stride() > 1 ? 50u : 400u);
+}
+
+/* A check a switch asks for and a value not given leaves out is said:
+   every sample in both editions, each of its switched-on files (each
+   switch, choice and small count of its block at each value it offers,
+   and all of them on), each real of the block in turn at 0, at the bound
+   up to which the design reads a value as not given and at half of it.
+   Where the list ends in a utilisation below that of the same file with
+   the real at its value (or at TYPICAL_GIVEN where the file holds none), a
+   line of the list the other lacks names the value as a condition or an
+   input error, and the page opened on the file notes it. make check takes
+   every value not given of the file with every switch on and a fixed
+   share of the others (ONE_RESULT_ALL=1: all). */
+TEST_F(ZeroSaid, ACheckASwitchAsksForAndAValueNotGivenLeavesOutIsSaid)
+{
+    const bool every = Every_Input();
+    const char* only = getenv("ONE_RESULT_ICON");
+    const std::vector<double> values = Not_Given_Values();
+    const double not_given = *std::max_element(values.begin(), values.end());
+    size_t tried = 0, lowered = 0;
+    for (int icon = COMPONENT_ICON_FIRST; icon <= COMPONENT_ICON_LAST; icon++) {
+        const int component = Icon_To_Component(icon);
+        if (component == 0 || (only && atoi(only) != icon))
+            continue;
+        for (int edition : {EDITION_2010, EDITION_2025}) {
+            const std::string sample = With_Edition(Sample_Input(icon), edition);
+            const std::vector<SwitchedFile> files =
+                Switched_On_Files(component, sample, Component_Block_End(component, sample));
+            for (size_t k = 0; k < files.size(); k++) {
+                const SwitchedFile& file = files[k];
+                const size_t end = Component_Block_End(component, file.text);
+                ASSERT_GT(end, 0u) << "K" << icon << " " << file.what;
+                const bool all_on = k + 1 == files.size() && file.what == "alle ein";
+                size_t place = 0;
+                for (const RealPlace& p : Real_Places(file.text)) {
+                    if ((size_t)p.offset >= end || Design_Zero(icon, p))
+                        continue;
+                    /* make check: every value not given of the file with
+                       every switch on, a seventh of a seventh of the rest */
+                    const bool held = p.value > not_given || p.value < 0.0;
+                    const bool share = Seeded_Share(icon, edition, k, place) && Seeded_Share(edition, icon, place, k);
+                    place++;
+                    if (!every && !(share || (all_on && !held)))
+                        continue;
+                    const std::string reference = held ? file.text : With_Real(file.text, p.offset, TYPICAL_GIVEN);
+                    const Outcome base = Batch_Of(component, reference);
+                    if (base.u < 0.0)
+                        continue;
+                    std::set<std::string> base_lines;
+                    for (const std::string& l : Split_Lines(base.list))
+                        base_lines.insert(l);
+                    for (double value : values) {
+                        /* make check: 0 and the bound, not the half */
+                        if (Design_Small(icon, p, value) || (!every && value != 0.0 && value != not_given))
+                            continue;
+                        tried++;
+                        const std::string text = With_Real(file.text, p.offset, value);
+                        const Outcome out = Batch_Of(component, text);
+                        /* U as printed, to three places */
+                        if (out.u < 0.0 || out.u > base.u - 0.0005)
+                            continue;
+                        lowered++;
+                        char shown[32];
+                        Stored_Value_Text(shown, sizeof shown, value);
+                        /* a condition or an input error, or a working value
+                           ("gerechnet mit") that takes another in its place */
+                        std::string said, taken;
+                        for (const std::string& l : Split_Lines(out.list)) {
+                            if (base_lines.count(l) || l.find(shown) == std::string::npos)
+                                continue;
+                            const std::string words = Said_As_Condition_Or_Error(l);
+                            if (!words.empty() && !Otherwise_Noted(icon, words))
+                                said = words;
+                            else if (words.empty() && l.find("gerechnet mit") != std::string::npos)
+                                taken = l;
+                        }
+                        const std::string where = "K" + std::to_string(icon) + " edition " + std::to_string(edition) +
+                                                  ", " + file.what + ", line " + std::to_string(p.line) + " #" +
+                                                  std::to_string(p.token) + " (" + std::to_string(p.value) + ") = " +
+                                                  shown + ": U " + std::to_string(base.u) + " -> " +
+                                                  std::to_string(out.u);
+                        EXPECT_FALSE(said.empty() && taken.empty())
+                            << where << ": no condition, error or working value line names the value";
+                        if (!said.empty()) {
+                            const std::set<std::string> notes = All_Page_Notes(component, text);
+                            EXPECT_TRUE(Noted(notes, said)) << where << ": the list says \"" << said
+                                                            << "\", the page has no such note; " << Joined(notes);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    printf("%zu values in switched-on files, %zu lowered the utilisation\n", tried, lowered);
+    EXPECT_GT(tried, only ? 10u : every ? 2000u : 100u);
 }
 
 /* Every line the list writes as an input error or a missed EC 3 condition
@@ -425,7 +550,50 @@ TEST_F(ZeroSaid, AReadingThatLeavesATermOutIsSaidAsAConditionOnItsSample)
        1.25; 600 kN shear and the load table's 320 kN tension:
        F_v/F_v,Rd + F_t/(1.4 F_t,Rd) */
     const double F_v_Rd = 4 * 2 * 0.6 * 1000.0 * 314.159265 / 1.25, F_t_Rd = 4 * 0.9 * 1000.0 * 244.8 / 1.25;
+    /* K17 (2010, the sample: S235, gamma_M0 1, W_pl 1112 cm3, h 270, t_f 13,
+       A_v 3174, V_Ed 400 kN, 200 kN) with its welds on, b_f 100: the flange
+       F_c = W (1 - rho) f_y / gamma_M0 / (h - t_f), rho = (V_Ed / (0.5 V_pl)
+       - 1)^2, V_pl = A_v f_y / (sqrt3 gamma_M0); two fillet welds b_f long
+       carry it all, f_vw,d = f_u / (sqrt3 beta_w gamma_M2) = 360 / (sqrt3 0.8
+       1.25) */
+    const double V_pl_17 = 3174.0 * 235.0 / std::sqrt(3.0);
+    const double rho_17 = std::pow(400.0e3 / (0.5 * V_pl_17) - 1.0, 2.0);
+    const double F_c_17 = 1112000.0 * (1.0 - rho_17) * 235.0 / 1.0 / (270.0 - 13.0);
+    const double f_vw_S235 = 360.0 / (std::sqrt(3.0) * 0.8 * 1.25);
+    /* K11 (2010, the sample: d_c 196, t_wc 8, A_vc 3174.44, S235, gamma_M0 1)
+       with one web plate t_s 8 as wide as d_c, its welds counted, 570 kN:
+       V = 0.9 f_y (A_vc + b_s t_s) / (sqrt3 gamma_M0); the welds bound the
+       plate's share b_s t_s / A V to F_w = a_s b_s f_vw,d, so that V becomes
+       0.9 f_y A_vc / (sqrt3 gamma_M0) + F_w */
+    const double b_s_11 = 195.999999, A_vc_11 = 3174.442707;
+    const double V_11 = 0.9 * 235.0 * (A_vc_11 + b_s_11 * 8.0) / std::sqrt(3.0);
+    const double V_welds_11 = 0.9 * 235.0 * A_vc_11 / std::sqrt(3.0) + 4.0 * b_s_11 * f_vw_S235;
+    const std::vector<Edit> plate_11 = {{5, 2, "1"}, {17, 1, "8.000000"}, {44, 1, "1"}, {52, 1, "570000.000000"}};
+    const auto with = [](std::vector<Edit> a, std::vector<Edit> b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
     const Case CASES[] = {
+        /* a weld check switched on with its throat not given: left out, said */
+        {"K17 welds on, a_f 0", 17, {{21, 1, "1"}, {21, 2, "0.000000"}, {21, 4, "100.000000"}},
+         "af = 0.0 mm: Schweißnähte nicht nachgewiesen", nullptr, nullptr, 200.0e3 / F_c_17},
+        {"K17 welds on, a_f 0.1", 17, {{21, 1, "1"}, {21, 2, "0.100000"}, {21, 4, "100.000000"}},
+         "af = 0.1 mm: Schweißnähte nicht nachgewiesen", nullptr, nullptr, 200.0e3 / F_c_17},
+        {"K17 welds on, a_f 4", 17, {{21, 1, "1"}, {21, 2, "4.000000"}, {21, 4, "100.000000"}}, nullptr, nullptr,
+         nullptr, 200.0e3 / (2.0 * 100.0 * 4.0 * f_vw_S235)},
+        /* the sample's haunch, its welds on: without a throat U is the
+           sample's; with a_f 3.2 (3 is below the annex's least throat,
+           sqrt(13) - 0.5) the two welds b_f,v - t_w,v/2 - s_v = 280 - 4 - 24
+           long carry the haunch flange's force */
+        {"K24 welds on, a_f 0.1", 24, {{30, 1, "1"}, {30, 2, "0.100000"}},
+         "af = 0.1 mm: Schweißnähte zwischen Voute und Stütze nicht nachgewiesen", nullptr, nullptr, NAN,
+         {{30, 1, "0"}}},
+        {"K24 welds on, a_f 3.2", 24, {{30, 1, "1"}, {30, 2, "3.200000"}}, nullptr, nullptr, nullptr,
+         500.0e3 / (2.0 * (280.0 - 8.0 / 2.0 - 24.0) * 3.2 * f_vw_S235)},
+        {"K11 plate welds counted, a_s 0", 11, with(plate_11, {{5, 4, "0.000000"}}),
+         "as = 0.0 mm: Schweißnähte der Stegbleche nicht nachgewiesen", nullptr, nullptr, 570.0e3 / V_11},
+        {"K11 plate welds counted, a_s 4", 11, with(plate_11, {{5, 4, "4.000000"}}), nullptr, nullptr, nullptr,
+         570.0e3 / V_welds_11},
         {"K12 beta 2.5", 12, {{4, 8, "2.500000"}}, "\xBB = 2.50 außerhalb 0 ... 2: \xD0 nicht berücksichtigt",
          "Der lastabhängige Abminderungsbeiwert \xD0 (Tab. 6.3) wird nicht berücksichtigt", nullptr,
          250.0e3 / (k_wc * rho * b_eff_c * 8.0 * 235.0 / 1.0)},

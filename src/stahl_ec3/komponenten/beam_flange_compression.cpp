@@ -335,7 +335,9 @@ int Beam_Flange_Compression_Check(const BeamFlangeCompressionRecord* stored, Pri
     if (!_Filler_Index_Valid(used.filler_index))
         error |= Check_Choice_Range(s, msgbox, "Schweißzusatz Nr.", used.filler_index, 0, FILLER_METAL_COUNT - 1,
                                     FIELD(filler_index));
-    if (used.welds && used.a_f > 0.1)
+    /* welds to be considered without a throat: no weld resistance bounds
+       the flange's, which the list and the page say */
+    if (Check_Weld_Check_Runs(s, msgbox, used.welds, "a╬\\f╬r", used.a_f, "Schweißnähte", FIELD(a_f)))
         error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                       FIELD(gamma_M2));
     if (!error)
@@ -606,7 +608,8 @@ static int _Compute(BeamFlangeCompressionRecord* used, PrintStream* s, int detai
         }
     }
 
-    if (used->welds && used->a_f > 0.1 && used->gamma_M2 > 0.001)
+    /* a γM2 of 0 with the welds asked for is refused by the check */
+    if (Weld_Check_Runs(used->welds, used->a_f) && used->gamma_M2 > 0.001)
         F = _Check_Welds(used, s, detail, F);
 
     used->F_c_fb_Rd = F;

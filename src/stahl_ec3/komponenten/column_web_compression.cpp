@@ -143,7 +143,7 @@ void Column_Web_Compression_Prepare(ColumnWebCompressionRecord* rec)
    with a throat given. */
 static int _Has_Welds(const ColumnWebCompressionRecord* rec)
 {
-    return (rec->n_plates > 0 && rec->a_s > 0.1) || (rec->stiffener && rec->a_st > 0.1);
+    return (rec->n_plates > 0 && Weld_Throat_Given(rec->a_s)) || (rec->stiffener && Weld_Throat_Given(rec->a_st));
 }
 
 /* The switches and choices the block keeps beyond their offered values,
@@ -194,6 +194,8 @@ void Column_Web_Compression_In_Use(const ColumnWebCompressionRecord* stored, Col
         } else if (b > used->d_c - 0.01) {
             b = used->d_c;
         }
+        /* without a throat the plate keeps its narrower width: on the safe side,
+           nothing is left out */
         if (e2025 && used->a_s > 0.01 && b < h_wc - 0.001) {
             if (used->a_s < wp->t - 0.001)
                 b = std::fmax(b, used->d_c - 2.0 * std::sqrt(2.0) * used->a_s);
@@ -390,7 +392,7 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
                                       FIELD(d_st));
     }
 
-    if (used.stiffener && used.a_st > 0.1)
+    if (used.stiffener && Weld_Throat_Given(used.a_st))
         Print_Contact_Share_In_Use(s, stored->contact, used.contact);
     /* Table 6.3 ends at 2: a beta beyond it is computed without omega */
     Check_Beta_In_Omega_Table(s, msgbox, FIELD(beta), used.beta);
@@ -401,6 +403,12 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
                                   FIELD(gamma_M0));
     error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M1╬r", used.gamma_M1,
                                   FIELD(gamma_M1));
+    /* welds to be considered without a throat: no weld resistance bounds
+       the plates' or the stiffeners', which the list and the page say */
+    Check_Weld_Check_Runs(s, msgbox, used.welds && used.n_plates > 0, "a╬\\s╬r", used.a_s,
+                          "Schweißnähte der Stegbleche", FIELD(a_s));
+    Check_Weld_Check_Runs(s, msgbox, used.welds && used.stiffener, "a╬\\st╬r", used.a_st,
+                          "Schweißnähte der Steifen", FIELD(a_st));
     if (used.welds && _Has_Welds(&used))
         error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                       FIELD(gamma_M2));
@@ -679,26 +687,24 @@ static double _Plate_Without_Contact(const ColumnWebCompressionRecord* used, Pri
         Print_List_Text(s, " = %.2lf kN\n", dF * 0.001);
     }
 
-    if (dF > 0.001 && used->welds && used->a_s > 0.001) {
-        if (used->a_s > 0.1 && b_eff_p > 0.001) {
-            double F_w = _Web_Plate_Weld(used, b_eff_p, 1, s, detail);
-            if (F_w > 0.001 && std::fabs(F_w - dF) <= 0.01)
-                F_w = dF;
-            const int governs = F_w < dF;
-            if (s) {
-                if (governs)
-                    Print_List_Text(s, "%sStegblechtragfähigkeit einschl. Schweißnähte:  " G_DELTA "F╬\\c,w,Rd╬r = %.2lf kN",
-                                    LINE_LEAD, F_w * 0.001);
-                else
-                    Print_List_Text(s, "%sSchweißnähte nicht maßgebend", LINE_LEAD);
-                Print_List_Text(s, " (F╬\\w,Rd╬r %s F╬\\c,w,Rd╬r)", Relation_Sign_GE((float)F_w, (float)dF));
-                if (governs)
-                    Print_List_Text(s, " %s", Warning_Mark_Markup());
-                Print_List_Text(s, "\n");
-            }
+    if (dF > 0.001 && Weld_Check_Runs(used->welds, used->a_s) && b_eff_p > 0.001) {
+        double F_w = _Web_Plate_Weld(used, b_eff_p, 1, s, detail);
+        if (F_w > 0.001 && std::fabs(F_w - dF) <= 0.01)
+            F_w = dF;
+        const int governs = F_w < dF;
+        if (s) {
             if (governs)
-                dF = F_w;
+                Print_List_Text(s, "%sStegblechtragfähigkeit einschl. Schweißnähte:  " G_DELTA "F╬\\c,w,Rd╬r = %.2lf kN",
+                                LINE_LEAD, F_w * 0.001);
+            else
+                Print_List_Text(s, "%sSchweißnähte nicht maßgebend", LINE_LEAD);
+            Print_List_Text(s, " (F╬\\w,Rd╬r %s F╬\\c,w,Rd╬r)", Relation_Sign_GE((float)F_w, (float)dF));
+            if (governs)
+                Print_List_Text(s, " %s", Warning_Mark_Markup());
+            Print_List_Text(s, "\n");
         }
+        if (governs)
+            dF = F_w;
     }
     return dF;
 }
@@ -1201,7 +1207,8 @@ static double _Full_Depth_Stiffeners(const ColumnWebCompressionRecord* used, dou
 
     double F = _Stiffened_Column(&sw);
 
-    if (used->welds && used->a_st > 0.1 && used->gamma_M2 > 0.001) {
+    /* a γM2 of 0 with the welds asked for is refused by the check */
+    if (Weld_Check_Runs(used->welds, used->a_st) && used->gamma_M2 > 0.001) {
         const double F_w = _Stiffener_Welds(used, F, s, detail);
         if (F_w >= 0.0 && F > F_w)
             F = F_w;
@@ -1293,7 +1300,7 @@ static int _Compute_Working(ColumnWebCompressionRecord* used, PrintStream* s, in
         }
     }
 
-    if (F > 0.001 && n > 0 && used->welds && used->a_s > 0.001 && used->a_s > 0.1 && b_eff > 0.001) {
+    if (F > 0.001 && n > 0 && Weld_Check_Runs(used->welds, used->a_s) && b_eff > 0.001) {
         const int at_flanges = used->b_s > used->d_c + 0.001 && !used->stiffener;
         double nF_w = n * _Web_Plate_Weld(used, b_eff, at_flanges, s, detail);
         if (std::fabs(nF_w - F) <= 0.01)

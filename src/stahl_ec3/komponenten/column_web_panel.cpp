@@ -23,6 +23,7 @@
 #include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
 #include "stahl_ec3/komponenten/count_limits.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/verdict.h"
 
 /* The place of a field in the record, for the page's note of its input error. */
@@ -180,6 +181,8 @@ static double _Web_Plate_Width_In_Use(const ColumnWebPanelRecord* used, double h
     } else if (b > used->d_c - 0.01) {
         b = used->d_c;
     }
+    /* without a throat the plate keeps its narrower width: on the safe side,
+       nothing is left out */
     if (ACTIVE_EDITION == EDITION_2025 && used->a_s > 0.01 && b < h_wc - 0.001) {
         const double least = used->a_s < plate->t - 0.001 ? used->d_c - 2.0 * std::sqrt(2.0) * used->a_s : used->d_c;
         if (b < least)
@@ -325,7 +328,11 @@ int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, i
        unbounded flange contribution (2025). */
     error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0,
                                   FIELD(gamma_M0));
-    if (used.n_web_plates > 0 && used.plate_welds_counted)
+    /* the plates' welds counted without a throat: no weld resistance
+       bounds the plates' share, which the list and the page say */
+    const int plate_welds = used.n_web_plates > 0 && used.plate_welds_counted;
+    Check_Weld_Check_Runs(s, msgbox, plate_welds, "a╬\\s╬r", used.a_s, "Schweißnähte der Stegbleche", FIELD(a_s));
+    if (plate_welds)
         error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                       FIELD(gamma_M2));
     if (ACTIVE_EDITION == EDITION_2025 && !used.bolted && !used.stiffeners)
@@ -806,7 +813,7 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* stored, PrintStream* s, int d
     double V = _Plastic_Shear(&pw, &A);
 
     /* Welds of the web plates limit the plates' share. */
-    if (pw.n_eff > 0 && used.plate_welds_counted && used.a_s > 0.1)
+    if (pw.n_eff > 0 && Weld_Check_Runs(used.plate_welds_counted, used.a_s))
         V = _Web_Plate_Welds(&used, s, detail, pw.contact, A, V);
 
     PanelMoments pm;

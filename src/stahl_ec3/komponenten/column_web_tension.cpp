@@ -185,6 +185,8 @@ void Column_Web_Tension_In_Use(const ColumnWebTensionRecord* stored, ColumnWebTe
         } else if (b > used->d_c) {
             b = used->d_c;
         }
+        /* without a throat the plate keeps its narrower width: on the safe side,
+           nothing is left out */
         if (used->a_s > 0.01 && ACTIVE_EDITION == EDITION_2025 && b < h_wc - 0.001) {
             if (used->a_s < wp->t - 0.001)
                 b = std::fmax(b, used->d_c - 2.0 * SQRT2 * used->a_s);
@@ -345,6 +347,15 @@ static void _Note_No_Resistance(const ColumnWebTensionRecord* stored)
     }
 }
 
+/* A web plate welded to the web (b_s within d_c) without a throat: the
+   fillet-weld rule of 6.2.6.3 (8), a_s >= t_s / sqrt2, is not checked and
+   the plate counts as if its welds met it; the list says so as a
+   condition, the page under a_s. */
+static int _Plate_Throat_Unchecked(const ColumnWebTensionRecord* used)
+{
+    return used->n_plates > 0 && used->b_s <= used->d_c + 0.001 && used->a_s < 0.01;
+}
+
 int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     if (!stored)
@@ -392,6 +403,22 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
     /* Table 6.3 ends at 2: a beta beyond it is computed without omega */
     Check_Beta_In_Omega_Table(s, msgbox, FIELD(beta), used.beta);
 
+    /* welds to be considered without a throat: no weld resistance bounds
+       the plates' or the stiffeners', which the list and the page say (a
+       stiffener's weld is computed down to WELD_THROAT_NONE, thin as it is) */
+    /* one line for the throat: the rule taken as met leaves the welds'
+       check out too (a_s < 0.01 is not given) */
+    if (_Plate_Throat_Unchecked(&used)) {
+        char a_s[32];
+        Input_Condition(s, msgbox, FIELD(a_s), "",
+                        "a╬\\s╬r = %s mm: Schweißnähte der Stegbleche nicht nachgewiesen, a╬\\s╬r " G_GE
+                        " t╬\\s╬r/2╬/1/2╬r angenommen",
+                        Stored_Value_Text(a_s, sizeof a_s, used.a_s));
+    }
+    Check_Weld_Check_Runs(s, msgbox, used.n_plates > 0 && used.welds_flag && !_Plate_Throat_Unchecked(&used),
+                          "a╬\\s╬r", used.a_s, "Schweißnähte der Stegbleche", FIELD(a_s));
+    Check_Weld_Check_Runs(s, msgbox, used.stiffener_flag, "a╬\\st╬r", used.a_st, "Schweißnähte der Steifen",
+                          FIELD(a_st), WELD_THROAT_NONE);
     if (used.n_plates > 0) {
         const double h_wc = used.d_c + 2.0 * used.s_c;
         Print_Web_Plate_Working_Values(s, &stored->web_plate, stored->a_s, &used.web_plate, used.a_s, used.t_wc,
@@ -510,7 +537,7 @@ double Compute_Beff_Web_Tension(PrintStream* s, int detail, double t_fb, double 
 
 double Compute_Web_Plate_Weld_Resistance(const ColumnWebTensionRecord* used, PrintStream* s, int detail, double l)
 {
-    if (!used || used->n_plates <= 0 || !used->welds_flag || used->a_s <= 0.1)
+    if (!used || used->n_plates <= 0 || !Weld_Check_Runs(used->welds_flag, used->a_s))
         return 0.0;
     SteelPlate plate = used->web_plate;    /* the weld routines take no const plate */
     SteelPlate* wp = &plate;
@@ -608,7 +635,7 @@ static void _Full_Depth_Stiffeners(ColumnWebTensionRecord* used, PrintStream* s,
 
     /* Welds of the stiffeners. A stiffener without weld throat has no weld
        resistance; its γM2 may then be 0 and is not used. */
-    if (F_st > 0.01 && used->a_st > 0.001) {
+    if (F_st > 0.01 && Weld_Check_Runs(used->stiffener_flag, used->a_st, WELD_THROAT_NONE)) {
         SteelPlate second = _Column_Plate(used, std::fmin(used->t_fc, t_wc));
         const double a = used->a_st, l = b_eff;
         const double f_fm = _Filler_Strength(used);
@@ -834,7 +861,9 @@ static double _Plate_Web_Thickness(const ColumnWebTensionRecord* used, int n, do
     }
     if (used->b_s > used->d_c + 0.001)
         return t_wc;
-    if (a_s >= 0.01 && a_s <= limit - 0.01) {
+    /* a throat below 0.01 is not checked against the rule: the check says
+       it (_Plate_Throat_Unchecked) */
+    if (!_Plate_Throat_Unchecked(used) && a_s <= limit - 0.01) {
         if (s) {
             Print_List_Text(s, "%swirksame Stegdicke t╬\\w,eff╬r = t╬\\wc╬r = %.1lf mm  (", LINE_LEAD, t_wc);
             Print_List_Text(s, "a╬\\s╬r < t╬\\s╬r%s  " G_ARROW "  ", "/2╬/1/2╬r");
@@ -901,7 +930,7 @@ static double _Plate_Not_In_Contact(ColumnWebTensionRecord* used, PrintStream* s
                             MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN);
         Print_List_Text(s, " = %.2lf kN\n", dF * 0.001);
     }
-    if (dF > 0.001 && used->welds_flag && a_s > 0.001) {
+    if (dF > 0.001 && Weld_Check_Runs(used->welds_flag, a_s, WELD_THROAT_NONE)) {
         if (ds) {
             if (b_s <= used->d_c + 0.001 || used->stiffener_flag)
                 Print_List_Text(s, "%sTragfähigkeit der umlaufenden Schweißnaht am Stegblech:\n", LINE_LEAD);
@@ -1173,7 +1202,7 @@ static int _Compute_Working(ColumnWebTensionRecord* used, PrintStream* s, int de
             Print_List_Text(s, "%sVergrößung der Tragfähigkeit durch Stegbleche: ", LINE_LEAD);
             Print_List_Text(s, "F╬\\t,wc,Rd╬r+2%s" G_DELTA "F╬\\t,w,Rd╬r = %.2lf kN\n", MULTIPLY_SIGN, F * 0.001);
         }
-    } else if (F > 0.001 && n > 0 && used->welds_flag && used->a_s > 0.001) {
+    } else if (F > 0.001 && n > 0 && Weld_Check_Runs(used->welds_flag, used->a_s, WELD_THROAT_NONE)) {
         /* welds of plates in contact with the web */
         const char* heading = used->b_s <= used->d_c + 0.001
                                   ? "Tragfähigkeit der umlaufenden Schweißnaht am Stegblech"

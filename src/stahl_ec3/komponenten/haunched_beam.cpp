@@ -419,7 +419,10 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
     if (used.beam_junction)
         error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M1╬r", used.gamma_M1,
                                       FIELD(gamma_M1));
-    if (used.welds && used.a_f > 0.1)
+    /* welds to be checked without a throat: no weld resistance bounds the
+       haunch's, which the list and the page say */
+    if (Check_Weld_Check_Runs(s, msgbox, used.welds, "a╬\\f╬r", used.a_f, "Schweißnähte zwischen Voute und Stütze",
+                              FIELD(a_f)))
         error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                       FIELD(gamma_M2));
     if (error)
@@ -870,7 +873,8 @@ static int _Compute(HaunchedBeamRecord* used, PrintStream* s, int detail)
         }
     }
 
-    if (!(used->welds && used->a_f > 0.1 && used->gamma_M2 > 0.001))
+    /* a γM2 of 0 with the welds asked for is refused by the check */
+    if (!(Weld_Check_Runs(used->welds, used->a_f) && used->gamma_M2 > 0.001))
         return 0;
     return _Weld_Check(used, s, detail);
 }

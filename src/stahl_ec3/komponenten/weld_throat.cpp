@@ -1,5 +1,7 @@
 #include "stahl_ec3/komponenten/weld_throat.h"
 
+#include "stahl_ec3/komponenten/count_limits.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/textout.h"
 
 const double WELD_THROAT_BUTT_BAND = 0.01;
@@ -20,4 +22,15 @@ void Print_Weld_Throat_In_Use(PrintStream* s, const char* a, double stored, cons
     if (!s)
         return;
     Print_Working_Value(s, "%s = %.1lf mm > %s = %.1lf mm", "%s = %.1lf mm", a, stored, t, thickness, a, thickness);
+}
+
+int Check_Weld_Check_Runs(PrintStream* s, int msgbox, int asked, const char* symbol, double a, const char* what,
+                          long field, double bound)
+{
+    if (!asked || Weld_Check_Runs(asked, a, bound))
+        return Weld_Check_Runs(asked, a, bound);
+    char stored[32];
+    Input_Condition(s, msgbox, field, "", "%s = %s mm: %s nicht nachgewiesen", symbol,
+                    Stored_Value_Text(stored, sizeof stored, a), what);
+    return 0;
 }

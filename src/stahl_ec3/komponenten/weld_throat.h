@@ -30,6 +30,32 @@ inline int Weld_Throat_Given(double a)
     return a > WELD_THROAT_NOT_GIVEN;
 }
 
+/* A throat of at most this is no weld at all: the stiffener welds of
+   component 3 compute every thinner throat above it (a weld of 0.05 mm
+   bears next to nothing, and the check says so by its utilisation), and
+   leave the weld out at or below it. */
+const double WELD_THROAT_NONE = 0.001;
+
+/* The gate of a weld check a switch of the block asks for (asked: the
+   switch, or the part whose welds they are, as the component reads it):
+   1 when the check runs, the throat a (mm) above bound (WELD_THROAT_NOT_GIVEN,
+   or WELD_THROAT_NONE where the component reads so). The computation reads
+   the gate here; the check of the inputs reads it through
+   Check_Weld_Check_Runs, which says what it leaves out. */
+inline int Weld_Check_Runs(int asked, double a, double bound = WELD_THROAT_NOT_GIVEN)
+{
+    return asked && a > bound;
+}
+
+/* The same gate in the check of the inputs. Asked with the throat at or
+   below bound, the weld check is left out and a joint would pass with a
+   lower utilisation: the condition "<symbol> = <a> mm: <what> nicht
+   nachgewiesen" (the stored throat as the file holds it, Stored_Value_Text)
+   with the EC 3 mark in the list (with a stream), the box (with msgbox) and
+   the note under the throat's field. Returns Weld_Check_Runs. */
+int Check_Weld_Check_Runs(PrintStream* s, int msgbox, int asked, const char* symbol, double a, const char* what,
+                          long field, double bound = WELD_THROAT_NOT_GIVEN);
+
 /* The throat a check computes with: t when the stored throat lies above
    t - WELD_THROAT_BUTT_BAND, otherwise the stored throat. */
 double Weld_Throat_In_Use(double stored, double t);

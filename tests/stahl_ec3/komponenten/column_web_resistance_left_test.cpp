@@ -245,6 +245,7 @@ TEST(ColumnWebResistanceLeft, NotedUnlessTheStiffenersCarry)
         t.stiffener.t = 10.0;
         t.stiffener.b = 100.0;
         t.stiffener.l = k.l_st;
+        t.a_st = 5.0;                   /* its welds given: no note of their own */
         Set_Default_Steel_Material(&t.stiffener.material);
         EXPECT_EQ(Tension_Checked(t), k.noted) << "l_st " << k.l_st;
         EXPECT_EQ(Tension_Computed(t), k.noted) << "l_st " << k.l_st;

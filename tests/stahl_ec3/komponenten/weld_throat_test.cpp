@@ -10,6 +10,7 @@
 #include "stahl_ec3/komponenten/end_plate.h"
 #include "stahl_ec3/komponenten/haunched_beam.h"
 #include "stahl_ec3/textout.h"
+#include "stahl_ec3/verdict.h"
 #include "support/edition_scope.h"
 #include "support/print_capture.h"
 
@@ -150,4 +151,55 @@ TEST(WeldThroat, EveryComponentTakesTheBands)
             EXPECT_DOUBLE_EQ(used, b.used) << site.name << ", " << b.band;
             EXPECT_EQ(said, b.said) << site.name << ", " << b.band;
         }
+}
+
+/* The gate of a weld check a switch asks for: it runs with the throat
+   above its bound; asked with the throat at or below it, the condition
+   names the throat as stored and is noted under its field; not asked,
+   nothing is said whatever the throat. */
+struct WeldGate {
+    int asked;
+    double a, bound;
+    int runs;
+    const char* said;           /* null: no condition */
+};
+
+static const WeldGate GATES[] = {
+    {1, 0.0, WELD_THROAT_NOT_GIVEN, 0, "as = 0.0 mm: Schweißnähte der Stegbleche nicht nachgewiesen"},
+    {1, 0.05, WELD_THROAT_NOT_GIVEN, 0, "as = 0.05 mm: Schweißnähte der Stegbleche nicht nachgewiesen"},
+    {1, WELD_THROAT_NOT_GIVEN, WELD_THROAT_NOT_GIVEN, 0, "as = 0.1 mm: Schweißnähte der Stegbleche nicht nachgewiesen"},
+    {1, 0.11, WELD_THROAT_NOT_GIVEN, 1, nullptr},
+    {1, 4.0, WELD_THROAT_NOT_GIVEN, 1, nullptr},
+    {0, 0.0, WELD_THROAT_NOT_GIVEN, 0, nullptr},
+    {0, 4.0, WELD_THROAT_NOT_GIVEN, 0, nullptr},
+    /* a stiffener's weld computed down to WELD_THROAT_NONE */
+    {1, 0.05, WELD_THROAT_NONE, 1, nullptr},
+    {1, WELD_THROAT_NONE, WELD_THROAT_NONE, 0, "as = 0.001 mm: Schweißnähte der Stegbleche nicht nachgewiesen"},
+};
+
+TEST(WeldThroat, AGateAskedWithoutAThroatSaysWhatItLeavesOut)
+{
+    const long FIELD = 40;
+    PendingNoticeKept kept;             /* a condition raises the list's notice */
+    for (const WeldGate& g : GATES) {
+        Clear_Input_Errors();
+        PrintCapture cap;
+        EXPECT_EQ(Weld_Check_Runs(g.asked, g.a, g.bound), g.runs) << g.a;
+        EXPECT_EQ(Check_Weld_Check_Runs(cap.Stream(), 0, g.asked, "a\xCE\\s\xCEr", g.a, "Schweißnähte der Stegbleche",
+                                        FIELD, g.bound),
+                  g.runs)
+            << g.a;
+        End_Print_List_Text(cap.Stream());
+        const char* note = Input_Error_Text(FIELD);
+        if (g.said) {
+            ASSERT_NE(note, nullptr) << g.a;
+            EXPECT_STREQ(note, g.said);
+            EXPECT_TRUE(Input_Note_Is_Condition(FIELD));
+            EXPECT_NE(cap.Text().find("EC 3-Bedingung"), std::string::npos) << cap.Text();
+        } else {
+            EXPECT_EQ(note, nullptr) << g.a << ": " << note;
+            EXPECT_EQ(cap.Text().find("nicht nachgewiesen"), std::string::npos) << cap.Text();
+        }
+    }
+    Clear_Input_Errors();
 }
