@@ -17,7 +17,8 @@ void Print_Declared_In_Use(PrintStream* s, const BlockDecl* block, int id, int s
                         field->meaning ? field->meaning : "");
 }
 
-int Declared_In_Use_Note(char* out, size_t size, const BlockDecl* block, int id, int stored)
+int Declared_In_Use_Note(char* out, size_t size, const BlockDecl* block, int id, int stored, const char* shown,
+                         int without)
 {
     if (!out || size == 0)
         return 0;
@@ -26,7 +27,13 @@ int Declared_In_Use_Note(char* out, size_t size, const BlockDecl* block, int id,
     const int used = Field_In_Use(field, stored);
     if (!field || used == stored)
         return 0;
-    Working_Value_Text(out, size, "", "%s = %d (%s)", field->name, used, field->meaning ? field->meaning : "");
+    /* the page's quotes are the plain ones: CP850 has no German quotes */
+    if (!shown)
+        Working_Value_Text(out, size, "", "%s = %d (%s)", field->name, used, field->meaning ? field->meaning : "");
+    else if (without)
+        snprintf(out, size, "gespeichert %d, gerechnet ohne \"%s\"", stored, shown);
+    else
+        Working_Value_Text(out, size, "gespeichert %d", "\"%s\"", stored, shown);
     return 1;
 }
 
