@@ -171,12 +171,15 @@ static void _Free_Item(ViewItem* it)
     case VIEW_CAPTION:
     case VIEW_BITMAP:
     case VIEW_ROTATED_CAPTION:
-    case VIEW_CHECK_BOX:
-    case VIEW_OPTION_BUTTON:
     case VIEW_LINK_CAPTION:
     case VIEW_BUTTON_AREA:
     case VIEW_DROP_DOWN:
         free(it->text);
+        break;
+    case VIEW_CHECK_BOX:
+    case VIEW_OPTION_BUTTON:
+        free(it->text);
+        free(it->text2);
         break;
     case VIEW_FLOAT:
         free(it->text);
@@ -988,6 +991,38 @@ void Set_View_Check_Images(int view, const KWVImage* checked, const KWVImage* un
         it->image_checked = checked;
         it->image = unchecked;
     }
+}
+
+void Set_View_Option_Also_For(int view, int value)
+{
+    if (ViewItem* it = _Last_Of(view, VIEW_OPTION_BUTTON)) {
+        it->also_chosen = 1;
+        it->also_value = value;
+    }
+}
+
+int View_Switch_Chosen(const ViewItem* it)
+{
+    if (!it || !it->value)
+        return 0;
+    if (it->kind == VIEW_CHECK_BOX)
+        return *it->value != 0;
+    return *it->value == it->aux || (it->also_chosen && *it->value == it->also_value);
+}
+
+void Set_View_Switch_Words(int view, const char* words)
+{
+    if (ViewItem* it = _Last_Of(view, VIEW_CHECK_BOX, VIEW_OPTION_BUTTON)) {
+        free(it->text2);
+        it->text2 = _Copy(words);
+    }
+}
+
+const char* View_Switch_Words(const ViewItem* it)
+{
+    if (!it)
+        return nullptr;
+    return it->text2 ? it->text2 : it->text;
 }
 
 void Pin_View_Bitmap(int view)

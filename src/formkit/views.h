@@ -95,7 +95,8 @@ struct ViewItem {
     double* dvalue;      /* caller's double of a number field */
     char* text;          /* owned copy (caption, format, file name, tooltip); text field and
                             text box: the caller's buffer, never freed here */
-    char* text2;         /* owned: disabled text of a field; tooltip of a bitmap button */
+    char* text2;         /* owned: disabled text of a field; tooltip of a bitmap button;
+                            check box, option button: the words a note names it by */
     ViewDrawFct draw;
     ViewIntChangeFct change_int;
     ViewFloatChangeFct change_float;
@@ -111,6 +112,9 @@ struct ViewItem {
     const KWVImage* image_checked;   /* check box, option button: checked image */
     TextBoxState* box;   /* owned state of a text box */
     int click_value;     /* stored by a link caption or button area */
+    int also_chosen;     /* option button: 1 while it also reads chosen for also_value */
+    int also_value;      /* a kept value its variable may hold that is computed as the
+                            button's own: shown as this button, a click stores aux */
     int* target;         /* written by a link caption or button area */
     const ListEntry* entries;        /* list box */
     ViewItem* next;
@@ -247,6 +251,17 @@ void Set_View_Disabled_Text(int view, const char* text);
 void Set_View_Button_Style(int view, int cursor);
 void Set_View_Button_Text(int view, const char* text, int font, int colour, int centred);
 void Set_View_Check_Images(int view, const KWVImage* checked, const KWVImage* unchecked);
+/* The last option button also reads chosen while its variable holds the
+   value (one kept in a file and computed as the button's own); a click on
+   it stores the button's own value. */
+void Set_View_Option_Also_For(int view, int value);
+/* 1 while the check box or option button reads chosen. */
+int View_Switch_Chosen(const ViewItem* it);
+/* The words a note names the last check box or option button by, where
+   its label leans on the texts beside it ("... 2" after "Winkelschenkel
+   1"); View_Switch_Words gives them, else the label. */
+void Set_View_Switch_Words(int view, const char* words);
+const char* View_Switch_Words(const ViewItem* it);
 void Pin_View_Bitmap(int view);
 void Set_View_Text_Box_Font(int view, int font);
 

@@ -112,7 +112,7 @@ static void _Switch(const ViewItem* it, int x, int y)
         _Text(x, y, it->text, (int)strlen(it->text), it->x2 == TEXT_BOLD);
         Push_RFont();
     }
-    bool on = it->value && (it->kind == VIEW_CHECK_BOX ? *it->value != 0 : *it->value == it->aux);
+    bool on = View_Switch_Chosen(it) != 0;
     const KWVImage* custom = on ? it->image_checked : it->image;
     if (custom) {
         Draw_TreeViewImage(custom, x - 13, y - 3, colour);

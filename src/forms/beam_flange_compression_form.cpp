@@ -180,17 +180,8 @@ void Beam_Flange_Compression_Form(BeamFlangeCompressionRecord* rec, int view, in
     Keep_Own_Factors(&rec->std_factors, own, 2);
     int* slot = Begin_Form(view, x, y, 7, enabled);
     const int text = Form_Text_Colour(Is_Enabled(*slot));
-    Add_Option_Button_to_View(view, x + 20, *y, "Eingabe der benötigten Parameter", FONT_NORMAL, text, 0,
-                              &rec->profile_flag, slot);
-    /* a value kept beyond 0 and 1 is computed from the profile: its button */
-    Add_Option_Button_to_View(view, x + 20, *y + FORM_PAIR_STEP, "Parameter aus I-Profil ermitteln", FONT_NORMAL,
-                              text,
-                              Kept_Option_Value(&BEAM_FLANGE_COMPRESSION_BLOCK, BEAM_FLANGE_COMPRESSION_PROFILE,
-                                                rec->profile_flag, 1),
-                              &rec->profile_flag, slot);
-    *y += FORM_PAIR_STEP;
-    *y += Add_Kept_Value_Note(view, x + 40, *y, &BEAM_FLANGE_COMPRESSION_BLOCK, BEAM_FLANGE_COMPRESSION_PROFILE,
-                              rec->profile_flag, slot);
+    Add_Profile_Source_Options(view, x + 20, y, "I", text, &rec->profile_flag, slot, &BEAM_FLANGE_COMPRESSION_BLOCK,
+                               BEAM_FLANGE_COMPRESSION_PROFILE);
     *y += FORM_LINE_STEP;
     _Beam_Block(rec, view, x, y, width, enabled);
 
@@ -204,10 +195,8 @@ void Beam_Flange_Compression_Form(BeamFlangeCompressionRecord* rec, int view, in
                        Form_Unit_Colour(on), lines);
         *y += FORM_LINE_STEP;
     }
-    Add_Check_Box_to_View(view, x + 20, *y, "Schweißnähte berücksichtigen", FONT_NORMAL, Form_Text_Colour(on),
-                          &rec->welds, lines);
-    *y += Add_Kept_Value_Note(view, x + 40, *y, &BEAM_FLANGE_COMPRESSION_BLOCK, BEAM_FLANGE_COMPRESSION_WELDS,
-                              rec->welds, lines);
+    *y += Add_Declared_Check_Box(view, x + 20, *y, "Schweißnähte berücksichtigen", FONT_NORMAL, Form_Text_Colour(on),
+                                 &rec->welds, lines, &BEAM_FLANGE_COMPRESSION_BLOCK, BEAM_FLANGE_COMPRESSION_WELDS);
     *y += FORM_LINE_STEP;
     if (rec->welds)
         _Weld_Block(rec, view, x, y, on, lines);

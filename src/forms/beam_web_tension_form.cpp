@@ -59,17 +59,8 @@ void Beam_Web_Tension_Form(BeamWebTensionRecord* rec, int view, int x, int* y, i
     int* slot = Begin_Form(view, x, y, 8, enabled);
     const int on = Is_Enabled(*slot);
     const int text = Form_Text_Colour(on), unit = Form_Unit_Colour(on);
-    Add_Option_Button_to_View(view, x + 20, *y, "Eingabe der benötigten Parameter", FONT_NORMAL, text, 0,
-                              &rec->profile_flag, slot);
-    /* a value kept beyond 0 and 1 is computed from the profile: its button */
-    Add_Option_Button_to_View(view, x + 20, *y + FORM_PAIR_STEP, "Parameter aus I-Profil ermitteln", FONT_NORMAL,
-                              text,
-                              Kept_Option_Value(&BEAM_WEB_TENSION_BLOCK, BEAM_WEB_TENSION_PROFILE,
-                                                rec->profile_flag, 1),
-                              &rec->profile_flag, slot);
-    *y += FORM_PAIR_STEP;
-    *y += Add_Kept_Value_Note(view, x + 40, *y, &BEAM_WEB_TENSION_BLOCK, BEAM_WEB_TENSION_PROFILE,
-                              rec->profile_flag, slot);
+    Add_Profile_Source_Options(view, x + 20, y, "I", text, &rec->profile_flag, slot, &BEAM_WEB_TENSION_BLOCK,
+                               BEAM_WEB_TENSION_PROFILE);
     *y += FORM_LINE_STEP;
     if (rec->profile_flag) {
         int* profile_slot = Take_Enable_Slot(enabled);
@@ -93,8 +84,8 @@ void Beam_Web_Tension_Form(BeamWebTensionRecord* rec, int view, int x, int* y, i
     *y += FORM_SMALL_NOTE_STEP;
     Add_Caption_to_View(view, x, *y, "i.A. leff oder " G_SUM "leff aus Grundkomponente 5", FONT_SUBSCRIPT, UI_BROWN, 0);
     *y += FORM_LINE_STEP;
-    Add_Check_Box_to_View(view, x + 20, *y, "Schweißnähte berücksichtigen", FONT_NORMAL, text, &rec->welds, slot);
-    *y += Add_Kept_Value_Note(view, x + 40, *y, &BEAM_WEB_TENSION_BLOCK, BEAM_WEB_TENSION_WELDS, rec->welds, slot);
+    *y += Add_Declared_Check_Box(view, x + 20, *y, "Schweißnähte berücksichtigen", FONT_NORMAL, text, &rec->welds, slot,
+                                 &BEAM_WEB_TENSION_BLOCK, BEAM_WEB_TENSION_WELDS);
     *y += FORM_LINE_STEP;
     if (rec->welds) {
         Add_Value_Line(view, x, *y, WELD, {"Dicke der Schweißnaht", "a", "w", &rec->a_w, "%6.1f", Clamp_Non_Negative, "mm"},

@@ -121,3 +121,15 @@ void Add_Four_Bolt_Extra_Form(int n_sr, int view, int x, int* y, int width)
     Add_Four_Bolt_Row_Note(view, (x + width - 445) / 2, y, FORM_LINE_STEP, UI_BLUE);
     *y -= FORM_LINE_STEP;
 }
+
+int Add_Group_Choice(int view, int x, int y, int colour, int* all_groups, int* slot, const BlockDecl* block,
+                     int field)
+{
+    Add_Caption_to_View(view, x, y, "Berücks.", FONT_NORMAL, colour, 0);
+    Add_Caption_to_View(view, x + 240, y, "Gruppe(n)", FONT_NORMAL, colour, 0);
+    const DeclaredOption GROUPS[] = {
+        {x + 80, y, "der maßgebenden", 0, "der maßgebenden Gruppe"},
+        {x + 210, y, "aller", 2, "aller Gruppen"},
+    };
+    return Add_Declared_Options(view, GROUPS, FONT_NORMAL, colour, all_groups, slot, block, field);
+}

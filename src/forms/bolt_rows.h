@@ -15,6 +15,12 @@
    record. */
 void Clamp_One_To_Twenty(double* value);
 
+/* "Berücks. der maßgebenden | aller Gruppe(n)" at (x, y): the options of
+   the declared choice of the groups compared (0 the governing group, 2
+   all of them); the height of a kept value's note under them. */
+int Add_Group_Choice(int view, int x, int y, int colour, int* all_groups, int* slot, const BlockDecl* block,
+                     int field);
+
 /* Short names of the literature bases of four bolts per row (method 0 a
    research report, 1 a doctoral thesis, 2 a handbook). */
 extern const char* const FOUR_BOLT_METHOD_LABELS[3];

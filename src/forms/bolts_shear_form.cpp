@@ -195,10 +195,8 @@ static void _Joint_Lines(BoltsShearRecord* rec, int view, int x, int* y, int on,
         Add_Caption_to_View(view, x + 40, *y, "hier nicht vorgesehen", FONT_SUBSCRIPT, on ? UI_RED : UI_SILVER, 0);
     }
     *y += FORM_LINE_STEP;
-    Add_Check_Box_to_View(view, x + 20, *y, "einschl. Abscheren mit Zug", FONT_NORMAL, colour,
-                          &rec->shear_with_tension, slot);
-    *y += Add_Kept_Value_Note(view, x + 40, *y, &BOLTS_SHEAR_BLOCK, BOLTS_SHEAR_AND_TENSION,
-                              rec->shear_with_tension, slot);
+    *y += Add_Declared_Check_Box(view, x + 20, *y, "einschl. Abscheren mit Zug", FONT_NORMAL, colour,
+                                 &rec->shear_with_tension, slot, &BOLTS_SHEAR_BLOCK, BOLTS_SHEAR_AND_TENSION);
     *y += FORM_LINE_STEP;
     if (rec->shear_with_tension && slip) {
         Add_Caption_to_View(view, x + 20, *y, "Zugkraft je Schraube", FONT_NORMAL, on ? UI_DARK_RED : UI_SILVER, 0);

@@ -91,14 +91,13 @@ void Bolts_Tension_Form(BoltsTensionRecord* rec, int view, int x, int* y, int wi
     Plate_Sub_Form(&rec->plate, view, x + 70, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
                    SUB_FORM_THICKNESS | SUB_FORM_MATERIAL, "p");
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
-    Add_Check_Box_to_View(view, x + 20, *y, "Zugtragfähigkeit", FONT_NORMAL, colour, &rec->check_tension, slot);
     /* with neither box ticked there is nothing to check: the note says so */
     Add_Error_Note(view, x + 20, *y, &rec->check_tension, slot);
-    *y += Add_Kept_Value_Note(view, x + 40, *y, &BOLTS_TENSION_BLOCK, BOLTS_TENSION_CHECKED, rec->check_tension, slot);
+    *y += Add_Declared_Check_Box(view, x + 20, *y, "Zugtragfähigkeit", FONT_NORMAL, colour, &rec->check_tension, slot,
+                                 &BOLTS_TENSION_BLOCK, BOLTS_TENSION_CHECKED);
     *y += FORM_LINE_STEP;
-    Add_Check_Box_to_View(view, x + 20, *y, "Durchstanzen", FONT_NORMAL, colour, &rec->check_punching, slot);
-    *y += Add_Kept_Value_Note(view, x + 40, *y, &BOLTS_TENSION_BLOCK, BOLTS_TENSION_PUNCHING,
-                              rec->check_punching, slot);
+    *y += Add_Declared_Check_Box(view, x + 20, *y, "Durchstanzen", FONT_NORMAL, colour, &rec->check_punching, slot,
+                                 &BOLTS_TENSION_BLOCK, BOLTS_TENSION_PUNCHING);
     *y += FORM_LINE_STEP;
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
 

@@ -224,17 +224,8 @@ static void _Column_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int 
     const int text = Form_Text_Colour(on);
     Add_Caption_to_View(view, x, *y, "Stütze:", FONT_BOLD, text, 0);
     *y += FORM_LINE_STEP;
-    Add_Option_Button_to_View(view, x + 40, *y, "Eingabe der benötigten Parameter", FONT_NORMAL, text, 0,
-                              &rec->column_source, slot);
-    /* a value kept beyond 0 and 1 is computed from the profile: its button */
-    Add_Option_Button_to_View(view, x + 40, *y + FORM_PAIR_STEP, "Parameter aus I-Profil ermitteln", FONT_NORMAL,
-                              text,
-                              Kept_Option_Value(&COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_COLUMN_PROFILE,
-                                                rec->column_source, 1),
-                              &rec->column_source, slot);
-    *y += FORM_PAIR_STEP;
-    *y += Add_Kept_Value_Note(view, x + 60, *y, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_COLUMN_PROFILE,
-                              rec->column_source, slot);
+    Add_Profile_Source_Options(view, x + 40, y, "I", text, &rec->column_source, slot, &COLUMN_FLANGE_BLOCK,
+                               COLUMN_FLANGE_COLUMN_PROFILE);
     *y += FORM_LINE_STEP;
     if (rec->column_source) {
         int* profile_slot = Take_Enable_Slot(enabled);
@@ -358,9 +349,8 @@ static void _Plate_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int w
     *y += FORM_LINE_STEP;
     Fastener_Sub_Form(&rec->bolts, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot,
                       COLUMN_FLANGE_FASTENER_PAGE, 1);
-    Add_Check_Box_to_View(view, x + 40, *y, "Flanschverstärkung", FONT_NORMAL, text, &rec->backing_plates, slot);
-    *y += Add_Kept_Value_Note(view, x + 60, *y, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_BACKING_PLATES,
-                              rec->backing_plates, slot);
+    *y += Add_Declared_Check_Box(view, x + 40, *y, "Flanschverstärkung", FONT_NORMAL, text, &rec->backing_plates, slot,
+                                 &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_BACKING_PLATES);
     *y += FORM_LINE_STEP;
     if (rec->backing_plates) {
         int* backing = Take_Enable_Slot(enabled);
@@ -379,16 +369,13 @@ static void _Row_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int ena
     int on = Is_Enabled(*slot);
     const int text = Form_Text_Colour(on);
     if (end_plate) {
-        Add_Check_Box_to_View(view, x + 40, *y, "T-Stummel: Schweißnähte NICHT berücksichtigen", FONT_NORMAL, text,
-                              &rec->welds_ignored, slot);
-        *y += Add_Kept_Value_Note(view, x + 60, *y, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_WELDS_IGNORED,
-                                  rec->welds_ignored, slot);
+        *y += Add_Declared_Check_Box(view, x + 40, *y, "T-Stummel: Schweißnähte NICHT berücksichtigen", FONT_NORMAL,
+                                     text, &rec->welds_ignored, slot, &COLUMN_FLANGE_BLOCK,
+                                     COLUMN_FLANGE_WELDS_IGNORED);
         *y += FORM_LINE_STEP;
     }
-    Add_Check_Box_to_View(view, x + 40, *y, "T-Stummel: alternatives Verfahren", FONT_NORMAL, text,
-                          &rec->alternative_method, slot);
-    *y += Add_Kept_Value_Note(view, x + 60, *y, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_ALTERNATIVE,
-                              rec->alternative_method, slot);
+    *y += Add_Declared_Check_Box(view, x + 40, *y, "T-Stummel: alternatives Verfahren", FONT_NORMAL, text,
+                                 &rec->alternative_method, slot, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_ALTERNATIVE);
     *y += FORM_LINE_STEP;
     *y -= 5;
     Add_Line_to_View(view, x + 20, *y, x + RIGHT_EDGE, *y, UI_GREY);
@@ -468,22 +455,12 @@ static void _Row_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int ena
         return;
     int* groups = Take_Enable_Slot(enabled);
     const int groups_text = Form_Text_Colour(Is_Enabled(*groups));
-    Add_Check_Box_to_View(view, x + 40, *y, "Schraubengruppen automatisch bilden", FONT_NORMAL, groups_text,
-                          &rec->auto_groups, groups);
-    *y += Add_Kept_Value_Note(view, x + 60, *y, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_AUTO_GROUPS, rec->auto_groups,
-                              groups);
+    *y += Add_Declared_Check_Box(view, x + 40, *y, "Schraubengruppen automatisch bilden", FONT_NORMAL, groups_text,
+                                 &rec->auto_groups, groups, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_AUTO_GROUPS);
     if (rec->auto_groups) {
         *y += FORM_PAIR_STEP;
-        Add_Caption_to_View(view, x + 40, *y, "Berücks.", FONT_NORMAL, groups_text, 0);
-        Add_Option_Button_to_View(view, x + 120, *y, "der maßgebenden", FONT_NORMAL, groups_text, 0, &rec->all_groups,
-                                  groups);
-        /* a value kept beyond 0 and 2 that means all groups shows "aller" */
-        Add_Option_Button_to_View(view, x + 250, *y, "aller", FONT_NORMAL, groups_text,
-                                  Kept_Option_Value(&COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_ALL_GROUPS, rec->all_groups, 2),
-                                  &rec->all_groups, groups);
-        Add_Caption_to_View(view, x + 280, *y, "Gruppe(n)", FONT_NORMAL, groups_text, 0);
-        *y += Add_Kept_Value_Note(view, x + 120, *y, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_ALL_GROUPS, rec->all_groups,
-                                  groups);
+        *y += Add_Group_Choice(view, x + 40, *y, groups_text, &rec->all_groups, groups, &COLUMN_FLANGE_BLOCK,
+                               COLUMN_FLANGE_ALL_GROUPS);
     }
     *y += FORM_LINE_STEP;
 }
@@ -513,25 +490,19 @@ void Column_Flange_Form(ColumnFlangeRecord* rec, int view, int x, int* y, int wi
     int* slot = Begin_Form(view, x, y, 4, enabled);
     const int on = Is_Enabled(*slot);
     const int text = Form_Text_Colour(on);
-    static const char* const KINDS[3] = {"geschraubter Stirnblechanschluss", "geschraubter Winkelanschluss",
-                                         "geschweißter Anschluss"};
-    static const int KIND_VALUES[3] = {CONNECTION_END_PLATE, CONNECTION_CLEAT, CONNECTION_WELDED};
-    /* a kind kept beyond the three shows the button of the kind it is
-       computed as, its note below them */
-    for (int i = 0; i < 3; i++)
-        Add_Option_Button_to_View(
-            view, x + 20, *y + i * FORM_PAIR_STEP, KINDS[i], FONT_NORMAL, text,
-            Kept_Option_Value(&COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_CONNECTION, rec->connection_kind, KIND_VALUES[i]),
-            &rec->connection_kind, slot);
+    const DeclaredOption KINDS[] = {
+        {x + 20, *y, "geschraubter Stirnblechanschluss", CONNECTION_END_PLATE},
+        {x + 20, *y + FORM_PAIR_STEP, "geschraubter Winkelanschluss", CONNECTION_CLEAT},
+        {x + 20, *y + 2 * FORM_PAIR_STEP, "geschweißter Anschluss", CONNECTION_WELDED},
+    };
     *y += 2 * FORM_PAIR_STEP;
-    *y += Add_Kept_Value_Note(view, x + 40, *y, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_CONNECTION, rec->connection_kind,
-                              slot);
+    *y += Add_Declared_Options(view, KINDS, FONT_NORMAL, text, &rec->connection_kind, slot, &COLUMN_FLANGE_BLOCK,
+                               COLUMN_FLANGE_CONNECTION);
     *y += FORM_LINE_STEP;
     _Column_Block(rec, view, x, y, width, enabled, on, slot);
 
-    Add_Check_Box_to_View(view, x + 40, *y, "Verstärkung des Stützenprofils durch Stegsteifen", FONT_NORMAL, text,
-                          &FORM.stiffeners, slot);
-    *y += Add_Kept_Value_Note(view, x + 60, *y, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_STIFFENERS, FORM.stiffeners, slot);
+    *y += Add_Declared_Check_Box(view, x + 40, *y, "Verstärkung des Stützenprofils durch Stegsteifen", FONT_NORMAL,
+                                 text, &FORM.stiffeners, slot, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_STIFFENERS);
     *y += FORM_LINE_STEP;
     if (FORM.stiffeners)
         _Stiffener_Block(rec, view, x, y, width, on, slot);

@@ -319,17 +319,8 @@ void Column_Web_Compression_Form(ColumnWebCompressionRecord* rec, int view, int 
     const int on = Is_Enabled(*slot);
     const int text = Form_Text_Colour(on);
 
-    Add_Option_Button_to_View(view, x + 20, *y, "Eingabe der benötigten Parameter", FONT_NORMAL, text, 0,
-                              &rec->profile_flag, slot);
-    /* a value kept beyond 0 and 1 is computed from the profile: its button */
-    Add_Option_Button_to_View(view, x + 20, *y + FORM_PAIR_STEP, "Parameter aus I-Profil ermitteln", FONT_NORMAL,
-                              text,
-                              Kept_Option_Value(&COLUMN_WEB_COMPRESSION_BLOCK, COLUMN_WEB_COMPRESSION_PROFILE,
-                                                rec->profile_flag, 1),
-                              &rec->profile_flag, slot);
-    *y += FORM_PAIR_STEP;
-    *y += Add_Kept_Value_Note(view, x + 40, *y, &COLUMN_WEB_COMPRESSION_BLOCK, COLUMN_WEB_COMPRESSION_PROFILE,
-                              rec->profile_flag, slot);
+    Add_Profile_Source_Options(view, x + 20, y, "I", text, &rec->profile_flag, slot, &COLUMN_WEB_COMPRESSION_BLOCK,
+                               COLUMN_WEB_COMPRESSION_PROFILE);
     *y += FORM_LINE_STEP;
     if (rec->profile_flag)
         _Profile_Block(rec, view, x, y, width, enabled);

@@ -174,22 +174,20 @@ static void _Web_Plate_Remark(ColumnWebPanelRecord* rec, int view, int x, int y)
 static void _Filler_Lines(ColumnWebPanelRecord* rec, int view, int x, int* y, int on, int* slot)
 {
     const int colour = Form_Text_Colour(on);
-    Add_Check_Box_to_View(view, x + 40, *y, "Schweißnahttragfähigkeit berücksichtigen", FONT_NORMAL, colour,
-                          &rec->plate_welds_counted, slot);
-    *y += Add_Kept_Value_Note(view, x + 60, *y, &COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_PANEL_WEB_PLATE_WELDS,
-                              rec->plate_welds_counted, slot);
+    *y += Add_Declared_Check_Box(view, x + 40, *y, "Schweißnahttragfähigkeit berücksichtigen", FONT_NORMAL, colour,
+                                 &rec->plate_welds_counted, slot, &COLUMN_WEB_PANEL_BLOCK,
+                                 COLUMN_WEB_PANEL_WEB_PLATE_WELDS);
     if (rec->plate_welds_counted) {
         *y += FORM_PAIR_STEP;
-        Add_Check_Box_to_View(view, x + 40, *y, "Schweißzusatzwerkstoff bei hochfesten Blechen", FONT_NORMAL, colour,
-                              &rec->filler_given, slot);
-        const int given = Add_Kept_Value_Note(view, x + 60, *y, &COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_PANEL_FILLER_GIVEN,
-                                              rec->filler_given, slot);
+        const int given = Add_Declared_Check_Box(view, x + 40, *y, "Schweißzusatzwerkstoff bei hochfesten Blechen",
+                                                 FONT_NORMAL, colour, &rec->filler_given, slot, &COLUMN_WEB_PANEL_BLOCK,
+                                                 COLUMN_WEB_PANEL_FILLER_GIVEN);
         if (rec->filler_given) {
             Add_List_to_View(view, x + 335, *y, Filler_Metal_List(), FONT_NORMAL, 3, FILLER_METAL_COUNT, &rec->filler_index,
                              rec->filler_user ? &ITEM_DISABLED : slot);
-            Add_Check_Box_to_View(view, x + 415, *y, "Vorgabe", FONT_NORMAL, colour, &rec->filler_user, slot);
-            *y += given + Add_Kept_Value_Note(view, x + 60, *y + given, &COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_PANEL_FILLER_OWN,
-                                              rec->filler_user, slot);
+            *y += given + Add_Declared_Check_Box(view, x + 415, *y, "Vorgabe", FONT_NORMAL, colour, &rec->filler_user,
+                                                 slot, &COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_PANEL_FILLER_OWN,
+                                                 {x + 60, *y + given});
             if (rec->filler_user) {
                 *y += FORM_LINE_STEP;
                 Add_Value_Line(view, x, *y, {40, 310, 316, 350, 415},
@@ -237,15 +235,13 @@ static void _Stiffener_Block(ColumnWebPanelRecord* rec, int view, int x, int* y,
     Plate_Sub_Form(&rec->stiffener_plate, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
                    SUB_FORM_THICKNESS | SUB_FORM_WIDTH | SUB_FORM_MATERIAL, "st");
     if (ACTIVE_EDITION == EDITION_2025) {
-        Add_Option_Button_to_View(view, x + 40, *y, "einseitige", FONT_NORMAL, colour, 0, &rec->two_sided, slot);
-        /* a value kept beyond 0 and 1 is two-sided */
-        Add_Option_Button_to_View(view, x + 130, *y, "zweiseitige", FONT_NORMAL, colour,
-                                  Kept_Option_Value(&COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_PANEL_TWO_SIDED,
-                                                    rec->two_sided, 1),
-                                  &rec->two_sided, slot);
+        const DeclaredOption SIDES[] = {
+            {x + 40, *y, "einseitige", 0, "einseitige Anschlusskonfiguration"},
+            {x + 130, *y, "zweiseitige", 1, "zweiseitige Anschlusskonfiguration"},
+        };
         Add_Caption_to_View(view, x + 210, *y, "Anschlusskonfiguration", FONT_NORMAL, colour, 0);
-        *y += Add_Kept_Value_Note(view, x + 40, *y, &COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_PANEL_TWO_SIDED,
-                                  rec->two_sided, slot);
+        *y += Add_Declared_Options(view, SIDES, FONT_NORMAL, colour, &rec->two_sided, slot, &COLUMN_WEB_PANEL_BLOCK,
+                                   COLUMN_WEB_PANEL_TWO_SIDED, {x + 40});
         *y += FORM_LINE_STEP;
     }
     Take_Enable_Slot(enabled);
@@ -255,13 +251,13 @@ static void _Connection_Lines(ColumnWebPanelRecord* rec, int view, int x, int* y
 {
     const int colour = Form_Text_Colour(on);
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
-    /* a value kept beyond 0 and 1 is bolted */
-    Add_Option_Button_to_View(view, x + 20, *y, "geschraubte", FONT_NORMAL, colour,
-                              Kept_Option_Value(&COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_PANEL_BOLTED, rec->bolted, 1),
-                              &rec->bolted, slot);
-    Add_Option_Button_to_View(view, x + 130, *y, "geschweißte", FONT_NORMAL, colour, 0, &rec->bolted, slot);
+    const DeclaredOption JOINTS[] = {
+        {x + 20, *y, "geschraubte", 1, "geschraubte Verbindung"},
+        {x + 130, *y, "geschweißte", 0, "geschweißte Verbindung"},
+    };
     Add_Caption_to_View(view, x + 210, *y, "Verbindung", FONT_NORMAL, colour, 0);
-    *y += Add_Kept_Value_Note(view, x + 20, *y, &COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_PANEL_BOLTED, rec->bolted, slot);
+    *y += Add_Declared_Options(view, JOINTS, FONT_NORMAL, colour, &rec->bolted, slot, &COLUMN_WEB_PANEL_BLOCK,
+                               COLUMN_WEB_PANEL_BOLTED, {x + 20});
     *y += FORM_LINE_STEP;
     if (rec->bolted) {
         Add_Value_Line(view, x, *y, {0, 220, 228, 250, 315},
@@ -275,8 +271,6 @@ static void _Factor_Lines(ColumnWebPanelRecord* rec, int view, int x, int* y, in
 {
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
     Add_Caption_to_View(view, x, *y, "Materialsicherheitsbeiwert", FONT_NORMAL, Form_Text_Colour(on), 0);
-    Add_Check_Box_to_View(view, x + 20, *y + FORM_PAIR_STEP, "genormt", FONT_NORMAL, Form_Text_Colour(on),
-                          &rec->std_factors, slot);
     const int box_y = *y + FORM_PAIR_STEP;
     int* values = Take_Enable_Slot(enabled && !rec->std_factors);
     const int colour = Is_Enabled(*values) ? UI_BLACK : UI_BLUE;
@@ -290,11 +284,11 @@ static void _Factor_Lines(ColumnWebPanelRecord* rec, int view, int x, int* y, in
                        values);
         *y += FORM_LINE_STEP;
     }
-    /* a kept value beyond on and off: its note under the box or the last
+    /* the box beside them; a kept value's note under the box or the last
        factor, whichever is lower */
     const int noted = std::max(box_y, *y - FORM_LINE_STEP);
-    if (Add_Kept_Value_Note(view, x + 20, noted, &COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_PANEL_STD_FACTORS,
-                            rec->std_factors, slot))
+    if (Add_Declared_Check_Box(view, x + 20, box_y, "genormt", FONT_NORMAL, Form_Text_Colour(on), &rec->std_factors,
+                               slot, &COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_PANEL_STD_FACTORS, {x + 20, noted}))
         *y = noted + FORM_NOTE_STEP + FORM_LINE_STEP;
 }
 
@@ -318,17 +312,8 @@ void Column_Web_Panel_Form(ColumnWebPanelRecord* rec, int view, int x, int* y, i
         Add_Hidden_Error_Note(view, x + 20, *y - FORM_LINE_STEP, &rec->h_r, slot,
                               "Abstand letzte Zugschraubenreihe (Eingabe in Ausgabe 2025)");
 
-    Add_Option_Button_to_View(view, x + 20, *y, "Eingabe der benötigten Parameter", FONT_NORMAL, colour, 0,
-                              &rec->from_profiles, slot);
-    /* a value kept beyond 0 and 1 is computed from the profile: its button */
-    Add_Option_Button_to_View(view, x + 20, *y + FORM_PAIR_STEP, "Parameter aus I-Profil ermitteln", FONT_NORMAL,
-                              colour,
-                              Kept_Option_Value(&COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_PANEL_PROFILES,
-                                                rec->from_profiles, 1),
-                              &rec->from_profiles, slot);
-    *y += FORM_PAIR_STEP;
-    *y += Add_Kept_Value_Note(view, x + 40, *y, &COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_PANEL_PROFILES,
-                              rec->from_profiles, slot);
+    Add_Profile_Source_Options(view, x + 20, y, "I", colour, &rec->from_profiles, slot, &COLUMN_WEB_PANEL_BLOCK,
+                               COLUMN_WEB_PANEL_PROFILES);
     *y += FORM_LINE_STEP;
 
     if (rec->from_profiles)

@@ -195,16 +195,13 @@ static void _Beam_Lines(ColumnWebTensionRecord* rec, int view, int x, int* y, in
 {
     const int text = Form_Text_Colour(on);
     const int bolted = rec->connection != 0;
-    Add_Option_Button_to_View(view, x + 20, *y, "geschweißte Verbindung", FONT_NORMAL, text, 0, &rec->connection,
-                              slot);
-    /* a value kept beyond 0 and 1 is bolted */
-    Add_Option_Button_to_View(view, x + 20, *y + FORM_PAIR_STEP, "geschraubte Verbindung", FONT_NORMAL, text,
-                              Kept_Option_Value(&COLUMN_WEB_TENSION_BLOCK, COLUMN_WEB_TENSION_CONNECTION,
-                                                rec->connection, 1),
-                              &rec->connection, slot);
+    const DeclaredOption JOINTS[] = {
+        {x + 20, *y, "geschweißte Verbindung", 0},
+        {x + 20, *y + FORM_PAIR_STEP, "geschraubte Verbindung", 1},
+    };
     *y += FORM_PAIR_STEP;
-    *y += Add_Kept_Value_Note(view, x + 40, *y, &COLUMN_WEB_TENSION_BLOCK, COLUMN_WEB_TENSION_CONNECTION,
-                              rec->connection, slot);
+    *y += Add_Declared_Options(view, JOINTS, FONT_NORMAL, text, &rec->connection, slot, &COLUMN_WEB_TENSION_BLOCK,
+                               COLUMN_WEB_TENSION_CONNECTION);
     *y += FORM_LINE_STEP;
     _Line(view, x, *y, BEAM_T, {"Flanschdicke des Trägers", "t", "fb", &rec->t_fb, "%6.1f", Clamp_Non_Negative, "mm"},
           on, slot);
@@ -240,17 +237,8 @@ void Column_Web_Tension_Form(ColumnWebTensionRecord* rec, int view, int x, int* 
     const int on = Is_Enabled(*slot);
     const int text = Form_Text_Colour(on);
 
-    Add_Option_Button_to_View(view, x + 20, *y, "Eingabe der benötigten Parameter", FONT_NORMAL, text, 0,
-                              &rec->profile_flag, slot);
-    /* a value kept beyond 0 and 1 is computed from the profile: its button */
-    Add_Option_Button_to_View(view, x + 20, *y + FORM_PAIR_STEP, "Parameter aus I-Profil ermitteln", FONT_NORMAL,
-                              text,
-                              Kept_Option_Value(&COLUMN_WEB_TENSION_BLOCK, COLUMN_WEB_TENSION_PROFILE,
-                                                rec->profile_flag, 1),
-                              &rec->profile_flag, slot);
-    *y += FORM_PAIR_STEP;
-    *y += Add_Kept_Value_Note(view, x + 40, *y, &COLUMN_WEB_TENSION_BLOCK, COLUMN_WEB_TENSION_PROFILE,
-                              rec->profile_flag, slot);
+    Add_Profile_Source_Options(view, x + 20, y, "I", text, &rec->profile_flag, slot, &COLUMN_WEB_TENSION_BLOCK,
+                               COLUMN_WEB_TENSION_PROFILE);
     *y += FORM_LINE_STEP;
     if (rec->profile_flag)
         _Profile_Block(rec, view, x, y, width, enabled);

@@ -143,14 +143,8 @@ static void _Beam_Block(EndPlateRecord* rec, int view, int x, int* y, int width,
     const int text = Form_Text_Colour(on);
     Add_Caption_to_View(view, x, *y, "Anschlussprofil (Träger):", FONT_BOLD, text, 0);
     *y += FORM_LINE_STEP;
-    Add_Option_Button_to_View(view, x + 40, *y, "Eingabe der benötigten Parameter", FONT_NORMAL, text, 0,
-                              &rec->beam_source, slot);
-    /* a value kept beyond 0 and 1 is computed from the profile: its button */
-    Add_Option_Button_to_View(view, x + 40, *y + FORM_PAIR_STEP, "Parameter aus I-Profil ermitteln", FONT_NORMAL,
-                              text, Kept_Option_Value(&END_PLATE_BLOCK, END_PLATE_BEAM_PROFILE, rec->beam_source, 1),
-                              &rec->beam_source, slot);
-    *y += FORM_PAIR_STEP;
-    *y += Add_Kept_Value_Note(view, x + 60, *y, &END_PLATE_BLOCK, END_PLATE_BEAM_PROFILE, rec->beam_source, slot);
+    Add_Profile_Source_Options(view, x + 40, y, "I", text, &rec->beam_source, slot, &END_PLATE_BLOCK,
+                               END_PLATE_BEAM_PROFILE);
     *y += FORM_LINE_STEP;
     if (rec->beam_source) {
         int* profile_slot = Take_Enable_Slot(enabled);
@@ -189,8 +183,8 @@ static void _Weld_And_Stiffener_Lines(EndPlateRecord* rec, int view, int x, int*
     _Hinted_Line(view, x, y, WELD, {"Dicke der Schweißnaht", "a", "w", &rec->a_w, "%6.1f", Clamp_Non_Negative, "mm"},
                  "zwischen Stirnblech und Trägersteg", FORM_LINE_STEP, on, slot);
     _In_Use_Note(view, x, y, "aw", rec->a_w, FORM.used.a_w, on);
-    Add_Check_Box_to_View(view, x + 20, *y, "Zwischensteife", FONT_NORMAL, text, &rec->stiffener, slot);
-    *y += Add_Kept_Value_Note(view, x + 40, *y, &END_PLATE_BLOCK, END_PLATE_STIFFENER, rec->stiffener, slot);
+    *y += Add_Declared_Check_Box(view, x + 20, *y, "Zwischensteife", FONT_NORMAL, text, &rec->stiffener, slot,
+                                 &END_PLATE_BLOCK, END_PLATE_STIFFENER);
     *y += FORM_LINE_STEP;
     if (!rec->stiffener)
         return;
@@ -214,9 +208,8 @@ static void _Rib_Hint(int view, int x, int y, const char* text)
 
 static void _Rib_Block(EndPlateRecord* rec, int view, int x, int* y, int width, int on, int* slot)
 {
-    Add_Check_Box_to_View(view, x + 20, *y, "Dreieckrippe im Überstand", FONT_NORMAL, Form_Text_Colour(on), &rec->rib,
-                          slot);
-    *y += Add_Kept_Value_Note(view, x + 40, *y, &END_PLATE_BLOCK, END_PLATE_RIB, rec->rib, slot);
+    *y += Add_Declared_Check_Box(view, x + 20, *y, "Dreieckrippe im Überstand", FONT_NORMAL, Form_Text_Colour(on),
+                                 &rec->rib, slot, &END_PLATE_BLOCK, END_PLATE_RIB);
     *y += FORM_LINE_STEP;
     if (!rec->rib)
         return;
@@ -242,24 +235,23 @@ static void _T_Stub_Options(EndPlateRecord* rec, int view, int x, int* y, int on
 {
     const int text = Form_Text_Colour(on);
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
-    Add_Check_Box_to_View(view, x + 20, *y, "T-Stummel: Schweißnähte NICHT berücksichtigen", FONT_NORMAL, text,
-                          &rec->welds_ignored, slot);
-    *y += Add_Kept_Value_Note(view, x + 40, *y, &END_PLATE_BLOCK, END_PLATE_WELDS_IGNORED, rec->welds_ignored, slot);
+    *y += Add_Declared_Check_Box(view, x + 20, *y, "T-Stummel: Schweißnähte NICHT berücksichtigen", FONT_NORMAL, text,
+                                 &rec->welds_ignored, slot, &END_PLATE_BLOCK, END_PLATE_WELDS_IGNORED);
     *y += FORM_LINE_STEP;
-    Add_Check_Box_to_View(view, x + 20, *y, "T-Stummel: alternatives Verfahren", FONT_NORMAL, text,
-                          &rec->alternative_method, slot);
-    *y += Add_Kept_Value_Note(view, x + 40, *y, &END_PLATE_BLOCK, END_PLATE_ALTERNATIVE, rec->alternative_method,
-                              slot);
+    *y += Add_Declared_Check_Box(view, x + 20, *y, "T-Stummel: alternatives Verfahren", FONT_NORMAL, text,
+                                 &rec->alternative_method, slot, &END_PLATE_BLOCK, END_PLATE_ALTERNATIVE);
     *y += FORM_LINE_STEP;
-    Add_Check_Box_to_View(view, x + 20, *y, "T-Stummel: wenn Schraubenreihe im Überstand,", FONT_NORMAL, text,
-                          &rec->check_corresponding_row, slot);
+    /* the box's label runs on on the next line; a kept value's note under it */
+    const int noted = Add_Declared_Check_Box(view, x + 20, *y, "T-Stummel: wenn Schraubenreihe im Überstand,",
+                                             FONT_NORMAL, text, &rec->check_corresponding_row, slot, &END_PLATE_BLOCK,
+                                             END_PLATE_CORRESPONDING_ROW,
+                                             {x + 88, *y + FORM_NOTE_STEP, "auf korrespondierende Reihe prüfen"});
     *y += FORM_NOTE_STEP;
     Add_Caption_to_View(view, x + 88, *y, "auf korrespondierende Reihe prüfen", FONT_NORMAL, text, 0);
     /* 2010: the row in the overhang is checked alone only with this box */
     if (ACTIVE_EDITION == EDITION_2010 && !rec->check_corresponding_row)
         Add_Warning_Mark(view, x + 295, *y);
-    *y += Add_Kept_Value_Note(view, x + 88, *y, &END_PLATE_BLOCK, END_PLATE_CORRESPONDING_ROW,
-                              rec->check_corresponding_row, slot);
+    *y += noted;
     *y += FORM_LINE_STEP;
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
 }
@@ -317,10 +309,8 @@ static void _Row_Lines(EndPlateRecord* rec, int view, int x, int* y, int on, int
     if (four) {
         Add_Caption_to_View(view, x, *y, "Berechnungsmethode", FONT_NORMAL, text, 0);
         /* the basis of the model may always be chosen */
-        Add_List_to_View(view, x + 258, *y, METHODS, FONT_NORMAL, 9, 3, &FORM.method_row, &ITEM_ENABLED);
-        /* a method kept beyond the three is computed as the handbook's */
-        *y += Add_Kept_Value_Note(view, x + 258, *y, &END_PLATE_BLOCK, END_PLATE_METHOD, rec->four_bolt_method,
-                                  &ITEM_ENABLED);
+        *y += Add_Declared_List(view, x + 258, *y, METHODS, FONT_NORMAL, 9, 3, &FORM.method_row, &ITEM_ENABLED,
+                                &END_PLATE_BLOCK, END_PLATE_METHOD, rec->four_bolt_method);
         *y += FORM_LINE_STEP;
     }
     /* negative: a flush plate */
@@ -339,19 +329,11 @@ static void _Row_Lines(EndPlateRecord* rec, int view, int x, int* y, int on, int
                  "der ersten Schraubenreihe vom Zugrand des Stirnblechs", FORM_LINE_STEP, on, slot);
     Add_Row_Spacing_Lines(view, x, y, _Rows_Computed(rec), rec->p, ROWS, 0,
                           four ? FORM.rows.arrangement : nullptr, 395, on, slot);
-    Add_Check_Box_to_View(view, x + 20, *y, "Schraubengruppen automatisch bilden", FONT_NORMAL, text,
-                          &rec->auto_groups, slot);
-    *y += Add_Kept_Value_Note(view, x + 40, *y, &END_PLATE_BLOCK, END_PLATE_AUTO_GROUPS, rec->auto_groups, slot);
+    *y += Add_Declared_Check_Box(view, x + 20, *y, "Schraubengruppen automatisch bilden", FONT_NORMAL, text,
+                                 &rec->auto_groups, slot, &END_PLATE_BLOCK, END_PLATE_AUTO_GROUPS);
     if (rec->auto_groups) {
         *y += FORM_PAIR_STEP;
-        Add_Caption_to_View(view, x + 20, *y, "Berücks.", FONT_NORMAL, text, 0);
-        Add_Option_Button_to_View(view, x + 100, *y, "der maßgebenden", FONT_NORMAL, text, 0, &rec->all_groups, slot);
-        /* a value kept beyond 0 and 2 that means all groups shows "aller" */
-        Add_Option_Button_to_View(view, x + 230, *y, "aller", FONT_NORMAL, text,
-                                  Kept_Option_Value(&END_PLATE_BLOCK, END_PLATE_ALL_GROUPS, rec->all_groups, 2),
-                                  &rec->all_groups, slot);
-        Add_Caption_to_View(view, x + 260, *y, "Gruppe(n)", FONT_NORMAL, text, 0);
-        *y += Add_Kept_Value_Note(view, x + 100, *y, &END_PLATE_BLOCK, END_PLATE_ALL_GROUPS, rec->all_groups, slot);
+        *y += Add_Group_Choice(view, x + 20, *y, text, &rec->all_groups, slot, &END_PLATE_BLOCK, END_PLATE_ALL_GROUPS);
     }
     *y += FORM_LINE_STEP;
 }
@@ -426,11 +408,10 @@ void End_Plate_Form(EndPlateRecord* rec, int view, int x, int* y, int width, int
     int* last = Take_Enable_Slot(enabled);
     const int last_on = Is_Enabled(*last);
     if (!rec->beam_source) {
-        Add_Check_Box_to_View(view, x + 20, *y, "letzte Schraubenreihe liegt am freien Rand", FONT_NORMAL,
-                              Form_Text_Colour(last_on), &rec->last_row_at_edge, last);
         Add_Caption_to_View(view, x + 270, *y, "(z.B. T-Profil)", FONT_SUBSCRIPT, Form_Text_Colour(last_on), 0);
-        *y += Add_Kept_Value_Note(view, x + 40, *y, &END_PLATE_BLOCK, END_PLATE_LAST_ROW_AT_END, rec->last_row_at_edge,
-                                  last);
+        *y += Add_Declared_Check_Box(view, x + 20, *y, "letzte Schraubenreihe liegt am freien Rand", FONT_NORMAL,
+                                     Form_Text_Colour(last_on), &rec->last_row_at_edge, last, &END_PLATE_BLOCK,
+                                     END_PLATE_LAST_ROW_AT_END);
         *y += FORM_LINE_STEP;
     }
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);

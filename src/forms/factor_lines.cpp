@@ -24,7 +24,6 @@ void Add_Partial_Factor_Lines(int view, int x, int* y, const FormColumns& column
 {
     Keep_Own_Factors(standard, factors, n);
     Add_Caption_to_View(view, x, *y, caption, FONT_NORMAL, text_colour, 0);
-    Add_Check_Box_to_View(view, x + 20, *y + FORM_PAIR_STEP, "genormt", FONT_NORMAL, text_colour, standard, slot);
     const int box_y = *y + FORM_PAIR_STEP;
     int* values = Take_Enable_Slot(enabled && !*standard);
     const int colour = Is_Enabled(*values) ? UI_BLACK : UI_BLUE;
@@ -34,9 +33,10 @@ void Add_Partial_Factor_Lines(int view, int x, int* y, const FormColumns& column
                        colour, unit_colour >= 0 ? unit_colour : colour, values);
         *y += FORM_LINE_STEP;
     }
-    /* a kept value beyond on and off: its note under the box or the last
+    /* the box beside them; a kept value's note under the box or the last
        factor, whichever is lower, and a line's room below it */
     const int noted = std::max(box_y, *y - FORM_LINE_STEP);
-    if (Add_Kept_Value_Note(view, x + 20, noted, block, field, *standard, slot))
+    if (Add_Declared_Check_Box(view, x + 20, box_y, "genormt", FONT_NORMAL, text_colour, standard, slot, block, field,
+                               {x + 20, noted}))
         *y = noted + FORM_NOTE_STEP + FORM_LINE_STEP;
 }

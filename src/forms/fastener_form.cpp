@@ -230,15 +230,17 @@ static void _Size_Block(FastenerBlock& b)
     Add_Error_Note(b.view, b.x + 135, b.y, &f->size_index, b.slot);
     _Keep_Size(f);
     _New_Slot(b, 1);
-    Add_Check_Box_to_View(b.view, b.x + 225, b.y, "Vorgabe", FONT_NORMAL, b.text, &f->nonstandard_size, b.slot);
+    /* a kept value's note under the size list */
+    const int noted = Add_Declared_Check_Box(b.view, b.x + 225, b.y, "Vorgabe", FONT_NORMAL, b.text,
+                                             &f->nonstandard_size, b.slot, &FASTENER_BLOCK,
+                                             FASTENER_SPECIAL_SIZE_FIELD, {b.x + 135});
     const int two_mm_offered = ACTIVE_EDITION == EDITION_2025 && !f->nonstandard_size && f->kind == FASTENER_BOLT &&
                                !f->fit_bolt && !f->threaded_hole && f->bore_type == HOLE_NORMAL &&
                                (f->size_index == SIZE_M12 || f->size_index == SIZE_M14);
     if (two_mm_offered)
         Add_Check_Box_to_View(b.view, b.x + 305, b.y, "Lochspiel 2 mm", FONT_NORMAL, b.text, &f->two_mm_clearance,
                               b.slot);
-    b.y += Add_Kept_Value_Note(b.view, b.x + 135, b.y, &FASTENER_BLOCK, FASTENER_SPECIAL_SIZE_FIELD,
-                               f->nonstandard_size, b.slot);
+    b.y += noted;
     if (f->nonstandard_size)
         _User_Dimensions(b);
     b.y += b.step;
@@ -272,15 +274,17 @@ static void _Strength_Block(FastenerBlock& b)
     Add_List_to_View(b.view, b.x + 135, b.y, GRADE_LIST, FONT_NORMAL, 3, grades, grade, list_slot);
     Add_Error_Note(b.view, b.x + 135, b.y, &f->grade_index, b.slot);
     _New_Slot(b, 1);
-    Add_Check_Box_to_View(b.view, b.x + 225, b.y, "Vorgabe", FONT_NORMAL, b.text, &f->user_strengths, b.slot);
+    /* a kept value's note under the class list */
+    const int noted = Add_Declared_Check_Box(b.view, b.x + 225, b.y, "Vorgabe", FONT_NORMAL, b.text,
+                                             &f->user_strengths, b.slot, &FASTENER_BLOCK,
+                                             FASTENER_OWN_STRENGTHS_FIELD, {b.x + 135});
     /* an HV set takes 8.8 or 10.9: another class from the file stays red */
     const int kept_grade = Fastener_Option_Withheld(f, b.flags, PAGE_OPTION_HV_GRADE);
     if (kept_grade)
         _Caption(b, 295, 2, "hier nicht vorgesehen", FONT_SUBSCRIPT, _Kept_Colour(b));
     else if (Is_Stainless_Bolt_Grade(_Grade_Shown(f)))
         _Caption(b, 295, 0, "Edelstahl", FONT_SUBSCRIPT, UI_BROWN);
-    b.y += Add_Kept_Value_Note(b.view, b.x + 135, b.y, &FASTENER_BLOCK, FASTENER_OWN_STRENGTHS_FIELD, f->user_strengths,
-                               b.slot);
+    b.y += noted;
     b.y += b.step;
     if (!f->user_strengths)
         return;

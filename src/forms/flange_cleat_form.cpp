@@ -116,16 +116,8 @@ void Flange_Cleat_Form(FlangeCleatRecord* rec, int view, int x, int* y, int widt
 
     Add_Caption_to_View(view, x, *y, "Flanschwinkel:", FONT_BOLD, text, 0);
     *y += FORM_LINE_STEP;
-    Add_Option_Button_to_View(view, x + 40, *y, "Eingabe der benötigten Parameter", FONT_NORMAL, text, 0,
-                              &rec->profile_flag, slot);
-    /* a value kept beyond 0 and 1 is computed from the profile: its button */
-    Add_Option_Button_to_View(view, x + 40, *y + FORM_PAIR_STEP, "Parameter aus L-Profil ermitteln", FONT_NORMAL,
-                              text,
-                              Kept_Option_Value(&FLANGE_CLEAT_BLOCK, FLANGE_CLEAT_PROFILE,
-                                                rec->profile_flag, 1),
-                              &rec->profile_flag, slot);
-    *y += FORM_PAIR_STEP;
-    *y += Add_Kept_Value_Note(view, x + 60, *y, &FLANGE_CLEAT_BLOCK, FLANGE_CLEAT_PROFILE, rec->profile_flag, slot);
+    Add_Profile_Source_Options(view, x + 40, y, "L", text, &rec->profile_flag, slot, &FLANGE_CLEAT_BLOCK,
+                               FLANGE_CLEAT_PROFILE);
     *y += FORM_LINE_STEP;
     if (_From_Profile(rec)) {
         int* profile_slot = Take_Enable_Slot(enabled);
@@ -154,14 +146,11 @@ void Flange_Cleat_Form(FlangeCleatRecord* rec, int view, int x, int* y, int widt
     _Line(view, x, *y, {0, 240, 245, 270, 335},
           {"T-Stummel: Dicke des Stützenflanschs", "t", "fc", &rec->t_fc, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
     *y += FORM_LINE_STEP;
-    Add_Check_Box_to_View(view, x + 20, *y, "T-Stummel: alternatives Verfahren", FONT_NORMAL, text,
-                          &rec->alternative_method, slot);
-    *y += Add_Kept_Value_Note(view, x + 40, *y, &FLANGE_CLEAT_BLOCK, FLANGE_CLEAT_ALTERNATIVE, rec->alternative_method,
-                              slot);
+    *y += Add_Declared_Check_Box(view, x + 20, *y, "T-Stummel: alternatives Verfahren", FONT_NORMAL, text,
+                                 &rec->alternative_method, slot, &FLANGE_CLEAT_BLOCK, FLANGE_CLEAT_ALTERNATIVE);
     *y += FORM_LINE_STEP;
-    Add_Check_Box_to_View(view, x + 20, *y, "Biegung des Winkelschenkels am Anschnitt", FONT_NORMAL, text,
-                          &FORM.leg_bending, slot);
-    *y += Add_Kept_Value_Note(view, x + 40, *y, &FLANGE_CLEAT_BLOCK, FLANGE_CLEAT_LEG_BENDING, FORM.leg_bending, slot);
+    *y += Add_Declared_Check_Box(view, x + 20, *y, "Biegung des Winkelschenkels am Anschnitt", FONT_NORMAL, text,
+                                 &FORM.leg_bending, slot, &FLANGE_CLEAT_BLOCK, FLANGE_CLEAT_LEG_BENDING);
     *y += FORM_LINE_STEP;
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
     FactorLine factors[2] = {{"M0", &rec->gamma_M0}, {"M2", &rec->gamma_M2}};

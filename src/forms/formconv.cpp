@@ -168,14 +168,93 @@ void Add_Value_Line(int view, int x, int y, const FormColumns& c, const ValueLin
     Add_Error_Note(view, x + c.value, y, line.noted ? line.noted : line.value, activity);
 }
 
-int Add_Kept_Value_Note(int view, int x, int y, const BlockDecl* block, int field, int stored, const int* activity)
+/* The note under a declared value's box or options, named by the page's
+   words for what it is computed with (null: the declaration's). */
+static int _Kept_Note(int view, int x, int line_y, const BlockDecl* block, int field, int stored, const char* shown,
+                      int without, const int* activity)
 {
-    char note[120];
-    if (!Declared_In_Use_Note(note, sizeof note, block, field, stored))
+    char note[160];
+    if (!Declared_In_Use_Note(note, sizeof note, block, field, stored, shown, without))
         return 0;
     const int on = !activity || Is_Enabled(*activity);
-    Add_Caption_to_View(view, x, y + FORM_NOTE_STEP, note, FONT_SUBSCRIPT, on ? UI_RED : UI_SILVER, 0);
+    Add_Caption_to_View(view, x, line_y + FORM_NOTE_STEP, note, FONT_SUBSCRIPT, on ? UI_RED : UI_SILVER, 0);
     return FORM_NOTE_STEP;
+}
+
+int Add_Kept_Value_Note(int view, int x, int y, const BlockDecl* block, int field, int stored, const int* activity)
+{
+    return _Kept_Note(view, x, y, block, field, stored, nullptr, 0, activity);
+}
+
+int Add_Declared_Check_Box(int view, int x, int y, const char* label, int font, int colour, int* value, int* slot,
+                           const BlockDecl* block, int field, const NotePlace& note)
+{
+    Add_Check_Box_to_View(view, x, y, label, font, colour, value, slot);
+    if (note.named)
+        Set_View_Switch_Words(view, note.named);
+    if (!value)
+        return 0;
+    const int ticked = Declared_In_Use(block, field, *value) != 0;
+    return _Kept_Note(view, note.x ? note.x : x + 20, note.y ? note.y : y, block, field, *value,
+                      note.named ? note.named : label, !ticked, slot);
+}
+
+int Add_Declared_Options(int view, const DeclaredOption* options, int n, int font, int colour, int* variable,
+                         int* slot, const BlockDecl* block, int field, const NotePlace& note)
+{
+    if (!options || n <= 0 || !variable)
+        return 0;
+    const int stored = *variable;
+    const int used = Declared_In_Use(block, field, stored);
+    const char* shown = nullptr;
+    int lowest = options[0].y;
+    for (int i = 0; i < n; i++) {
+        const DeclaredOption& o = options[i];
+        Add_Option_Button_to_View(view, o.x, o.y, o.label, font, colour, o.value, variable, slot);
+        if (o.named)
+            Set_View_Switch_Words(view, o.named);
+        /* the kept value reads as the option it is computed as; a click
+           there stores the option's own value */
+        if (o.value == used && stored != used) {
+            Set_View_Option_Also_For(view, stored);
+            shown = o.named ? o.named : o.label;
+        }
+        lowest = std::max(lowest, o.y);
+    }
+    return _Kept_Note(view, note.x ? note.x : options[0].x + 20, note.y ? note.y : lowest, block, field, stored, shown,
+                      0, slot);
+}
+
+void Add_Profile_Source_Options(int view, int x, int* y, const char* kind, int colour, int* flag, int* slot,
+                                const BlockDecl* block, int field)
+{
+    char from[48];
+    snprintf(from, sizeof from, "Parameter aus %s-Profil ermitteln", kind);
+    const DeclaredOption SOURCES[] = {
+        {x, *y, "Eingabe der benötigten Parameter", 0},
+        {x, *y + FORM_PAIR_STEP, from, 1},
+    };
+    *y += FORM_PAIR_STEP;
+    *y += Add_Declared_Options(view, SOURCES, FONT_NORMAL, colour, flag, slot, block, field);
+}
+
+int Add_Angle_Leg_Options(int view, int x, int y, int colour, int* leg, int* slot, const BlockDecl* block, int field)
+{
+    const DeclaredOption LEGS[] = {
+        {x, y, "Winkelschenkel 1", 1},
+        {x + 140, y, "... 2", 2, "Winkelschenkel 2"},
+    };
+    return Add_Declared_Options(view, LEGS, FONT_NORMAL, colour, leg, slot, block, field, {x});
+}
+
+int Add_Declared_List(int view, int x, int y, const ListEntry* entries, int font, int width, int rows, int* row,
+                      int* slot, const BlockDecl* block, int field, int stored)
+{
+    Add_List_to_View(view, x, y, entries, font, width, rows, row, slot);
+    const FieldDecl* f = Block_Field(block, field);
+    const int shown_row = f ? Field_In_Use(f, stored) - f->low : -1;
+    const char* shown = entries && shown_row >= 0 && shown_row < rows ? entries[shown_row].text : nullptr;
+    return _Kept_Note(view, x, y, block, field, stored, shown, 0, slot);
 }
 
 int Form_Field_Line(int view, const double* value, int fallback)
@@ -185,11 +264,6 @@ int Form_Field_Line(int view, const double* value, int fallback)
         if (it->kind == VIEW_FLOAT && it->dvalue == value)
             return it->y;
     return fallback;
-}
-
-int Kept_Option_Value(const BlockDecl* block, int field, int stored, int offered)
-{
-    return Declared_In_Use(block, field, stored) == offered ? stored : offered;
 }
 
 void Add_Form_Title(int view, int x, int y, int component, int colour)

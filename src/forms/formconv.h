@@ -94,18 +94,73 @@ int Form_Choice_Is_Kept(int row, const KeptChoice* choice);
 void Add_Choice_List(int view, int x, int y, const char* const* names, int rows, int width, int* row, int* slot,
                      KeptChoice* choice, const char* name);
 
-/* A switch or choice the block keeps beyond its offered values
-   (Field_In_Use computes it as another): under its field at x, whose row
-   stands at y, the red note "gerechnet mit <name> = <value> (<meaning>)"
-   (silver while the field is off). The height it takes: FORM_NOTE_STEP,
-   or 0 when the value is computed as stored. */
-int Add_Kept_Value_Note(int view, int x, int y, const BlockDecl* block, int field, int stored, const int* activity);
+/* ---- A declared switch or choice on the page, with its note ----------
 
-/* The value an option button that stands for the offered value `offered`
-   takes: the stored value while the declaration computes it as `offered`
-   (a kept value shows the button it is computed as, and stays until the
-   user chooses), else `offered`. */
-int Kept_Option_Value(const BlockDecl* block, int field, int stored, int offered);
+   A box, an option group or a list bound to a switch or choice the block
+   declares is added with its note in one call: a value the file keeps
+   beyond the offered ones (Field_In_Use computes it as another) shows as
+   the box or option it is computed as, the red note under it (silver
+   while the slot is off) names the stored value and that choice in the
+   page's own words, "gespeichert 3, gerechnet mit "aller Gruppen"", and
+   the stored value goes back until the user picks. The calls return the
+   height the note takes: FORM_NOTE_STEP, or 0 when the value is computed
+   as stored. */
+
+/* Where the note stands when not under the box or the group's lowest
+   option (0: there): its x, and the line whose next small line it takes;
+   named: the page's words for a box whose label runs on past it. */
+struct NotePlace {
+    int x = 0;
+    int y = 0;
+    const char* named = nullptr;
+};
+
+/* A check box at (x, y) bound to the declared switch; its note under the
+   box, 20 px in. */
+int Add_Declared_Check_Box(int view, int x, int y, const char* label, int font, int colour, int* value, int* slot,
+                           const BlockDecl* block, int field, const NotePlace& note = {});
+
+/* One option of a group: where it stands, its label, the offered value it
+   stands for, and the words a note names it by where its label leans on
+   the option before ("... 2"; null: the label). */
+struct DeclaredOption {
+    int x, y;
+    const char* label;
+    int value;
+    const char* named = nullptr;
+};
+/* The options bound to the declared choice; a kept value reads as the
+   option it is computed as, and a click on that option stores its value.
+   The note under the lowest option, 20 px right of the first. */
+int Add_Declared_Options(int view, const DeclaredOption* options, int n, int font, int colour, int* variable,
+                         int* slot, const BlockDecl* block, int field, const NotePlace& note = {});
+template <size_t N>
+inline int Add_Declared_Options(int view, const DeclaredOption (&options)[N], int font, int colour, int* variable,
+                                int* slot, const BlockDecl* block, int field, const NotePlace& note = {})
+{
+    return Add_Declared_Options(view, options, (int)N, font, colour, variable, slot, block, field, note);
+}
+
+/* A part's source: "Eingabe der benötigten Parameter" at (x, *y) and
+   "Parameter aus <kind>-Profil ermitteln" a pair step lower, bound to the
+   declared switch (0 typed, 1 from the profile); *y ends on the second
+   option's line, or on its note. */
+void Add_Profile_Source_Options(int view, int x, int* y, const char* kind, int colour, int* flag, int* slot,
+                                const BlockDecl* block, int field);
+
+/* "Anschluss von Winkelschenkel 1 | ... 2": the options of an unequal
+   angle's connected leg (1 or 2) from x, on the line y. */
+int Add_Angle_Leg_Options(int view, int x, int y, int colour, int* leg, int* slot, const BlockDecl* block, int field);
+
+/* A list at (x, y) of the declared choice's rows (row r the value low + r,
+   kept as Form_Row_Of_Kept_Choice shows it), its note under the list. */
+int Add_Declared_List(int view, int x, int y, const ListEntry* entries, int font, int width, int rows, int* row,
+                      int* slot, const BlockDecl* block, int field, int stored);
+
+/* A kept value the page shows in no box of its own (the kinds of the bolt
+   rows, drawn only in the sketch): the declaration's note "gerechnet mit
+   <name> = <value> (<meaning>)" under the line at y, at x. */
+int Add_Kept_Value_Note(int view, int x, int y, const BlockDecl* block, int field, int stored, const int* activity);
 
 /* The line of the view's number field bound to the value; fallback when
    it has none. A hint beside a sub-form's field takes its line from it:

@@ -208,9 +208,9 @@ static void _Beam_Section(HaunchedBeamRecord* rec, int view, int x, int* y, int 
            "N/mm²"},
           _Load_Colour(on), Form_Unit_Colour(on), slot);
     *y += FORM_LINE_STEP;
-    Add_Check_Box_to_View(view, x + 40, *y, "Verstärkung des Profils durch Stegsteifen", FONT_NORMAL,
-                          Form_Text_Colour(on), &rec->stiffener, slot);
-    *y += Add_Kept_Value_Note(view, x + 60, *y, &HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_STIFFENERS, rec->stiffener, slot);
+    *y += Add_Declared_Check_Box(view, x + 40, *y, "Verstärkung des Profils durch Stegsteifen", FONT_NORMAL,
+                                 Form_Text_Colour(on), &rec->stiffener, slot, &HAUNCHED_BEAM_BLOCK,
+                                 HAUNCHED_BEAM_STIFFENERS);
     *y += FORM_LINE_STEP;
     if (rec->stiffener)
         _Stiffener_Lines(rec, view, x, y, width, enabled);
@@ -222,16 +222,15 @@ static void _Weld_Group(HaunchedBeamRecord* rec, int view, int x, int* y, int on
     _Line(view, x, *y, 20, {"Nahtdicke", "a", "f", &rec->a_f, "%6.1f", Clamp_Non_Negative, "mm"}, colour, unit, slot);
     *y += FORM_LINE_STEP;
     if (rec->a_f > 0.01 && ACTIVE_EDITION == EDITION_2025) {
-        Add_Check_Box_to_View(view, x + 40, *y, "Schweißzusatzwerkstoff bei hochfesten Blechen", FONT_NORMAL, colour,
-                              &rec->filler_given, slot);
-        const int given =
-            Add_Kept_Value_Note(view, x + 60, *y, &HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_FILLER_GIVEN, rec->filler_given, slot);
+        const int given = Add_Declared_Check_Box(view, x + 40, *y, "Schweißzusatzwerkstoff bei hochfesten Blechen",
+                                                 FONT_NORMAL, colour, &rec->filler_given, slot, &HAUNCHED_BEAM_BLOCK,
+                                                 HAUNCHED_BEAM_FILLER_GIVEN);
         if (rec->filler_given) {
             Add_List_to_View(view, x + 336, *y, Filler_Metal_List(), FONT_NORMAL, 3, FILLER_METAL_COUNT,
                              &rec->filler_index, rec->filler_user ? &ITEM_DISABLED : slot);
-            Add_Check_Box_to_View(view, x + 415, *y, "Vorgabe", FONT_NORMAL, colour, &rec->filler_user, slot);
-            *y += given + Add_Kept_Value_Note(view, x + 60, *y + given, &HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_FILLER_OWN,
-                                              rec->filler_user, slot);
+            *y += given + Add_Declared_Check_Box(view, x + 415, *y, "Vorgabe", FONT_NORMAL, colour, &rec->filler_user,
+                                                 slot, &HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_FILLER_OWN,
+                                                 {x + 60, *y + given});
             if (rec->filler_user) {
                 *y += FORM_LINE_STEP;
                 Add_Value_Line(view, x, *y, {40, 310, 316, 350, 415},
@@ -289,15 +288,8 @@ void Haunched_Beam_Form(HaunchedBeamRecord* rec, int view, int x, int* y, int wi
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
     Add_Caption_to_View(view, x, *y, "Voute:", FONT_BOLD, first_colour, 0);
     *y += FORM_LINE_STEP;
-    Add_Option_Button_to_View(view, x + 40, *y, "Eingabe der benötigten Parameter", FONT_NORMAL, first_colour, 0,
-                              &rec->haunch_from_profile, slot);
-    *y += FORM_PAIR_STEP;
-    Add_Option_Button_to_View(
-        view, x + 40, *y, "Parameter aus T-Profil ermitteln", FONT_NORMAL, first_colour,
-        Kept_Option_Value(&HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_HAUNCH_PROFILE, rec->haunch_from_profile, 1),
-        &rec->haunch_from_profile, slot);
-    *y += Add_Kept_Value_Note(view, x + 60, *y, &HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_HAUNCH_PROFILE,
-                              rec->haunch_from_profile, slot);
+    Add_Profile_Source_Options(view, x + 40, y, "T", first_colour, &rec->haunch_from_profile, slot,
+                               &HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_HAUNCH_PROFILE);
     *y += FORM_LINE_STEP;
     _Haunch_Block(rec, view, x, y, width, enabled, first_colour, first_unit, slot);
 
@@ -315,41 +307,30 @@ void Haunched_Beam_Form(HaunchedBeamRecord* rec, int view, int x, int* y, int wi
     *y += FORM_LINE_STEP;
     Add_Caption_to_View(view, x, *y, "Träger:", FONT_BOLD, colour, 0);
     *y += FORM_LINE_STEP;
-    Add_Option_Button_to_View(view, x + 40, *y, "Eingabe der benötigten Parameter", FONT_NORMAL, colour, 0,
-                              &rec->beam_from_profile, geometry);
-    *y += FORM_PAIR_STEP;
-    Add_Option_Button_to_View(
-        view, x + 40, *y, "Parameter aus I-Profil ermitteln", FONT_NORMAL, colour,
-        Kept_Option_Value(&HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_BEAM_PROFILE, rec->beam_from_profile, 1),
-        &rec->beam_from_profile, geometry);
-    *y += Add_Kept_Value_Note(view, x + 60, *y, &HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_BEAM_PROFILE,
-                              rec->beam_from_profile, geometry);
+    Add_Profile_Source_Options(view, x + 40, y, "I", colour, &rec->beam_from_profile, geometry, &HAUNCHED_BEAM_BLOCK,
+                               HAUNCHED_BEAM_BEAM_PROFILE);
     *y += FORM_LINE_STEP;
     _Beam_Block(rec, view, x, y, width, enabled, colour, unit, geometry);
 
     int* sections = Take_Enable_Slot(enabled);
     const int sections_on = Is_Enabled(*sections);
     const int sections_colour = Form_Text_Colour(sections_on);
-    Add_Check_Box_to_View(view, x + 20, *y, "Anschnitt Voute-Stütze", FONT_BOLD, sections_colour,
-                          &rec->column_junction, sections);
-    *y += Add_Kept_Value_Note(view, x + 40, *y, &HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_COLUMN_JUNCTION,
-                              rec->column_junction, sections);
+    *y += Add_Declared_Check_Box(view, x + 20, *y, "Anschnitt Voute-Stütze", FONT_BOLD, sections_colour,
+                                 &rec->column_junction, sections, &HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_COLUMN_JUNCTION);
     *y += FORM_LINE_STEP;
     if (rec->column_junction)
         _Column_Section(rec, view, x, y, sections_on, sections);
-    Add_Check_Box_to_View(view, x + 20, *y, "Anschnitt Voute-Träger", FONT_BOLD, sections_colour, &rec->beam_junction,
-                          sections);
-    *y += Add_Kept_Value_Note(view, x + 40, *y, &HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_HAUNCH_END, rec->beam_junction,
-                              sections);
+    *y += Add_Declared_Check_Box(view, x + 20, *y, "Anschnitt Voute-Träger", FONT_BOLD, sections_colour,
+                                 &rec->beam_junction, sections, &HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_HAUNCH_END);
     *y += FORM_LINE_STEP;
     if (rec->beam_junction)
         _Beam_Section(rec, view, x, y, width, enabled, sections_on, sections);
     /* the lines after the stiffener take a slot of their own */
     int* welds = rec->beam_junction && rec->stiffener ? Take_Enable_Slot(enabled) : sections;
     const int welds_on = Is_Enabled(*welds);
-    Add_Check_Box_to_View(view, x + 20, *y, "Kontrolle der Schweißnähte Voute-Stütze", FONT_BOLD,
-                          Form_Text_Colour(welds_on), &rec->welds, welds);
-    *y += Add_Kept_Value_Note(view, x + 40, *y, &HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_WELDS, rec->welds, welds);
+    *y += Add_Declared_Check_Box(view, x + 20, *y, "Kontrolle der Schweißnähte Voute-Stütze", FONT_BOLD,
+                                 Form_Text_Colour(welds_on), &rec->welds, welds, &HAUNCHED_BEAM_BLOCK,
+                                 HAUNCHED_BEAM_WELDS);
     *y += FORM_LINE_STEP;
     if (rec->welds)
         _Weld_Group(rec, view, x, y, welds_on, welds);

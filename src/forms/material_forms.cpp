@@ -430,7 +430,9 @@ int* Steel_Material_Sub_Form(SteelMaterial* m, int view, int x, int* y, int step
     slot = Take_Enable_Slot(on);
     const int unit = Form_Unit_Colour(on);
     const int aluminium = m->kind == MATERIAL_KIND_ALUMINIUM;
-    Add_Check_Box_to_View(view, x + (aluminium ? 265 : 242), *y, "Vorgabe", FONT_NORMAL, line, &m->user_values, slot);
+    /* a kept value's note under the grade list */
+    const int noted = Add_Declared_Check_Box(view, x + (aluminium ? 265 : 242), *y, "Vorgabe", FONT_NORMAL, line,
+                                             &m->user_values, slot, &MATERIAL_BLOCK, MATERIAL_OWN_VALUES, {x + 80});
     if (!aluminium) {
         /* the group of the grade computed with; a kept grade the edition
            does not list is named by the note below */
@@ -444,7 +446,7 @@ int* Steel_Material_Sub_Form(SteelMaterial* m, int view, int x, int* y, int step
             Add_Caption_to_View(view, x + 307, *y, "Flacherzeugnis", FONT_SUBSCRIPT, UI_BROWN, 0);
         }
     }
-    *y += Add_Kept_Value_Note(view, x + 80, *y, &MATERIAL_BLOCK, MATERIAL_OWN_VALUES, m->user_values, slot);
+    *y += noted;
     *y += step;
     Add_Caption_to_View(view, x, *y, "Kennung", FONT_NORMAL, line, 0);
     Add_Text_to_View(view, x + 80, *y, m->designation, FONT_NORMAL, line, slot);

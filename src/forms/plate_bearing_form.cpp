@@ -93,25 +93,17 @@ static void _Part_Block(PlateBearingRecord* rec, int view, int x, int* y, int wi
     /* the 2010 edition shows the plate; an angle stays for 2025 */
     if (Plate_Bearing_Angle_In_Use(rec)) {
         *y += FORM_PAIR_STEP;
-        /* an angle kept beyond 0 and 1 shows the option it is computed as */
-        Add_Option_Button_to_View(view, x + 20, *y, "einseitig angeschlossener Winkel", FONT_NORMAL, colour,
-                                  Kept_Option_Value(&PLATE_BEARING_BLOCK, PLATE_BEARING_ANGLE, rec->angle_flag, 1),
-                                  &rec->angle_flag, slot);
-        *y += Add_Kept_Value_Note(view, x + 40, *y, &PLATE_BEARING_BLOCK, PLATE_BEARING_ANGLE, rec->angle_flag, slot);
+        const DeclaredOption ANGLE[] = {{x + 20, *y, "einseitig angeschlossener Winkel", 1}};
+        *y += Add_Declared_Options(view, ANGLE, FONT_NORMAL, colour, &rec->angle_flag, slot, &PLATE_BEARING_BLOCK,
+                                   PLATE_BEARING_ANGLE);
         *y += FORM_PAIR_STEP;
         int wanted[] = {PROFILE_ANGLE, -1};
         Profile_Sub_Form(&rec->angle, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, wanted,
                          PROFILE_FORM_MATERIAL, 0, 38, 0, nullptr);
         if (std::fabs(rec->angle.h - rec->angle.b_fo) > 0.01) {
             Add_Caption_to_View(view, x + 20, *y, "Anschluss von", FONT_NORMAL, colour, 0);
-            /* a leg kept below 1 or above 2 shows the leg it is computed as */
-            Add_Option_Button_to_View(view, x + 140, *y, "Winkelschenkel 1", FONT_NORMAL, colour,
-                                      Kept_Option_Value(&PLATE_BEARING_BLOCK, PLATE_BEARING_LEG, rec->leg, 1),
-                                      &rec->leg, slot);
-            Add_Option_Button_to_View(view, x + 280, *y, "... 2", FONT_NORMAL, colour,
-                                      Kept_Option_Value(&PLATE_BEARING_BLOCK, PLATE_BEARING_LEG, rec->leg, 2),
-                                      &rec->leg, slot);
-            *y += Add_Kept_Value_Note(view, x + 140, *y, &PLATE_BEARING_BLOCK, PLATE_BEARING_LEG, rec->leg, slot);
+            *y += Add_Angle_Leg_Options(view, x + 140, *y, colour, &rec->leg, slot, &PLATE_BEARING_BLOCK,
+                                        PLATE_BEARING_LEG);
             *y += FORM_LINE_STEP;
         }
         *y += 5;
@@ -168,21 +160,21 @@ void Plate_Bearing_Form(PlateBearingRecord* rec, int view, int x, int* y, int wi
     _Pattern_Lines(view, x, y, &rec->e1, &rec->p1, &FORM.n_s1, &rec->n_s1, "1", "s1", on, slot);
     *y += FORM_LINE_STEP;
     if (FORM.long_joint_shown) {
-        Add_Check_Box_to_View(view, x + 40, *y, "langer Anschluss für", FONT_NORMAL, colour, &rec->long_joint, slot);
+        const int noted = Add_Declared_Check_Box(view, x + 40, *y, "langer Anschluss für", FONT_NORMAL, colour,
+                                                 &rec->long_joint, slot, &PLATE_BEARING_BLOCK,
+                                                 PLATE_BEARING_LONG_JOINT, {0, 0, "langer Anschluss"});
         Add_Caption_to_View(view, x + 170, *y, "L   =", FONT_NORMAL, colour, 0);
         Add_Caption_to_View(view, x + 176, *y + 2, "j", FONT_SUBSCRIPT, colour, 0);
         /* L_j is the component's: the distance of the outer bolt rows */
         Add_Float_to_View(view, x + 210, *y, &FORM.L_j, "%6.1f", FONT_NORMAL, UI_BROWN, &ITEM_DISABLED);
         Add_Caption_to_View(view, x + 275, *y, "mm", FONT_NORMAL, _Unit(on), 0);
-        *y += Add_Kept_Value_Note(view, x + 60, *y, &PLATE_BEARING_BLOCK, PLATE_BEARING_LONG_JOINT, rec->long_joint,
-                                  slot);
+        *y += noted;
         *y += FORM_LINE_STEP;
     }
     if (FORM.single_row_shown) {
-        Add_Check_Box_to_View(view, x + 40, *y, "einschnittiger Anschluss mit nur einer Schraubenreihe", FONT_NORMAL,
-                              colour, &rec->single_lap, slot);
-        *y += Add_Kept_Value_Note(view, x + 60, *y, &PLATE_BEARING_BLOCK, PLATE_BEARING_SINGLE_LAP, rec->single_lap,
-                                  slot);
+        *y += Add_Declared_Check_Box(view, x + 40, *y, "einschnittiger Anschluss mit nur einer Schraubenreihe",
+                                     FONT_NORMAL, colour, &rec->single_lap, slot, &PLATE_BEARING_BLOCK,
+                                     PLATE_BEARING_SINGLE_LAP);
         *y += FORM_LINE_STEP;
     }
     Add_Caption_to_View(view, x, *y, "quer zur Kraftrichtung:", FONT_NORMAL, colour, 0);
@@ -197,15 +189,12 @@ void Plate_Bearing_Form(PlateBearingRecord* rec, int view, int x, int* y, int wi
     *y += FORM_LINE_STEP;
     if (ACTIVE_EDITION == EDITION_2025) {
         Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
-        Add_Check_Box_to_View(view, x + 20, *y, "Lochleibungsverformung begrenzen", FONT_NORMAL, colour,
-                              &rec->limit_deformation, slot);
-        *y += Add_Kept_Value_Note(view, x + 40, *y, &PLATE_BEARING_BLOCK, PLATE_BEARING_DEFORMATION_LIMIT,
-                                  rec->limit_deformation, slot);
+        *y += Add_Declared_Check_Box(view, x + 20, *y, "Lochleibungsverformung begrenzen", FONT_NORMAL, colour,
+                                     &rec->limit_deformation, slot, &PLATE_BEARING_BLOCK,
+                                     PLATE_BEARING_DEFORMATION_LIMIT);
         *y += FORM_LINE_STEP;
-        Add_Check_Box_to_View(view, x + 20, *y, "Blockversagen von Schraubengruppen", FONT_NORMAL, colour,
-                              &rec->block_tearing, slot);
-        *y += Add_Kept_Value_Note(view, x + 40, *y, &PLATE_BEARING_BLOCK, PLATE_BEARING_BLOCK_TEARING,
-                                  rec->block_tearing, slot);
+        *y += Add_Declared_Check_Box(view, x + 20, *y, "Blockversagen von Schraubengruppen", FONT_NORMAL, colour,
+                                     &rec->block_tearing, slot, &PLATE_BEARING_BLOCK, PLATE_BEARING_BLOCK_TEARING);
         *y += FORM_LINE_STEP;
     }
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);

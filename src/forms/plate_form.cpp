@@ -96,10 +96,9 @@ static void _Tension_Block(PlateComponentRecord* rec, int view, int x, int* y, i
                           free_k ? slot : &ITEM_DISABLED);
         Set_View_Change_Callback(view, Clamp_Zero_To_One);
         *y += FORM_LINE_STEP;
-        Add_Check_Box_to_View(view, x + 90, *y, "gleitfeste Scherverbindung im GZT (Kategorie C)", FONT_NORMAL,
-                              colour, &rec->category_c, slot);
-        *y += Add_Kept_Value_Note(view, x + 110, *y, &PLATE_COMPONENT_BLOCK, PLATE_COMPONENT_CATEGORY_C,
-                                  rec->category_c, slot);
+        *y += Add_Declared_Check_Box(view, x + 90, *y, "gleitfeste Scherverbindung im GZT (Kategorie C)", FONT_NORMAL,
+                                     colour, &rec->category_c, slot, &PLATE_COMPONENT_BLOCK,
+                                     PLATE_COMPONENT_CATEGORY_C);
     } else if (rec->tension || rec->shear) {
         Add_Value_Line(view, x, *y, BLOCK_COLUMNS,
                        {"Netto-Blechbreite", "b", "net", &rec->b_net, "%6.1f", Clamp_Non_Negative, "mm"}, colour,
@@ -159,25 +158,26 @@ void Plate_Form(PlateComponentRecord* rec, int view, int x, int* y, int width, i
                                colour, unit, slot);
                 *y += FORM_LINE_STEP;
             }
-            Add_Check_Box_to_View(view, x + 20, *y, "Löcher für Verbindungsmittel berücksichtigen", FONT_NORMAL,
-                                  colour, &rec->holes, slot);
-            *y += Add_Kept_Value_Note(view, x + 40, *y, &PLATE_COMPONENT_BLOCK, PLATE_COMPONENT_HOLE_DEDUCTION,
-                                      rec->holes, slot);
+            *y += Add_Declared_Check_Box(view, x + 20, *y, "Löcher für Verbindungsmittel berücksichtigen", FONT_NORMAL,
+                                         colour, &rec->holes, slot, &PLATE_COMPONENT_BLOCK,
+                                         PLATE_COMPONENT_HOLE_DEDUCTION);
             *y += FORM_LINE_STEP;
         }
     }
-    Add_Check_Box_to_View(view, x + 20, *y, "Zug", FONT_BOLD, colour, &rec->tension, slot);
+    /* each box's kept-value note under the lines it opens */
+    const int tension_y = *y;
     _Tension_Block(rec, view, x, y, on, slot);
-    *y += Add_Kept_Value_Note(view, x + 40, *y, &PLATE_COMPONENT_BLOCK, PLATE_COMPONENT_TENSION, rec->tension, slot);
+    *y += Add_Declared_Check_Box(view, x + 20, tension_y, "Zug", FONT_BOLD, colour, &rec->tension, slot,
+                                 &PLATE_COMPONENT_BLOCK, PLATE_COMPONENT_TENSION, {0, *y});
     *y += FORM_LINE_STEP;
-    Add_Check_Box_to_View(view, x + 20, *y, "Druck", FONT_BOLD, colour, &rec->compression, slot);
+    const int compression_y = *y;
     if (rec->compression)
         _Compression_Block(rec, view, x, y, on, slot);
-    *y += Add_Kept_Value_Note(view, x + 40, *y, &PLATE_COMPONENT_BLOCK, PLATE_COMPONENT_COMPRESSION, rec->compression,
-                              slot);
+    *y += Add_Declared_Check_Box(view, x + 20, compression_y, "Druck", FONT_BOLD, colour, &rec->compression, slot,
+                                 &PLATE_COMPONENT_BLOCK, PLATE_COMPONENT_COMPRESSION, {0, *y});
     *y += FORM_LINE_STEP;
-    Add_Check_Box_to_View(view, x + 20, *y, "Schub", FONT_BOLD, colour, &rec->shear, slot);
-    *y += Add_Kept_Value_Note(view, x + 40, *y, &PLATE_COMPONENT_BLOCK, PLATE_COMPONENT_SHEAR, rec->shear, slot);
+    *y += Add_Declared_Check_Box(view, x + 20, *y, "Schub", FONT_BOLD, colour, &rec->shear, slot,
+                                 &PLATE_COMPONENT_BLOCK, PLATE_COMPONENT_SHEAR);
     *y += FORM_LINE_STEP;
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
     _Factor_Lines(rec, view, x, y, enabled, on, slot);

@@ -607,16 +607,18 @@ int Profile_Sub_Form(ProfileRecord* p, int view, int x, int* y, int step, int sm
     int* slot = Take_Enable_Slot(Is_Enabled(enabled));
     const int colour = Form_Text_Colour(Is_Enabled(*slot));
     const int y_first = *y;
-    Add_Option_Button_to_View(view, x + 20, *y, "Profil aus Profilmanager", FONT_NORMAL, colour, SOURCE_MANAGER,
-                              &p->source, slot);
     /* a source kept beyond the offered ones shows the road it is computed on */
     const int source = Declared_In_Use(&PROFILE_BLOCK, PROFILE_SOURCE_FIELD, p->source);
-    Add_Option_Button_to_View(view, x + 20, *y + small_step, "parametrisiertes Stahlprofil", FONT_NORMAL, colour,
-                              Kept_Option_Value(&PROFILE_BLOCK, PROFILE_SOURCE_FIELD, p->source, SOURCE_PARAMETRIC),
-                              &p->source, slot);
+    const DeclaredOption SOURCES[] = {
+        {x + 20, *y, "Profil aus Profilmanager", SOURCE_MANAGER},
+        {x + 20, *y + small_step, "parametrisiertes Stahlprofil", SOURCE_PARAMETRIC},
+    };
+    const int noted =
+        Add_Declared_Options(view, SOURCES, FONT_NORMAL, colour, &p->source, slot, &PROFILE_BLOCK,
+                             PROFILE_SOURCE_FIELD);
     /* the check's note of a road not taken, as "kein Profil gewählt" */
     Add_Error_Note(view, x + 20, *y + small_step, &p->source, slot);
-    *y += Add_Kept_Value_Note(view, x + 40, *y + small_step, &PROFILE_BLOCK, PROFILE_SOURCE_FIELD, p->source, slot);
+    *y += noted;
     *y += small_step + step;
     if (source == SOURCE_MANAGER)
         *y = _Manager_Part(s, p, view, x, *y, y_first, step, small_step, enabled, wanted, n, name_length, compact,

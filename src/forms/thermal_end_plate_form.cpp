@@ -227,8 +227,7 @@ static void _Bolt_Lines(ThermalEndPlateRecord* rec, int view, int x, int* y, int
         *y += FORM_LINE_STEP;
     }
     Add_Caption_to_View(view, x + 20, *y, "Materialsicherheitsbeiwerte", FONT_NORMAL, _Text(on), 0);
-    Add_Check_Box_to_View(view, x + 40, *y + FORM_PAIR_STEP, "genormt", FONT_NORMAL, _Text(on), &rec->std_factors,
-                          slot);
+    const int box_y = *y + FORM_PAIR_STEP;
     int* values = Take_Enable_Slot(enabled && !rec->std_factors);
     const int colour = Is_Enabled(*values) ? UI_BLACK : UI_BLUE;
     _Line(view, x, *y, {nullptr, G_GAMMA, "M0", &rec->gamma_M0, "%6.2f", Clamp_Non_Negative, ""}, colour, colour,
@@ -237,8 +236,8 @@ static void _Bolt_Lines(ThermalEndPlateRecord* rec, int view, int x, int* y, int
     _Line(view, x, *y, {nullptr, G_GAMMA, "M2", &rec->gamma_M2, "%6.2f", Clamp_Non_Negative, ""}, colour, colour,
           values);
     const int noted = std::max(*y - FORM_LINE_STEP + FORM_PAIR_STEP, *y);
-    if (Add_Kept_Value_Note(view, x + 40, noted, &THERMAL_END_PLATE_BLOCK, THERMAL_END_PLATE_STD_FACTORS,
-                            rec->std_factors, slot))
+    if (Add_Declared_Check_Box(view, x + 40, box_y, "genormt", FONT_NORMAL, _Text(on), &rec->std_factors, slot,
+                               &THERMAL_END_PLATE_BLOCK, THERMAL_END_PLATE_STD_FACTORS, {x + 40, noted}))
         *y = noted + FORM_NOTE_STEP;
 }
 

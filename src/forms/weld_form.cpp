@@ -42,12 +42,13 @@ void Weld_Form_To_Record(WeldComponentRecord* rec)
 static void _Filler_Line(WeldComponentRecord* rec, int view, int x, int box_x, int* y, int on, int* slot)
 {
     const int colour = Form_Text_Colour(on);
-    Add_Check_Box_to_View(view, x + box_x, *y, "Futterblech", FONT_NORMAL, colour, &rec->filler_flag, slot);
+    const int noted = Add_Declared_Check_Box(view, x + box_x, *y, "Futterblech", FONT_NORMAL, colour,
+                                             &rec->filler_flag, slot, &WELD_COMPONENT_BLOCK,
+                                             WELD_COMPONENT_FILLER_PLATE);
     if (rec->filler_flag)
         Add_Value_Line(view, x, *y, COLUMNS, {nullptr, "t", "p", &rec->t_p, "%6.1f", Clamp_Non_Negative, "mm"}, colour,
                        Form_Unit_Colour(on), slot);
-    *y += Add_Kept_Value_Note(view, x + box_x + 20, *y, &WELD_COMPONENT_BLOCK, WELD_COMPONENT_FILLER_PLATE,
-                              rec->filler_flag, slot);
+    *y += noted;
     *y += FORM_LINE_STEP;
 }
 
@@ -66,14 +67,8 @@ static void _Angle_Block(WeldComponentRecord* rec, int view, int x, int* y, int 
                      PROFILE_FORM_MATERIAL | PROFILE_FORM_BETA_W, 0, 38, 0, nullptr);
     if (std::fabs(rec->angle.h - rec->angle.b_fo) > 0.01) {
         Add_Caption_to_View(view, x + 20, *y, "Anschluss von", FONT_NORMAL, colour, 0);
-        /* a leg kept beyond 1 and 2 shows the leg it is computed as */
-        Add_Option_Button_to_View(view, x + 140, *y, "Winkelschenkel 1", FONT_NORMAL, colour,
-                                  Kept_Option_Value(&WELD_COMPONENT_BLOCK, WELD_COMPONENT_LEG, rec->leg, 1), &rec->leg,
-                                  slot);
-        Add_Option_Button_to_View(view, x + 280, *y, "... 2", FONT_NORMAL, colour,
-                                  Kept_Option_Value(&WELD_COMPONENT_BLOCK, WELD_COMPONENT_LEG, rec->leg, 2), &rec->leg,
-                                  slot);
-        *y += Add_Kept_Value_Note(view, x + 140, *y, &WELD_COMPONENT_BLOCK, WELD_COMPONENT_LEG, rec->leg, slot);
+        *y += Add_Angle_Leg_Options(view, x + 140, *y, colour, &rec->leg, slot, &WELD_COMPONENT_BLOCK,
+                                    WELD_COMPONENT_LEG);
         *y += FORM_LINE_STEP;
     }
 }
@@ -141,14 +136,13 @@ void Weld_Form(WeldComponentRecord* rec, int view, int x, int* y, int width, int
         }
     }
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
-    Add_Option_Button_to_View(view, x + 20, *y, "richtungsbezogenes Verfahren", FONT_NORMAL, colour, 1, &rec->method,
-                              slot);
+    const DeclaredOption METHODS[] = {
+        {x + 20, *y, "richtungsbezogenes Verfahren", 1},
+        {x + 20, *y + FORM_PAIR_STEP, "vereinfachtes Verfahren", 0},
+    };
     *y += FORM_PAIR_STEP;
-    /* a method kept beyond 0 and 1 is the simplified one */
-    Add_Option_Button_to_View(view, x + 20, *y, "vereinfachtes Verfahren", FONT_NORMAL, colour,
-                              Kept_Option_Value(&WELD_COMPONENT_BLOCK, WELD_COMPONENT_METHOD, rec->method, 0),
-                              &rec->method, slot);
-    *y += Add_Kept_Value_Note(view, x + 40, *y, &WELD_COMPONENT_BLOCK, WELD_COMPONENT_METHOD, rec->method, slot);
+    *y += Add_Declared_Options(view, METHODS, FONT_NORMAL, colour, &rec->method, slot, &WELD_COMPONENT_BLOCK,
+                               WELD_COMPONENT_METHOD);
     /* the separator follows the second option, not through it */
     *y += FORM_LINE_STEP;
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);

@@ -16,7 +16,8 @@ void Print_Declared_In_Use(PrintStream* s, const BlockDecl* block, int id, int s
     Print_Working_Value(s, "%s = %d", "%s = %d (%s)", field->name, stored, field->name, used, meaning);
 }
 
-int Declared_In_Use_Note(char* out, size_t size, const BlockDecl* block, int id, int stored)
+int Declared_In_Use_Note(char* out, size_t size, const BlockDecl* block, int id, int stored, const char* shown,
+                         int without)
 {
     if (!out || size == 0)
         return 0;
@@ -25,9 +26,15 @@ int Declared_In_Use_Note(char* out, size_t size, const BlockDecl* block, int id,
     const int used = Field_In_Use(field, stored);
     if (!field || used == stored)
         return 0;
-    char meaning[160];
-    Field_Meaning(field, meaning, sizeof meaning);
-    Working_Value_Text(out, size, "", "%s = %d (%s)", field->name, used, meaning);
+    /* the page's quotes are the plain ones: CP850 has no German quotes */
+    if (!shown) {
+        char meaning[160];
+        Field_Meaning(field, meaning, sizeof meaning);
+        Working_Value_Text(out, size, "", "%s = %d (%s)", field->name, used, meaning);
+    } else if (without)
+        snprintf(out, size, "gespeichert %d, gerechnet ohne \"%s\"", stored, shown);
+    else
+        Working_Value_Text(out, size, "gespeichert %d", "\"%s\"", stored, shown);
     return 1;
 }
 

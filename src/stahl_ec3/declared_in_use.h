@@ -35,10 +35,15 @@ void Declared_Switches_In_Use(const BlockDecl* block, const DeclaredSwitch<Recor
    value is computed as stored or without a stream. */
 void Print_Declared_In_Use(PrintStream* s, const BlockDecl* block, int id, int stored);
 
-/* The same text for the page's note under the field: "gerechnet mit
-   <name> = 2 (<meaning>)"; empty, and 0, when the value is computed as
-   stored, else 1. */
-int Declared_In_Use_Note(char* out, size_t size, const BlockDecl* block, int id, int stored);
+/* The page's note under the box, option or list that shows a stored
+   switch or choice computed as another: the stored value and what it is
+   computed with in the page's words, "gespeichert 3, gerechnet mit "aller
+   Gruppen"" (a box computed as not ticked: "gerechnet ohne "..."");
+   without the page's words the declaration's, "gerechnet mit <name> = 2
+   (<meaning>)". Empty, and 0, when the value is computed as stored, else
+   1. */
+int Declared_In_Use_Note(char* out, size_t size, const BlockDecl* block, int id, int stored,
+                         const char* shown = nullptr, int without = 0);
 
 /* The lines of the table's switches, in its order. */
 template <class Record, size_t N>

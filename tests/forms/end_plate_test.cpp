@@ -489,7 +489,7 @@ TEST_F(EndPlateForm, AKeptMethodShowsTheRowItIsComputedWith)
         const ViewItem* methods = List_At(258, method->y);
         ASSERT_NE(methods, nullptr);
         EXPECT_EQ(*methods->value, 2) << "the row of the method it is computed with";
-        const ViewItem* note = Caption_With(view, "gerechnet mit Berechnungsmethode = 2 (au\xE1" "erhalb: Handbuch)");
+        const ViewItem* note = Caption_With(view, ("gespeichert " + std::to_string(stored) + ", gerechnet mit \"Handbuch\"").c_str());
         ASSERT_NE(note, nullptr);
         EXPECT_EQ(note->colour, UI_RED);
         Store();

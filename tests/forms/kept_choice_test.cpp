@@ -223,20 +223,20 @@ TEST_F(KeptClass, AKeptSwitchShowsTheOptionItIsComputedAsWithItsNote)
     };
     const Case CASES[] = {
         {4, [](JobRecord* j) { j->column_flange.auto_groups = 1; return &j->column_flange.all_groups; }, 3, "aller",
-         "gerechnet mit alle Gruppen = 2 (ungleich 0: alle Gruppen)"},
+         "gespeichert 3, gerechnet mit \"aller Gruppen\""},
         {4, [](JobRecord* j) { return &j->column_flange.connection_kind; }, 3, "geschraubter Stirnblechanschluss",
-         "gerechnet mit Anschlussart = 1 (au\xE1" "erhalb: geschraubtes Stirnblech)"},
+         "gespeichert 3, gerechnet mit \"geschraubter Stirnblechanschluss\""},
         {5, [](JobRecord* j) { j->end_plate.auto_groups = 1; return &j->end_plate.all_groups; }, -1, "aller",
-         "gerechnet mit alle Gruppen = 2 (ungleich 0: alle Gruppen)"},
+         "gespeichert -1, gerechnet mit \"aller Gruppen\""},
         /* an older block's group evaluation 1, all groups */
         {4, [](JobRecord* j) { j->column_flange.auto_groups = 1; return &j->column_flange.all_groups; }, 1, "aller",
-         "gerechnet mit alle Gruppen = 2 (ungleich 0: alle Gruppen)"},
+         "gespeichert 1, gerechnet mit \"aller Gruppen\""},
         {5, [](JobRecord* j) { j->end_plate.auto_groups = 1; return &j->end_plate.all_groups; }, 1, "aller",
-         "gerechnet mit alle Gruppen = 2 (ungleich 0: alle Gruppen)"},
+         "gespeichert 1, gerechnet mit \"aller Gruppen\""},
         {2, [](JobRecord* j) { return &j->column_web_compression.profile_flag; }, 2,
-         "Parameter aus I-Profil ermitteln", "gerechnet mit aus Profil = 1 (ungleich 0: aus Profil)"},
+         "Parameter aus I-Profil ermitteln", "gespeichert 2, gerechnet mit \"Parameter aus I-Profil ermitteln\""},
         {19, [](JobRecord* j) { return &j->weld.method; }, 7, "vereinfachtes Verfahren",
-         "gerechnet mit Verfahren = 0 (ungleich 1: vereinfachtes Verfahren)"},
+         "gespeichert 7, gerechnet mit \"vereinfachtes Verfahren\""},
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(testing::Message() << "component " << c.component << " stored " << c.stored);
@@ -246,7 +246,7 @@ TEST_F(KeptClass, AKeptSwitchShowsTheOptionItIsComputedAsWithItsNote)
         Build();
         const ViewItem* option = Option(c.option);
         ASSERT_NE(option, nullptr);
-        EXPECT_EQ(*option->value, option->aux) << "the option it is computed as reads chosen";
+        EXPECT_TRUE(View_Switch_Chosen(option)) << "the option it is computed as reads chosen";
         const ViewItem* note = Caption_With(view, c.note);
         ASSERT_NE(note, nullptr);
         EXPECT_EQ(note->colour, UI_RED);
