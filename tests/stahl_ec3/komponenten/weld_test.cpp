@@ -41,6 +41,17 @@ std::string Computed(WeldComponentRecord* r, int detail, int* result)
     return cap.Text();
 }
 
+/* The check and the computation of r at the standard detail, both
+   passing, into one print list. */
+std::string Checked_And_Computed(WeldComponentRecord* r)
+{
+    PrintCapture cap;
+    EXPECT_EQ(Weld_Check(r, cap.Stream(), DETAIL_STANDARD, 0), 0);
+    EXPECT_EQ(Weld_Compute(r, cap.Stream(), DETAIL_STANDARD), 0);
+    End_Print_List_Text(cap.Stream());
+    return cap.Text();
+}
+
 std::string Written(const WeldComponentRecord* r)
 {
     return Block_Written(Weld_Write, r);
@@ -111,11 +122,7 @@ TEST(Weld, WithoutLengthTheResistanceStaysPerMetre)
         Clear_Input_Errors();
         WeldComponentRecord r = Sample(0);
         r.weld.l_w = c.l_w;
-        PrintCapture cap;
-        EXPECT_EQ(Weld_Check(&r, cap.Stream(), DETAIL_STANDARD, 0), 0);
-        EXPECT_EQ(Weld_Compute(&r, cap.Stream(), DETAIL_STANDARD), 0);
-        End_Print_List_Text(cap.Stream());
-        const std::string text = cap.Text();
+        const std::string text = Checked_And_Computed(&r);
         if (c.stored) {
             EXPECT_NEAR(r.F_w_Rd, PER_METRE, 1.0);
             EXPECT_FALSE(Contains(text, "Gesamt")) << text;
@@ -616,11 +623,7 @@ TEST(Weld, ThroatConditionSaidOnceByTheCheck)
         WeldComponentRecord r = Sample(0);
         r.plate1.t = c.t1;
         r.weld.a = c.a;
-        PrintCapture cap;
-        EXPECT_EQ(Weld_Check(&r, cap.Stream(), DETAIL_STANDARD, 0), 0);
-        EXPECT_EQ(Weld_Compute(&r, cap.Stream(), DETAIL_STANDARD), 0);
-        End_Print_List_Text(cap.Stream());
-        const std::string text = cap.Text();
+        const std::string text = Checked_And_Computed(&r);
         EXPECT_EQ(Occurrences(text, c.line), 1u) << text;
         EXPECT_TRUE(Contains(text, std::string(c.line) + " " + EC3_Condition_Markup() + "\n")) << text;
         EXPECT_FALSE(Contains(text, Error_Mark_Markup())) << text;
@@ -654,11 +657,7 @@ TEST(Weld, MinimumLengthSaidOnceByTheCheckUnderTheLength)
         WeldComponentRecord r = Sample(0);
         r.weld.a = c.a;
         r.weld.l_w = c.l_w;
-        PrintCapture cap;
-        EXPECT_EQ(Weld_Check(&r, cap.Stream(), DETAIL_STANDARD, 0), 0);
-        EXPECT_EQ(Weld_Compute(&r, cap.Stream(), DETAIL_STANDARD), 0);
-        End_Print_List_Text(cap.Stream());
-        const std::string text = cap.Text();
+        const std::string text = Checked_And_Computed(&r);
         EXPECT_EQ(Occurrences(text, "statisch nicht wirksam"), c.line ? 1u : 0u) << text;
         const double f_vw_d = 360.0 / (std::sqrt(3.0) * 0.8 * 1.25);
         EXPECT_NEAR(r.F_w_Rd, f_vw_d * c.a * c.l_w, 1.0);
