@@ -30,6 +30,20 @@ struct WeldRecord {
     int retired;                /* a field no longer used: written back as read */
 };
 
+/* A weld length of at most 0.1 mm is not given: the weld is then designed
+   per length, its design forces read per cm and its resistance per metre
+   (not multiplied by an effective length), and the print list and the
+   sketch show no length. The field shows one decimal: a length that shows
+   as 0.1 is one the design reads as not given. One bound for the loads'
+   reading, the resistance's and what says them. */
+const double WELD_LENGTH_NOT_GIVEN = 0.1;
+
+/* 1 when the weld length l_w (mm) is given, above WELD_LENGTH_NOT_GIVEN. */
+inline int Weld_Length_Given(double l_w)
+{
+    return l_w > WELD_LENGTH_NOT_GIVEN;
+}
+
 WeldRecord* Init_Weld_Record(WeldRecord* weld);
 WeldRecord* Copy_Weld_Record(const WeldRecord* source, WeldRecord* target);
 int Compare_Weld_Records(const WeldRecord* a, const WeldRecord* b);

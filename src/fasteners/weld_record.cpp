@@ -173,7 +173,7 @@ void Print_Weld_Record(const WeldRecord* weld, int side, int filler_plate, int h
     }
 
     /* 3. length and angle */
-    const int with_length = weld->l_w > 0.1;
+    const int with_length = Weld_Length_Given(weld->l_w);
     if (with_length) {
         Print_List_Text(stream, ", Nahtlänge l╬\\w╬r = %.1lf mm", weld->l_w);
         if (type == WELD_FILLET && weld->full_length)

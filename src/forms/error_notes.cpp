@@ -201,10 +201,13 @@ static int _Label_Depth(const ViewArea* a, int y)
 
 /* Moves the build's items below the row at y down by step; an item that
    reaches from above the row to below it grows by step. The row's notes
-   move down by its label's second line. */
-static void _Move_Below(ViewArea* a, int y, int step)
+   move down by its label's second line, and what follows by as much
+   more, so that the next row's field stands clear of the notes. Returns
+   the step taken. */
+static int _Move_Below(ViewArea* a, int y, int step)
 {
     const int label = _Label_Depth(a, y);
+    step += label;
     const int below = y + std::max(ROW_OWN_DEPTH, label);
     for (ViewItem* it = BUILD.before ? BUILD.before->next : a->first; it; it = it->next) {
         if (_Is_Note_Of_Row(it, y)) {
@@ -220,6 +223,7 @@ static void _Move_Below(ViewArea* a, int y, int step)
             it->y2 += step;
         }
     }
+    return step;
 }
 
 int End_Error_Notes(int view)
@@ -241,9 +245,7 @@ int End_Error_Notes(int view)
         }
         std::sort(ys, ys + n, [](int l, int r) { return l > r; });
         for (int k = 0; k < n; k++) {
-            const int step = FORM_NOTE_STEP * _Note_Lines(ys[k]);
-            _Move_Below(a, ys[k], step);
-            added += step;
+            added += _Move_Below(a, ys[k], FORM_NOTE_STEP * _Note_Lines(ys[k]));
         }
     }
     BUILD.view = -1;

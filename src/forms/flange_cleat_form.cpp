@@ -6,6 +6,7 @@
    the side with the force F_a. */
 #include "forms/flange_cleat_form.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -180,6 +181,33 @@ int Flange_Cleat_Sketch(FlangeCleatRecord* rec, int x0, int y0, int x1, int y1, 
     const int T_px = Round_Pixel(T * s), c_px = Round_Pixel(c * s);
     const int X_f = x0 + 10 + Round_Pixel(5.0 * c * s) + c_px + T_px;
     const int Y0 = y0 + 10;
+
+    const int Y_top = Y0 + Round_Pixel(d_e * s);
+    const int Y_b = Y_top + Round_Pixel(rec->e1 * s);
+    const int Y_h = Y_top + Round_Pixel(rec->l_1a * s);
+    const int X_b = X_f + Round_Pixel(rec->g_a * s);
+    const int X_r = X_b + Round_Pixel((d_e + L) * s);
+    const int web = Y_h + Round_Pixel(0.5 * rec->b_a * s);
+    /* the bolt, its head right of leg 1 and its nut with the thread's end
+       left of the column flange */
+    const int head = (b->hv_set ? Round_Pixel(b->washer_t * s) : 0) + Round_Pixel(b->head_k * s);
+    const int nut = Round_Pixel(b->washer_t * s) + Round_Pixel(b->nut_m * s) + Round_Pixel(b->nut_m * s) / 2;
+    const int bolt_half = std::max({Round_Pixel(0.5 * d_e * s), Round_Pixel(0.5 * b->washer_d * s),
+                                    Round_Pixel(0.5 * b->d * s)});
+    /* a bolt large against the cleat (every size near 0) reaches out of
+       the picture, over the frame and under its error lines in the band
+       below: the frame then holds the error lines alone, as on the pages
+       that draw sound input only (the beam and the arrows run on to the
+       right into the frame's margin by design) */
+    const int outside = X_f - T_px - nut < x0 || X_f + Round_Pixel(rec->t_1a * s) + head > x1 ||
+                        Y_b - bolt_half < y0 || Y_b + bolt_half > y1 || web > y1;
+    if (outside) {
+        if (error)
+            Show_Sketch_Error(x0 + 30, y0 + 30);
+        else
+            Show_Sketch_Not_Drawable(x0 + 30, y0 + 30);
+        return error ? 1 : 0;
+    }
     Draw_Rect(X_f - T_px, Y0, X_f, Y0 + H, UI_LIGHT_BLUE, -1, -1);
     Draw_Line(X_f, Y0, X_f, Y0 + H, UI_BLACK, 1);
     Draw_Rect(x0 + 10, Y0, X_f - T_px, Y0 + H, UI_PALE_BLUE, -1, -1);
@@ -188,12 +216,6 @@ int Flange_Cleat_Sketch(FlangeCleatRecord* rec, int x0, int y0, int x1, int y1, 
     Draw_Line(X_f - T_px - c_px, Y0, X_f - T_px - c_px, Y0 + H, UI_BLUE, 1);
     pxSLn(0);
 
-    const int Y_top = Y0 + Round_Pixel(d_e * s);
-    const int Y_b = Y_top + Round_Pixel(rec->e1 * s);
-    const int Y_h = Y_top + Round_Pixel(rec->l_1a * s);
-    const int X_b = X_f + Round_Pixel(rec->g_a * s);
-    const int X_r = X_b + Round_Pixel((d_e + L) * s);
-    const int web = Y_h + Round_Pixel(0.5 * rec->b_a * s);
     Draw_Rect(X_b, Y_h, X_r, Y_h + T_px, UI_LIGHT_BLUE, -1, -1);
     Draw_Line(X_b, Y_h, X_r, Y_h, UI_BLACK, 1);
     Draw_Rect(X_b, Y_h + T_px, X_r, web, UI_PALE_BLUE, -1, -1);

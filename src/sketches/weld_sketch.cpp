@@ -153,6 +153,6 @@ void Weld_Print_Sketch(WeldComponentRecord* entered, PrintStream* s, double u, d
         Draw_Graphic_Text_Rotated(x_ref + t / 2 - to / 2, y - lo / 2, "2");
     }
     Plot_Weld_Seam(s, u, x_ref, y, w, rec->weld_side, g, t, 0);
-    if (w->l_w > 0.1)
+    if (Weld_Length_Given(w->l_w))
         Draw_Graphic_Text(x_ref, ytop + 0.2 * gap_y * u, 0, 4, "lw = %.1lf mm", w->l_w);
 }

@@ -100,7 +100,7 @@ static constexpr ComponentOperations _Operations()
 /* The weld takes its design forces per cm when it has no length. */
 static int _Weld_Loads_Per_Length(const JobRecord* job)
 {
-    return job->weld.weld.l_w < 0.1;
+    return !Weld_Length_Given(job->weld.weld.l_w);
 }
 
 /* Load blocks of version 0 and below stored other quantities: the weld's

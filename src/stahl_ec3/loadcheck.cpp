@@ -353,7 +353,7 @@ static void _Check_Weld(const JobRecord* job, const LoadRecord* l, PrintStream* 
         double F = fabs(E1);
         if (F <= ZERO_BAND)
             return;
-        int per_length = l_w < 0.1;
+        int per_length = !Weld_Length_Given(l_w);
         if (per_length)
             F *= 100.0;                 /* per cm -> per m */
         if (w->F_w_Rd < ZERO_BAND) {
@@ -407,7 +407,7 @@ static void _Check_Weld(const JobRecord* job, const LoadRecord* l, PrintStream* 
     }
 
     /* stresses on the throat area; forces per cm act on a strip of 10 mm */
-    int with_length = l_w > 0.1;
+    int with_length = Weld_Length_Given(l_w);
     double A = with_length ? l_w * a : 10.0 * a;
     for (int check = 1; check <= 2; check++) {
         double force = check == 1 ? S : fabs(E1);

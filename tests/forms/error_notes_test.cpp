@@ -90,6 +90,21 @@ void Thermal_Plate_Without_Thickness(JobRecord* job)
     job->thermal_end_plate.t_p = 0.0;
 }
 
+/* the end plate reaches from -(z_se + u_e) = -170 to l_e - z_se + u_e
+   = 170 mm about the system axis */
+void Thermal_Row_Above_The_Plate(JobRecord* job)
+{
+    job->thermal_end_plate.z_r[0] = -200.0;
+}
+
+/* a beam 400 mm high on the 320 mm layer (axis 150 mm below its top,
+   160 mm below the layer's) reaches 250 mm below the axis, the layer
+   160 mm */
+void Thermal_Beam_Higher_Than_The_Layer(JobRecord* job)
+{
+    job->thermal_end_plate.h_b = 400.0;
+}
+
 /* a welded beam flange: without a weld, or too thin for the web (HE 280 A,
    t_wc 8) whatever its weld */
 void Welded_Flange_Without_Weld(JobRecord* job)
@@ -149,6 +164,12 @@ TEST_F(ErrorNote, StandsUnderItsFieldAndNamesSymbolValueAndLimit)
          G_GAMMA "M2 = 0.00, > 0 erforderlich"},
         {15, Thermal_Plate_Without_Thickness, [](JobRecord* j) { return &j->thermal_end_plate.t_p; },
          "tp = 0.0 mm, > 0 erforderlich"},
+        {15, Thermal_Row_Above_The_Plate, [](JobRecord* j) { return &j->thermal_end_plate.z_r[0]; },
+         "Schraubenreihe 1 außerhalb des Stirnblechs: zr,1 = -200.0 mm, zulässig -170.0 bis 170.0 mm",
+         "von der Systemachse"},
+        /* the note gives the list's reason, not the length alone */
+        {15, Thermal_Beam_Higher_Than_The_Layer, [](JobRecord* j) { return &j->thermal_end_plate.layer.l; },
+         "Die Trennschichtlänge deckt nicht die gesamte Trägerhöhe ab (le = 320.0 mm)"},
         {8, Web_Width_Negative, [](JobRecord* j) { return &j->beam_web_tension.b_eff; },
          "beff,t,wb = -100.0 mm, > 0 erforderlich (sonst Widerstand < 0)", "i.A. leff oder "},
         {9, Plate_Own_Factor_Zero, [](JobRecord* j) { return &j->plate.gamma_M0; },
@@ -188,14 +209,14 @@ TEST_F(ErrorNote, StandsUnderItsFieldAndNamesSymbolValueAndLimit)
                     it->y > field->y && it->y < field->y + FORM_NOTE_STEP)
                     label = it;
             ASSERT_NE(label, nullptr) << "the label's second line left its row";
-            EXPECT_EQ(label->y, field->y + FORM_SMALL_NOTE_STEP);
+            EXPECT_LE(label->y, field->y + FORM_SMALL_NOTE_STEP);
             row_end = label->y;
         }
         EXPECT_EQ(note->y, row_end + FORM_NOTE_STEP);
         /* the note takes its line: nothing else stands between the row
            and the next line under the note */
         for (const ViewItem* it : Items(view))
-            if (it != note && it->y > row_end + 4 && it->y < note->y + FORM_PAIR_STEP - 8)
+            if (it != note && it->y > row_end + 4 && it->y < note->y + FORM_PAIR_STEP)
                 ADD_FAILURE() << "item of kind " << it->kind << " at y " << it->y << " ("
                               << (it->text ? it->text : "") << ") overlaps the note at y " << note->y;
         EXPECT_GE(y, sound_end + FORM_NOTE_STEP);

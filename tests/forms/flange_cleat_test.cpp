@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "components_2_8.h"
 #include "forms/flange_cleat_form.h"
+#include "sketches/flange_cleat_sketch.h"
 
 namespace {
 
@@ -115,11 +117,99 @@ TEST_F(CleatSketch, FlangesBoltAndArrows)
 TEST_F(CleatSketch, InvalidInputDrawsThePicture)
 {
     EditionScope edition(EDITION_2010);
-    rec.b_a = 0;
+    rec.e1 = 0;
     EXPECT_EQ(Flange_Cleat_Sketch(&rec, 0, 0, 400, 300, 1.0, nullptr), 1);
     std::vector<kwvtest::DrawCall> texts = Named("pxText");
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[1].args, std::vector<int>({30, 300 + 18}));
     EXPECT_EQ(texts[2].args, std::vector<int>({30, 300 + 38}));
     EXPECT_FALSE(Named("pxFill").empty());
+}
+
+namespace {
+
+/* {x0, y0, x1, y1} of what a drawing call covers; empty for a call that
+   draws nothing (a colour, a line style). A text stands from 14 px above
+   its base line. */
+std::vector<int> Drawn_Box(const kwvtest::DrawCall& c)
+{
+    const std::vector<int>& a = c.args;
+    if ((c.name == "pxRect" || c.name == "pxLine" || c.name == "pxTkLn") && a.size() >= 4)
+        return {std::min(a[0], a[2]), std::min(a[1], a[3]), std::max(a[0], a[2]), std::max(a[1], a[3])};
+    if (c.name == "pxFill" && a.size() >= 3)
+        return Fill_Bounds(c);
+    if (c.name == "pxTri" && a.size() >= 6)
+        return {std::min({a[0], a[2], a[4]}), std::min({a[1], a[3], a[5]}), std::max({a[0], a[2], a[4]}),
+                std::max({a[1], a[3], a[5]})};
+    if (c.name == "pxCrcl" && a.size() >= 3)
+        return {a[0] - a[2], a[1] - a[2], a[0] + a[2], a[1] + a[2]};
+    if (c.name == "pxText" && a.size() >= 2)
+        return {a[0], a[1] - 14, a[0], a[1]};
+    return {};
+}
+
+} // namespace
+
+/* The sketch stays inside its frame whatever the cleat's sizes: a cleat of
+   the defaults with a faulty edge distance is drawn with its error lines
+   in the band below the frame, and nothing of the picture reaches into
+   that band; a cleat with every size 0 or 1 mm under the M20 bolt (32 mm
+   across its head) would draw the bolt out of the frame and under its
+   error lines: the frame holds the error lines alone. Scaled as the page
+   scales it, the extent filling the frame. */
+TEST_F(CleatSketch, StaysInsideItsFrameOrSaysItsErrorAlone)
+{
+    EditionScope edition(EDITION_2010);
+    struct Case {
+        const char* what;
+        void (*set)(FlangeCleatRecord* r);
+        bool picture;
+    };
+    const Case CASES[] = {
+        {"defaults, e1 0", [](FlangeCleatRecord* r) { r->e1 = 0.0; }, true},
+        /* a cleat 10 mm wide: the nut reaches out of the frame's left */
+        {"defaults, b_a 0", [](FlangeCleatRecord* r) { r->b_a = 0.0; }, false},
+        {"every size 0 or 1",
+         [](FlangeCleatRecord* r) {
+             r->profile_flag = 0;
+             r->r_a = 0.0;
+             r->b_a = r->t_1a = r->l_1a = r->t_2a = 1.0;
+             r->g_a = 0.0;
+             r->e1 = 0.0;
+             r->t_fc = 1.0;
+         },
+         false},
+    };
+    const int x1 = 560, y1 = 150;
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        Flange_Cleat_Defaults(&rec);
+        c.set(&rec);
+        double w = 0.0, h = 0.0;
+        Flange_Cleat_Sketch_Extent(&rec, &w, nullptr, &h, nullptr);
+        ASSERT_GT(w, 0.0);
+        ASSERT_GT(h, 0.0);
+        const double s = std::min((x1 - 20) / w, (y1 - 20) / h);
+        Mark();
+        EXPECT_EQ(Flange_Cleat_Sketch(&rec, 0, 0, x1, y1, s, nullptr), 1);
+        int errors = 0, drawn = 0;
+        for (const kwvtest::DrawCall& call : Since()) {
+            const std::vector<int> box = Drawn_Box(call);
+            if (box.empty())
+                continue;
+            const bool error_line = call.name == "pxText" &&
+                                    (call.text == "Fehler in den Eingabedaten" || call.text == "siehe Druckliste");
+            if (error_line) {
+                errors++;
+                /* in the band below a picture, inside the frame without one */
+                EXPECT_EQ(box[3] > y1, c.picture) << call.text << " at " << box[3];
+                continue;
+            }
+            drawn++;
+            EXPECT_TRUE(box[0] >= 0 && box[1] >= 0 && box[2] <= x1 && box[3] <= y1)
+                << call.name << " {" << box[0] << ", " << box[1] << ", " << box[2] << ", " << box[3] << "}";
+        }
+        EXPECT_EQ(errors, 2);
+        EXPECT_EQ(drawn > 0, c.picture) << drawn;
+    }
 }

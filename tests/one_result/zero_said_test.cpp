@@ -601,6 +601,13 @@ TEST_F(ZeroSaid, AReadingThatLeavesATermOutIsSaidAsAConditionOnItsSample)
          nullptr, nullptr, 300.0e3 / (b_eff_t * 8.0 * 235.0 / 1.0)},
         {"K13 beta -1", 13, {{4, 5, "-1.000000"}}, "\xBB = -1.00 außerhalb 0 ... 2: \xD0 nicht berücksichtigt",
          nullptr, nullptr, 300.0e3 / (b_eff_t * 8.0 * 235.0 / 1.0)},
+        /* just beyond the table: the value shows the digit that puts it
+           outside, not 2.00 or 0.00 */
+        {"K12 beta 2.001", 12, {{4, 8, "2.001000"}}, "\xBB = 2.001 außerhalb 0 ... 2: \xD0 nicht berücksichtigt",
+         "Der lastabhängige Abminderungsbeiwert \xD0 (Tab. 6.3) wird nicht berücksichtigt", nullptr,
+         250.0e3 / (k_wc * rho * b_eff_c * 8.0 * 235.0 / 1.0)},
+        {"K13 beta -0.001", 13, {{4, 5, "-0.001000"}}, "\xBB = -0.001 außerhalb 0 ... 2: \xD0 nicht berücksichtigt",
+         nullptr, nullptr, 300.0e3 / (b_eff_t * 8.0 * 235.0 / 1.0)},
         /* the beam by its values, b_fb 100 under the 280 mm plate, e2 70:
            delta e2 = 70 - (280 - 100)/2 = -20 mm; computed on as with the
            flange as wide as the plate */
@@ -620,6 +627,9 @@ TEST_F(ZeroSaid, AReadingThatLeavesATermOutIsSaidAsAConditionOnItsSample)
          nullptr, -1.0},
         {"K25 row just above the plate", 25, {{5, 2, "-200.000000"}},
          "Schraubenreihe 1 außerhalb des Stirnblechs: zr,1 = -200.0 mm, zulässig -170.0 bis 170.0 mm", nullptr,
+         nullptr, -1.0},
+        {"K25 row a hundredth below the plate", 25, {{5, 2, "170.010000"}},
+         "Schraubenreihe 1 außerhalb des Stirnblechs: zr,1 = 170.01 mm, zulässig -170.0 bis 170.0 mm", nullptr,
          nullptr, -1.0},
         /* bearing type with shear and tension, 80 kN per bolt kept from a
            slip-resistant connection, 4 x 80 kN in the load table */

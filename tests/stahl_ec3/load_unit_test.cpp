@@ -60,6 +60,9 @@ const UnitChange CHANGES[] = {
     {130.0, 200.0, 5000.0, nullptr},    /* the unit stays kN */
     {0.0, 0.0, 5000.0, nullptr},
     {130.0, 0.0, 0.0, nullptr},         /* no load to be read otherwise */
+    /* up to 0.1 mm a length is none: the unit follows the one bound */
+    {130.0, 0.1, 5000.0, "Ohne Nahtl\x84nge (lw = 0) werden die Bemessungskr\x84" "fte in kN/cm gelesen,"},
+    {0.1, 0.05, 5000.0, nullptr},
 };
 
 }

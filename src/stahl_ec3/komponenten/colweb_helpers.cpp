@@ -8,6 +8,7 @@
 #include "material/steel_grades.h"
 #include "platform/print_symbols.h"
 #include "stahl_ec3/boltgroup.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/verdict.h"
 
@@ -49,9 +50,12 @@ int Beta_Outside_Omega_Table(double beta)
 
 void Check_Beta_In_Omega_Table(PrintStream* s, int msgbox, long field, double beta)
 {
-    if (Beta_Outside_Omega_Table(beta))
-        Input_Condition(s, msgbox, field, "", G_BETA " = %.2lf außerhalb 0 ... 2: " G_OMEGA " nicht berücksichtigt",
-                        beta);
+    if (!Beta_Outside_Omega_Table(beta))
+        return;
+    OutsideTexts shown;
+    Outside_Range_Texts(beta, 2, 0.0, 2.0, &shown);
+    Input_Condition(s, msgbox, field, "", G_BETA " = %s außerhalb 0 ... 2: " G_OMEGA " nicht berücksichtigt",
+                    shown.value);
 }
 
 /* EN 1993-1-8 Table 6.3: omega by the transformation parameter beta, with

@@ -1,5 +1,6 @@
 #include "stahl_ec3/komponenten/count_limits.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -63,12 +64,51 @@ const char* Stored_Value_Text(char* out, size_t size, double value)
     return out;
 }
 
+/* 1 when value and bounds written with value_decimals and bound_decimals
+   (-1: as many as value_decimals) read outside. */
+static int _Outside_With(double value, int value_decimals, int bound_decimals, double low, double high,
+                         OutsideTexts* out)
+{
+    const int has_low = std::isfinite(low), has_high = std::isfinite(high);
+    const int b = bound_decimals < 0 ? value_decimals : bound_decimals;
+    snprintf(out->value, sizeof out->value, "%.*lf", value_decimals, value);
+    snprintf(out->low, sizeof out->low, "%.*lf", b, has_low ? low : 0.0);
+    snprintf(out->high, sizeof out->high, "%.*lf", b, has_high ? high : 0.0);
+    const double v = strtod(out->value, nullptr);
+    return (has_low && v < low && v < strtod(out->low, nullptr)) ||
+           (has_high && v > high && v > strtod(out->high, nullptr));
+}
+
+void Outside_Range_Texts(double value, int decimals, double low, double high, OutsideTexts* out)
+{
+    if (!out)
+        return;
+    const int first = decimals < 0 ? 0 : decimals;
+    /* the bounds as the field shows them and the value with as many more
+       decimals as it takes; a bound the field's decimals round (169.96 as
+       170.0) takes the value's. Beyond 12 decimals a double shows its
+       binary noise: the value then as it is. */
+    int found = 0;
+    for (int d = first; d <= 12 && !found; d++)
+        found = _Outside_With(value, d, first, low, high, out);
+    for (int d = first; d <= 12 && !found; d++)
+        found = _Outside_With(value, d, -1, low, high, out);
+    if (!found)
+        snprintf(out->value, sizeof out->value, "%.17g", value);
+    if (!std::isfinite(low))
+        out->low[0] = '\0';
+    if (!std::isfinite(high))
+        out->high[0] = '\0';
+}
+
 int Check_Partial_Factor(PrintStream* s, int msgbox, const char* name, const char* symbol, double value, long field)
 {
     if (value > MAX_PARTIAL_FACTOR) {
         char lead[160];
-        return Input_Error(s, msgbox, field, _Lead(lead, sizeof lead, name), "%s = %.2lf, höchstens %.2lf zulässig",
-                           symbol, value, MAX_PARTIAL_FACTOR);
+        OutsideTexts shown;
+        Outside_Range_Texts(value, 2, -HUGE_VAL, MAX_PARTIAL_FACTOR, &shown);
+        return Input_Error(s, msgbox, field, _Lead(lead, sizeof lead, name), "%s = %s, höchstens %.2lf zulässig",
+                           symbol, shown.value, MAX_PARTIAL_FACTOR);
     }
     return Check_Positive_Input(s, msgbox, name, symbol, value, "", field);
 }

@@ -44,6 +44,19 @@ int Check_Distance_Given(PrintStream* s, int msgbox, const char* name, const cha
    shows as another. Returns out. */
 const char* Stored_Value_Text(char* out, size_t size, double value);
 
+/* The texts of a line that says a value lies outside low ... high (a bound
+   of -HUGE_VAL or HUGE_VAL: none on that side, its text empty): the value
+   and the bounds with the field's decimals, more where these would show
+   the value on or inside the bounds as shown (2.001 as "2.00" against 2,
+   170.01 as "170.0" against 170.0), so that the line never reads as a
+   value it allows. */
+struct OutsideTexts {
+    char value[32];
+    char low[32];
+    char high[32];
+};
+void Outside_Range_Texts(double value, int decimals, double low, double high, OutsideTexts* out);
+
 /* The largest partial factor a check takes: an annex's factors lie
    between 1 and 1.5, and a factor of this size already divides a
    resistance down to nearly nothing. */

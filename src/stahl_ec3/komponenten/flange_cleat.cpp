@@ -188,8 +188,10 @@ static void _Note_Leg_Length(const FlangeCleatRecord* stored)
         tenths += 1.0;
     /* the leg of a chosen angle is the profile's second leg */
     const long field = stored->profile_flag ? FIELD(profile) + (long)offsetof(ProfileRecord, b_fo) : FIELD(l_1a);
+    OutsideTexts shown;
+    Outside_Range_Texts(stored->l_1a, 1, -HUGE_VAL, tenths / 10.0, &shown);
     Input_Error(nullptr, 0, field, "Länge des Winkelschenkels: ",
-                "l╬\\1a╬r = %.1lf mm, höchstens %.1lf mm (sonst F╬\\a,Rd╬r = 0)", stored->l_1a, tenths / 10.0);
+                "l╬\\1a╬r = %s mm, höchstens %s mm (sonst F╬\\a,Rd╬r = 0)", shown.value, shown.high);
 }
 
 int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int detail, int msgbox)

@@ -246,9 +246,10 @@ static void _Note_Packing(const PlateBearingRecord* stored, const PlateBearingRe
         return;
     double low = 0.0, high = used->t_p;
     Narrow_To_Change([used](double t_p) { return _Resistance_Left(used, t_p); }, &low, &high, 0.05);
-    Input_Error(nullptr, 0, FIELD(t_p), "Futterblech: ",
-                "t╬\\p╬r = %.1lf mm, höchstens %.1lf mm (sonst F╬\\b,Rd╬r = 0)", stored->t_p,
-                std::floor(low * 10.0) / 10.0);
+    OutsideTexts shown;
+    Outside_Range_Texts(stored->t_p, 1, -HUGE_VAL, std::floor(low * 10.0) / 10.0, &shown);
+    Input_Error(nullptr, 0, FIELD(t_p), "Futterblech: ", "t╬\\p╬r = %s mm, höchstens %s mm (sonst F╬\\b,Rd╬r = 0)",
+                shown.value, shown.high);
 }
 
 int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int detail, int msgbox)
@@ -257,17 +258,22 @@ int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int de
     if (!stored)
         return 1;
     int error = 0;
+    /* the counts as the computation takes them: the angle of 2025 has one
+       bolt across, whatever count and spacing the record keeps for 2010 */
+    PlateBearingRecord used;
+    PlateBearingNotes notes;
+    Plate_Bearing_In_Use(stored, &used, &notes);
     /* a spacing not given reads as one row (one bolt) in that direction:
        with more, the spacing is the user's to give */
-    if (stored->n_s1 > 1)
+    if (used.n_s1 > 1)
         error |= Check_Distance_Given(s, msgbox, "Lochabstand", "p╬\\1╬r", stored->p1, FIELD(p1));
-    if (stored->n_s2 > 1)
+    if (used.n_s2 > 1)
         error |= Check_Distance_Given(s, msgbox, "Lochabstand", "p╬\\2╬r", stored->p2, FIELD(p2));
     if (Check_Declared_Count(s, msgbox, &PLATE_BEARING_BLOCK, PLATE_BEARING_ROWS, "Anzahl Schraubenreihen",
-                             "n╬\\s1╬r", stored->n_s1, FIELD(n_s1)))
+                             "n╬\\s1╬r", used.n_s1, FIELD(n_s1)))
         error = 1;
     if (Check_Declared_Count(s, msgbox, &PLATE_BEARING_BLOCK, PLATE_BEARING_BOLTS_PER_ROW,
-                             "Anzahl Schrauben je Schraubenreihe", "n╬\\s2╬r", stored->n_s2, FIELD(n_s2)))
+                             "Anzahl Schrauben je Schraubenreihe", "n╬\\s2╬r", used.n_s2, FIELD(n_s2)))
         error = 1;
     /* 2010: bearing only; the angle, the block tearing and the deformation
        limit stay in the record for the 2025 edition. Both editions compute
@@ -278,9 +284,6 @@ int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int de
     if (Check_Fastener_Options_Offered(&stored->fastener, PLATE_BEARING_FASTENER_PAGE, s, msgbox,
                                        FIELD(fastener)))
         error = 1;
-    PlateBearingRecord used;
-    PlateBearingNotes notes;
-    Plate_Bearing_In_Use(stored, &used, &notes);
     Print_Declared_Switches_In_Use(s, &PLATE_BEARING_BLOCK, PLATE_BEARING_SWITCHES, stored);
     if (_Derivation_Lines(stored, &used, &notes, s, msgbox))
         error = 1;

@@ -366,11 +366,14 @@ int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s,
        there */
     const double plate_top = -(stored->z_se + u_e), plate_bottom = l_e - stored->z_se + u_e;
     for (int i = 0; i < _Rows(stored); i++)
-        if (stored->z_r[i] < plate_top - 0.001 || stored->z_r[i] > plate_bottom + 0.001)
+        if (stored->z_r[i] < plate_top - 0.001 || stored->z_r[i] > plate_bottom + 0.001) {
+            OutsideTexts shown;
+            Outside_Range_Texts(stored->z_r[i], 1, plate_top, plate_bottom, &shown);
             error |= Input_Error(s, msgbox, FIELD(z_r) + i * (long)sizeof(double), "",
-                                 "Schraubenreihe %d außerhalb des Stirnblechs: z╬\\r,%d╬r = %.1lf mm, "
-                                 "zulässig %.1lf bis %.1lf mm",
-                                 i + 1, i + 1, stored->z_r[i], plate_top, plate_bottom);
+                                 "Schraubenreihe %d außerhalb des Stirnblechs: z╬\\r,%d╬r = %s mm, "
+                                 "zulässig %s bis %s mm",
+                                 i + 1, i + 1, shown.value, shown.low, shown.high);
+        }
 
     /* (a plate without thickness is named above) */
     if (stored->t_p >= 0.01 && t_e > stored->t_p + 0.001)
@@ -381,10 +384,10 @@ int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s,
     /* The layer covers the beam where the beam bears on the end plate. */
     const double top = std::fmin(stored->z_sb, stored->z_se + u_e);
     const double bottom = std::fmin(stored->h_b - stored->z_sb, l_e - stored->z_se + u_e);
+    /* the reason stands in the note under the layer's length too */
     if (top - 0.001 > stored->z_se || bottom - 0.001 > l_e - stored->z_se)
-        error |= Input_Error(s, msgbox, FIELD(layer) + (long)offsetof(SteelPlate, l),
-                             "Die Trennschichtlänge deckt nicht die gesamte Trägerhöhe ab ", "(l╬\\e╬r = %.1lf mm)",
-                             l_e);
+        error |= Input_Error(s, msgbox, FIELD(layer) + (long)offsetof(SteelPlate, l), "",
+                             "Die Trennschichtlänge deckt nicht die gesamte Trägerhöhe ab (l╬\\e╬r = %.1lf mm)", l_e);
 
     if (stored->F_p_C > 0.01) {
         const double allowed = Calc_Preload_Force(used.bolts.f_ub, used.bolts.A_s, 0.0, nullptr, 0);

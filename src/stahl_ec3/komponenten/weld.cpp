@@ -183,11 +183,24 @@ int Weld_Check(const WeldComponentRecord* stored, PrintStream* s, int detail, in
     if (Check_Weld_Geometry(&used.weld, stored->plate1.t, t2, 0, 0, s, msgbox, "", detail, &fields))
         error = 1;
     /* a fillet weld shorter than its minimum is a condition, said here
-       once and under the weld's length; the computation keeps it counted */
-    if (used.weld.weld_type == WELD_FILLET)
-        Check_Weld_Min_Length(WELD_FILLET, used.weld.full_penetration, used.weld.a,
-                              Calc_Weld_Effective_Length(&used.weld, nullptr), s, msgbox, "", detail >= DETAIL_FULL,
-                              FIELD(weld) + (long)offsetof(WeldRecord, l_w));
+       once and under the weld's length; the computation keeps it counted.
+       Without a length the weld is designed per length (forces per cm,
+       resistance per metre): its minimum length, EN 1993-1-8 4.5.1(2),
+       is then not checked, said the same way for every length the design
+       reads as not given */
+    const long l_w_field = FIELD(weld) + (long)offsetof(WeldRecord, l_w);
+    if (used.weld.weld_type == WELD_FILLET) {
+        if (Weld_Length_Given(used.weld.l_w)) {
+            Check_Weld_Min_Length(WELD_FILLET, used.weld.full_penetration, used.weld.a,
+                                  Calc_Weld_Effective_Length(&used.weld, nullptr), s, msgbox, "",
+                                  detail >= DETAIL_FULL, l_w_field);
+        } else {
+            char l_w[32];
+            Input_Condition(s, msgbox, l_w_field, "",
+                            "l╬\\w╬r = %s mm: keine Nahtlänge, Kräfte je cm, Mindestnahtlänge nicht nachgewiesen",
+                            Stored_Value_Text(l_w, sizeof l_w, stored->weld.l_w));
+        }
+    }
     /* the resistance per length of a fillet, slot or partial butt weld is
        f_vw,d times its throat: with a throat of 0 the computation finds
        none and writes why; for the page the check notes the throat */
@@ -282,7 +295,7 @@ static int _Compute(WeldComponentRecord* used, PrintStream* s, int detail)
     used->F_w_Rd = c.F_w_Rd;
     if (Print_Resistance_End(s, used->F_w_Rd))
         return 1;
-    if (w->l_w > 0.001) {
+    if (Weld_Length_Given(w->l_w)) {
         used->F_w_Rd = c.F_w_Rd * c.l_eff * 0.001;          /* N/m · mm -> N */
         if (s && detail >= DETAIL_FULL) {
             const double indent = Get_Paragraph_Indent();
@@ -400,6 +413,13 @@ void Weld_Print_Input(const WeldComponentRecord* stored, PrintStream* s, int inf
        than the leg, said beneath */
     WeldRecord shown = used.weld;
     shown.a = stored->weld.a;
+    /* an opening angle computed with another is named once, on its line
+       "..., gerechnet mit ..." beneath: the weld's line leaves it out (at
+       90° it writes none), unless a deep penetration's throats at the
+       contact point, which the line derives from the angle in use, follow */
+    const int penetration_line = shown.weld_type == WELD_FILLET && shown.penetration > 0.1 && !used.filler_flag;
+    if (notes.angle_taken && !penetration_line)
+        shown.angle = 90.0;
     Print_Weld_Record_By_Mode(&shown, used.weld_side, used.filler_flag, high_strength, s, info, 2);
     if (notes.a_at_leg)
         Print_Working_Value(s, "a = %.1lf mm > t = %.1lf mm (Winkelschenkel)", "a = %.1lf mm", stored->weld.a,

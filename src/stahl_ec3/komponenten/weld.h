@@ -25,7 +25,7 @@ struct WeldComponentRecord {
     int angle_flag;             /* plate 2 is an angle connected by one leg */
     ProfileRecord angle;
     int leg;                    /* connected leg, 1 or 2 */
-    double F_w_Rd;              /* N; N/m when l_w is 0 */
+    double F_w_Rd;              /* N; N/m when l_w is not given (Weld_Length_Given) */
     double f_w_1_Rd;            /* N/mm², directional method: f_u/(β_w γM2) */
     double f_w_2_Rd;            /* N/mm², directional method: 0.9 f_u/γM2 */
 };
@@ -62,7 +62,7 @@ struct WeldNotes {
    no thicker than the leg; the stored record keeps the weld's inputs for
    2010. */
 void Weld_In_Use(const WeldComponentRecord* stored, WeldComponentRecord* used, WeldNotes* notes);
-/* Computes F_w_Rd (N; N/m when l_w is 0) into stored and writes the derivation
+/* Computes F_w_Rd (N; N/m without a length) into stored and writes the derivation
    to s (null: none) at the given detail (DETAIL_*). 0 success, 1 failure,
    also for a resistance of 0 or below (marked in the print list). */
 int Weld_Compute(WeldComponentRecord* stored, PrintStream* s, int detail);

@@ -1,7 +1,8 @@
-/* The sample design item of the plate in bearing (K22) with its bolts in
-   oversized holes: the batch run of the built program on a changed copy. */
+/* The sample design items of the plate in bearing (K22) and of the weld
+   (K23): the batch run of the built program on a changed copy. */
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -55,5 +56,80 @@ TEST(Samples, PlateBearingInOversizedHoles)
             << c.edition_line << "\n" << prl;
         EXPECT_EQ(prl.find("Lochleibungstragf\x84higkeit wird mit 0.8 abgemindert") != std::string::npos, c.reduced)
             << c.edition_line;
+    }
+}
+
+/* K22 (2025) with the angle L 120 x 10 connected by leg 1 (t = 10, S235
+   f_u 360), M20 10.9 (d0 22), two rows e1 40, p1 120, e2 30, γM2 1.25:
+   the angle is computed with one bolt across the force, so a count across
+   kept at 2 with its spacing p2 0 reads as 1 and refuses nothing.
+   Row 1 α_b = e1/d0 = 40/22, F = (40/22)·360·20·10/1.25 = 104.73 kN;
+   row 2 α_b = min(120/22 - 1/2, 3) = 3, F = 3·360·20·10/1.25 = 172.80 kN,
+   limited by the edge bolt 2·(30 - 11)·10·360/1.25 = 109.44 kN;
+   ΣF_b,Rd = 214.17 kN (below N_u,Rd of the leg, 228.39 kN):
+   U = 400/214.17 = 1.868. */
+TEST(Samples, PlateBearingAngleTakesTheOneBoltAcrossItComputesWith)
+{
+    const double F_b_Rd = (40.0 / 22.0) * 360.0 * 20.0 * 10.0 / 1.25 + 2.0 * (30.0 - 11.0) * 10.0 * 360.0 / 1.25;
+    char verdict[96];
+    snprintf(verdict, sizeof verdict, "F\xCE\\Rd\xCEr = %.1f kN  \x88  U = %.3f", F_b_Rd * 0.001, 400e3 / F_b_Rd);
+    for (const char* n_s2 : {"1", "2"}) {
+        SCOPED_TRACE(n_s2);
+        std::istringstream in(Sample_Input(22));
+        std::string inp, line;
+        for (int n = 0; std::getline(in, line); n++) {
+            if (line == " 40.000000 30.000000 120.000000 80.000000")
+                line = " 40.000000 30.000000 120.000000 0.000000";         /* p2 0 */
+            else if (line == " 0 2 1 0.000000 1 2 0 1 0 1 1")
+                line = std::string(" 0 ") + n_s2 + " 1 0.000000 1 2 0 1 1 1 1";   /* n_s2, the angle on */
+            inp += line + "\n";
+        }
+        ASSERT_NE(inp.find(std::string(" 0 ") + n_s2 + " 1 0.000000 1 2 0 1 1 1 1\n"), std::string::npos);
+        int rc = -1;
+        const std::string prl = Run_Input(22, inp, &rc);
+        EXPECT_EQ(rc, 1);
+        EXPECT_NE(prl.find(verdict), std::string::npos) << verdict << "\n" << prl;
+        EXPECT_EQ(prl.find("Lochabstand p\xCE\\" "2\xCEr"), std::string::npos) << prl;
+    }
+}
+
+/* K23 (2010, simplified method): fillet weld a 4 mm on S235 plates (f_u 360,
+   β_w 0.8), γM2 1.25, one combination of 50. f_vw,d = 360/(√3·0.8·1.25)
+   = 207.85 N/mm², F_w,Rd = 207.85·4 = 831.38 kN/m. A length up to 0.1 mm
+   is none, for the loads and the resistance alike: 50 kN/cm = 5000 kN/m,
+   U = 5000/831.38 = 6.014, the length's condition said; 0.05 and 0.1 read
+   as 0 does. With 130 mm: F_w,Rd = 831.38·0.130 = 108.08 kN,
+   U = 50/108.08 = 0.463. */
+TEST(Samples, WeldLengthNotGivenReadsAsNoneForLoadsAndResistance)
+{
+    const double F_w_Rd = 360.0 / (std::sqrt(3.0) * 0.8 * 1.25) * 4.0;          /* N/mm = kN/m */
+    struct Case { const char* l_w; const char* stored; double F_Ed, F_Rd; const char* unit; };
+    const Case CASES[] = {
+        {"0.000000", "0.0", 5000.0, F_w_Rd, "kN/m"},
+        {"0.050000", "0.05", 5000.0, F_w_Rd, "kN/m"},
+        {"0.100000", "0.1", 5000.0, F_w_Rd, "kN/m"},
+        {"130.000000", nullptr, 50.0, F_w_Rd * 0.130, "kN"},
+    };
+    const std::string weld = " 0 4.000000 0.000000 0.000000 0 0 90.000000 130.000000 1 0.000000";
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.l_w);
+        std::string inp = Sample_Input(23);
+        const size_t at = inp.find(weld + "\n");
+        ASSERT_NE(at, std::string::npos);
+        inp.replace(at, weld.size(), std::string(" 0 4.000000 0.000000 0.000000 0 0 90.000000 ") + c.l_w + " 1 0.000000");
+        int rc = -1;
+        const std::string prl = Run_Input(23, inp, &rc);
+        EXPECT_EQ(rc, 1);
+        char verdict[128];
+        snprintf(verdict, sizeof verdict, "F\xCE\\Ed\xCEr = %.1f %s  %s  F\xCE\\Rd\xCEr = %.1f %s  \x88  U = %.3f", c.F_Ed,
+                 c.unit, c.F_Ed > c.F_Rd ? ">" : "<", c.F_Rd, c.unit, c.F_Ed / c.F_Rd);
+        EXPECT_NE(prl.find(verdict), std::string::npos) << verdict << "\n" << prl;
+        EXPECT_EQ(prl.find("statisch nicht wirksam"), std::string::npos) << prl;
+        if (c.stored) {
+            EXPECT_NE(prl.find(std::string("l\xCE\\w\xCEr = ") + c.stored + " mm: keine Nahtl\x84nge"), std::string::npos)
+                << prl;
+        } else {
+            EXPECT_EQ(prl.find("keine Nahtl\x84nge"), std::string::npos) << prl;
+        }
     }
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "nad/nad_infile.h"
 #include "stahl_ec3/inputfile.h"
@@ -229,4 +232,61 @@ TEST(CountLimits, ChoiceCountsOutsideTheChoicesAreReadErrors)
     };
     for (const Case& c : CASES)
         EXPECT_EQ(Read_Changed_Sample(c.icon, c.set) != 0, c.error != 0) << c.what;
+}
+
+/* A value outside a range reads outside in its line: for values generated
+   just beyond each bound (a tenth down to a billionth past it, and far
+   beyond), the value's text lies beyond the bound as the line shows it,
+   with at least the field's decimals; the bounds show the field's
+   decimals where those show them as they are. */
+TEST(OutsideRangeTexts, AValueJustOutsideReadsOutside)
+{
+    struct Range { double low, high; int decimals; const char* low_shown; const char* high_shown; };
+    const Range RANGES[] = {
+        {0.0, 2.0, 2, "0.00", "2.00"},                  /* β of Table 6.3 */
+        {-170.0, 170.0, 1, "-170.0", "170.0"},          /* a bolt row on the end plate */
+        {-HUGE_VAL, 10.0, 2, "", "10.00"},              /* a partial factor at most 10 */
+        {-169.96, 169.96, 1, nullptr, nullptr},         /* bounds the field's decimals round */
+    };
+    for (const Range& r : RANGES) {
+        std::vector<double> values;
+        for (double step = 0.1; step > 1e-9; step /= 10.0)
+            for (int k = 1; k <= 9; k += 4) {
+                values.push_back(r.high + k * step);
+                if (std::isfinite(r.low))
+                    values.push_back(r.low - k * step);
+            }
+        values.push_back(r.high + 1e6);
+        for (double v : values) {
+            OutsideTexts t;
+            Outside_Range_Texts(v, r.decimals, r.low, r.high, &t);
+            SCOPED_TRACE(std::to_string(v) + " -> " + t.value + " [" + t.low + ", " + t.high + "]");
+            const double shown = strtod(t.value, nullptr);
+            const bool above = v > r.high;
+            if (above) {
+                EXPECT_GT(shown, strtod(t.high, nullptr));
+                EXPECT_GT(shown, r.high);
+            } else {
+                EXPECT_LT(shown, strtod(t.low, nullptr));
+                EXPECT_LT(shown, r.low);
+            }
+            const char* point = strchr(t.value, '.');
+            ASSERT_NE(point, nullptr);
+            EXPECT_GE((int)strlen(point + 1), r.decimals);
+            if (r.high_shown) {
+                EXPECT_STREQ(t.high, r.high_shown);
+                EXPECT_STREQ(t.low, r.low_shown);
+            }
+        }
+    }
+    /* the lines of the issue: shown as stored where that puts them outside */
+    OutsideTexts t;
+    Outside_Range_Texts(2.001, 2, 0.0, 2.0, &t);
+    EXPECT_STREQ(t.value, "2.001");
+    Outside_Range_Texts(-0.001, 2, 0.0, 2.0, &t);
+    EXPECT_STREQ(t.value, "-0.001");
+    Outside_Range_Texts(2.5, 2, 0.0, 2.0, &t);
+    EXPECT_STREQ(t.value, "2.50");
+    Outside_Range_Texts(170.01, 1, -170.0, 170.0, &t);
+    EXPECT_STREQ(t.value, "170.01");
 }

@@ -41,6 +41,17 @@ std::string Computed(WeldComponentRecord* r, int detail, int* result)
     return cap.Text();
 }
 
+/* The check and the computation of r at the standard detail, both
+   passing, into one print list. */
+std::string Checked_And_Computed(WeldComponentRecord* r)
+{
+    PrintCapture cap;
+    EXPECT_EQ(Weld_Check(r, cap.Stream(), DETAIL_STANDARD, 0), 0);
+    EXPECT_EQ(Weld_Compute(r, cap.Stream(), DETAIL_STANDARD), 0);
+    End_Print_List_Text(cap.Stream());
+    return cap.Text();
+}
+
 std::string Written(const WeldComponentRecord* r)
 {
     return Block_Written(Weld_Write, r);
@@ -89,16 +100,47 @@ TEST(Weld, NewItemWithTheFactorOfEachAnnex)
     }
 }
 
+/* A length up to WELD_LENGTH_NOT_GIVEN is none, one bound for every
+   reading: the resistance stays per metre (the loads are read per cm), and
+   the check says once, as a condition under the length, that the minimum
+   length of EN 1993-1-8 4.5.1(2) is not checked. Just above the bound the
+   length is one: F_w,Rd = 831.38 N/mm x 0.11 mm, far too short. */
 TEST(Weld, WithoutLengthTheResistanceStaysPerMetre)
 {
-    EditionScope ed(EDITION_2010);
-    WeldComponentRecord r = Sample(0);
-    r.weld.l_w = 0.0;
-    int result = -1;
-    std::string text = Computed(&r, DETAIL_STANDARD, &result);
-    EXPECT_EQ(result, 0);
-    EXPECT_NEAR(r.F_w_Rd, PER_METRE, 1.0);
-    EXPECT_FALSE(Contains(text, "Gesamt")) << text;
+    struct Case {
+        double l_w;
+        const char* stored;         /* the length as the condition names it; null: a length */
+    };
+    const Case CASES[] = {
+        {0.0, "0.0"}, {0.05, "0.05"}, {WELD_LENGTH_NOT_GIVEN, "0.1"}, {0.11, nullptr},
+    };
+    const long l_field = (long)(offsetof(WeldComponentRecord, weld) + offsetof(WeldRecord, l_w));
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.l_w);
+        EditionScope ed(EDITION_2010);
+        EC3_NOTICE_PENDING = 0;
+        Clear_Input_Errors();
+        WeldComponentRecord r = Sample(0);
+        r.weld.l_w = c.l_w;
+        const std::string text = Checked_And_Computed(&r);
+        if (c.stored) {
+            EXPECT_NEAR(r.F_w_Rd, PER_METRE, 1.0);
+            EXPECT_FALSE(Contains(text, "Gesamt")) << text;
+            EXPECT_FALSE(Contains(text, "statisch nicht wirksam")) << text;
+            const std::string line = std::string("l\xCE\\w\xCEr = ") + c.stored +
+                                     " mm: keine Nahtl\x84nge, Kr\x84" "fte je cm, Mindestnahtl\x84nge nicht nachgewiesen " +
+                                     EC3_Condition_Markup() + "\n";
+            EXPECT_EQ(Occurrences(text, line), 1u) << text;
+            EXPECT_EQ(Input_Note_Is_Condition(l_field), 1);
+            EXPECT_EQ(EC3_NOTICE_PENDING, 1);
+        } else {
+            EXPECT_NEAR(r.F_w_Rd, PER_METRE * 0.11 * 0.001, 0.01);
+            EXPECT_TRUE(Contains(text, "statisch nicht wirksam")) << text;
+            EXPECT_FALSE(Contains(text, "keine Nahtl\x84nge")) << text;
+        }
+        EC3_NOTICE_PENDING = 0;
+    }
+    Clear_Input_Errors();
 }
 
 /* Slot and plug welds take their effective length from the hole, not from
@@ -417,19 +459,20 @@ TEST(Weld, InputProtocol)
 /* A fillet weld's opening angle is computed within 60° to 120°
    (EN 1993-1-8 4.3.2.1) and at 90° when none is given: the list shows the
    angle computed with and says the stored one "gerechnet mit" in the
-   page's words; the file keeps its value. A butt weld's 0 is a butt joint
-   ("Stoß") and stays. Welded on both sides, θ = 60° has 180° - 60° = 120°
-   on the other. On the leg of an angle (2025) every weld is computed at
-   right angles, a butt weld's 0 too. */
+   page's words, the one line that names the angle; the file keeps its
+   value. A butt weld's 0 is a butt joint ("Stoß") and stays. Welded on
+   both sides, θ = 75° has 180° - 75° = 105° on the other. On the leg of an
+   angle (2025) every weld is computed at right angles, a butt weld's 0
+   too. */
 TEST(Weld, AnOpeningAngleComputedWithAnotherIsSaidGerechnetMit)
 {
     EditionScope ed(EDITION_2010);
     struct Case { int type; double angle, used; const char* line; const char* shown; int angle_leg_2025 = 0; };
     const Case CASES[] = {
         {WELD_FILLET, 45.0, 60.0, "Öffnungswinkel " G_THETA_2 " = 45" G_DEGREE ", gerechnet mit " G_THETA_2 " = 60" G_DEGREE "\n",
-         G_THETA_2 " = 60" G_DEGREE " / 120" G_DEGREE},
+         nullptr},
         {WELD_FILLET, 150.0, 120.0, "Öffnungswinkel " G_THETA_2 " = 150" G_DEGREE ", gerechnet mit " G_THETA_2 " = 120" G_DEGREE "\n",
-         G_THETA_2 " = 120" G_DEGREE " / 60" G_DEGREE},
+         nullptr},
         {WELD_FILLET, 0.0, 90.0, "Öffnungswinkel " G_THETA_2 " = 0" G_DEGREE ", gerechnet mit " G_THETA_2 " = 90" G_DEGREE "\n", nullptr},
         {WELD_FILLET, 75.0, 75.0, nullptr, G_THETA_2 " = 75" G_DEGREE " / 105" G_DEGREE},
         {WELD_BUTT, 0.0, 0.0, nullptr, "Stoß"},
@@ -458,6 +501,7 @@ TEST(Weld, AnOpeningAngleComputedWithAnotherIsSaidGerechnetMit)
         const std::string text = cap.Text();
         if (c.line) {
             EXPECT_TRUE(Contains(text, c.line)) << text;
+            EXPECT_EQ(Occurrences(text, G_THETA_2 " = "), 2u) << text;     /* stored and computed, once */
         } else {
             EXPECT_FALSE(Contains(text, "gerechnet mit")) << text;
         }
@@ -613,11 +657,7 @@ TEST(Weld, ThroatConditionSaidOnceByTheCheck)
         WeldComponentRecord r = Sample(0);
         r.plate1.t = c.t1;
         r.weld.a = c.a;
-        PrintCapture cap;
-        EXPECT_EQ(Weld_Check(&r, cap.Stream(), DETAIL_STANDARD, 0), 0);
-        EXPECT_EQ(Weld_Compute(&r, cap.Stream(), DETAIL_STANDARD), 0);
-        End_Print_List_Text(cap.Stream());
-        const std::string text = cap.Text();
+        const std::string text = Checked_And_Computed(&r);
         EXPECT_EQ(Occurrences(text, c.line), 1u) << text;
         EXPECT_TRUE(Contains(text, std::string(c.line) + " " + EC3_Condition_Markup() + "\n")) << text;
         EXPECT_FALSE(Contains(text, Error_Mark_Markup())) << text;
@@ -651,11 +691,7 @@ TEST(Weld, MinimumLengthSaidOnceByTheCheckUnderTheLength)
         WeldComponentRecord r = Sample(0);
         r.weld.a = c.a;
         r.weld.l_w = c.l_w;
-        PrintCapture cap;
-        EXPECT_EQ(Weld_Check(&r, cap.Stream(), DETAIL_STANDARD, 0), 0);
-        EXPECT_EQ(Weld_Compute(&r, cap.Stream(), DETAIL_STANDARD), 0);
-        End_Print_List_Text(cap.Stream());
-        const std::string text = cap.Text();
+        const std::string text = Checked_And_Computed(&r);
         EXPECT_EQ(Occurrences(text, "statisch nicht wirksam"), c.line ? 1u : 0u) << text;
         const double f_vw_d = 360.0 / (std::sqrt(3.0) * 0.8 * 1.25);
         EXPECT_NEAR(r.F_w_Rd, f_vw_d * c.a * c.l_w, 1.0);
