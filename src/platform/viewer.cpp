@@ -358,6 +358,11 @@ const char PRINTED_OWN[] = "Gedruckt werden die Werte der Seite.";
 
 }
 
+void Remove_Left_PRL_Copies(void)
+{
+    _Remove_Left_Copies();
+}
+
 int Quick_PRL_View(const char* identifier, const char* path, FILE* list)
 {
     kwv::Record_Viewer(identifier, path, 0);

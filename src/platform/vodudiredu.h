@@ -372,5 +372,9 @@ int  DOSFindFirst(const char* pattern, DOSFindRecord* rec);
    the PDF beside the list is not its own. */
 int  Quick_PRL_View(const char* identifier, const char* path, FILE* list = nullptr);
 int  Quick_PRL_Print(const char* identifier, const char* path, FILE* list = nullptr);
+/* Removes this user's copies in TEMP that a viewer or print program was
+   handed and that are untouched for five minutes (each start of the
+   program clears them, so that none is left for good). */
+void Remove_Left_PRL_Copies(void);
 
 #endif

@@ -285,6 +285,8 @@ static void _Remove_Stale_Temp_Files(void)
         if (dot && snprintf(dot, sizeof path - (dot - path), ".pdf") > 0)
             Host_Remove_Stale_Temps(path);
     }
+    /* the copies earlier runs handed to a viewer or a print program */
+    Remove_Left_PRL_Copies();
 }
 
 int Stahl_EC3_Main(int argc, char** argv)

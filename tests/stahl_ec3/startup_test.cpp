@@ -2,12 +2,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <sys/time.h>
 
 #include "base/edition.h"
 #include "formkit/posfile.h"
@@ -199,6 +202,28 @@ TEST(StartUp, BatchRunWithoutInputFileWritesThePrintList)
     EXPECT_EQ(r.out, "Eingabedatei A_02.INP nicht gefunden: die Druckliste zeigt die Anfangswerte\n");
     std::string prl = Read_File(d.path + "/A_02.PRL");
     EXPECT_NE(prl.find(" Gk 19, Schwei\xE1naht\n"), std::string::npos) << prl;
+}
+
+/* The copies a viewer or print program was handed are not waited for:
+   each start of the program removes this user's that are five minutes old,
+   so that none stays in TEMP for good; a younger one a viewer may still
+   open stays. */
+TEST(StartUp, EachRunRemovesLeftViewerAndPrintCopies)
+{
+    TestDir d;
+    fs::create_directory(d.path + "/temp");
+    const std::string stale_view = d.path + "/temp/KWV_Vorschau_old123.pdf";
+    const std::string stale_print = d.path + "/temp/KWV_Druck_old123.pdf";
+    const std::string fresh_view = d.path + "/temp/KWV_Vorschau_new123.pdf";
+    for (const std::string& f : {stale_view, stale_print, fresh_view})
+        std::ofstream(f) << "pdf";
+    const struct timeval old[2] = {{time(nullptr) - 301, 0}, {time(nullptr) - 301, 0}};
+    ASSERT_EQ(utimes(stale_view.c_str(), old), 0);
+    ASSERT_EQ(utimes(stale_print.c_str(), old), 0);
+    Run_Program(d.path, "EXEC=d DRAM=. TEMP=temp", "A 23 2 0 -refresh");
+    EXPECT_FALSE(fs::exists(stale_view));
+    EXPECT_FALSE(fs::exists(stale_print));
+    EXPECT_TRUE(fs::exists(fresh_view));
 }
 
 /* A batch run needs no window and draws nothing: even with a display named,
