@@ -52,7 +52,7 @@ void Plate_Bearing_Record_To_Form(PlateBearingRecord* rec)
     FORM.long_joint_shown = FORM.L_j > 0.01;
     /* the single-lap rule of one bolt row holds where p1 is not given: the
        box stands where it takes effect */
-    FORM.single_row_shown = used.m == 1 && used.n_s1 == 1 && !Distance_Given(used.p1);
+    FORM.single_row_shown = rec->m == 1 && rec->n_s1 == 1 && !Distance_Given(rec->p1);
 }
 
 void Plate_Bearing_Form_To_Record(PlateBearingRecord* rec)
@@ -159,17 +159,6 @@ void Plate_Bearing_Form(PlateBearingRecord* rec, int view, int x, int* y, int wi
     *y += FORM_LINE_STEP;
     _Pattern_Lines(view, x, y, &rec->e1, &rec->p1, &FORM.n_s1, &rec->n_s1, "1", "s1", on, slot);
     *y += FORM_LINE_STEP;
-    {
-        PlateBearingRecord used;
-        PlateBearingNotes notes;
-        Plate_Bearing_In_Use(rec, &used, &notes);
-        if (notes.p1_dropped) {
-            char note[64];
-            Working_Value_Text(note, sizeof note, "", "p1 = 0 (nur eine Schraubenreihe)");
-            Add_Caption_to_View(view, x + 20, *y, note, FONT_NORMAL, on ? UI_RED : UI_SILVER, 0);
-            *y += FORM_LINE_STEP;
-        }
-    }
     if (FORM.long_joint_shown) {
         const int noted = Add_Declared_Check_Box(view, x + 40, *y, "langer Anschluss für", FONT_NORMAL, colour,
                                                  &rec->long_joint, slot, &PLATE_BEARING_BLOCK,

@@ -125,12 +125,6 @@ static void _Derive(const PlateBearingRecord* stored, PlateBearingRecord* used, 
     Declared_Switches_In_Use(&PLATE_BEARING_BLOCK, PLATE_BEARING_SWITCHES, used);
     Fastener_Record_In_Use(&stored->fastener, &used->fastener, &notes->fastener);
     used->L_j = stored->n_s1 > 2 ? (stored->n_s1 - 1) * stored->p1 : 0.0;
-    /* one row in the force direction has no row spacing: a p1 left from
-       more rows would make the bolts inner ones and drop the single-lap
-       limit of one bolt row */
-    notes->p1_dropped = used->n_s1 == 1 && Distance_Given(stored->p1);
-    if (notes->p1_dropped)
-        used->p1 = 0.0;
     if (Plate_Bearing_Angle_In_Use(stored)) {
         Profile_Compute(&used->angle, nullptr, 0, "Winkelprofil");     /* the material is checked as the plate's */
         /* one bolt across the force, one shear plane, the leg as the plate */
@@ -638,8 +632,7 @@ void Plate_Bearing_Print_Input(const PlateBearingRecord* stored, PrintStream* s,
         return;
     _Print_Embedded_Kept_Values(stored, s);
     PlateBearingRecord used;            /* the values the edition computes with */
-    PlateBearingNotes notes;
-    Plate_Bearing_In_Use(stored, &used, &notes);
+    Plate_Bearing_In_Use(stored, &used, nullptr);
     const double indent = Get_Paragraph_Indent();
     Print_List_Text(s, "%sVerbindungsmittel:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
@@ -671,25 +664,20 @@ void Plate_Bearing_Print_Input(const PlateBearingRecord* stored, PrintStream* s,
     /* the distances given; one not given is said by the check's condition */
     const int e1 = Distance_Given(used.e1), p1 = Distance_Given(used.p1);
     const int e2 = Distance_Given(used.e2), p2 = Distance_Given(used.p2);
-    if (e1 || p1 || notes.p1_dropped) {
+    if (e1 || p1) {
         Print_List_Text(s, "%sLochleibung in Kraftrichtung", LINE_LEAD);
         Print_List_Text(s, ":\n");
         Set_Paragraph_Indent(indent + 0.3);
         if (used.n_s1 > 1)
             Print_List_Text(s, "%sAnzahl Schraubenreihen n╬\\s1╬r = %d\n", LINE_LEAD, used.n_s1);
-        if (e1 || p1) {
-            Print_List_Text(s, "%s", LINE_LEAD);
-            if (e1)
-                Print_List_Text(s, "Randabstand e╬\\1╬r = %.1lf mm", used.e1);
-            if (e1 && p1)
-                Print_List_Text(s, ",  ");
-            if (p1)
-                Print_List_Text(s, "Lochabstand p╬\\1╬r = %.1lf mm", used.p1);
-            Print_List_Text(s, "\n");
-        }
-        if (notes.p1_dropped)
-            Print_Working_Value(s, "Lochabstand p╬\\1╬r = %.1lf mm", "p╬\\1╬r = 0 (nur eine Schraubenreihe)",
-                                stored->p1);
+        Print_List_Text(s, "%s", LINE_LEAD);
+        if (e1)
+            Print_List_Text(s, "Randabstand e╬\\1╬r = %.1lf mm", used.e1);
+        if (e1 && p1)
+            Print_List_Text(s, ",  ");
+        if (p1)
+            Print_List_Text(s, "Lochabstand p╬\\1╬r = %.1lf mm", used.p1);
+        Print_List_Text(s, "\n");
         if (used.single_lap && used.m == 1 && used.n_s1 == 1 && !p1)
             Print_List_Text(s, "%seinschnittige Verbindung mit nur einer Schraubenreihe\n", LINE_LEAD);
         if (used.long_joint && used.L_j > 0.001)

@@ -62,7 +62,6 @@ int Plate_Bearing_Angle_In_Use(const PlateBearingRecord* rec);
    listed as the connected part. */
 struct PlateBearingNotes {
     FastenerNotes fastener;
-    int p1_dropped;             /* one row: a stored p1 is not computed with */
 };
 /* The record as the edition in force computes it, derived from stored into
    used (never stored itself): the fastener for the edition, the length of

@@ -213,10 +213,6 @@ TEST(PlateBearing, SingleLapWithOneRowCapsEveryBolt)
         { "below the cap", EDITION_2010, 1, 1, 1, 2, 30, 0, 2 * 2.5 * (30.0 / 66.0) * unit },    /* 130.9 kN */
         { "2025 one row, two bolts across", EDITION_2025, 1, 1, 1, 2, 60, 0, 2 * 1.5 * unit },
         { "2025 single lap off", EDITION_2025, 0, 1, 1, 2, 60, 0, 2 * 1.0 * (60.0 / 22.0) * unit }, /* 314.2 kN */
-        /* a p1 left from two rows: one row has no spacing, the cap holds
-           (read as given it made 261.8 kN, +52 %) */
-        { "one row, p1 left stored", EDITION_2010, 1, 1, 1, 2, 60, 120, 2 * 1.5 * unit },
-        { "2025 one row, p1 left stored", EDITION_2025, 1, 1, 1, 2, 60, 120, 2 * 1.5 * unit },
     };
     for (const Case& c : CASES) {
         EditionScope ed(c.edition);
@@ -241,10 +237,6 @@ TEST(PlateBearing, SingleLapWithOneRowCapsEveryBolt)
         EXPECT_NEAR(r.F_b_Rd, c.expected, 1.0) << c.what << "\n" << text;
         EXPECT_EQ(Contains(text, "1-schnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung"),
                   c.single_lap && c.m == 1 && c.n_s1 == 1) << c.what << "\n" << text;
-        PrintCapture input;
-        Plate_Bearing_Print_Input(&r, input.Stream(), 0);
-        EXPECT_EQ(Contains(input.Text(), "gerechnet mit p╬\\1╬r = 0 (nur eine Schraubenreihe)"),
-                  c.n_s1 == 1 && c.p1 > 0) << c.what << "\n" << input.Text();
     }
 }
 
