@@ -29,6 +29,7 @@
 #include "nad/nad_infile.h"
 #include "job_text.h"
 #include "sample_text.h"
+#include "switched_on.h"
 #include "stahl_ec3/component_order.h"
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/inputfile.h"
@@ -46,12 +47,7 @@ namespace {
    offered ones and 7. */
 std::vector<int> Values_Of(const FieldDecl* f)
 {
-    std::vector<int> v;
-    if (f->n_values > 0)
-        v.assign(f->values, f->values + f->n_values);
-    else
-        for (int x = f->low; x <= f->high; x++)
-            v.push_back(x);
+    std::vector<int> v = Offered_Values(f);
     const int high = *std::max_element(v.begin(), v.end());
     for (int x : {-1, high + 1, 7})
         if (std::find(v.begin(), v.end(), x) == v.end())

@@ -314,21 +314,8 @@ TEST(PlateBearing, NetAreaOfAnAngleConnectedByOneLeg)
     /* A_net = A - d0 t, and for the shorter leg 2 also - t (l1 - l2) */
     EditionScope ed(EDITION_2025);
     for (int leg : { 1, 2 }) {
-        PlateBearingRecord r = Sample();
-        r.angle_flag = 1;
-        r.leg = leg;
-        r.block_tearing = 0;
         /* a typed-in L 150 x 100 x 10 */
-        Profile_Init(&r.angle);
-        r.angle.source = SOURCE_PARAMETRIC;
-        r.angle.type = PROFILE_ANGLE;
-        r.angle.h = 150.0;
-        r.angle.t_w = 10.0;
-        r.angle.b_fo = 100.0;
-        r.angle.t_fo = 10.0;
-        r.angle.rolled = 1;
-        r.angle.r_o = 12.0;
-        Set_Default_Steel_Material(&r.angle.material);
+        PlateBearingRecord r = Angle_Connected(leg, 100.0, 10.0);
         ASSERT_EQ(Plate_Bearing_Check(&r, nullptr, 0, 0), 0);
         /* the angle is computed with one bolt across and its leg as the
            plate; the record keeps the plate's inputs for 2010 */
