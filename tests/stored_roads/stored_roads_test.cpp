@@ -509,7 +509,11 @@ bool Left_Out(int icon, int line, int value)
 void Run_All(const std::string& root, const std::vector<Generated>& inputs,
              const std::function<void(const Generated&, const Outcome&, const std::string&)>& done)
 {
-    const size_t PARALLEL = std::max<size_t>(3, std::thread::hardware_concurrency());
+    /* the shards of this program run side by side: each takes its share of
+       the processors */
+    const char* shards = getenv("GTEST_TOTAL_SHARDS");
+    const size_t share = shards && atoi(shards) > 1 ? (size_t)atoi(shards) : 1;
+    const size_t PARALLEL = std::max<size_t>(3, std::thread::hardware_concurrency() / share);
     std::vector<Child> running;
     size_t next = 0;
     auto folder_of = [&](size_t i) {
@@ -536,15 +540,16 @@ void Run_All(const std::string& root, const std::vector<Generated>& inputs,
 
 }
 
-TEST(StoredRoads, EveryRoadOfThePageSavesTheFileOfThePlainSave)
+/* One case per component, so that the program's shards share the work. */
+class StoredRoads : public ::testing::TestWithParam<int> {};
+
+TEST_P(StoredRoads, EveryRoadOfThePageSavesTheFileOfThePlainSave)
 {
     TestDir d;
     ASSERT_FALSE(d.path.empty());
-    const char* only = getenv("STORED_ROADS_ICON");
     std::vector<Generated> samples, inputs;
-    for (int icon = COMPONENT_ICON_FIRST + 1; icon <= COMPONENT_ICON_LAST; icon++) {
-        if (only && atoi(only) != icon)
-            continue;
+    {
+        const int icon = GetParam();
         const std::vector<Generated> generated = Generate(icon);
         EXPECT_GT(generated.size(), 4u) << "K" << icon << ": no value of the block found";
         size_t index = 0;
@@ -586,3 +591,14 @@ TEST(StoredRoads, EveryRoadOfThePageSavesTheFileOfThePlainSave)
     /* a generator whose inputs the reader refuses tests nothing */
     EXPECT_LT(refused * 4, count * 3) << refused << " of " << count << " inputs refused";
 }
+
+std::vector<int> Component_Icons()
+{
+    std::vector<int> icons;
+    for (int icon = COMPONENT_ICON_FIRST + 1; icon <= COMPONENT_ICON_LAST; icon++)
+        icons.push_back(icon);
+    return icons;
+}
+
+INSTANTIATE_TEST_SUITE_P(Components, StoredRoads, ::testing::ValuesIn(Component_Icons()),
+                         [](const ::testing::TestParamInfo<int>& i) { return "K" + std::to_string(i.param); });
