@@ -145,7 +145,7 @@ static void _Shear_Lines(const FastenerConnection* c, PrintStream* s, const _Ind
             indent.Level(3);
             _Bearing_Distances(s, "Randabstand ", c->e1_1, c->e1_2, c->p1, "e╬\\1,1╬r = %.1lf mm", "e╬\\1,2╬r = %.1lf mm",
                                "Lochabstand p╬\\1╬r = %.1lf mm");
-            if (c->p1 > 0.1 && c->L_j > c->p1 + 0.001)
+            if (Distance_Given(c->p1) && c->L_j > c->p1 + 0.001)
                 Print_List_Text(s, "%slanger Anschluss mit L╬\\j╬r = %.1lf mm\n", LINE_LEAD, c->L_j);
             indent.Level(2);
         }

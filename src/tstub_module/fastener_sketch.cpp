@@ -261,7 +261,7 @@ static void _Bolt_Layout(const FastenerConnection* c, double s, int ox, int oy, 
     const int xc = ox + px(e1) + px(c->p1 / 2) + (anchor ? px(t2 / 2) : px(e1 / 2));
     L->n = 1;
     L->axes[0] = L->axes[1] = xc;
-    if (c->p1 > 0.1) {
+    if (Distance_Given(c->p1)) {
         L->axes[0] = xc - px(c->p1 / 2);
         L->axes[1] = xc + px(c->p1 / 2);
         L->n = 2;

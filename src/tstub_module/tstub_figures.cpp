@@ -230,7 +230,7 @@ static void _Tension_Drawing(const TStub* ts, TStubDrawing* g)
     if (g->kind == TSTUB_COLUMN_FLANGE)
         g->e1_ = ts->e1 < 0.01 ? 2 * g->d0 : ts->e1;
     else
-        g->e1_ = ts->e1 > 0.1 ? ts->e1 : g->X1;
+        g->e1_ = Distance_Given(ts->e1) ? ts->e1 : g->X1;
     g->X0 = g->next_to ? ts->m2 : g->e1_;
     const double p_rows = (g->rows - 1) * ts->p;
     if (g->kind == TSTUB_EXTENSION) {
@@ -407,7 +407,7 @@ static void _Plot_Tension_Plan(const TStub* ts, const TStubDrawing* g, double u)
         if (st)
             Plot_Cross_Plate_Plan(0, (web_l + web_r) / 2, y_b, W_P, (g->rows - 1) * p + ts->m2 + g->e1_ + r, g->E,
                                   g->M, r);
-        if (ts->e1 > 0.1)
+        if (Distance_Given(ts->e1))
             _Dimension(-0.6 * u, y_b, -0.6 * u, y_1);
     } else {
         const int fl = g->next_to;
@@ -426,7 +426,7 @@ static void _Plot_Tension_Plan(const TStub* ts, const TStubDrawing* g, double u)
         if (fl)
             Plot_Cross_Plate_Plan(1, (web_l + web_r) / 2, y_b, W_P, (g->rows - 1) * p + ts->m2 + g->e1_ + 2 * r,
                                   g->E, g->M, r);
-        if (ts->e1 > 0.1) {
+        if (Distance_Given(ts->e1)) {
             _Pen(3);
             _Line(x_L, y_t, x_R, y_t);
             _Pen(2);
@@ -479,7 +479,7 @@ static void _Plot_Tension_Plan(const TStub* ts, const TStubDrawing* g, double u)
     }
     if (kind == TSTUB_COLUMN_FLANGE && g->next_to)
         _Dimension(-0.6 * u, y_last, -0.6 * u, y_last + ts->m2);
-    else if (kind == TSTUB_END_PLATE && ts->e1 > 0.1)
+    else if (kind == TSTUB_END_PLATE && Distance_Given(ts->e1))
         _Dimension(-0.6 * u, y_last, -0.6 * u, y_t);
     else if (kind == TSTUB_EXTENSION)
         _Dimension(-0.6 * u, y_1, -0.6 * u, y_1 + ts->m1);

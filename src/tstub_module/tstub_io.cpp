@@ -223,7 +223,7 @@ static void _Print_Computed_Geometry(const TStub* t, PrintStream* s)
             _Line(s, "%sStegdicke der Stütze t╬\\w╬r = %.1lf mm\n", t->t_w);
     } else if (kind == TSTUB_END_PLATE) {
         _Line(s, "%sAbstand der Schraubenachse zum seitlichen Rand des Anschlussblechs e = %.1lf mm\n", t->e);
-        if (t->e1 > 0.1)
+        if (Distance_Given(t->e1))
             _Line(s, "%sAbstand der Schraubenachse zum freien Ende des Anschlussblechs (Endreihe) e╬\\1╬r = %.1lf mm\n",
                   t->e1);
         _Line(s, "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf mm\n", t->m);

@@ -86,7 +86,7 @@ static void _Force_Line(int view, int x, int y, const char* label, const char* s
 static int _Shown_In_Total(const WeldConnection* w)
 {
     const int type = w->weld.weld_type;
-    return (type == WELD_FILLET || type == WELD_BUTT) && w->weld.l_w > 0.1;
+    return (type == WELD_FILLET || type == WELD_BUTT) && Weld_Length_Given(w->weld.l_w);
 }
 
 static WeldLineColours _Colours(const int* slot, int black, int grey)
@@ -164,7 +164,7 @@ static void _Section_Forces(WeldFormWork* wf)
         yy += step;
         int* lines = Take_Enable_Slot(on && w->forces_given);
         const WeldLineColours lc = colours(lines);
-        if (w->weld.l_w < 0.1) {
+        if (!Weld_Length_Given(w->weld.l_w)) {
             Add_Caption_to_View(view, x + 20, yy, "Schweißnahtlänge l  = 0  " G_ARROW "  kein Nachweis !!", FONT_NORMAL,
                                 red, 0);
             Add_Caption_to_View(view, x + 132, yy + 2, "w", FONT_SUBSCRIPT, red, 0);
@@ -257,7 +257,7 @@ static void _Weld_Plane_Forces(WeldFormWork* wf)
             Add_Option_Button_to_View(view, x + 20, yy, "Bemessungsspannungen in der wirks. Nahtebene", FONT_NORMAL,
                                       black, 2, &w->force_mode, mode);
             if (w->force_mode == 2) {
-                if (w->weld.l_w > 0.1) {
+                if (Weld_Length_Given(w->weld.l_w)) {
                     const int note = Is_Enabled(*mode) ? brown : grey;
                     Add_Caption_to_View(view, x + 20, yy + 12, "l    nicht relevant", FONT_SUBSCRIPT, note, 0);
                     Add_Caption_to_View(view, x + 23, yy + 14, "w", FONT_SUBSCRIPT, note, 0);

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "base/edition.h"
+#include "fasteners/fastconn.h"
 #include "fasteners/weld.h"
 #include "fasteners/weld_connection.h"
 #include "kwvlib/blockver.h"
@@ -499,7 +500,7 @@ static double _Effective_Width(const ColumnWebCompressionRecord* used, PrintStre
     const double t_fb = used->t_fb, a = used->a;
     const int butt = a > t_fb - 0.001;
     const double X = (butt ? 0.0 : std::sqrt(2.0) * a) + 2.5 * (used->t_fc + used->s_c);
-    const int welded_term = a > 0.1 && !butt;
+    const int welded_term = Weld_Throat_Given(a) && !butt;
     double b_eff = 0.0;
     const char* d = MULTIPLY_SIGN;
 
@@ -542,7 +543,7 @@ static double _Effective_Width(const ColumnWebCompressionRecord* used, PrintStre
         }
         if (line && !used->haunch_mode) {
             Print_List_Text(s, " = %.1lf mm", b_eff);
-            if (detail >= DETAIL_FULL && a > 0.1)
+            if (detail >= DETAIL_FULL && Weld_Throat_Given(a))
                 Print_List_Text(s, ",  a╬\\b╬r = %.1lf mm", a);
             Print_List_Text(s, "\n");
         }
@@ -652,7 +653,7 @@ static double _Plate_Without_Contact(const ColumnWebCompressionRecord* used, Pri
                         "%.1lf mm, s╬\\c╬r = 2╬/1/2╬r%sa╬\\s╬r = %.1lf mm\n",
                         LINE_LEAD, b_s, t_s, d, leg);
         Print_List_Text(s, "%swirksame Breite des Stegs für Querdruck b╬\\eff,c╬r", LINE_LEAD);
-        if (!butt && used->a > 0.1)
+        if (!butt && Weld_Throat_Given(used->a))
             Print_List_Text(s, " = t╬\\fb╬r + 2%s2╬/1/2╬r%sa╬\\b╬r + 5%s(t╬\\fc╬r+s╬\\c╬r)", d, d, d);
         else
             Print_List_Text(s, " = t╬\\fb╬r + 5%s(t╬\\fc╬r+s╬\\c╬r)", d);
@@ -885,13 +886,13 @@ static double _Short_Stiffeners(const ColumnWebCompressionRecord* used, double t
         effective = 0;
     if (effective) {
         const double d_st = used->d_st;
-        const double k_F = d_st >= 0.1 ? 6.0 + 2.0 * (h_wc / d_st) * (h_wc / d_st) : 6.0;
+        const double k_F = Distance_Given(d_st) ? 6.0 + 2.0 * (h_wc / d_st) * (h_wc / d_st) : 6.0;
         const double F_cr = 0.9 * k_F * E * t_w * t_w * t_w / h_wc;
         const double l_y = std::fmin(b_eff, d_st);
         const double lambda_F = std::sqrt(l_y * t_w * f_y / F_cr);
         if (s && detail >= DETAIL_STANDARD) {
             Print_List_Text(s, "%sBeulwert k╬\\F╬r", LINE_LEAD);
-            if (d_st > 0.1)
+            if (Distance_Given(d_st))
                 Print_List_Text(s, " = %s+2%s(h╬\\wc╬r/d╬\\st╬r)²", "6", d);
             Print_List_Text(s, " = %.3lf", k_F);
             if (detail >= DETAIL_FULL)
@@ -1528,7 +1529,7 @@ int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* stored, Print
         Print_List_Text(s, "%sTräger:\n", LINE_LEAD);
         Set_Paragraph_Indent(indent + 0.3);
         r = Print_List_Text(s, "%sFlanschdicke t╬\\fb╬r = %.1lf mm\n", LINE_LEAD, stored->t_fb);
-        if (stored->a > 0.1)
+        if (Weld_Throat_Given(stored->a))
             r = Print_List_Text(s, "%sSchweißnaht zwischen Trägerdruck- und Stützenflansch:  a╬\\b╬r = %.1lf mm\n",
                                 LINE_LEAD, stored->a);
         Set_Paragraph_Indent(indent);
@@ -1545,7 +1546,7 @@ int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* stored, Print
         ColumnWebCompressionRecord used;
         Column_Web_Compression_In_Use(stored, &used, nullptr);
         Print_Web_Plate_Width_In_Use(s, stored->web_plate.b, used.b_s);
-        if (stored->a_s > 0.1) {
+        if (Weld_Throat_Given(stored->a_s)) {
             if (stored->a_s < stored->web_plate.t - 0.001)
                 Print_List_Text(s, "%sKehlnaht, Nahtdicke a╬\\s╬r = %.1lf mm", LINE_LEAD, stored->a_s);
             else
@@ -1567,7 +1568,7 @@ int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* stored, Print
         r = Print_List_Text(s, "%sAbstand der Steifen d╬\\st╬r = %.1lf mm\n", LINE_LEAD, stored->d_st);
         if (stored->c_st > 0.1)
             r = Print_List_Text(s, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", LINE_LEAD, stored->c_st);
-        if (stored->a_st > 0.1) {
+        if (Weld_Throat_Given(stored->a_st)) {
             Print_List_Text(s, "%sNahtdicke an den Steifen a╬\\st╬r = %.1lf mm", LINE_LEAD, stored->a_st);
             if (stored->contact > 0.001)
                 Print_List_Text(s, ",  %.0lf%% Spannungsabtrag über Druckkontakt", 100.0 * stored->contact);

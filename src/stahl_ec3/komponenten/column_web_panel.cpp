@@ -1041,7 +1041,7 @@ int Column_Web_Panel_Print_Input(ColumnWebPanelRecord* stored, PrintStream* s, i
         ColumnWebPanelRecord used;
         Column_Web_Panel_In_Use(stored, &used, nullptr);
         Print_Web_Plate_Width_In_Use(s, stored->web_plate.b, used.b_s);
-        if (stored->a_s > 0.1) {
+        if (Weld_Throat_Given(stored->a_s)) {
             if (stored->a_s < stored->web_plate.t - 0.001)
                 Print_List_Text(s, "%sumlaufende Kehlnaht, Nahtdicke a╬\\s╬r = %.1lf mm", LINE_LEAD, stored->a_s);
             else

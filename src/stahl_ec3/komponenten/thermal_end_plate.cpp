@@ -22,6 +22,7 @@
 #include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
@@ -1168,13 +1169,13 @@ void Thermal_End_Plate_Print_Input(const ThermalEndPlateRecord* stored, PrintStr
     Print_List_Text(s, "Höhe h╬\\" "b╬r = %.1lf mm,  Flanschdicke t╬\\" "fb╬r = %.1lf mm\n", stored->h_b, stored->t_fb);
     Print_List_Text(s, "%sStirnblech:  ", LINE_LEAD);
     Print_List_Text(s, "Blechdicke t╬\\p╬r = %.1lf mm", stored->t_p);
-    if (stored->a_p > 0.1)
+    if (Weld_Throat_Given(stored->a_p))
         Print_List_Text(s, ",  Schweißnahtdicke Träger-Stirnblech a╬\\p╬r = %.1lf mm", stored->a_p);
     Print_List_Text(s, "\n");
 
     Print_List_Text(s, "%sVerbindungsmittel:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
-    if (stored->a_p > 0.1)
+    if (Weld_Throat_Given(stored->a_p))
         Print_List_Text(s, "%sSchweißnaht zwischen Trägerflansch und Stirnblech, Dicke a╬\\p╬r = %.1lf mm\n", LINE_LEAD,
                         stored->a_p);
     Print_List_Text(s, "%sSchrauben, ", LINE_LEAD);

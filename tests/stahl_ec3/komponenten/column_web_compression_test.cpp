@@ -715,6 +715,23 @@ TEST_F(ColumnWebCompressionTest, ShortStiffeners)
     EXPECT_NEAR(rec.F_c_wc_Rd, F_M0, 0.01);
     EXPECT_TRUE(ok.Contains("\xC5\xCE\\F\xCEr \xF3 0.5: Stegbeulen nicht relevant\n")) << ok.Text();
 
+    /* a spacing d_st is given above 0.1 mm only, as every distance: at 0.1
+       the buckling coefficient is k_F = 6 without the spacing's term (not
+       6 + 2·(244/0.1)², twelve million), just above it with the term; the
+       stiffeners act on either side (l_y = d_st) */
+    rec.d_st = 0.1;
+    CaptureStream at;
+    ASSERT_EQ(Run(at.Stream(), 1), 0) << at.Text();
+    EXPECT_TRUE(at.Contains("Beulwert k\xCE\\F\xCEr = 6.000")) << at.Text();
+    EXPECT_NEAR(rec.F_c_wc_Rd, F_M0, 0.01);
+    rec.d_st = 0.1001;
+    CaptureStream above;
+    ASSERT_EQ(Run(above.Stream(), 1), 0) << above.Text();
+    EXPECT_TRUE(above.Contains("(h\xCE\\wc\xCEr/d\xCE\\st\xCEr)²")) << above.Text();
+    EXPECT_FALSE(above.Contains("Beulwert k\xCE\\F\xCEr = 6.000")) << above.Text();
+    EXPECT_NEAR(rec.F_c_wc_Rd, F_M0, 0.01);
+    rec.d_st = 1000;
+
     /* too short for the force: l_min > 190 */
     rec.stiffeners.l = 150;
     ASSERT_GT(l_min, 150.1);
