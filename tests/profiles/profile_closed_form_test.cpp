@@ -191,7 +191,7 @@ TEST(ProfileClosedForm, TrapezoidValues)
     EXPECT_EQ(Iv, 0);
 }
 
-/* Welded I and box sections: plates only, no fillets in the area; the
+/* Welded I, box and tee sections: plates only, no fillets in the area; the
    fillet welds (leg a√2) shorten the clear web and flange widths, and a
    weld wider than its flange's outstand is left out. The shear area
    parallel to the web is each web between both flanges, EN 1993-1-1
@@ -263,7 +263,7 @@ static const WeldedSectionCase WELDED_CASES[] = {
       NOT_CHECKED, 0 },
 };
 
-TEST(ProfileClosedForm, WeldedIAndBoxMatchHandFormulas)
+TEST(ProfileClosedForm, WeldedIBoxAndTeeMatchHandFormulas)
 {
     for (const WeldedSectionCase& c : WELDED_CASES) {
         ProfileRecord p;
