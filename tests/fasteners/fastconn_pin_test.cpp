@@ -156,6 +156,30 @@ TEST(PinValues, ServiceabilityValuesOfEyeBars)
     EXPECT_EQ(fx.c.sigma_h_Ed_1, -1.0);
 }
 
+/* Bearing, its serviceability twin and the admissible contact stress all
+   take f_y,min, the weaker of pin and eye bar 1 (t 20, f_y 235): the
+   fixture's pin of 640 leaves the eye bar's 235, a pin of 200 decides
+   itself. F_b,Rd = 1.5·t·d·f_y,min/γM0, F_b,Rd,ser = 0.6·t·d·f_y,min/γM6,ser,
+   f_h,Rd = 2.5·f_y,min/γM6,ser. */
+TEST(PinValues, TheWeakerOfPinAndEyeBarBears)
+{
+    struct Case { double f_yp, F_b_Rd, F_b_Rd_ser, f_h_Rd; };
+    const Case CASES[] = {
+        { 640.0, 1.5 * 20 * 30 * 235 / 1.0, 0.6 * 20 * 30 * 235 / 1.0, 2.5 * 235 / 1.0 },   /* 211.50 kN, 84.60 kN */
+        { 200.0, 1.5 * 20 * 30 * 200 / 1.0, 0.6 * 20 * 30 * 200 / 1.0, 2.5 * 200 / 1.0 },   /* 180.00 kN, 72.00 kN */
+    };
+    for (const Case& k : CASES) {
+        PinFixture fx;
+        fx.c.fastener.material.f_y = k.f_yp;
+        EXPECT_EQ(Calc_Bearing_Resistance(&fx.c, nullptr, 0, 1), 0);
+        EXPECT_EQ(Calc_Pin_Bearing_Resistance_SLS(&fx.c, nullptr, 0, 1), 0);
+        EXPECT_EQ(Calc_Pin_Allowable_Bearing_Stress(&fx.c, nullptr, 0, 1), 0);
+        EXPECT_NEAR(fx.c.F_b_Rd_1, k.F_b_Rd, 1e-6) << k.f_yp;
+        EXPECT_NEAR(fx.c.F_b_Rd_ser_1, k.F_b_Rd_ser, 1e-6) << k.f_yp;
+        EXPECT_NEAR(fx.c.f_h_Rd_1, k.f_h_Rd, 1e-9) << k.f_yp;
+    }
+}
+
 TEST(PinValues, MissingPartialFactorsGiveZeroNeverInfinity)
 {
     PinFixture fx;

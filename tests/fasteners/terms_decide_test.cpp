@@ -579,6 +579,11 @@ TEST(TermsDecideBlock, PartialFactorsAndAngleMinimum)
        minimum against A_nv f_u = 522 kN) governs */
     EXPECT_NEAR(Calc_Angle_Tension_Resistance(3, 40, 80, 30, 22, 10, 1500, 235, 360, 1.25, 1, nullptr, 0),
                 (190 * 360 + 2000 * 235 / std::sqrt(3.0)) / 1.25, 0.01);
+    /* p1 50: L_gv = 40 + 2*50 = 140, L_nv = 140 - 2*22 - 11 = 85 (the half hole counts), and
+       A_nv f_u = 850*360 = 306 kN decides against A_gv f_y = 1400*235 = 329 kN:
+       V_eff = (190*360 + 850*360/sqrt3)/1.25 = 196.06 kN below N_t,Rd = 324.0 kN */
+    EXPECT_NEAR(Calc_Angle_Tension_Resistance(3, 40, 50, 30, 22, 10, 1500, 235, 360, 1.25, 1, nullptr, 0),
+                (190 * 360 + 850 * 360 / std::sqrt(3.0)) / 1.25, 0.01);
 }
 
 /* ---- resin bearing of injection bolts F_b,Rd,resin = k_t k_s d t_b beta

@@ -191,7 +191,7 @@ TEST(ProfileClosedForm, TrapezoidValues)
     EXPECT_EQ(Iv, 0);
 }
 
-/* Welded I and box sections: plates only, no fillets in the area; the
+/* Welded I, box and tee sections: plates only, no fillets in the area; the
    fillet welds (leg a√2) shorten the clear web and flange widths, and a
    weld wider than its flange's outstand is left out. The shear area
    parallel to the web is each web between both flanges, EN 1993-1-1
@@ -254,9 +254,16 @@ static const WeldedSectionCase WELDED_CASES[] = {
     { "welded box, unequal flanges", PROFILE_BOX, 300, 8, 150, 15, 150, 20, 0, 0, 20,
       190 * 15 + 2 * 265 * 8 + 150 * 20, Plates_z(190, 15, 2, 8, 150, 20, 300), Plates_I_y(190, 15, 2, 8, 150, 20, 300),
       2 * (300 - 15 - 20) * 8, 190 * 15 + 150 * 20, 265, 150 - 2 * 8, 150 - 2 * 8, NOT_CHECKED, 0 },
+    /* tee 200 × 150, t_f 12, t_w 8, no weld legs: a welded tee shears on its
+       web up to the flange's middle, A_vz = t_w·(h - t_f/2) = 8·(200 - 6) =
+       1552 mm² (EN 1993-1-1 6.2.6(3)); A_vy = A - A_vz; both outstands (150 - 8)/2 */
+    { "welded T", PROFILE_T, 200, 8, 150, 12, 0, 0, 0, 0, 0,
+      150 * 12 + 188 * 8, Plates_z(150, 12, 1, 8, 0, 0, 200), Plates_I_y(150, 12, 1, 8, 0, 0, 200),
+      8 * (200 - 12 / 2.0), 150 * 12 + 188 * 8 - 8 * (200 - 12 / 2.0), 200 - 12, (150 - 8) / 2.0, (150 - 8) / 2.0,
+      NOT_CHECKED, 0 },
 };
 
-TEST(ProfileClosedForm, WeldedIAndBoxMatchHandFormulas)
+TEST(ProfileClosedForm, WeldedIBoxAndTeeMatchHandFormulas)
 {
     for (const WeldedSectionCase& c : WELDED_CASES) {
         ProfileRecord p;

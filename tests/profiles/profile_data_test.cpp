@@ -198,6 +198,9 @@ TEST(ProfileData, DefaultsResolveFromTheTable)
     Profile_Default_Half_IPE200(&half);
     EXPECT_NEAR(half.h, 100, 1e-4);
     EXPECT_NEAR(half.A, (100 * 8.5 + 91.5 * 5.6 + 2 * (1 - M_PI / 4) * 144), 1e-3);   /* float dimensions */
+    /* rolled tee: A - b·t_f + t_f·(2r + t_w)/2 = 1424.21 - 850 + 8.5·29.6/2 = 700.01 mm² */
+    EXPECT_NEAR(half.A_vz, (100 * 8.5 + 91.5 * 5.6 + 2 * (1 - M_PI / 4) * 144) - 100 * 8.5 + 8.5 * (2 * 12 + 5.6) / 2,
+                1e-3);
     ProfileRecord tube;
     Profile_Default_Tube88_9x5(&tube);
     EXPECT_EQ(tube.hot_formed, 1);

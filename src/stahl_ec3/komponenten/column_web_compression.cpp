@@ -1014,7 +1014,12 @@ static void _Minimum_Inertia(StiffenerWork* sw, int* effective)
     sw->I_st = I_st;
 }
 
-/* Torsional buckling, EN 1993-1-5 (9.3); clears *effective when it governs. */
+/* Torsional buckling, EN 1993-1-5 (9.3): I_T/I_p >= 5.3 f_y/E, with I_p the
+   polar moment of the stiffener alone about its edge welded to the web (for
+   the flat b x t: t b^3/3 + b t^3/12; about its own centroid it would be a
+   quarter of that and let flats of twice the slenderness pass). The ratio is
+   near 0.006, so the slack is relative to the limit, as the 1.001 of a
+   utilisation. Clears *effective when it governs. */
 static void _Torsional_Buckling(const StiffenerWork* sw, int* effective)
 {
     PrintStream* s = sw->s;
@@ -1023,9 +1028,9 @@ static void _Torsional_Buckling(const StiffenerWork* sw, int* effective)
     const char* d = MULTIPLY_SIGN;
     if (*effective) {
         const double I_T = b_st * t_st * t_st * t_st / 3.0;
-        const double I_p = (b_st * t_st * t_st * t_st + t_st * b_st * b_st * b_st) / 12.0;
+        const double I_p = t_st * b_st * b_st * b_st / 3.0 + b_st * t_st * t_st * t_st / 12.0;
         const double ratio = I_T / I_p, limit = 5.3 * f_y_st / E_st;
-        const int ok = !(ratio < limit - 0.001);
+        const int ok = !(ratio < limit * (1.0 - 0.001));
         if (s) {
             _Heading(s, detail, "Anforderung an die Steifen zur Vermeidung von Drillknicken", ":\n");
             if (detail >= DETAIL_STANDARD) {
@@ -1036,11 +1041,14 @@ static void _Torsional_Buckling(const StiffenerWork* sw, int* effective)
                 Print_List_Text(s, " = %.2lf cm╬/4╬r\n", I_T * 0.0001);
                 Print_List_Text(s, "%spolares Trägheitsmoment der Steifen I╬\\p╬r", LINE_LEAD);
                 if (detail >= DETAIL_FULL)
-                    Print_List_Text(s, " = b╬\\st╬r%st╬\\st╬r" G_CUBE " / 12 + t╬\\st╬r%sb╬\\st╬r" G_CUBE " / 12", d, d);
+                    Print_List_Text(s, " = t╬\\st╬r%sb╬\\st╬r" G_CUBE " / 3 + b╬\\st╬r%st╬\\st╬r" G_CUBE " / 12", d, d);
                 Print_List_Text(s, " = %.2lf cm╬/4╬r\n", I_p * 0.0001);
             }
-            Print_List_Text(s, "%sI╬\\T╬r / I╬\\p╬r " G_APPROX " %.3lf %s %.3lf = 5.3%sf╬\\y,st╬r/E╬\\st╬r", LINE_LEAD, ratio,
-                            Relation_Sign_GE((float)ratio, (float)limit), limit, d);
+            /* five places: the ratio and its limit differ in the third; a ratio
+               within the slack is shown as meeting the limit, as it counts */
+            const double shown = ok && ratio < limit ? limit : ratio;
+            Print_List_Text(s, "%sI╬\\T╬r / I╬\\p╬r " G_APPROX " %.5lf %s %.5lf = 5.3%sf╬\\y,st╬r/E╬\\st╬r", LINE_LEAD, ratio,
+                            Relation_Sign_GE((float)shown, (float)limit), limit, d);
             Print_List_Text(s, "  %s\n", ok ? Condition_Ok_Markup() : Not_Ok_Markup());
             Set_Paragraph_Indent(indent);
         }

@@ -902,6 +902,65 @@ TEST_F(ColumnWebCompressionTest, FullDepthStiffeners)
     EXPECT_GT(rec.F_c_wc_Rd, 58.0 * 8.0 * F_Y);
 }
 
+/* Full-depth flats against torsional buckling, EN 1993-1-5 (9.3):
+   I_T/I_p >= 5.3·f_y,st/E with I_T = b·t³/3 and I_p = t·b³/3 + b·t³/12 about
+   the edge welded to the web, so I_T/I_p = t²/(b² + t²/4); the slack is
+   relative, not effective below 0.999 of the limit. S235: limit 5.3·235/
+   210000 = 0.00593, S355: 0.00896. Effective stiffeners (λ̄ < 0.2) carry
+   (2·b + t_wc)·t_st·f_y,st; not effective ones leave the unstiffened web,
+   k_wc·ω1·ρ·b_eff·t_wc·f_y with k_wc = 1.7 - 188/235 = 0.9. */
+TEST_F(ColumnWebCompressionTest, FlatStiffenersAgainstTorsionalBuckling)
+{
+    const double t = 10.0;
+    auto b_for = [t](double ratio) { return std::sqrt(t * t / ratio - t * t / 4); };
+    const double limit_235 = 5.3 * 235.0 / E_S, bound_235 = limit_235 * (1 - 0.001);
+    struct Case { const char* what; int grade; double b, f_y, ratio; int effective; const char* sign; };
+    const Case CASES[] = {
+        /* 45000 / 8212500 = 0.00548 < 0.00593 */
+        { "S235, b/t 13.5", 0, 135, 235, 45000.0 / 8212500.0, 0, "<" },
+        /* 41666.7 / 6520833.3 = 0.00639 */
+        { "S235, b/t 12.5", 0, 125, 235, (125000.0 / 3) / (19531250.0 / 3 + 125000.0 / 12), 1, ">" },
+        /* 36666.7 / 4445833.3 = 0.00825 < 0.00896 */
+        { "S355, b/t 11", 2, 110, 355, (110000.0 / 3) / (13310000.0 / 3 + 110000.0 / 12), 0, "<" },
+        /* across 0.999 of the limit: within it the ratio counts as the limit */
+        { "S235, just above the slack", 0, b_for(bound_235 * 1.0002), 235, bound_235 * 1.0002, 1, "\xF2" },
+        { "S235, just below the slack", 0, b_for(bound_235 * 0.9998), 235, bound_235 * 0.9998, 0, "<" },
+    };
+    const double lp = Lambda_p(B_EFF, D_C, T_WC), rho = (lp - 0.2) / (lp * lp);
+    const double F_un = 0.9 * Omega_1(B_EFF, T_WC, A_VC) * rho * B_EFF * T_WC * F_Y;
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        Given_Column();
+        rec.stiffener = 1;
+        rec.stiffeners.t = t;
+        rec.stiffeners.b = c.b;
+        rec.stiffeners.l = 0;
+        Set_Default_Steel_Material(&rec.stiffeners.material);
+        rec.stiffeners.material.grade_index = c.grade;
+        rec.d_st = 1000;
+        CaptureStream cap;
+        ASSERT_EQ(Run(cap.Stream(), 2), 0) << cap.Text();
+        EXPECT_NEAR(t * t / (c.b * c.b + t * t / 4), c.ratio, 1e-7);
+        const double limit = 5.3 * c.f_y / E_S;
+        char line[300];
+        snprintf(line, sizeof line, "I\xCE\\T\xCEr / I\xCE\\p\xCEr \xF7 %.5lf %s %.5lf = 5.3%sf\xCE\\y,st\xCEr/E\xCE\\st\xCEr  %s\n",
+                 c.ratio, c.sign, limit, MULTIPLY_SIGN, c.effective ? Condition_Ok_Markup() : Not_Ok_Markup());
+        EXPECT_TRUE(cap.Contains(line)) << line << "\n" << cap.Text();
+        EXPECT_EQ(cap.Contains("Quersteifen nicht wirksam"), !c.effective) << cap.Text();
+        const double expected = c.effective ? (2 * c.b + T_WC) * t * c.f_y : F_un;
+        EXPECT_NEAR(rec.F_c_wc_Rd, expected, 0.01);
+    }
+    /* the polar moment as computed: 10·135³/3 + 135·10³/12 = 821.25 cm⁴ */
+    rec.stiffeners.b = 135;
+    rec.stiffeners.material.grade_index = 0;
+    CaptureStream cap;
+    ASSERT_EQ(Run(cap.Stream(), 2), 0) << cap.Text();
+    char line[300];
+    snprintf(line, sizeof line, "I\xCE\\p\xCEr = t\xCE\\st\xCEr%sb\xCE\\st\xCEr\xFA / 3 + b\xCE\\st\xCEr%st\xCE\\st\xCEr\xFA / 12 = 821.25 cm\xCE/4\xCEr\n",
+             MULTIPLY_SIGN, MULTIPLY_SIGN);
+    EXPECT_TRUE(cap.Contains(line)) << cap.Text();
+}
+
 /* Welds of full-depth stiffeners with a contact share p: the welds carry
    1 - p, F_c,f,w,Rd = F_w/(1 - p), F_w = 2·a_st·f_vw,d·2·(b_st - 1.5·s_c). */
 TEST_F(ColumnWebCompressionTest, ContactShareOfStiffenerWelds)

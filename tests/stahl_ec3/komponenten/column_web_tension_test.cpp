@@ -230,6 +230,36 @@ TEST(ColumnWebTension, FullPenetrationWeldOnAThickerWebIsAButtWeld)
     EXPECT_TRUE(Contains(brief, "Nachweis der Schweißnähte: U╬\\w╬r = 1.173 > 1  \x88  Verfahren nicht anwendbar")) << brief;
 }
 
+/* A throat as thick as the web but thinner than the beam flange: the
+   width keeps the fillet term, the proof takes the weld as a butt weld on
+   the web. HE 280 A in S355 (f_y 355, f_u 490), t_fb 10, a_b 8 = t_wc:
+   b_eff = 10 + 2·√2·8 + 5·(13 + 24) = 217.63 mm, F_Ed = b_eff·8·355 =
+   618.06 kN > F_Rd = b_eff·8·f_sw,d = 614.23 kN with f_sw,d = 0.9·490/1.25
+   = 352.8 N/mm². Two fillets, 2·8·b_eff·490/(√3·0.9·1.25), would pass at
+   U = 0.706. */
+TEST(ColumnWebTension, AThroatFromTheWebToTheFlangeIsAButtWeldOnTheWeb)
+{
+    EditionScope ed(EDITION_2010);
+    ColumnWebTensionRecord r = Column(196, 8, 13, 24, A_VZ_HE280A, 2);
+    r.connection = 0;
+    r.t_fb = 10;
+    r.a_b = 8;
+    ASSERT_EQ(r.weld_method, 1);
+    int result = -1;
+    const std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    const double b_eff = 10 + 2 * SQ2 * 8 + 5 * 37;
+    const double F_Ed = b_eff * 8 * 355;
+    const double F_Rd = b_eff * 8 * (0.9 * 490 / 1.25);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(r.F_t_wc_Rd, 0.0);
+    char line[200];
+    snprintf(line, sizeof line, "F╬\\Rd╬r = f╬\\sw,d╬r╬/.╬ra╬/.╬rl╬\\w╬r = %.2lf kN\n", F_Rd * 0.001);
+    EXPECT_TRUE(Contains(text, line)) << line << "\n" << text;
+    snprintf(line, sizeof line, "F╬\\Ed╬r/F╬\\Rd╬r = %.3lf  >  1  \x88  Verfahren nicht anwendbar", F_Ed / F_Rd);
+    EXPECT_TRUE(Contains(text, line)) << line << "\n" << text;
+    EXPECT_TRUE(Contains(text, "F╬\\Ed╬r/F╬\\Rd╬r = 1.006  >  1")) << text;
+}
+
 /* Fillets a_b 8 on the flange t_fb 12 of HE 300 B (t_wc 11): b_eff = 12 +
    2·√2·8 + 5·46 = 264.63 mm, F_Ed = b_eff·11·235 = 684.06 kN. The simplified
    method takes 2·a·l·f_vw,d (f_vw,d = 360/(√3·0.8·1.25) = 207.85 N/mm²), the
