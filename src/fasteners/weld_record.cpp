@@ -105,7 +105,7 @@ double Calc_Weld_Effective_Length(const WeldRecord* weld, PrintStream* stream)
         Print_List_Text(stream, "%swirksame Nahtlänge l╬\\eff╬r = l = %.1lf mm\n", LINE_LEAD, l_eff);
         return l_eff;
     }
-    if (weld->l_w <= 0.001)
+    if (!Weld_Length_Given(weld->l_w))
         return 0.0;
     if (weld->weld_type == WELD_BUTT || (weld->weld_type == WELD_FILLET && weld->full_length)) {
         l_eff = weld->l_w;

@@ -436,7 +436,9 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
         const SteelPlate* st = &used.stiffener;
         Print_Value_In_Use(s, "Stegsteifen: ", "l╬\\st╬r", stored->stiffener.l, "", st->l, "mm");
         /* named once when the web plates' welds named it */
-        if (used.a_st > 0.01 && used.gamma_M2 < 0.001) {
+        /* γM2 divides the stiffeners' weld strengths, computed above
+           WELD_THROAT_NONE */
+        if (Weld_Check_Runs(used.stiffener_flag, used.a_st, WELD_THROAT_NONE) && used.gamma_M2 < 0.001) {
             if (!(used.n_plates > 0 && Weld_Throat_Given(used.a_s)))
                 Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                      FIELD(gamma_M2));

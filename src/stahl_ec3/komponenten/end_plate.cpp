@@ -1067,7 +1067,7 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
             Print_Steel_Plate(&rec->rib_plate, s, rec->rib_plate.b > 0.001 ? 115 : 83, info, "R");
             if (rec->c_R > 0.1)
                 Print_List_Text(s, "%sAussparung an der Rippe c╬\\R╬r = %.1lf mm\n", L, rec->c_R);
-            if (rec->a_R > 0.1)
+            if (Weld_Throat_Given(rec->a_R))
                 Print_List_Text(s, "%sSchweißnahtdicke a╬\\R╬r = %.1lf mm\n", L, rec->a_R);
             _Indent(-0.3);
         }
