@@ -33,9 +33,8 @@ struct WeldRecord {
 /* A weld length of at most 0.1 mm is not given: the weld is then designed
    per length, its design forces read per cm and its resistance per metre
    (not multiplied by an effective length), and the print list and the
-   sketch show no length. The field shows one decimal: a length that shows
-   as 0.1 is one the design reads as not given. One bound for the loads'
-   reading, the resistance's and what says them. */
+   sketch show no length. One bound for the loads' reading, the
+   resistance's and what says them. */
 const double WELD_LENGTH_NOT_GIVEN = 0.1;
 
 /* 1 when the weld length l_w (mm) is given, above WELD_LENGTH_NOT_GIVEN. */
@@ -43,6 +42,11 @@ inline int Weld_Length_Given(double l_w)
 {
     return l_w > WELD_LENGTH_NOT_GIVEN;
 }
+
+/* l_w (mm) as the print list shows it: one decimal, as its field, and as
+   many more as it takes to read on its own side of WELD_LENGTH_NOT_GIVEN
+   (0.11 as "0.11", never "0.1", the text of a length not given). Returns out. */
+const char* Weld_Length_Text(char* out, size_t size, double l_w);
 
 WeldRecord* Init_Weld_Record(WeldRecord* weld);
 WeldRecord* Copy_Weld_Record(const WeldRecord* source, WeldRecord* target);

@@ -7,6 +7,8 @@
 #include "platform/print_symbols.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 /* Filler metals of EN ISO 2560 / EN ISO 14341 for high-strength steels. */
@@ -14,6 +16,21 @@ const char FILLER_METAL_NAMES[FILLER_METAL_COUNT][4] = { "G42", "G46", "G69", "G
 const double FILLER_METAL_FU[FILLER_METAL_COUNT] = { 500, 530, 770, 940 };
 
 static const int WELD_BLOCK_VERSION = 3;
+
+const char* Weld_Length_Text(char* out, size_t size, double l_w)
+{
+    /* one decimal, as the field shows it, and more only where one would
+       show a given length as the bound (0.11 as "0.1"); beyond 12 decimals
+       a double shows its binary noise */
+    const int given = Weld_Length_Given(l_w);
+    for (int d = 1; d <= 12; d++) {
+        snprintf(out, size, "%.*lf", d, l_w);
+        if (Weld_Length_Given(strtod(out, nullptr)) == given)
+            return out;
+    }
+    snprintf(out, size, "%.17g", l_w);
+    return out;
+}
 
 WeldRecord* Init_Weld_Record(WeldRecord* weld)
 {
@@ -88,7 +105,7 @@ double Calc_Weld_Effective_Length(const WeldRecord* weld, PrintStream* stream)
         Print_List_Text(stream, "%swirksame Nahtlänge l╬\\eff╬r = l = %.1lf mm\n", LINE_LEAD, l_eff);
         return l_eff;
     }
-    if (weld->l_w <= 0.001)
+    if (!Weld_Length_Given(weld->l_w))
         return 0.0;
     if (weld->weld_type == WELD_BUTT || (weld->weld_type == WELD_FILLET && weld->full_length)) {
         l_eff = weld->l_w;
@@ -175,7 +192,8 @@ void Print_Weld_Record(const WeldRecord* weld, int side, int filler_plate, int h
     /* 3. length and angle */
     const int with_length = Weld_Length_Given(weld->l_w);
     if (with_length) {
-        Print_List_Text(stream, ", Nahtlänge l╬\\w╬r = %.1lf mm", weld->l_w);
+        char l_w[32];
+        Print_List_Text(stream, ", Nahtlänge l╬\\w╬r = %s mm", Weld_Length_Text(l_w, sizeof l_w, weld->l_w));
         if (type == WELD_FILLET && weld->full_length)
             Print_List_Text(stream, " (voll ausgeführt)");
     }

@@ -418,11 +418,18 @@ static void _Check_Weld(const JobRecord* job, const LoadRecord* l, PrintStream* 
             _Update_U(U, -1.0);
             continue;
         }
-        double stress = 0.0, u = 0.0;
-        if (A > 0.0) {
-            stress = force / A;
-            u = _Ratio(stress, strength);
+        /* a weld area of 0 bears no stress: the weld cannot be checked,
+           never a stress of 0 that passes (the component's check refuses
+           a throat of 0; a result from elsewhere must not pass either) */
+        if (A <= 0.0) {
+            if (s)
+                Print_List_Text(s, "╬tf╬\\%d,w,Ed╬r: Nahtdicke a = %.1lf mm  " G_ARROW "  nicht ermittelbar  %s\n",
+                                check, a, Not_Ok_Markup());
+            _Update_U(U, -1.0);
+            continue;
         }
+        const double stress = force / A;
+        const double u = _Ratio(stress, strength);
         if (printing) {
             Print_List_Text(s, "╬tf╬\\%d,w,Ed╬r", check);
             if (detail != 1) {

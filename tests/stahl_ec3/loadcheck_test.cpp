@@ -243,6 +243,26 @@ TEST(LoadCheck, WeldDirectionalMethod)
     EXPECT_DOUBLE_EQ(j.job->loads[0].U, std::max((S / 500.0) / 360.0, (50000.0 / 500.0) / 259.2));
 }
 
+/* A weld without throat bears no stress: both checks are not determinable
+   (U -1, the proof fails), never a stress of 0 that passes; a throat of
+   1 mm carries 50 kN on A = 100 mm², 500 N/mm² against 360 / 259.2. */
+TEST(LoadCheck, WeldDirectionalMethodWithoutThroatIsNotDeterminable)
+{
+    struct Case { double a, U; };
+    static const Case CASES[] = { { 0.0, -1.0 }, { 1.0, 500.0 / 259.2 } };
+    for (const Case& c : CASES) {
+        Job j(19, 1);
+        Directional_Weld(j, 360.0, 259.2);
+        j.job->weld.weld.a = c.a;
+        j.Load(0, 50000.0);
+        std::string text = Check_Text(j.job, 19, 1);
+        EXPECT_DOUBLE_EQ(j.job->loads[0].U, c.U) << c.a;
+        EXPECT_EQ(Has(text, "\xCEtf\xCE\\1,w,Ed\xCEr: Nahtdicke a = 0.0 mm  \x88  nicht ermittelbar"), c.U < 0) << text;
+        EXPECT_EQ(Has(text, NOT_ENSURED), true) << text;
+        EXPECT_FALSE(Has(text, "U = 0.000")) << text;
+    }
+}
+
 TEST(LoadCheck, WeldDirectionalMethodWeighsBothShearForcesThreeTimes)
 {
     /* l_w 100, a 5: A = 500 mm²; F_1 = 50 kN; a shear force of 40 kN across

@@ -187,7 +187,7 @@ void Column_Web_Tension_In_Use(const ColumnWebTensionRecord* stored, ColumnWebTe
         }
         /* without a throat the plate keeps its narrower width: on the safe side,
            nothing is left out */
-        if (used->a_s > 0.01 && ACTIVE_EDITION == EDITION_2025 && b < h_wc - 0.001) {
+        if (Weld_Throat_Given(used->a_s) && ACTIVE_EDITION == EDITION_2025 && b < h_wc - 0.001) {
             if (used->a_s < wp->t - 0.001)
                 b = std::fmax(b, used->d_c - 2.0 * SQRT2 * used->a_s);
             else
@@ -353,7 +353,7 @@ static void _Note_No_Resistance(const ColumnWebTensionRecord* stored)
    condition, the page under a_s. */
 static int _Plate_Throat_Unchecked(const ColumnWebTensionRecord* used)
 {
-    return used->n_plates > 0 && used->b_s <= used->d_c + 0.001 && used->a_s < 0.01;
+    return used->n_plates > 0 && used->b_s <= used->d_c + 0.001 && !Weld_Throat_Given(used->a_s);
 }
 
 int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* s, int detail, int msgbox)
@@ -407,7 +407,8 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
        the plates' or the stiffeners', which the list and the page say (a
        stiffener's weld is computed down to WELD_THROAT_NONE, thin as it is) */
     /* one line for the throat: the rule taken as met leaves the welds'
-       check out too (a_s < 0.01 is not given) */
+       check out too (one bound, WELD_THROAT_NOT_GIVEN, for the rule, the
+       welds' check and what says them) */
     if (_Plate_Throat_Unchecked(&used)) {
         char a_s[32];
         Input_Condition(s, msgbox, FIELD(a_s), "",
@@ -423,7 +424,7 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
         const double h_wc = used.d_c + 2.0 * used.s_c;
         Print_Web_Plate_Working_Values(s, &stored->web_plate, stored->a_s, &used.web_plate, used.a_s, used.t_wc,
                                        &notes.web_plate);
-        if (used.a_s > 0.01 && used.gamma_M2 < 0.001)
+        if (Weld_Throat_Given(used.a_s) && used.gamma_M2 < 0.001)
             error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r",
                                           used.gamma_M2, "", FIELD(gamma_M2));
         if (Check_Web_Plate_In_Use(&used.web_plate, used.b_s, used.a_s, &used.material, used.t_wc, used.d_c, h_wc,
@@ -435,8 +436,10 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
         const SteelPlate* st = &used.stiffener;
         Print_Value_In_Use(s, "Stegsteifen: ", "l╬\\st╬r", stored->stiffener.l, "", st->l, "mm");
         /* named once when the web plates' welds named it */
-        if (used.a_st > 0.01 && used.gamma_M2 < 0.001) {
-            if (!(used.n_plates > 0 && used.a_s > 0.01))
+        /* γM2 divides the stiffeners' weld strengths, computed above
+           WELD_THROAT_NONE */
+        if (Weld_Check_Runs(used.stiffener_flag, used.a_st, WELD_THROAT_NONE) && used.gamma_M2 < 0.001) {
+            if (!(used.n_plates > 0 && Weld_Throat_Given(used.a_s)))
                 Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                      FIELD(gamma_M2));
             error = 1;
@@ -861,7 +864,7 @@ static double _Plate_Web_Thickness(const ColumnWebTensionRecord* used, int n, do
     }
     if (used->b_s > used->d_c + 0.001)
         return t_wc;
-    /* a throat below 0.01 is not checked against the rule: the check says
+    /* a throat not given is not checked against the rule: the check says
        it (_Plate_Throat_Unchecked) */
     if (!_Plate_Throat_Unchecked(used) && a_s <= limit - 0.01) {
         if (s) {
@@ -886,7 +889,7 @@ static double _Plate_Web_Thickness(const ColumnWebTensionRecord* used, int n, do
     const double t_w = t_wc + factor * t_inc;
     if (s) {
         Print_List_Text(s, "%s", LINE_LEAD);
-        if (a_s > 0.01)
+        if (Weld_Throat_Given(a_s))
             Print_List_Text(s, "umlaufende Kehlnaht mit a╬\\s╬r " G_GE " t╬\\s╬r/2╬/1/2╬r = %.1lf mm: ", limit);
         Print_List_Text(s, "wirksame Stegdicke t╬\\w,eff╬r = t╬\\wc╬r+%s%st╬\\s╬r = %.1lf mm  für %s\n", factor_text,
                         MULTIPLY_SIGN, t_w, Get_Steel_Grade_Name(0, grade));
@@ -930,7 +933,7 @@ static double _Plate_Not_In_Contact(ColumnWebTensionRecord* used, PrintStream* s
                             MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN);
         Print_List_Text(s, " = %.2lf kN\n", dF * 0.001);
     }
-    if (dF > 0.001 && Weld_Check_Runs(used->welds_flag, a_s, WELD_THROAT_NONE)) {
+    if (dF > 0.001 && Weld_Check_Runs(used->welds_flag, a_s)) {
         if (ds) {
             if (b_s <= used->d_c + 0.001 || used->stiffener_flag)
                 Print_List_Text(s, "%sTragfähigkeit der umlaufenden Schweißnaht am Stegblech:\n", LINE_LEAD);
@@ -947,7 +950,9 @@ static double _Plate_Not_In_Contact(ColumnWebTensionRecord* used, PrintStream* s
                 Print_List_Text(s, "  (F╬\\w,Rd╬r < F╬\\t,w,Rd╬r)");
                 Print_List_Text(s, " %s\n", Warning_Mark_Markup());
             }
-        } else if (ds) {
+        } else if (ds && F_w > 0.001) {
+            /* a weld the routine did not compute (no length) is no weld
+               that does not govern */
             Print_List_Text(s, "%sSchweißnähte nicht maßgebend", LINE_LEAD);
             Print_List_Text(s, "  (F╬\\w,Rd╬r " G_GE " F╬\\t,w,Rd╬r)\n");
         }
@@ -1202,7 +1207,7 @@ static int _Compute_Working(ColumnWebTensionRecord* used, PrintStream* s, int de
             Print_List_Text(s, "%sVergrößung der Tragfähigkeit durch Stegbleche: ", LINE_LEAD);
             Print_List_Text(s, "F╬\\t,wc,Rd╬r+2%s" G_DELTA "F╬\\t,w,Rd╬r = %.2lf kN\n", MULTIPLY_SIGN, F * 0.001);
         }
-    } else if (F > 0.001 && n > 0 && Weld_Check_Runs(used->welds_flag, used->a_s, WELD_THROAT_NONE)) {
+    } else if (F > 0.001 && n > 0 && Weld_Check_Runs(used->welds_flag, used->a_s)) {
         /* welds of plates in contact with the web */
         const char* heading = used->b_s <= used->d_c + 0.001
                                   ? "Tragfähigkeit der umlaufenden Schweißnaht am Stegblech"
@@ -1436,7 +1441,7 @@ int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* stored, PrintStream* 
         ColumnWebTensionRecord used;
         Column_Web_Tension_In_Use(stored, &used, nullptr);
         Print_Web_Plate_Width_In_Use(s, stored->web_plate.b, used.b_s);
-        if (stored->a_s > 0.1) {
+        if (Weld_Throat_Given(stored->a_s)) {
             if (stored->a_s < stored->web_plate.t - 0.001)
                 Print_List_Text(s, "%sKehlnaht, Nahtdicke a╬\\s╬r = %.1lf mm", LINE_LEAD, stored->a_s);
             else
@@ -1462,7 +1467,7 @@ int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* stored, PrintStream* 
     r = Print_List_Text(s, "%sÜbertragungsparameter durch den Einfluss des Stützenstegfelds " G_BETA " = %.2lf\n",
                         LINE_LEAD, stored->beta);
 
-    const int plate_welds = stored->n_plates > 0 && stored->a_s > 0.01 && stored->welds_flag;
+    const int plate_welds = stored->n_plates > 0 && Weld_Check_Runs(stored->welds_flag, stored->a_s);
     if ((plate_welds || Weld_Throat_Given(stored->a_b)) && e2025 && stored->high_strength_filler) {
         Print_List_Text(s, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", LINE_LEAD);
         if (!stored->filler_user)

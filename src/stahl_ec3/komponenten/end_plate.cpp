@@ -535,6 +535,23 @@ static void _Note_Side_Distance(const EndPlateRecord* stored, PrintStream* s, in
                 std::floor(low * 10.0) / 10.0);
 }
 
+/* The T-stubs of the plate whose web welds the resistance counts: the
+   extension's row, welded to the beam flange (a_f), when the plate
+   projects beyond its first row and that row has bolts; the rows between
+   the flanges, welded to the beam web (a_w), when a row lies there. */
+static void _Welded_TStubs(const EndPlateRecord* used, int* flange, int* web)
+{
+    const int n = _Rows(used->n_rows);
+    const int overhang = used->h_pu > used->e1;
+    *flange = overhang && n > 0 && used->row_bolts[0] != 0;
+    double x[MAX_BOLT_ROWS];
+    Compute_Row_Positions(n, x, used->e1, used->p);
+    *web = 0;
+    for (int i = overhang ? 1 : 0; i < n; i++)
+        if (x[i] <= used->h_pu + used->h_b)
+            *web = 1;
+}
+
 int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
@@ -683,6 +700,14 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
                                   FIELD(gamma_M2));
     error |= Check_Choice_Range(s, msgbox, "Schweißzusatz", used->filler_index, 0, FILLER_METAL_COUNT - 1,
                                 FIELD(filler_index));
+    /* the T-stubs' welds switched on without a throat: no weld resistance
+       bounds a T-stub's, which the list and the page say */
+    int flange_welds = 0, web_welds = 0;
+    _Welded_TStubs(used, &flange_welds, &web_welds);
+    Check_Weld_Check_Runs(s, msgbox, !used->welds_ignored && flange_welds, "a╬\\f╬r", used->a_f,
+                          "Schweißnähte am Trägerflansch (Überstand)", FIELD(a_f));
+    Check_Weld_Check_Runs(s, msgbox, !used->welds_ignored && web_welds, "a╬\\w╬r", used->a_w,
+                          "Schweißnähte am Trägersteg", FIELD(a_w));
     if (!error) {
         PendingNoticeKept kept;
         _Note_Side_Distance(stored, s, msgbox);
@@ -1042,7 +1067,7 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
             Print_Steel_Plate(&rec->rib_plate, s, rec->rib_plate.b > 0.001 ? 115 : 83, info, "R");
             if (rec->c_R > 0.1)
                 Print_List_Text(s, "%sAussparung an der Rippe c╬\\R╬r = %.1lf mm\n", L, rec->c_R);
-            if (rec->a_R > 0.1)
+            if (Weld_Throat_Given(rec->a_R))
                 Print_List_Text(s, "%sSchweißnahtdicke a╬\\R╬r = %.1lf mm\n", L, rec->a_R);
             _Indent(-0.3);
         }
@@ -1050,7 +1075,7 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
 
     Print_List_Text(s, "%sSchweißnaht zwischen Stirnblech und Trägerflansch a╬\\f╬r = %.1lf mm\n", L, rec->a_f);
     Print_List_Text(s, "%sSchweißnaht zwischen Stirnblech und Trägersteg a╬\\w╬r = %.1lf mm\n", L, rec->a_w);
-    if (rec->a_f > 0.1 || rec->a_w > 0.1)
+    if (Weld_Throat_Given(rec->a_f) || Weld_Throat_Given(rec->a_w))
         Print_List_Text(s, "%sDie Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit %s berücksichtigt.\n",
                         L, rec->welds_ignored ? "nicht" : "");
 

@@ -4,6 +4,7 @@
 #include "stahl_ec3/komponenten/tstub.h"
 
 #include "platform/print_symbols.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/verdict.h"
 
 #include <cstdarg>
@@ -375,7 +376,7 @@ static int _Input_Rules(TStub* t, const TStubFields* fields, PrintStream* stream
 
     const int four = t->bolts_per_row == 4;
     const int extension = t->element_kind == TSTUB_EXTENSION;
-    const int no_stiffener = four && t->four_bolt_method == 1 && (t->second_plate.l < 0.1 || (extension && t->a_st < 0.1));
+    const int no_stiffener = four && t->four_bolt_method == 1 && (t->second_plate.l < 0.1 || (extension && !Weld_Throat_Given(t->a_st)));
     const int no_flange_length = extension && t->flange.l < 0.001;
     /* a size of 0 is the owner's to name, under its own field */
     if (no_stiffener || t->flange.t < 0.001 || no_flange_length)

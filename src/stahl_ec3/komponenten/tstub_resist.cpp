@@ -9,6 +9,7 @@
 #include "fasteners/fastener_services.h"
 #include "fasteners/weld_connection.h"
 #include "platform/print_symbols.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/verdict.h"
 
 #include <cmath>
@@ -875,7 +876,8 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
     _Governing_Resistance(&u, &d, prying, &r);
     if (u.four && d.model == 1 && (d.kind == TSTUB_END_PLATE || d.kind == TSTUB_EXTENSION))
         _Beam_Flange_Limit(&u, &d, &wt);
-    if (!t->welds_ignored && t->a_st > 0.1)
+    /* the owner's check says a weld switched on without its throat */
+    if (Weld_Check_Runs(!t->welds_ignored, t->a_st))
         _Web_Welds(&u, &d);
 
     int failed = 0;

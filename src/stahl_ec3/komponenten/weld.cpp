@@ -201,13 +201,15 @@ int Weld_Check(const WeldComponentRecord* stored, PrintStream* s, int detail, in
                             Stored_Value_Text(l_w, sizeof l_w, stored->weld.l_w));
         }
     }
-    /* the resistance per length of a fillet, slot or partial butt weld is
-       f_vw,d times its throat: with a throat of 0 the computation finds
-       none and writes why; for the page the check notes the throat */
+    /* a fillet, slot or partial butt weld carries on its throat: by the
+       simplified method f_vw,d times a, by the directional one the stresses
+       on l_w times a, which a throat of 0 leaves at 0 (a weld without
+       stress would pass). No method computes without it: an input error,
+       in the list as under the field */
     const int type = used.weld.weld_type;
     if (type == WELD_FILLET || type == WELD_SLOT || (type == WELD_BUTT && !used.weld.full_penetration))
-        Check_Positive_Input(nullptr, 0, "Nahtdicke", "a", stored->weld.a, "mm",
-                             FIELD(weld) + (long)offsetof(WeldRecord, a));
+        error |= Check_Positive_Input(s, msgbox, "Nahtdicke", "a", stored->weld.a, "mm",
+                                      FIELD(weld) + (long)offsetof(WeldRecord, a));
     if (Check_Steel_Plate(&used.plate1, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 1: ", FIELD(plate1)))
         error = 1;
     if (Check_Steel_Plate(&used.plate2, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 2: ", FIELD(plate2)))

@@ -133,3 +133,49 @@ TEST(Samples, WeldLengthNotGivenReadsAsNoneForLoadsAndResistance)
         }
     }
 }
+
+/* K23 by the directional method, both editions: fillet weld l_w 130 mm on
+   S235 plates (f_u 360, β_w 0.8), γM2 1.25, F_1,w,Ed 50 kN. f1w,d =
+   360/(0.8·1.25) = 360.0, f2w,d = 0.9·360/1.25 = 259.2 N/mm²; a 1 mm:
+   f_w,Ed = 50000/(130·1) = 384.6 N/mm², U = 384.6/259.2 = 1.484. A throat
+   of 0 bears no stress at all: an input error for either method, never a
+   stress of 0 that passes; just above 0 it is the stress of a thin weld. */
+TEST(Samples, WeldThroatOfZeroIsRefusedByEveryMethod)
+{
+    struct Case { int edition, method; const char* a; double U; };   /* U < 0: refused */
+    const Case CASES[] = {
+        {0, 1, "1.000000", 50000.0 / 130.0 / 259.2}, {1, 1, "1.000000", 50000.0 / 130.0 / 259.2},
+        {0, 1, "0.000000", -1}, {1, 1, "0.000000", -1}, {0, 1, "0.001000", -1},
+        {0, 0, "0.000000", -1}, {1, 0, "0.000000", -1},
+    };
+    const std::string weld = " 0 4.000000 0.000000 0.000000 0 0 90.000000 130.000000 1 0.000000";
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(std::string(c.a) + " edition " + std::to_string(c.edition) + " method " + std::to_string(c.method));
+        std::string inp = Sample_Input(23);
+        const size_t at = inp.find(weld + "\n");
+        ASSERT_NE(at, std::string::npos);
+        inp.replace(at, weld.size(), std::string(" 0 ") + c.a + " 0.000000 0.000000 0 0 90.000000 130.000000 1 0.000000");
+        const size_t head = inp.find(" 2\n 0 1\n");
+        ASSERT_EQ(head, 0u);
+        inp.replace(0, 8, std::string(" 2\n ") + std::to_string(c.edition) + " 1\n");
+        const size_t method = inp.find("\n 0 0 0 1\n");
+        ASSERT_NE(method, std::string::npos);
+        inp.replace(method, 10, std::string("\n 0 ") + std::to_string(c.method) + " 0 1\n");
+        int rc = -1;
+        const std::string prl = Run_Input(23, inp, &rc);
+        EXPECT_EQ(rc, 1);
+        if (c.U > 0) {
+            char verdict[128];
+            snprintf(verdict, sizeof verdict, "f\xCE\\2w,d\xCEr = 259.2 N/mm\xFD  \x88  U = %.3f  >  1", c.U);
+            EXPECT_NE(prl.find(verdict), std::string::npos) << verdict << "\n" << prl;
+            EXPECT_EQ(prl.find("> 0 erforderlich"), std::string::npos) << prl;
+        } else {
+            char line[96];
+            snprintf(line, sizeof line, "Nahtdicke a = %.1f mm, > 0 erforderlich", atof(c.a));
+            EXPECT_NE(prl.find(line), std::string::npos) << prl;
+            EXPECT_NE(prl.find("Tragf\x84higkeit nicht ermittelbar"), std::string::npos) << prl;
+            EXPECT_EQ(prl.find("Nachweis erbracht"), std::string::npos) << prl;
+            EXPECT_EQ(prl.find("U = 0.000"), std::string::npos) << prl;
+        }
+    }
+}

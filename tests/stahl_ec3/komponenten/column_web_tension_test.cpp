@@ -508,23 +508,47 @@ TEST(ColumnWebTension, PlateInContact2025CountsAtMostTheWeb)
 }
 
 /* Welds of a plate in contact govern: 2010, plate 8 x d_c 196 with fillet
-   welds a_s 4 (< 8/√2: no thicker web), welds counted, b_eff 100:
-   F_w = f_vw,d·a·l_eff = 207.85·4·100 = 83.14 kN < F = ω·8·235·100. */
+   welds, welds counted, b_eff 100, β 0 (ω 1). a_s 4 (< 8/√2: no thicker
+   web): F_w = f_vw,d·a·l_eff = 207.85·4·100 = 83.14 kN < F = 8·235·100
+   = 188.0 kN; a_s 0.11: 2.29 kN. A throat at or below 0.1 mm is not given,
+   for the rule a_s >= t_s/√2 and the welds alike: the plate counts as if
+   its welds met the rule, t_w = 8 + 0.4·8 = 11.2 mm, F = 11.2·235·100
+   = 263.2 kN, and the check says both as a condition; no heading of a weld
+   not computed. */
 TEST(ColumnWebTension, WeldsOfAPlateInContactLimitTheResistance)
 {
     EditionScope ed(EDITION_2010);
-    ColumnWebTensionRecord r = Bolted_HE280A(100);
-    r.n_plates = 1;
-    r.web_plate.t = 8;
-    r.a_s = 4;
-    r.welds_flag = 1;
-    int result = -1;
-    const std::string text = Computed(&r, DETAIL_STANDARD, &result);
-    const double F_w = F_VW_S235 * 4 * 100;
-    EXPECT_EQ(result, 0);
-    EXPECT_NEAR(r.F_t_wc_Rd, F_w, 0.5);
-    EXPECT_TRUE(Contains(text, "Tragfähigkeit der umlaufenden Schweißnaht am Stegblech:\n")) << text;
-    EXPECT_TRUE(Contains(text, "Schweißnahttragfähigkeit 1╬/.╬rF╬\\w,Rd╬r = 83.14 kN  <  ")) << text;
+    struct Case { double a_s; const char* stored; double F; };   /* stored: the throat said not given */
+    const Case CASES[] = {
+        {4.0, nullptr, F_VW_S235 * 4 * 100}, {0.11, nullptr, F_VW_S235 * 0.11 * 100},
+        {0.1, "0.1", 11.2 * 235 * 100}, {0.05, "0.05", 11.2 * 235 * 100}, {0.0, "0.0", 11.2 * 235 * 100},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.a_s);
+        EC3_NOTICE_PENDING = 0;
+        ColumnWebTensionRecord r = Bolted_HE280A(100);
+        r.beta = 0.0;
+        r.n_plates = 1;
+        r.web_plate.t = 8;
+        r.a_s = c.a_s;
+        r.welds_flag = 1;
+        Column_Web_Tension_Prepare(&r);
+        PrintCapture cap;
+        EXPECT_EQ(Column_Web_Tension_Check(&r, cap.Stream(), DETAIL_STANDARD, 0), 0);
+        End_Print_List_Text(cap.Stream());
+        const std::string checked = cap.Text();
+        int result = -1;
+        const std::string text = Computed(&r, DETAIL_STANDARD, &result);
+        EXPECT_EQ(result, 0);
+        EXPECT_NEAR(r.F_t_wc_Rd, c.F, 0.5) << text;
+        EXPECT_EQ(Contains(text, "Tragfähigkeit der umlaufenden Schweißnaht am Stegblech:\n"), !c.stored) << text;
+        EXPECT_EQ(Contains(checked, std::string("a╬\\s╬r = ") + (c.stored ? c.stored : "") +
+                                        " mm: Schweißnähte der Stegbleche nicht nachgewiesen"),
+                  c.stored != nullptr)
+            << checked;
+        EXPECT_EQ(Contains(checked, "nicht nachgewiesen"), c.stored != nullptr) << checked;
+        EC3_NOTICE_PENDING = 0;
+    }
 }
 
 /* 2025, two plates welded to the flanges only: each a welded web of its own,

@@ -8,6 +8,7 @@
 #include "base/edition.h"
 #include "stahl_ec3/komponenten/block_text.h"
 #include "stahl_ec3/komponenten/end_plate.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/verdict.h"
 #include "support/print_capture.h"
@@ -354,40 +355,65 @@ TEST(EndPlate, StiffenerBeyondTwiceMDoesNotStiffenTheRow)
 
 /* The welds of the beam web to the plate bound the row between the flanges
    with the weaker steel of plate and beam: plate S355 (f_u 490, β_w 0.9) on
-   a beam in S235 (f_u 360, β_w 0.8), a_w 2, welds counted; the row of the
-   test above at m_2 = 2.5·m, m = (280 - 8)/2 - 0.8√2·2 - 70 = 63.74 mm,
+   a beam in S235 (f_u 360, β_w 0.8), welds counted; the row of the test
+   above at m_2 = 2.5·m, m = (280 - 8)/2 - 0.8√2·a_w - 70 (63.74 mm at a_w 2),
    l_eff = 4m + 1.25e. F_T,w,Rd = 2·f_vw,d·a_w·l_eff, f_vw,d = 360/(√3·0.8·1.3)
    = 199.85 N/mm², lies below the plate's modes (mode 3, ΣF_t,Rd = 338.95 kN,
    the least of them) and governs; with the plate's steel it would be 241.8
-   N/mm². */
+   N/mm². A throat at or below 0.1 mm is not given: the weld is not computed,
+   mode 3 governs, and the check says the weld left out as a condition under
+   a_w; 0.11 mm is a (thin) weld and governs. */
 TEST(EndPlate, RowWeldsTakeTheWeakerSteelOfPlateAndBeam)
 {
     EditionScope ed(EDITION_2010);
-    const double G_M0 = 1.05, G_M2 = 1.3, a_w = 2;
-    const double m = (280 - 8) / 2.0 - LEG * a_w - 70, e = 70;
-    const double toe = 80 + 13 / 2.0 + 13 / 2.0 + LEG * 7;
-    const double l_eff = std::min(2 * M_PI * m, 4 * m + 1.25 * e);
-    const double F_w = 2 * 360 / (std::sqrt(3.0) * 0.8 * G_M2) * a_w * l_eff;
+    const double G_M0 = 1.05, G_M2 = 1.3, e = 70;
+    const double f_vw_d = 360 / (std::sqrt(3.0) * 0.8 * G_M2);
     const double sum_F_t = 2 * 0.9 * 1000 * 244.8 / G_M2;
-    ASSERT_LT(F_w, sum_F_t);
-    EndPlateRecord r = Sample_Given_Beam(600);
-    r.gamma_M0 = G_M0;
-    r.gamma_M2 = G_M2;
-    r.gamma_M7 = 1.15;
-    r.plate.material.grade_index = 2;
-    r.beam_material.grade_index = 0;
-    r.plate.l = 750;
-    r.welds_ignored = 0;
-    r.a_w = a_w;
-    r.p[0] = toe + 2.5 * m - 40;
-    int result = -1;
-    ASSERT_EQ(Checked(&r, &result), "");
-    ASSERT_EQ(result, 0);
-    const std::string text = Computed(&r, DETAIL_FULL, &result);
-    EXPECT_EQ(result, 0) << text;
-    EXPECT_DOUBLE_EQ(r.m2_row[1], 0) << text;
-    EXPECT_NEAR(r.leff_row[1], l_eff, 1e-6) << text;
-    EXPECT_NEAR(r.F_row[1], F_w, 0.01) << text;
+    const long a_w_field = (long)offsetof(EndPlateRecord, a_w);
+    struct Case { double a_w; const char* condition; };     /* condition: the stored throat said; null: computed */
+    const Case CASES[] = {{2.0, nullptr}, {0.11, nullptr}, {WELD_THROAT_NOT_GIVEN, "0.1"}, {0.0, "0.0"}};
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.a_w);
+        Clear_Input_Errors();
+        EC3_NOTICE_PENDING = 0;
+        const double m = (280 - 8) / 2.0 - LEG * c.a_w - 70;
+        const double toe = 80 + 13 / 2.0 + 13 / 2.0 + LEG * 7;
+        const double l_eff = std::min(2 * M_PI * m, 4 * m + 1.25 * e);
+        const double F_w = 2 * f_vw_d * c.a_w * l_eff;
+        EndPlateRecord r = Sample_Given_Beam(600);
+        r.gamma_M0 = G_M0;
+        r.gamma_M2 = G_M2;
+        r.gamma_M7 = 1.15;
+        r.plate.material.grade_index = 2;
+        r.beam_material.grade_index = 0;
+        r.plate.l = 750;
+        r.welds_ignored = 0;
+        r.a_w = c.a_w;
+        r.p[0] = toe + 2.5 * m - 40;
+        int result = -1;
+        const std::string checked = Checked(&r, &result);
+        ASSERT_EQ(result, 0) << checked;
+        if (c.condition) {
+            const std::string line = std::string(" a\xCE\\w\xCEr = ") + c.condition +
+                                     " mm: Schwei\xE1n\x84hte am Tr\x84gersteg nicht nachgewiesen " +
+                                     EC3_Condition_Markup() + "\n";
+            EXPECT_NE(checked.find(line), std::string::npos) << checked;
+            EXPECT_EQ(checked.find("Tr\x84gerflansch"), std::string::npos) << checked;
+            EXPECT_EQ(Input_Note_Is_Condition(a_w_field), 1);
+            EXPECT_EQ(EC3_NOTICE_PENDING, 1);
+        } else {
+            EXPECT_EQ(checked, "");
+            EXPECT_EQ(Input_Error_Text(a_w_field), nullptr);
+        }
+        const std::string text = Computed(&r, DETAIL_FULL, &result);
+        EXPECT_EQ(result, 0) << text;
+        EXPECT_DOUBLE_EQ(r.m2_row[1], 0) << text;
+        EXPECT_NEAR(r.leff_row[1], l_eff, 1e-6) << text;
+        ASSERT_LT(F_w, sum_F_t);
+        EXPECT_NEAR(r.F_row[1], c.condition ? sum_F_t : F_w, 0.01) << text;
+        EC3_NOTICE_PENDING = 0;
+    }
+    Clear_Input_Errors();
 }
 
 TEST(EndPlate, NothingComputedIsNoResult)

@@ -2,6 +2,7 @@
 #include "base/run_mode.h"
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/komponenten/tstub.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/verdict.h"
 #include "stahl_ec3/job.h"
 #include "fasteners/capture.h"
@@ -259,6 +260,23 @@ TEST_F(TStubResistTest, WeldsOfTheStubWeb)
     ASSERT_EQ(Compute_TStub_Tension_Resistance(&t, cap.Stream(), 1, 1), 0);
     EXPECT_NEAR(t.F_T_Rd, 2 * f_vw * 3 * 170, 0.01);
     EXPECT_TRUE(cap.Contains("Gesamttragfähigkeit des T-Stummelflanschs:  F\xCE\\T,Rd\xCEr = F\xCE\\T,w,Rd\xCEr")) << cap.Text();
+
+    /* across the bound of a throat not given (the owner's check says it):
+       0.11 mm is a weld and governs, 0.1 mm none */
+    for (double a : {0.11, WELD_THROAT_NOT_GIVEN}) {
+        TStub w = Row(170, 170, 30, 40);
+        Material(&w.flange.material, S235);
+        Material(&w.second_plate.material, S235);
+        w.welds_ignored = 0;
+        w.a_st = a;
+        CaptureStream thin;
+        ASSERT_EQ(Compute_TStub_Tension_Resistance(&w, thin.Stream(), 1, 1), 0);
+        EXPECT_EQ(thin.Contains("Zugtragfähigkeit der Schweißnähte"), Weld_Throat_Given(a)) << a << thin.Text();
+        TStub plate = w;                /* the same T-stub without its welds */
+        plate.welds_ignored = 1;
+        ASSERT_EQ(Compute_TStub_Tension_Resistance(&plate, nullptr, 0, 1), 0);
+        EXPECT_NEAR(w.F_T_Rd, Weld_Throat_Given(a) ? 2 * f_vw * a * 170 : plate.F_T_Rd, 0.01) << a;
+    }
 }
 
 TEST_F(TStubResistTest, LStubHalvesOnlyGivenOrExtensionStubs)

@@ -137,6 +137,12 @@ TEST(Weld, WithoutLengthTheResistanceStaysPerMetre)
             EXPECT_NEAR(r.F_w_Rd, PER_METRE * 0.11 * 0.001, 0.01);
             EXPECT_TRUE(Contains(text, "statisch nicht wirksam")) << text;
             EXPECT_FALSE(Contains(text, "keine Nahtl\x84nge")) << text;
+            /* a length read as given is never shown as the bound, 0.1 */
+            PrintCapture input;
+            Weld_Print_Input(&r, input.Stream(), 0);
+            End_Print_List_Text(input.Stream());
+            EXPECT_TRUE(Contains(input.Text(), "Nahtl\x84nge l\xCE\\w\xCEr = 0.11 mm (voll ausgef\x81hrt)"))
+                << input.Text();
         }
         EC3_NOTICE_PENDING = 0;
     }
