@@ -220,19 +220,12 @@ PENDING = {
     # stahl_ec3/komponenten/column_flange_welded.cpp
     ("stahl_ec3/komponenten/column_flange_welded.cpp", "Compute_Welded_Flange_Beff", "a>0.1"): (1, PENDING_REASON),
     # stahl_ec3/komponenten/column_web_tension.cpp
-    ("stahl_ec3/komponenten/column_web_tension.cpp", "Column_Web_Tension_In_Use", "used->a_s>0.01"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_web_tension.cpp", "_Plate_Throat_Unchecked", "used->a_s<0.01"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_web_tension.cpp", "Column_Web_Tension_Check", "used.a_s>0.01"): (2, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_web_tension.cpp", "Column_Web_Tension_Check", "used.a_st>0.01"): (1, PENDING_REASON),
     ("stahl_ec3/komponenten/column_web_tension.cpp", "Compute_Beff_Web_Tension", "e_end>0.001"): (1, PENDING_REASON),
     ("stahl_ec3/komponenten/column_web_tension.cpp", "Compute_Beff_Web_Tension", "e_end<0.1"): (1, PENDING_REASON),
     ("stahl_ec3/komponenten/column_web_tension.cpp", "Compute_Beff_Web_Tension", "a>0.1"): (1, PENDING_REASON),
     ("stahl_ec3/komponenten/column_web_tension.cpp", "Compute_Beff_Web_Tension", "e_end>0.1"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_web_tension.cpp", "_Plate_Web_Thickness", "a_s>0.01"): (1, PENDING_REASON),
     ("stahl_ec3/komponenten/column_web_tension.cpp", "_Plate_Not_In_Contact", "a>0.1"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_web_tension.cpp", "Column_Web_Tension_Print_Input", "stored->a_s>0.1"): (1, PENDING_REASON),
     ("stahl_ec3/komponenten/column_web_tension.cpp", "Column_Web_Tension_Print_Input", "stored->a_st>0.1"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_web_tension.cpp", "Column_Web_Tension_Print_Input", "stored->a_s>0.01"): (1, PENDING_REASON),
     ("stahl_ec3/komponenten/column_web_tension.cpp", "Column_Web_Tension_Print_Input", "stored->a_st>0.01"): (1, PENDING_REASON),
     # stahl_ec3/komponenten/end_plate.cpp
     ("stahl_ec3/komponenten/end_plate.cpp", "_Row_End_Field", "used->e1>=0.01"): (1, PENDING_REASON),
@@ -240,9 +233,6 @@ PENDING = {
     ("stahl_ec3/komponenten/end_plate.cpp", "End_Plate_In_Use", "used->a_f2<0.001"): (1, PENDING_REASON),
     ("stahl_ec3/komponenten/end_plate.cpp", "_Note_Side_Distance", "stored->e2<=0.1"): (1, PENDING_REASON),
     ("stahl_ec3/komponenten/end_plate.cpp", "End_Plate_Check", "used->e1>0"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/end_plate.cpp", "End_Plate_Print_Input", "rec->a_R>0.1"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/end_plate.cpp", "End_Plate_Print_Input", "rec->a_f>0.1"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/end_plate.cpp", "End_Plate_Print_Input", "rec->a_w>0.1"): (1, PENDING_REASON),
     ("stahl_ec3/komponenten/end_plate.cpp", "End_Plate_Print_Input", "rec->a_f>0.01"): (1, PENDING_REASON),
     ("stahl_ec3/komponenten/end_plate.cpp", "End_Plate_Print_Input", "rec->a_w>0.01"): (1, PENDING_REASON),
     ("stahl_ec3/komponenten/end_plate.cpp", "End_Plate_Print_Input", "rec->a_R>0.01"): (1, PENDING_REASON),
@@ -267,7 +257,6 @@ PENDING = {
     ("stahl_ec3/komponenten/tstub.cpp", "Compute_TStub_E_Min", "fabs(e_min)<0.001"): (1, PENDING_REASON),
     ("stahl_ec3/komponenten/tstub.cpp", "Compute_TStub_E_Min", "e_min<0.001"): (1, PENDING_REASON),
     ("stahl_ec3/komponenten/tstub.cpp", "_Distance_Rules", "t->e1>0.001"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/tstub.cpp", "_Input_Rules", "t->a_st<0.1"): (1, PENDING_REASON),
     # stahl_ec3/komponenten/tstub_alpha.cpp
     ("stahl_ec3/komponenten/tstub_alpha.cpp", "Compute_Alpha_Stiffened_Flange", "e<0.001"): (1, PENDING_REASON),
     # stahl_ec3/komponenten/tstub_leff.cpp
@@ -277,7 +266,6 @@ PENDING = {
     ("stahl_ec3/komponenten/tstub_leff.cpp", "Compute_Leff_End_Plate", "lp->e1>0.1"): (1, PENDING_REASON),
     # stahl_ec3/komponenten/tstub_resist.cpp
     ("stahl_ec3/komponenten/tstub_resist.cpp", "_Take_Dimensions", "e_min<0.001"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/tstub_resist.cpp", "Compute_TStub_Tension_Resistance", "t->a_st>0.1"): (1, PENDING_REASON),
     # stahl_ec3/komponenten/weld.cpp
     ("stahl_ec3/komponenten/weld.cpp", "_Compute", "c.a_req>0.001"): (1, PENDING_REASON),
     ("stahl_ec3/komponenten/weld.cpp", "_Compute", "w->a>0.001"): (1, PENDING_REASON),
@@ -292,7 +280,6 @@ PENDING = {
     ("fasteners/weld_geometry.cpp", "_Check_Partial_Butt_Throat", "weld->a<0.1"): (1, PENDING_REASON),
     ("fasteners/weld_geometry.cpp", "Check_Weld_Geometry", "weld->a>=0.1"): (1, PENDING_REASON),
     # fasteners/weld_record.cpp
-    ("fasteners/weld_record.cpp", "Calc_Weld_Effective_Length", "weld->l_w<=0.001"): (1, PENDING_REASON),
 }
 
 
