@@ -45,8 +45,16 @@ int   Host_Absolute_Path(const char* path, char* out, int size);
 long long Host_File_Mtime(const char* path);
 /* Creates a new unique file folder/prefixXXXXXX (mkstemp), closes it and
    keeps it; the name goes into out. 0 on success. A null or empty folder
-   takes the system's temporary folder. */
+   takes the system's temporary folder. The file is the user's alone
+   (0600): what is written into it may be read by no other user of a
+   shared TEMP. */
 int   Host_Make_Temp_File(const char* folder, const char* prefix, char* out, int size);
+/* Opens for writing, emptied, a file that the run made itself exclusively
+   (Host_Make_Temp_File, mkstemps) in a folder other users may write: no
+   link is followed and nothing is created; only a regular file of this
+   user with no other name and no permission for others is opened, and it
+   keeps its mode. Null otherwise. */
+FILE* Host_Open_Own_File(const char* path);
 
 /* Whether this run may replace (or remove) the file that path names,
    through symbolic links: HOST_MAY_REPLACE, or why not. A read-only mode

@@ -371,17 +371,37 @@ static int _List_Is_Own(const HostFileId& own)
     return Host_File_Id(LIST.target, &now) && now == own;
 }
 
-/* The run's last copy in TEMP and its PDF: the next copy takes its place,
-   and none stays when the run ends (a page's end, a signal's). */
+/* The run's last copy in TEMP: the next copy takes its place, and none
+   stays when the run ends (a page's end, a signal's). It has no PDF beside
+   it (the viewer's PDF is a copy of its own), and no name beside it is
+   touched: in TEMP such a name may be another user's. */
 static void _Remove_Aside_Copy(void)
 {
     if (!LIST.aside[0])
         return;
-    char pdf[sizeof LIST.aside + 8];
-    snprintf(pdf, sizeof pdf, "%s.pdf", LIST.aside);
     Host_Remove(LIST.aside);
-    Host_Remove(pdf);
     LIST.aside[0] = '\0';
+}
+
+/* The page's list (from) copied into the file aside that the run made
+   exclusively in TEMP, in place: no other name comes between, and the copy
+   keeps the owner-only permissions it was made with. 1 copied. */
+static int _Copy_Into_Own(const char* from, const char* aside)
+{
+    FILE* in = Host_Fopen(from, "rb");
+    FILE* out = in ? Host_Open_Own_File(aside) : nullptr;
+    int copied = out != nullptr;
+    char block[8192];
+    size_t n;
+    while (copied && (n = fread(block, 1, sizeof block, in)) > 0)
+        copied = fwrite(block, 1, n, out) == n;
+    if (in && ferror(in))
+        copied = 0;                     /* a copy cut short is no copy */
+    if (out && fclose(out) != 0)
+        copied = 0;
+    if (in)
+        fclose(in);
+    return copied;
 }
 
 /* Where no mark can be made beside the item, the page's list does not go
@@ -395,10 +415,10 @@ static int _Page_List_Aside(const char* path, int error)
     snprintf(name, sizeof name, "Vorschau_%.40s_", id);
     for (char* c = name; *c; c++)
         if (*c == '.')
-            *c = '_';                   /* the viewer names the PDF after the last dot */
+            *c = '_';                   /* the copy carries no extension of the list's */
     const int object = _Mark_Path(mark, sizeof mark) ? Host_Object_At(mark) : HOST_NO_OBJECT;
     const int made = Host_Make_Temp_File(KWVGetEnv("TEMP"), name, aside, sizeof aside) == 0;
-    const int copied = made && KWVCopyFile(LIST.temp, aside, 0) == 1;
+    const int copied = made && _Copy_Into_Own(LIST.temp, aside);
     Host_Remove(LIST.temp);
     LIST.temp[0] = '\0';
     LIST.mark_made_for_page = 0;

@@ -270,3 +270,86 @@ TEST_F(Viewer, APrintCopyThatCannotBeMadeSaysWhatHappened)
     EXPECT_EQ(Without_Dates(Read_Bytes(dir + "/printed.pdf")), Without_Dates(Read_Bytes(check)))
         << "the PDF removed meanwhile: not printed";
 }
+
+/* What the viewer writes in TEMP, a folder other users may list and write,
+   is its own: each copy is made exclusively and is the user's alone (0600,
+   also under umask 022) from its creation to the program it is handed
+   to, and a list that stands in TEMP (a page's list put aside) gets no PDF
+   beside it: a link or a file of that name stays as it is, link target and
+   all, and the copy is shown, printed and named. */
+TEST_F(Viewer, WhatTheViewerWritesInTempIsItsOwn)
+{
+    enum Object { NONE, LINK_TO_FILE, FILE_ };
+    struct TempRoad {
+        const char* name;
+        bool in_temp;           /* the list stands in TEMP */
+        Object object;          /* what stands at <list>.pdf */
+        bool print;
+    };
+    const TempRoad ROADS[] = {
+        {"print of a list beside its item", false, NONE, true},
+        {"preview of a list in TEMP", true, NONE, false},
+        {"preview, a link at its PDF's name", true, LINK_TO_FILE, false},
+        {"preview, a file at its PDF's name", true, FILE_, false},
+        {"print, a link at its PDF's name", true, LINK_TO_FILE, true},
+    };
+    const std::string temp = dir + "/temp", target = dir + "/wichtig.txt";
+    ASSERT_EQ(mkdir(temp.c_str(), 01777), 0);
+    kwvtest::Set_Env("TEMP", temp.c_str());
+    /* the print program notes the mode of the copy it gets */
+    std::ofstream(dir + "/print.sh") << "#!/bin/sh\nd=$(dirname \"$0\")\nfor a; do last=$a; done\n"
+                                        "stat -c %a \"$last\" >\"$d/mode.txt\"\ncp \"$last\" \"$d/printed.pdf\"\n";
+    ASSERT_EQ(chmod((dir + "/print.sh").c_str(), 0755), 0);
+    kwvtest::Set_Env("KWV_PRINT_COMMAND", (dir + "/print.sh").c_str());
+    const mode_t mask = umask(022);
+    int n = 0;
+    for (const TempRoad& r : ROADS) {
+        SCOPED_TRACE(r.name);
+        const std::string list = r.in_temp ? temp + "/Vorschau_ABCD_03_PRL_ab12C" + std::to_string(n++)
+                                           : dir + "/ABCD_03.PRL";
+        if (r.in_temp)
+            std::ofstream(list, std::ios::binary) << Read_Bytes(dir + "/ABCD_03.PRL");
+        const std::string named = list + ".pdf";
+        std::ofstream(target) << "eigene Notiz";
+        if (r.object == LINK_TO_FILE) {
+            ASSERT_EQ(symlink(target.c_str(), named.c_str()), 0);
+        }
+        if (r.object == FILE_)
+            std::ofstream(named) << "eigene Datei";
+        std::remove((dir + "/mode.txt").c_str());
+        std::remove((dir + "/printed.pdf").c_str());
+        int rc = -1;
+        const std::string out = Captured_Stdout(r.print ? Quick_PRL_Print : Quick_PRL_View, "ABCD", list.c_str(), &rc);
+        EXPECT_EQ(rc, 0);
+        if (r.print) {
+            EXPECT_EQ(out, "");
+            EXPECT_EQ(Read_Bytes(dir + "/mode.txt"), "600\n");
+            EXPECT_EQ(Read_Bytes(dir + "/printed.pdf").rfind("%PDF", 0), 0u) << "nothing printed";
+        } else {
+            const std::string copy = out.substr(5, out.size() - 6);
+            EXPECT_EQ(out.rfind("PDF: " + temp + "/KWV_Vorschau_", 0), 0u) << out;
+            struct stat st;
+            ASSERT_EQ(lstat(copy.c_str(), &st), 0) << copy;
+            EXPECT_TRUE(S_ISREG(st.st_mode));
+            EXPECT_EQ(st.st_mode & 0777, 0600u);
+            EXPECT_EQ(Read_Bytes(copy).rfind("%PDF", 0), 0u) << "nothing shown";
+            std::remove(copy.c_str());
+        }
+        EXPECT_EQ(Read_Bytes(target), "eigene Notiz") << "written through the link";
+        struct stat st;
+        if (r.object == NONE && r.in_temp) {
+            EXPECT_NE(lstat(named.c_str(), &st), 0) << "a PDF beside the list in TEMP";
+        } else if (r.object == LINK_TO_FILE) {
+            char to[4096];
+            const ssize_t len = readlink(named.c_str(), to, sizeof to - 1);
+            ASSERT_GT(len, 0) << "the link went";
+            EXPECT_EQ(std::string(to, (size_t)len), target);
+        } else if (r.object == FILE_) {
+            EXPECT_EQ(Read_Bytes(named), "eigene Datei");
+        }
+        std::remove(named.c_str());
+        if (r.in_temp)
+            std::remove(list.c_str());
+    }
+    umask(mask);
+}

@@ -600,6 +600,7 @@ TEST_F(LeaveRoads, AnObjectNamedLikeTheMarkIsLeftAlone)
         {"link to a file elsewhere", LINK_TO_FILE, "eine Verkn\x81pfung"},
     };
     int n = 0;
+    const mode_t mask = umask(022);     /* the usual one: a plain file is 0644 */
     for (const MarkObject& o : OBJECTS) {
         SCOPED_TRACE(o.name);
         const std::string folder = dir + "/object" + std::to_string(n++), elsewhere = folder + "_elsewhere";
@@ -626,8 +627,10 @@ TEST_F(LeaveRoads, AnObjectNamedLikeTheMarkIsLeftAlone)
         EXPECT_EQ(shown.rfind(temp + "/Vorschau_K15_01_PRL_", 0), 0u) << shown;
         EXPECT_EQ(Plate_Line(Read_File_Bytes(shown)).rfind("Dicke t\xCE\\ep\xCEr = 25.0 mm,", 0), 0u)
             << "the preview of the page";
+        EXPECT_EQ(fs::status(shown).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
+            << "the page's values readable by others in TEMP";
+        EXPECT_FALSE(fs::exists(fs::symlink_status(shown + ".pdf"))) << "a PDF beside the copy in TEMP";
         fs::remove(shown);
-        fs::remove(shown + ".pdf");
         EXPECT_TRUE(Read_File_Bytes(folder + "/K15_01.PRL") == Batch_List(folder));
         EXPECT_EQ(Session(folder, LEAVE_NO_SAVE, false), 0) << "taken for a mark";
 
@@ -643,6 +646,7 @@ TEST_F(LeaveRoads, AnObjectNamedLikeTheMarkIsLeftAlone)
             }
         }
     }
+    umask(mask);
 }
 
 /* A batch run of the item while its page writes a list of unsaved values
@@ -1055,7 +1059,12 @@ TEST_F(LeaveRoads, APreviewWhoseMarkWasTakenAwayGoesToTempUntilThePageEnds)
                              "gleich wieder entfernt; die Druckliste bleibt, die Vorschau steht in " + temp +
                              "/Vorschau_K15_01_PRL_";
     EXPECT_EQ(said.rfind(line, 0), 0u) << said;
-    EXPECT_TRUE(fs::is_empty(temp)) << "a preview's copy stays in TEMP";
+    /* what stays is the viewer's copy of the PDF (a viewer opens it when it
+       will), the user's alone */
+    for (const fs::directory_entry& e : fs::directory_iterator(temp)) {
+        EXPECT_EQ(e.path().filename().string().rfind("KWV_Vorschau_", 0), 0u) << "a preview's copy stays in TEMP";
+        EXPECT_EQ(e.status().permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    }
 }
 
 /* A folder whose sync fails after a rename (EIO): the file stands, not
@@ -1113,7 +1122,6 @@ TEST_F(LeaveRoads, AFolderThatCannotBeSyncedIsSaidAsWrittenOnEveryRoad)
         if (r.shown == TEMP_COPY) {
             EXPECT_NE(calls[0].path.find("/Vorschau_K15_01_PRL_"), std::string::npos) << calls[0].path;
             fs::remove(calls[0].path);
-            fs::remove(calls[0].path + ".pdf");
         }
         const std::string input = Read_File_Bytes(folder + "/K15_01.INP");
         EXPECT_EQ(input != Read_File_Bytes((examples / "K15_01.INP").string()), r.saved);
