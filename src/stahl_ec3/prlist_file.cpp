@@ -36,9 +36,11 @@ struct ListWrite {
     FILE* own;                  /* the page's last list beside the item, kept open
                                    from before it went in: what its preview and
                                    print show, whatever run replaces it meanwhile */
-    char aside[4096];           /* the run's last copy in TEMP, removed with its
-                                   PDF by the next one and when the run ends */
+    char aside[4096];           /* the run's last copy in TEMP, removed by the
+                                   next one and when the run ends */
     int aside_removal_set;      /* 1 once the removal at the run's end is registered */
+    char not_written[4400];     /* the line of the run's last list of the file
+                                   that could not be written; empty once one is */
 };
 
 static ListWrite LIST;
@@ -264,11 +266,47 @@ static void _Discard_Print_List(const char* path, const char* reason)
     const char* why = result > 0 ? _Why_Kept(result, exists)
                     : result < 0 ? "die alte Druckliste konnte nicht entfernt werden"
                     : link ? removed_link : nullptr;
-    fprintf(stderr, "Druckliste %s nicht geschrieben: %s%s%s\n", path, reason ? reason : "",
-            reason && why ? "; " : "", why ? why : "");
+    snprintf(LIST.not_written, sizeof LIST.not_written, "Druckliste %s nicht geschrieben: %s%s%s", path,
+             reason ? reason : "", reason && why ? "; " : "", why ? why : "");
+    fprintf(stderr, "%s\n", LIST.not_written);
     fflush(stderr);
     if (result == 0)
         _Set_Aside_PDF(path, 1);
+}
+
+/* The list of the file could not be written (a full disk, a file that
+   cannot be made). Where the list standing is marked (the page's list of
+   unsaved values) it stays with its mark, and with its PDF: the mark says
+   that it is not the list of the input file, and any later run of the item
+   writes that one; removed, it would leave the item with no list at all.
+   An unmarked list, which would pass for the file's, goes. */
+static void _File_List_Not_Written(const char* reason)
+{
+    char path[KWV_PATH_MAX + 1];
+    if (!Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path)) {
+        Discard_Print_List(reason);
+        return;
+    }
+    const int lock = Host_Lock_Folder_Of(path);
+    if (Print_List_Marked() && Host_Object_At(path) == HOST_REGULAR_FILE) {
+        char mark[KWV_PATH_MAX + 16];
+        _Mark_Path(mark, sizeof mark);
+        const char* name = strrchr(mark, '/') ? strrchr(mark, '/') + 1 : mark;
+        snprintf(LIST.not_written, sizeof LIST.not_written,
+                 "Druckliste %s nicht geschrieben: %s; die Druckliste der Seite bleibt mit der Markierung %s, "
+                 "sie ist nicht die der Eingabedatei", path, reason, name);
+        fprintf(stderr, "%s\n", LIST.not_written);
+        fflush(stderr);
+    } else {
+        _Discard_Print_List(path, reason);
+        Unmark_Print_List();
+    }
+    Host_Unlock_Folder(lock);
+}
+
+const char* Print_List_Not_Written_Line(void)
+{
+    return LIST.not_written;
 }
 
 /* The list and the mark go together: a page that puts its list in place
@@ -321,6 +359,7 @@ PrintStream* Begin_Print_List_File(void)
     PrintStream* s = nullptr;
     LIST.temp[0] = '\0';
     LIST.mark_made_for_page = 0;
+    LIST.not_written[0] = '\0';
     if (!Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path))
         return nullptr;
     LIST.shown[0] = '\0';
@@ -345,7 +384,7 @@ PrintStream* Begin_Print_List_File(void)
         if (LIST.from_page)
             _Page_List_Not_Written(path, "die Datei kann nicht angelegt werden");
         else
-            Discard_Print_List("die Datei kann nicht angelegt werden");
+            _File_List_Not_Written("die Datei kann nicht angelegt werden");
         return nullptr;
     }
     LIST.open = s;
@@ -554,7 +593,7 @@ static int _Close_File_List(const char* path, int failed)
         failed = !Host_File_Id(LIST.temp, &own);
     if (failed) {
         Host_Remove(LIST.temp);
-        Discard_Print_List("Schreibfehler");
+        _File_List_Not_Written("Schreibfehler");
         return 1;
     }
     const int lock = Host_Lock_Folder_Of(path);
@@ -585,7 +624,7 @@ static int _Close_File_List(const char* path, int failed)
     Host_Unlock_Folder(lock);
     if (replaced == -1) {
         Host_Remove(LIST.temp);
-        Discard_Print_List("Schreibfehler");
+        _File_List_Not_Written("Schreibfehler");
         return 1;
     }
     Host_Kill_Point("list");

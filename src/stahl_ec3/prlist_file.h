@@ -66,6 +66,11 @@ int  Mark_Print_List(void);
 int  Mark_Print_List_Again(void);
 int  Print_List_Marked(void);
 void Unmark_Print_List(void);
+/* The line said when the run's last list of the input file could not be
+   written ("Druckliste ... nicht geschrieben: ..."), which also says what
+   became of the list standing (a marked list of the page's values stays
+   with its mark); empty when it was written. */
+const char* Print_List_Not_Written_Line(void);
 /* Removes the page's list of a new item (no input file), its PDF and the
    mark. */
 void Remove_Page_Print_List(void);

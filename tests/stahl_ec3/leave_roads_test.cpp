@@ -1067,6 +1067,46 @@ TEST_F(LeaveRoads, APreviewWhoseMarkWasTakenAwayGoesToTempUntilThePageEnds)
     }
 }
 
+/* A disk nearly full after a preview: leaving without a save cannot write
+   the list of the file. The page's list stays with its mark (removed, it
+   would leave the item with no list at all), one box says so besides the
+   line, and the next run that can write writes the list of the file. */
+static void Fail_List_Writes()
+{
+    kwvtest::Fail_Writes_To("K15_01.PRL");
+}
+
+TEST_F(LeaveRoads, AListThatCannotBeWrittenAtTheLeaveKeepsThePagesMarkedList)
+{
+    const std::string folder = dir + "/full_at_leave";
+    K15_Folder(folder);
+    Host();
+    /* the disk fills once the preview's list stands */
+    kwvtest::At_Kill_Point("list", Fail_List_Writes);
+    fs::current_path(folder);
+    kwvtest::Push_Script(TYPE_T_EP_25 + PREVIEW + LEAVE_NO_SAVE + BOX_OK);
+    char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0";
+    char* argv[] = {a0, a1, a2, a3, a4, nullptr};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Stahl_EC3_Main(5, argv), 1);
+    const std::string said = File_Lines(testing::internal::GetCapturedStderr());
+    Drop_Loads();
+    fs::current_path(dir);
+    const std::string line = "Druckliste K15_01.PRL nicht geschrieben: Schreibfehler; die Druckliste der Seite bleibt "
+                             "mit der Markierung K15_01.PRL.offen, sie ist nicht die der Eingabedatei";
+    EXPECT_EQ(said, line + "\n");
+    int boxes = 0;
+    for (const kwvtest::MessageRecord& m : kwvtest::Messages())
+        boxes += m.lines.size() == 1 && m.lines[0] == line + ".";
+    EXPECT_EQ(boxes, 1) << "one box says it";
+    EXPECT_EQ(Plate_Line(Read_File_Bytes(folder + "/K15_01.PRL")).rfind("Dicke t\xCE\\ep\xCEr = 25.0 mm,", 0), 0u)
+        << "the page's list went";
+    EXPECT_TRUE(fs::is_regular_file(folder + "/K15_01.PRL.offen")) << "the page's list unmarked";
+    EXPECT_EQ(Session(folder, LEAVE_NO_SAVE, false), 1);
+    EXPECT_TRUE(Read_File_Bytes(folder + "/K15_01.PRL") == Batch_List(folder)) << "the file's list is not written";
+    EXPECT_FALSE(fs::exists(folder + "/K15_01.PRL.offen"));
+}
+
 /* A folder whose sync fails after a rename (EIO): the file stands, not
    known to be on the disk. Every road says so alike ("geschrieben, aber
    nicht sicher"), none says "Schreibfehler", and a written list is shown.
