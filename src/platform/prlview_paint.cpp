@@ -258,8 +258,7 @@ void _Close_PDF(cairo_surface_t* pdf, PdfSink& sink, const char* temp, const cha
     errno = 0;
     if (sink.error != 0)
         return;
-    if (prl_path)
-        Host_Kill_Point("pdf made");
+    Host_Kill_Point(prl_path ? "pdf made" : "own pdf made");
     if (temp)
         _Put_In(sink, temp, target, prl_path, read);
 }

@@ -11,10 +11,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/prlview.h"
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
+
+namespace fs = std::filesystem;
 
 static std::string Read_Bytes(const std::string& path)
 {
@@ -271,6 +274,21 @@ TEST_F(Viewer, APrintCopyThatCannotBeMadeSaysWhatHappened)
         << "the PDF removed meanwhile: not printed";
 }
 
+/* The viewer's files in TEMP that others may read, noted while its PDF is
+   written (the list and the files the test put there are not its own). */
+static std::string TEMP_SEEN;
+static std::vector<std::string> READABLE_BY_OTHERS;
+
+static void Note_Readable_By_Others()
+{
+    for (const fs::directory_entry& e : fs::directory_iterator(TEMP_SEEN)) {
+        struct stat st;
+        if (e.path().filename().string().rfind("KWV_", 0) == 0 && lstat(e.path().c_str(), &st) == 0
+            && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0)
+            READABLE_BY_OTHERS.push_back(e.path().filename().string());
+    }
+}
+
 /* What the viewer writes in TEMP, a folder other users may list and write,
    is its own: each copy is made exclusively and is the user's alone (0600,
    also under umask 022) from its creation to the program it is handed
@@ -302,9 +320,12 @@ TEST_F(Viewer, WhatTheViewerWritesInTempIsItsOwn)
     ASSERT_EQ(chmod((dir + "/print.sh").c_str(), 0755), 0);
     kwvtest::Set_Env("KWV_PRINT_COMMAND", (dir + "/print.sh").c_str());
     const mode_t mask = umask(022);
+    TEMP_SEEN = temp;
+    kwvtest::At_Kill_Point("own pdf made", Note_Readable_By_Others);
     int n = 0;
     for (const TempRoad& r : ROADS) {
         SCOPED_TRACE(r.name);
+        READABLE_BY_OTHERS.clear();
         const std::string list = r.in_temp ? temp + "/Vorschau_ABCD_03_PRL_ab12C" + std::to_string(n++)
                                            : dir + "/ABCD_03.PRL";
         if (r.in_temp)
@@ -335,6 +356,7 @@ TEST_F(Viewer, WhatTheViewerWritesInTempIsItsOwn)
             EXPECT_EQ(Read_Bytes(copy).rfind("%PDF", 0), 0u) << "nothing shown";
             std::remove(copy.c_str());
         }
+        EXPECT_EQ(READABLE_BY_OTHERS, std::vector<std::string>()) << "while the PDF was written";
         EXPECT_EQ(Read_Bytes(target), "eigene Notiz") << "written through the link";
         struct stat st;
         if (r.object == NONE && r.in_temp) {
@@ -351,5 +373,6 @@ TEST_F(Viewer, WhatTheViewerWritesInTempIsItsOwn)
         if (r.in_temp)
             std::remove(list.c_str());
     }
+    kwvtest::At_Kill_Point(nullptr, nullptr);
     umask(mask);
 }
