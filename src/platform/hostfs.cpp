@@ -999,7 +999,7 @@ int Host_Lock_Folder_Of(const char* path)
                   Path_Text(folder.c_str()).c_str(), why);
     std::fputs(line, stderr);
     std::fflush(stderr);
-    return -1;
+    return HOST_LOCK_NOT_TAKEN;
 }
 
 void Host_Unlock_Folder(int handle)

@@ -199,13 +199,17 @@ void  Host_File_Stamp(const char* path, HostFileStamp* stamp);
    run goes on without). A lock another run holds is waited for at most
    HOST_LOCK_WAIT_SECONDS, and not once the run's end is asked (SIGTERM,
    SIGINT, SIGHUP), also on the road by which it then ends: then one line
-   on standard error names the folder whose lock was not taken, and the run
-   goes on as on a file system without locks (-1), where every list that
-   goes in is checked against the input file and the PDF against its list.
+   on standard error names the folder whose lock was not taken (held by
+   another user: said as such), and the run goes on as on a file system
+   without locks (HOST_LOCK_NOT_TAKEN), where every list that goes in is
+   checked against the input file and the PDF against its list; a mark is
+   then not taken away, as the holder may stand between its mark and its
+   list.
    A run that holds the lock past another's bound (stopped in its locked
    steps) therefore looks again, once it goes on, at what it decided under
    the lock before it acts on it. */
 #define HOST_LOCK_WAIT_SECONDS 10
+#define HOST_LOCK_NOT_TAKEN (-2)
 int   Host_Lock_Folder_Of(const char* path);
 void  Host_Unlock_Folder(int handle);
 /* The file a symbolic link at path points to, in the end (into out); false

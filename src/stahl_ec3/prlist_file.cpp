@@ -552,7 +552,10 @@ static void _Settle_Mark(const char* path, const HostFileId& own, int may_unmark
                     Path_Text(path).c_str());
             fflush(stderr);
         }
-    } else if (may_unmark) {
+    } else if (may_unmark && lock != HOST_LOCK_NOT_TAKEN) {
+        /* a lock another run holds past the bound may be a batch run's
+           between the mark it made and the rename of its list (of an input
+           replaced since): the mark stays for the next run of the item */
         Unmark_Print_List();
         Host_Kill_Point("unmarked");
         /* what was decided holds only in a lock taken: one gone on without
@@ -619,6 +622,7 @@ static int _Close_File_List(const char* path, int failed)
        input is seen to be the one read (_Settle_Mark). A mark that cannot
        be made leaves the comparisons above as the guard */
     _Make_Mark(0);
+    Host_Kill_Point("list marked");
     const int replaced = Host_End_Replace(LIST.temp, LIST.target);
     const int sync_error = errno;
     Host_Unlock_Folder(lock);

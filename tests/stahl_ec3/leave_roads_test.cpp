@@ -349,8 +349,10 @@ const AbnormalRoad ABNORMAL[] = {
     {"preview while a batch run ends, killed as its list lands", TYPE_T_EP_25 + PREVIEW, "list", nullptr,
      PDF_OF_LIST, false, -1, 1, true, false, nullptr, nullptr, nullptr, nullptr, "list complete"},
     /* the page ends at once, as the user asked, and leaves the list of the
-       file all the same (the time limit of the test catches a wait) */
-    {"SIGTERM while another run holds the folder's lock", TERM, nullptr, nullptr, PDF_OF_LIST, false, 1, 0, false,
+       file all the same (the time limit of the test catches a wait); the
+       mark stays, as the lock's holder may stand between its own mark and
+       its list, and the next run writes the list again */
+    {"SIGTERM while another run holds the folder's lock", TERM, nullptr, nullptr, PDF_OF_LIST, false, 1, 1, true,
      true, LOCK_NOT_WAITED_FOR_LINES, nullptr, nullptr, nullptr, nullptr, true},
 };
 
@@ -980,6 +982,9 @@ const HeldRoad HELD_ROADS[] = {
     /* after its last comparison of the input: the page's list and its
        taking away of the mark land while it stands there */
     {"a batch run held at its rename", true, "list checked", "list"},
+    /* between its mark and its rename: the page that went on without the
+       lock leaves the mark, which its own list would otherwise take away */
+    {"a batch run held between its mark and its rename", true, "list marked", "list"},
 };
 
 }
