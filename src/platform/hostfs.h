@@ -209,7 +209,7 @@ void  Host_File_Stamp(const char* path, HostFileStamp* stamp);
    steps) therefore looks again, once it goes on, at what it decided under
    the lock before it acts on it. */
 #define HOST_LOCK_WAIT_SECONDS 10
-#define HOST_LOCK_NOT_TAKEN (-2)
+#define HOST_LOCK_NOT_TAKEN (-3)
 int   Host_Lock_Folder_Of(const char* path);
 void  Host_Unlock_Folder(int handle);
 /* The file a symbolic link at path points to, in the end (into out); false

@@ -621,14 +621,19 @@ static int _Close_File_List(const char* path, int failed)
        rename must leave this list marked; the mark goes only once the
        input is seen to be the one read (_Settle_Mark). A mark that cannot
        be made leaves the comparisons above as the guard */
-    _Make_Mark(0);
+    const int marked_here = _Make_Mark(0) == 1;
     Host_Kill_Point("list marked");
     const int replaced = Host_End_Replace(LIST.temp, LIST.target);
     const int sync_error = errno;
     Host_Unlock_Folder(lock);
     if (replaced == -1) {
         Host_Remove(LIST.temp);
-        _File_List_Not_Written("Schreibfehler");
+        /* a list that stood unmarked until this run marked it would pass
+           for the file's once its mark went: it goes */
+        if (marked_here)
+            Discard_Print_List("Schreibfehler");
+        else
+            _File_List_Not_Written("Schreibfehler");
         return 1;
     }
     Host_Kill_Point("list");
