@@ -142,17 +142,6 @@ void _Remove_Left_Copies()
     ::closedir(d);
 }
 
-/* Whether the file at the mapped path stands in the folder of TEMP itself,
-   which other users may write. */
-bool _In_Temp(const std::string& mapped)
-{
-    const size_t slash = mapped.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string(".") : mapped.substr(0, slash == 0 ? 1 : slash);
-    struct stat in, temp;
-    return ::stat(folder.c_str(), &in) == 0 && ::stat(_Temp_Folder().c_str(), &temp) == 0 && in.st_dev == temp.st_dev
-           && in.st_ino == temp.st_ino;
-}
-
 /* A new file of a program's own in TEMP (prefix), for its copy of the PDF:
    its path, or empty when none can be made; *why then holds the line that
    says why (TEMP missing, no folder, not writable), begun with what. */
@@ -267,8 +256,10 @@ int _Render_Beside(const char* path, const char* mapped, FILE* list, ListPdf* ou
    at path meanwhile, the copy is still of the caller's list and one line
    says that the PDF beside it is not. Without it, the list that stands at
    path is the one asked for, and its PDF is made again of the list that
-   stands when a run replaces it meanwhile. */
-int _Render(const char* what, const char* prefix, const char* path, FILE* list, ListPdf* out, std::string* why)
+   stands when a run replaces it meanwhile. pdf_beside 0: only the copy is
+   made (the list is the caller's copy in TEMP). */
+int _Render(const char* what, const char* prefix, const char* path, FILE* list, int pdf_beside, ListPdf* out,
+            std::string* why)
 {
     char mapped[4096];
     if (!path || Host_Path(path, mapped, sizeof mapped, 0) != 0 || (!list && Host_Access(mapped, 4) != 0)) {
@@ -278,7 +269,7 @@ int _Render(const char* what, const char* prefix, const char* path, FILE* list, 
         return 1;
     }
     out->copy = _Copy_File(what, prefix, &out->no_copy);
-    if (_In_Temp(mapped)) {
+    if (!pdf_beside) {
         /* a list in TEMP (a page's list put aside) gets no PDF beside it:
            no name is written there that the run did not make itself; the
            program gets its copy, and the copy is the PDF named */
@@ -430,14 +421,14 @@ void Remove_Left_PRL_Copies(void)
     _Remove_Left_Copies();
 }
 
-int Quick_PRL_View(const char* identifier, const char* path, FILE* list)
+int Quick_PRL_View(const char* identifier, const char* path, FILE* list, int pdf_beside)
 {
     kwv::Record_Viewer(identifier, path, 0);
     SAID.clear();
     _Remove_Left_Copies();
     ListPdf pdf;
     std::string why;
-    if (_Render("Vorschau", VIEW_COPY_PREFIX, path, list, &pdf, &why) != 0) {
+    if (_Render("Vorschau", VIEW_COPY_PREFIX, path, list, pdf_beside, &pdf, &why) != 0) {
         _Say_Not_Done(NOT_SHOWN, why);
         return 1;
     }
@@ -464,14 +455,14 @@ int Quick_PRL_View(const char* identifier, const char* path, FILE* list)
     return 0;
 }
 
-int Quick_PRL_Print(const char* identifier, const char* path, FILE* list)
+int Quick_PRL_Print(const char* identifier, const char* path, FILE* list, int pdf_beside)
 {
     kwv::Record_Viewer(identifier, path, 1);
     SAID.clear();
     _Remove_Left_Copies();
     ListPdf pdf;
     std::string why;
-    if (_Render("Druck", PRINT_COPY_PREFIX, path, list, &pdf, &why) != 0) {
+    if (_Render("Druck", PRINT_COPY_PREFIX, path, list, pdf_beside, &pdf, &why) != 0) {
         _Say_Not_Done(NOT_PRINTED, why);
         return 1;
     }

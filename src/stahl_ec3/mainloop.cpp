@@ -331,9 +331,9 @@ static void _Show_Print_List(int print)
        run of the item that puts the file's list in place meanwhile changes
        nothing the user sees or prints */
     if (print)
-        Quick_PRL_Print(IDENTIFIER, path, Page_List_Shown_File());
+        Quick_PRL_Print(IDENTIFIER, path, Page_List_Shown_File(), !Page_List_Shown_Aside());
     else
-        Quick_PRL_View(IDENTIFIER, path, Page_List_Shown_File());
+        Quick_PRL_View(IDENTIFIER, path, Page_List_Shown_File(), !Page_List_Shown_Aside());
 }
 
 /* ---- The unit of the stored loads ---- */

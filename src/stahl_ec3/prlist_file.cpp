@@ -161,6 +161,11 @@ void Print_List_Input_Read(const HostFileStamp* read)
     Host_Kill_Point("input read");
 }
 
+int Page_List_Shown_Aside(void)
+{
+    return LIST.shown[0] && strcmp(LIST.shown, LIST.aside) == 0;
+}
+
 const char* Page_List_Shown_Path(void)
 {
     return LIST.shown;

@@ -39,6 +39,9 @@ const char* Page_List_Shown_Path(void);
    went to TEMP or none was written. The viewer shows and prints what it
    reads from it (a batch run of the item may replace the list meanwhile). */
 FILE* Page_List_Shown_File(void);
+/* 1 when the page's last list went to TEMP (Page_List_Shown_Path names the
+   copy there): the viewer puts no PDF beside it. */
+int Page_List_Shown_Aside(void);
 /* A run that ends while its list is being written (a signal at a box
    raised meanwhile) leaves no temporary file of it: the stream is closed
    and the file removed; the mark, where the list made it, stays for the

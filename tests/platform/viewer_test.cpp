@@ -27,10 +27,11 @@ static std::string Read_Bytes(const std::string& path)
     return s.str();
 }
 
-static std::string Captured_Stdout(int (*fn)(const char*, const char*, FILE*), const char* id, const char* path, int* rc)
+static std::string Captured_Stdout(int (*fn)(const char*, const char*, FILE*, int), const char* id, const char* path,
+                                   int* rc, int pdf_beside = 1)
 {
     testing::internal::CaptureStdout();
-    *rc = fn(id, path, nullptr);
+    *rc = fn(id, path, nullptr, pdf_beside);
     return testing::internal::GetCapturedStdout();
 }
 
@@ -292,15 +293,15 @@ static void Note_Readable_By_Others()
 /* What the viewer writes in TEMP, a folder other users may list and write,
    is its own: each copy is made exclusively and is the user's alone (0600,
    also under umask 022) from its creation to the program it is handed
-   to, and a list that stands in TEMP (a page's list put aside) gets no PDF
-   beside it: a link or a file of that name stays as it is, link target and
-   all, and the copy is shown, printed and named. */
+   to, and a page's list put aside in TEMP gets no PDF beside it: a link or
+   a file of that name stays as it is, link target and all, and the copy is
+   shown, printed and named. */
 TEST_F(Viewer, WhatTheViewerWritesInTempIsItsOwn)
 {
     enum Object { NONE, LINK_TO_FILE, FILE_ };
     struct TempRoad {
         const char* name;
-        bool in_temp;           /* the list stands in TEMP */
+        bool in_temp;           /* the list is a page's list put aside in TEMP */
         Object object;          /* what stands at <list>.pdf */
         bool print;
     };
@@ -340,7 +341,8 @@ TEST_F(Viewer, WhatTheViewerWritesInTempIsItsOwn)
         std::remove((dir + "/mode.txt").c_str());
         std::remove((dir + "/printed.pdf").c_str());
         int rc = -1;
-        const std::string out = Captured_Stdout(r.print ? Quick_PRL_Print : Quick_PRL_View, "ABCD", list.c_str(), &rc);
+        const std::string out =
+            Captured_Stdout(r.print ? Quick_PRL_Print : Quick_PRL_View, "ABCD", list.c_str(), &rc, r.in_temp ? 0 : 1);
         EXPECT_EQ(rc, 0);
         if (r.print) {
             EXPECT_EQ(out, "");
