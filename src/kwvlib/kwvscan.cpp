@@ -216,6 +216,78 @@ static int _Conversions(const char* f)
     return n;
 }
 
+/* The places (among the conversions that count) of the decimal integers
+   ("%d", "%ld", "%u", ...) of a format that reads numbers only, each
+   without a width; 0 for any other format, whose values need not be one
+   token each. */
+static int _Decimal_Orders(const char* f, int* orders, int max)
+{
+    int n = 0, order = 0;
+    while (*f) {
+        if (isspace((unsigned char)*f)) {
+            f++;
+            continue;
+        }
+        if (*f++ != '%' || *f == '%')
+            return 0;
+        const int suppressed = *f == '*';
+        if (suppressed)
+            f++;
+        const int width = isdigit((unsigned char)*f);
+        while (isdigit((unsigned char)*f))
+            f++;
+        while (*f && strchr("hlLqjzt", *f))
+            f++;
+        const char conversion = *f ? *f++ : '\0';
+        if (conversion == 'd' || conversion == 'u') {
+            if (width)
+                return 0;
+            if (!suppressed && n < max)
+                orders[n++] = order;
+        } else if (!conversion || !strchr("aAeEfFgG", conversion)) {
+            return 0;
+        }
+        if (!suppressed)
+            order++;
+    }
+    return n;
+}
+
+/* The first of the decimal integers a read took (orders, n of them, among
+   the first `result` values read from start) whose token is not a whole
+   number ("1.5", of which "%d" takes "1" and leaves ".5" to the next
+   read, which may be a number of the next line): its place, the token
+   noted as one that is no number; -1 when each is whole. The stream stays
+   where it was. */
+static int _Fraction_In_Integer(FILE* stream, long start, const int* orders, int n, int result)
+{
+    const long end = ftell(stream);
+    int found = -1;
+    for (int i = 0; i < n && found < 0 && orders[i] < result; i++) {
+        _Seek_Token(stream, start, orders[i]);
+        const long at = ftell(stream);
+        char token[48];
+        size_t k = 0;
+        int c;
+        while ((c = fgetc(stream)) != EOF && !isspace(c) && k + 1 < sizeof token)
+            token[k++] = (char)c;
+        token[k] = '\0';
+        const char* p = token + (token[0] == '+' || token[0] == '-');
+        int whole = *p != '\0' && (c == EOF || isspace(c));
+        for (; whole && *p; p++)
+            whole = isdigit((unsigned char)*p);
+        if (!whole) {
+            clearerr(stream);
+            fseek(stream, at, SEEK_SET);
+            Read_Error_Note_Scan(stream);
+            found = orders[i];
+        }
+    }
+    clearerr(stream);
+    fseek(stream, end, SEEK_SET);
+    return found;
+}
+
 int Read_Values(FILE* stream, const char* format, ...)
 {
     if (!stream || !format)
@@ -227,6 +299,13 @@ int Read_Values(FILE* stream, const char* format, ...)
     const int result =
         _Checked_Scan(format, args, [&](va_list a) { return vfscanf(stream, format, a); }, &assigned);
     va_end(args);
+    int orders[MAX_FLOAT_TARGETS];
+    const int integers = start >= 0 ? _Decimal_Orders(format, orders, MAX_FLOAT_TARGETS) : 0;
+    if (integers > 0 && result > 0) {
+        const int cut = _Fraction_In_Integer(stream, start, orders, integers, result);
+        if (cut >= 0)
+            return cut;
+    }
     /* a read that took fewer values than it asks for: the token where it
        stopped is the cause (a value beyond the files' bound was taken by
        the scan and is found again), unless a reader refuses a value later */
@@ -257,6 +336,24 @@ int Read_Token_Ended(FILE* stream)
     }
     ungetc(c, stream);
     Read_Error_Note_Scan(stream);
+    return 0;
+}
+
+int Read_Line_Ended(FILE* stream)
+{
+    if (!stream)
+        return 0;
+    int c;
+    while ((c = fgetc(stream)) == ' ' || c == '\t')
+        ;
+    if (c != EOF) {
+        ungetc(c, stream);
+        return 1;
+    }
+    clearerr(stream);
+    /* noted without a value: the read error says that the file ends
+       before its last value, on the line of the value cut */
+    Read_Error_Note(ftell(stream), "", "", "", "");
     return 0;
 }
 

@@ -32,6 +32,14 @@ int Read_Values(FILE* stream, const char* format, ...) __attribute__((format(sca
    the result is 0. */
 int Read_Token_Ended(FILE* stream);
 
+/* 1 when the value just read is followed by its line end (blanks before it
+   count for nothing). The program ends every line it writes, so a file
+   that ends right after its last value was cut, perhaps inside that value
+   ("5432.1" cut to "54"): the end is noted as the read error ("die Datei
+   endet vor dem letzten Wert") and the result is 0. Any other character
+   is left to the next read. */
+int Read_Line_Ended(FILE* stream);
+
 int Scan_Values(const char* text, const char* format, ...) __attribute__((format(scanf, 2, 3)));
 
 /* n IEEE single-precision values stored little-endian (4 bytes each, as the

@@ -12,6 +12,7 @@
 #include <strings.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -302,19 +303,22 @@ FILE* Host_Open_Answer_File(const char* path, long long since)
 namespace {
 
 /* mkstemp on the template (its last six characters XXXXXX), the file
-   closed and kept, its name into out. */
-int _Make_Temp_File(std::string name, char* out, int size)
+   closed and kept, its name into out. as_replacing: the file replaces a
+   user's file by a rename and gets the permissions of a file created
+   plainly; otherwise it keeps mkstemp's owner-only ones (a file of the
+   run's own in TEMP, which other users may list). */
+int _Make_Temp_File(std::string name, char* out, int size, bool as_replacing)
 {
     std::vector<char> templ(name.begin(), name.end());
     templ.push_back('\0');
     int fd = ::mkstemp(templ.data());
     if (fd < 0)
         return -1;
-    /* such a file may replace a user's file by a rename: it gets the
-       permissions of a file created plainly, not mkstemp's owner-only ones */
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    if (as_replacing) {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
     ::close(fd);
     if ((int)std::strlen(templ.data()) >= size) {
         ::unlink(templ.data());
@@ -343,7 +347,32 @@ int Host_Make_Temp_File(const char* folder, const char* prefix, char* out, int s
     }
     if (!dir.empty() && dir.back() != '/')
         dir += '/';
-    return _Make_Temp_File(dir + (prefix ? prefix : "") + "XXXXXX", out, size);
+    return _Make_Temp_File(dir + (prefix ? prefix : "") + "XXXXXX", out, size, false);
+}
+
+FILE* Host_Open_Own_File(const char* path)
+{
+    char mapped[4096];
+    if (Host_Path(path, mapped, sizeof mapped, 0) != 0)
+        return nullptr;
+    /* a name in a folder others may write: no link is followed, nothing is
+       created, and what is opened is judged by the file itself */
+    const int fd = ::open(mapped, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat st;
+    FILE* file = nullptr;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1
+        && (st.st_mode & 077) == 0 && ::ftruncate(fd, 0) == 0) {
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags != -1 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != -1)
+            file = ::fdopen(fd, "wb");
+    }
+    if (!file) {
+        ::close(fd);
+        errno = EACCES;
+    }
+    return file;
 }
 
 namespace {
@@ -572,7 +601,7 @@ int Host_Begin_Replace(const char* path, char* target, int target_size, char* te
         return -1;
     if (!temp || temp_size < 1)
         return -1;
-    return _Make_Temp_File(_Temp_Template(t), temp, temp_size);
+    return _Make_Temp_File(_Temp_Template(t), temp, temp_size, true);
 }
 
 namespace {
@@ -891,6 +920,37 @@ void Host_File_Stamp(const char* path, HostFileStamp* stamp)
         _Stamp_Of(st, stamp);
 }
 
+/* Whether the lock on the folder that fd is open on is held by a process
+   of another user: its holder as the kernel lists it (/proc/locks, device
+   numbers in hex), and that process's user. Unknown (no such list, a
+   holder in another pid namespace) counts as no. */
+static bool _Lock_Held_By_Other_User(int fd)
+{
+    struct stat folder;
+    FILE* locks = ::fstat(fd, &folder) == 0 ? std::fopen("/proc/locks", "r") : nullptr;
+    if (!locks)
+        return false;
+    bool other = false;
+    char line[256];
+    while (!other && std::fgets(line, sizeof line, locks)) {
+        char kind[16];
+        long pid = 0;
+        unsigned int dev_major = 0, dev_minor = 0;
+        unsigned long long inode = 0;
+        /* "1: FLOCK  ADVISORY  WRITE 4711 08:01:1234 0 EOF"; a waiter's line
+           has "->" before its kind and is passed over */
+        if (std::sscanf(line, "%*d: %15s %*s %*s %ld %x:%x:%llu", kind, &pid, &dev_major, &dev_minor, &inode) != 5
+            || std::strcmp(kind, "FLOCK") != 0 || inode != (unsigned long long)folder.st_ino
+            || dev_major != major(folder.st_dev) || dev_minor != minor(folder.st_dev))
+            continue;
+        struct stat holder;
+        const std::string proc = "/proc/" + std::to_string(pid);
+        other = ::stat(proc.c_str(), &holder) == 0 && holder.st_uid != ::geteuid();
+    }
+    std::fclose(locks);
+    return other;
+}
+
 /* How long a run waits for a folder's lock, in milliseconds (tests make it
    shorter). */
 static int LOCK_WAIT_MS = HOST_LOCK_WAIT_SECONDS * 1000;
@@ -924,7 +984,10 @@ int Host_Lock_Folder_Of(const char* path)
         ::clock_gettime(CLOCK_MONOTONIC, &now);
         const long long waited = (now.tv_sec - start.tv_sec) * 1000LL + (now.tv_nsec - start.tv_nsec) / 1000000;
         if (waited >= LOCK_WAIT_MS) {
-            why = "ein anderer Lauf gibt sie nicht frei";
+            /* anyone who may read the folder can take its lock: one held
+               by another user is said as such, not as a run of the item */
+            why = _Lock_Held_By_Other_User(fd) ? "sie wird von einem anderen Benutzer gehalten"
+                                               : "ein anderer Lauf gibt sie nicht frei";
             break;
         }
         struct timespec pause = {0, 10 * 1000 * 1000};
@@ -936,7 +999,7 @@ int Host_Lock_Folder_Of(const char* path)
                   Path_Text(folder.c_str()).c_str(), why);
     std::fputs(line, stderr);
     std::fflush(stderr);
-    return -1;
+    return HOST_LOCK_NOT_TAKEN;
 }
 
 void Host_Unlock_Folder(int handle)

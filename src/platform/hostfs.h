@@ -45,8 +45,16 @@ int   Host_Absolute_Path(const char* path, char* out, int size);
 long long Host_File_Mtime(const char* path);
 /* Creates a new unique file folder/prefixXXXXXX (mkstemp), closes it and
    keeps it; the name goes into out. 0 on success. A null or empty folder
-   takes the system's temporary folder. */
+   takes the system's temporary folder. The file is the user's alone
+   (0600): what is written into it may be read by no other user of a
+   shared TEMP. */
 int   Host_Make_Temp_File(const char* folder, const char* prefix, char* out, int size);
+/* Opens for writing, emptied, a file that the run made itself exclusively
+   (Host_Make_Temp_File, mkstemps) in a folder other users may write: no
+   link is followed and nothing is created; only a regular file of this
+   user with no other name and no permission for others is opened, and it
+   keeps its mode. Null otherwise. */
+FILE* Host_Open_Own_File(const char* path);
 
 /* Whether this run may replace (or remove) the file that path names,
    through symbolic links: HOST_MAY_REPLACE, or why not. A read-only mode
@@ -191,13 +199,17 @@ void  Host_File_Stamp(const char* path, HostFileStamp* stamp);
    run goes on without). A lock another run holds is waited for at most
    HOST_LOCK_WAIT_SECONDS, and not once the run's end is asked (SIGTERM,
    SIGINT, SIGHUP), also on the road by which it then ends: then one line
-   on standard error names the folder whose lock was not taken, and the run
-   goes on as on a file system without locks (-1), where every list that
-   goes in is checked against the input file and the PDF against its list.
+   on standard error names the folder whose lock was not taken (held by
+   another user: said as such), and the run goes on as on a file system
+   without locks (HOST_LOCK_NOT_TAKEN), where every list that goes in is
+   checked against the input file and the PDF against its list; a mark is
+   then not taken away, as the holder may stand between its mark and its
+   list.
    A run that holds the lock past another's bound (stopped in its locked
    steps) therefore looks again, once it goes on, at what it decided under
    the lock before it acts on it. */
 #define HOST_LOCK_WAIT_SECONDS 10
+#define HOST_LOCK_NOT_TAKEN (-3)
 int   Host_Lock_Folder_Of(const char* path);
 void  Host_Unlock_Folder(int handle);
 /* The file a symbolic link at path points to, in the end (into out); false

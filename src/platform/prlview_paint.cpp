@@ -239,7 +239,8 @@ void _Put_In(PdfSink& sink, const char* temp, const char* target, const char* pr
 }
 
 /* Finishes the PDF and its temporary file and puts it in place of target
-   (_Put_In); the first failure's errno stays in sink. */
+   (_Put_In; temp null: the PDF was written in place); the first failure's
+   errno stays in sink. */
 void _Close_PDF(cairo_surface_t* pdf, PdfSink& sink, const char* temp, const char* target, const char* prl_path,
                 const HostFileStamp& read)
 {
@@ -257,9 +258,9 @@ void _Close_PDF(cairo_surface_t* pdf, PdfSink& sink, const char* temp, const cha
     errno = 0;
     if (sink.error != 0)
         return;
-    if (prl_path)
-        Host_Kill_Point("pdf made");
-    _Put_In(sink, temp, target, prl_path, read);
+    Host_Kill_Point(prl_path ? "pdf made" : "own pdf made");
+    if (temp)
+        _Put_In(sink, temp, target, prl_path, read);
 }
 
 /* The result of a PDF put in place, as Render_Print_List_PDF gives it
@@ -269,7 +270,8 @@ int _Put_Result(const PdfSink& sink, const char* temp, PrintListDamage* damage)
     if (sink.list_replaced)
         return PDF_LIST_REPLACED;
     if (sink.error != 0) {
-        Host_Remove(temp);
+        if (temp)
+            Host_Remove(temp);
         if (damage)
             damage->pdf_error = sink.error;
         return 2;
@@ -507,21 +509,30 @@ int _Render_PDF(const char* prl_path, const char* pdf_path, PrintListDamage* dam
     Lines in(std::move(lines));
     _Run(L, in);
 
-    /* the PDF goes into a temporary file beside it and replaces an old one
-       only when every byte of it was written */
+    /* beside a list the PDF goes into a temporary file beside it and
+       replaces an old one only when every byte of it was written; a file of
+       the caller's own (made by mkstemps in TEMP, 0600) is written in place,
+       so that no other name, nor a moment of wider permissions, comes
+       between the PDF and the program it is handed to */
     char target[4096], temp[4096];
+    const char* through = temp;
+    PdfSink sink;
     errno = 0;
-    if (Host_Begin_Replace(pdf_path, target, sizeof target, temp, sizeof temp) != 0) {
+    if (!beside) {
+        through = nullptr;
+        sink.file = Host_Open_Own_File(pdf_path);
+    } else if (Host_Begin_Replace(pdf_path, target, sizeof target, temp, sizeof temp) != 0) {
         if (damage)
             damage->pdf_error = errno != 0 ? errno : EACCES;
         return 2;
+    } else {
+        sink.file = Host_Fopen(temp, "wb");
     }
-    PdfSink sink;
-    sink.file = Host_Fopen(temp, "wb");
     if (!sink.file) {
         if (damage)
             damage->pdf_error = errno != 0 ? errno : EIO;
-        Host_Remove(temp);
+        if (through)
+            Host_Remove(through);
         return 2;
     }
     cairo_surface_t* pdf =
@@ -531,7 +542,8 @@ int _Render_PDF(const char* prl_path, const char* pdf_path, PrintListDamage* dam
         std::fclose(sink.file);
         if (damage)
             damage->pdf_error = ENOMEM;
-        Host_Remove(temp);
+        if (through)
+            Host_Remove(through);
         return 2;
     }
     _Set_Metadata(pdf, L);
@@ -542,8 +554,8 @@ int _Render_PDF(const char* prl_path, const char* pdf_path, PrintListDamage* dam
     for (int p = 0; p < count && sink.error == 0; ++p)
         _Paint_Page(pdf, cr, L.pages[p], p, sink, in);
     cairo_destroy(cr);
-    _Close_PDF(pdf, sink, temp, target, beside ? prl_path : nullptr, list_read);
-    const int put = _Put_Result(sink, temp, damage);
+    _Close_PDF(pdf, sink, through, target, beside ? prl_path : nullptr, list_read);
+    const int put = _Put_Result(sink, through, damage);
     if (put != 0 && put != PDF_NOT_KNOWN_ON_DISK)
         return put;
     if (damage) {

@@ -9,6 +9,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -85,11 +86,43 @@ std::string _Temp_Folder()
     return "/tmp";
 }
 
+/* Letters or digits, as mkstemps puts them in place of XXXXXX, from at
+   for six characters. */
+bool _Six_Made(const char* at)
+{
+    for (int i = 0; i < 6; i++)
+        if (!std::isalnum((unsigned char)at[i]))
+            return false;
+    return true;
+}
+
+/* A name of the shape the copies have: the prefix, six letters or digits
+   and ".pdf", or such a name with HOST_TEMP_MARK and six more (the
+   temporary files an earlier version rendered a copy into). A file of the
+   user's that only begins with the prefix is not one. */
+bool _Is_Copy_Name(const char* name)
+{
+    static const char PDF[] = ".pdf";
+    const char* rest = nullptr;
+    if (std::strncmp(name, PRINT_COPY_PREFIX, sizeof PRINT_COPY_PREFIX - 1) == 0)
+        rest = name + sizeof PRINT_COPY_PREFIX - 1;
+    else if (std::strncmp(name, VIEW_COPY_PREFIX, sizeof VIEW_COPY_PREFIX - 1) == 0)
+        rest = name + sizeof VIEW_COPY_PREFIX - 1;
+    if (!rest || std::strlen(rest) < 6 + sizeof PDF - 1 || !_Six_Made(rest)
+        || std::strncmp(rest + 6, PDF, sizeof PDF - 1) != 0)
+        return false;
+    rest += 6 + sizeof PDF - 1;
+    if (*rest == '\0')
+        return true;
+    const size_t mark = std::strlen(HOST_TEMP_MARK);
+    return std::strncmp(rest, HOST_TEMP_MARK, mark) == 0 && std::strlen(rest + mark) == 6 && _Six_Made(rest + mark);
+}
+
 /* Copies that a program may still read after the run handed them on: a
    viewer opens its file when it will (the run does not wait for it), and a
    print program an ending signal left running was not waited for. This
    user's, untouched for HOST_STALE_TEMP_SECONDS, go at the next preview or
-   print. */
+   print; a name of another shape, a link or another user's file stays. */
 void _Remove_Left_Copies()
 {
     const std::string folder = _Temp_Folder();
@@ -98,8 +131,7 @@ void _Remove_Left_Copies()
         return;
     const time_t now = ::time(nullptr);
     while (struct dirent* e = ::readdir(d)) {
-        if (std::strncmp(e->d_name, PRINT_COPY_PREFIX, sizeof PRINT_COPY_PREFIX - 1) != 0
-            && std::strncmp(e->d_name, VIEW_COPY_PREFIX, sizeof VIEW_COPY_PREFIX - 1) != 0)
+        if (!_Is_Copy_Name(e->d_name))
             continue;
         const std::string path = folder + "/" + e->d_name;
         struct stat st;
@@ -224,8 +256,10 @@ int _Render_Beside(const char* path, const char* mapped, FILE* list, ListPdf* ou
    at path meanwhile, the copy is still of the caller's list and one line
    says that the PDF beside it is not. Without it, the list that stands at
    path is the one asked for, and its PDF is made again of the list that
-   stands when a run replaces it meanwhile. */
-int _Render(const char* what, const char* prefix, const char* path, FILE* list, ListPdf* out, std::string* why)
+   stands when a run replaces it meanwhile. pdf_beside 0: only the copy is
+   made (the list is the caller's copy in TEMP). */
+int _Render(const char* what, const char* prefix, const char* path, FILE* list, int pdf_beside, ListPdf* out,
+            std::string* why)
 {
     char mapped[4096];
     if (!path || Host_Path(path, mapped, sizeof mapped, 0) != 0 || (!list && Host_Access(mapped, 4) != 0)) {
@@ -234,12 +268,36 @@ int _Render(const char* what, const char* prefix, const char* path, FILE* list, 
         std::fflush(stdout);
         return 1;
     }
+    out->copy = _Copy_File(what, prefix, &out->no_copy);
+    if (!pdf_beside) {
+        /* a list in TEMP (a page's list put aside) gets no PDF beside it:
+           no name is written there that the run did not make itself; the
+           program gets its copy, and the copy is the PDF named */
+        if (out->copy.empty()) {
+            *why = out->no_copy;
+            std::printf("%s\n", why->c_str());
+            std::fflush(stdout);
+            return 1;
+        }
+        PrintListDamage damage;
+        HostFileStamp read;
+        const int made = Render_Print_List_Own_PDF(mapped, list, out->copy.c_str(), &damage, &read);
+        if (made == 0 || made == 3) {
+            if (made == 3)
+                _Result_Line(path, out->copy, made, damage);
+            return 0;
+        }
+        const std::string line = _Result_Line(path, out->copy, made, damage);
+        ::unlink(out->copy.c_str());
+        out->copy.clear();
+        *why = line.substr(0, line.find('\n'));
+        return 1;
+    }
     out->beside = mapped;
     const size_t slash = out->beside.find_last_of('/'), dot = out->beside.find_last_of('.');
     if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
         out->beside.erase(dot);
     out->beside += ".pdf";
-    out->copy = _Copy_File(what, prefix, &out->no_copy);
     if (out->copy.empty())
         return _Render_Beside(path, mapped, list, out, why);
 
@@ -363,14 +421,14 @@ void Remove_Left_PRL_Copies(void)
     _Remove_Left_Copies();
 }
 
-int Quick_PRL_View(const char* identifier, const char* path, FILE* list)
+int Quick_PRL_View(const char* identifier, const char* path, FILE* list, int pdf_beside)
 {
     kwv::Record_Viewer(identifier, path, 0);
     SAID.clear();
     _Remove_Left_Copies();
     ListPdf pdf;
     std::string why;
-    if (_Render("Vorschau", VIEW_COPY_PREFIX, path, list, &pdf, &why) != 0) {
+    if (_Render("Vorschau", VIEW_COPY_PREFIX, path, list, pdf_beside, &pdf, &why) != 0) {
         _Say_Not_Done(NOT_SHOWN, why);
         return 1;
     }
@@ -397,14 +455,14 @@ int Quick_PRL_View(const char* identifier, const char* path, FILE* list)
     return 0;
 }
 
-int Quick_PRL_Print(const char* identifier, const char* path, FILE* list)
+int Quick_PRL_Print(const char* identifier, const char* path, FILE* list, int pdf_beside)
 {
     kwv::Record_Viewer(identifier, path, 1);
     SAID.clear();
     _Remove_Left_Copies();
     ListPdf pdf;
     std::string why;
-    if (_Render("Druck", PRINT_COPY_PREFIX, path, list, &pdf, &why) != 0) {
+    if (_Render("Druck", PRINT_COPY_PREFIX, path, list, pdf_beside, &pdf, &why) != 0) {
         _Say_Not_Done(NOT_PRINTED, why);
         return 1;
     }

@@ -369,9 +369,12 @@ int  DOSFindFirst(const char* pattern, DOSFindRecord* rec);
    read from it, never a list another run put at path meanwhile; where that
    run's list stands before the PDF beside it goes in, the caller's list is
    shown and printed all the same, and a line (in a window a box) says that
-   the PDF beside the list is not its own. */
-int  Quick_PRL_View(const char* identifier, const char* path, FILE* list = nullptr);
-int  Quick_PRL_Print(const char* identifier, const char* path, FILE* list = nullptr);
+   the PDF beside the list is not its own. pdf_beside 0: the list is a copy
+   of the caller's in TEMP (a page's list put aside), where other users may
+   make names: no PDF is put beside it, the copy of the viewer or the print
+   program is the PDF named. */
+int  Quick_PRL_View(const char* identifier, const char* path, FILE* list = nullptr, int pdf_beside = 1);
+int  Quick_PRL_Print(const char* identifier, const char* path, FILE* list = nullptr, int pdf_beside = 1);
 /* Removes this user's copies in TEMP that a viewer or print program was
    handed and that are untouched for five minutes (each start of the
    program clears them, so that none is left for good). */

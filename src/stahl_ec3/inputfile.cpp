@@ -270,8 +270,10 @@ int Read_Load_Block(FILE* fp, JobRecord* job, int component)
         return 1;
     }
     job->n_loads = count;
+    /* the last value of the file, its line end written after it: a file
+       that ends inside it was cut and is not read as a smaller number */
     if (count < 1)
-        return 0;
+        return Read_Line_Ended(fp) ? 0 : 1;
     job->loads = (LoadRecord*)Calloc_Tracked(__FILE__, __LINE__, "null", (size_t)count,
                                              sizeof(LoadRecord));
     if (!job->loads)
@@ -286,5 +288,5 @@ int Read_Load_Block(FILE* fp, JobRecord* job, int component)
         if (version <= 0)
             Component_Convert_Old_Loads(job, component, l);
     }
-    return 0;
+    return Read_Line_Ended(fp) ? 0 : 1;
 }

@@ -78,8 +78,10 @@ static int _Print_List_May_Differ(void)
    item shows a design that no file holds; a list written from unsaved
    values of a new item, whose input file does not exist, is removed. The
    PDF beside the list follows it (prlist). The exit code: 1 when the job
-   was saved or its list rebuilt, else 0. */
-static int _Leave_Without_Save(void)
+   was saved or its list rebuilt, else 0. box: the user left by a button,
+   and a list that cannot be written (a full disk) is said in a box as well
+   as in its line; one a signal ends says it in the line alone. */
+static int _Leave_Without_Save(int box)
 {
     /* a list being written when the run is ended (a signal at a box raised
        meanwhile) is given up first: its temporary file goes */
@@ -88,6 +90,11 @@ static int _Leave_Without_Save(void)
         return RESULT_CODE;
     if (Prefixed_File_Exists(INPUT_SUFFIX)) {
         Rebuild_Saved_Print_List();
+        if (box && Print_List_Not_Written_Line()[0]) {
+            Init_Message();
+            Fill_Message((std::string(Print_List_Not_Written_Line()) + ".").c_str());
+            Draw_Message();
+        }
         if (INPUT_FILE_UNREADABLE) {
             /* as a batch run of the file: no list of defaults in its place */
             Discard_Print_List(Unreadable_Input_Reason());
@@ -103,7 +110,7 @@ static int _Leave_Without_Save(void)
    next wait for input. */
 static int _Leave_On_Terminate(void)
 {
-    const int code = _Leave_Without_Save();
+    const int code = _Leave_Without_Save(0);
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     return code;
@@ -118,7 +125,7 @@ int Confirm_Close(void)
     if (!Answer_is_Yes(1))
         return 0;
     /* the window leaves as "beenden ohne zu speichern" does */
-    if (_Leave_Without_Save() == 1)
+    if (_Leave_Without_Save(1) == 1)
         KWVSetCloseExitCode(1);
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
@@ -324,9 +331,9 @@ static void _Show_Print_List(int print)
        run of the item that puts the file's list in place meanwhile changes
        nothing the user sees or prints */
     if (print)
-        Quick_PRL_Print(IDENTIFIER, path, Page_List_Shown_File());
+        Quick_PRL_Print(IDENTIFIER, path, Page_List_Shown_File(), !Page_List_Shown_Aside());
     else
-        Quick_PRL_View(IDENTIFIER, path, Page_List_Shown_File());
+        Quick_PRL_View(IDENTIFIER, path, Page_List_Shown_File(), !Page_List_Shown_Aside());
 }
 
 /* ---- The unit of the stored loads ---- */
@@ -564,7 +571,7 @@ static int _Toolbar_Action(int code)
             Rebuild_Saved_Print_List();
             return 1;
         case END_LEAVE_NO_SAVE:
-            RESULT_CODE = _Leave_Without_Save();
+            RESULT_CODE = _Leave_Without_Save(1);
             return 1;
         default:
             break;

@@ -36,9 +36,11 @@ struct ListWrite {
     FILE* own;                  /* the page's last list beside the item, kept open
                                    from before it went in: what its preview and
                                    print show, whatever run replaces it meanwhile */
-    char aside[4096];           /* the run's last copy in TEMP, removed with its
-                                   PDF by the next one and when the run ends */
+    char aside[4096];           /* the run's last copy in TEMP, removed by the
+                                   next one and when the run ends */
     int aside_removal_set;      /* 1 once the removal at the run's end is registered */
+    char not_written[4400];     /* the line of the run's last list of the file
+                                   that could not be written; empty once one is */
 };
 
 static ListWrite LIST;
@@ -159,6 +161,11 @@ void Print_List_Input_Read(const HostFileStamp* read)
     Host_Kill_Point("input read");
 }
 
+int Page_List_Shown_Aside(void)
+{
+    return LIST.shown[0] && strcmp(LIST.shown, LIST.aside) == 0;
+}
+
 const char* Page_List_Shown_Path(void)
 {
     return LIST.shown;
@@ -264,11 +271,47 @@ static void _Discard_Print_List(const char* path, const char* reason)
     const char* why = result > 0 ? _Why_Kept(result, exists)
                     : result < 0 ? "die alte Druckliste konnte nicht entfernt werden"
                     : link ? removed_link : nullptr;
-    fprintf(stderr, "Druckliste %s nicht geschrieben: %s%s%s\n", path, reason ? reason : "",
-            reason && why ? "; " : "", why ? why : "");
+    snprintf(LIST.not_written, sizeof LIST.not_written, "Druckliste %s nicht geschrieben: %s%s%s", path,
+             reason ? reason : "", reason && why ? "; " : "", why ? why : "");
+    fprintf(stderr, "%s\n", LIST.not_written);
     fflush(stderr);
     if (result == 0)
         _Set_Aside_PDF(path, 1);
+}
+
+/* The list of the file could not be written (a full disk, a file that
+   cannot be made). Where the list standing is marked (the page's list of
+   unsaved values) it stays with its mark, and with its PDF: the mark says
+   that it is not the list of the input file, and any later run of the item
+   writes that one; removed, it would leave the item with no list at all.
+   An unmarked list, which would pass for the file's, goes. */
+static void _File_List_Not_Written(const char* reason)
+{
+    char path[KWV_PATH_MAX + 1];
+    if (!Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path)) {
+        Discard_Print_List(reason);
+        return;
+    }
+    const int lock = Host_Lock_Folder_Of(path);
+    if (Print_List_Marked() && Host_Object_At(path) == HOST_REGULAR_FILE) {
+        char mark[KWV_PATH_MAX + 16];
+        _Mark_Path(mark, sizeof mark);
+        const char* name = strrchr(mark, '/') ? strrchr(mark, '/') + 1 : mark;
+        snprintf(LIST.not_written, sizeof LIST.not_written,
+                 "Druckliste %s nicht geschrieben: %s; die Druckliste der Seite bleibt mit der Markierung %s, "
+                 "sie ist nicht die der Eingabedatei", path, reason, name);
+        fprintf(stderr, "%s\n", LIST.not_written);
+        fflush(stderr);
+    } else {
+        _Discard_Print_List(path, reason);
+        Unmark_Print_List();
+    }
+    Host_Unlock_Folder(lock);
+}
+
+const char* Print_List_Not_Written_Line(void)
+{
+    return LIST.not_written;
 }
 
 /* The list and the mark go together: a page that puts its list in place
@@ -321,6 +364,7 @@ PrintStream* Begin_Print_List_File(void)
     PrintStream* s = nullptr;
     LIST.temp[0] = '\0';
     LIST.mark_made_for_page = 0;
+    LIST.not_written[0] = '\0';
     if (!Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path))
         return nullptr;
     LIST.shown[0] = '\0';
@@ -345,7 +389,7 @@ PrintStream* Begin_Print_List_File(void)
         if (LIST.from_page)
             _Page_List_Not_Written(path, "die Datei kann nicht angelegt werden");
         else
-            Discard_Print_List("die Datei kann nicht angelegt werden");
+            _File_List_Not_Written("die Datei kann nicht angelegt werden");
         return nullptr;
     }
     LIST.open = s;
@@ -371,17 +415,37 @@ static int _List_Is_Own(const HostFileId& own)
     return Host_File_Id(LIST.target, &now) && now == own;
 }
 
-/* The run's last copy in TEMP and its PDF: the next copy takes its place,
-   and none stays when the run ends (a page's end, a signal's). */
+/* The run's last copy in TEMP: the next copy takes its place, and none
+   stays when the run ends (a page's end, a signal's). It has no PDF beside
+   it (the viewer's PDF is a copy of its own), and no name beside it is
+   touched: in TEMP such a name may be another user's. */
 static void _Remove_Aside_Copy(void)
 {
     if (!LIST.aside[0])
         return;
-    char pdf[sizeof LIST.aside + 8];
-    snprintf(pdf, sizeof pdf, "%s.pdf", LIST.aside);
     Host_Remove(LIST.aside);
-    Host_Remove(pdf);
     LIST.aside[0] = '\0';
+}
+
+/* The page's list (from) copied into the file aside that the run made
+   exclusively in TEMP, in place: no other name comes between, and the copy
+   keeps the owner-only permissions it was made with. 1 copied. */
+static int _Copy_Into_Own(const char* from, const char* aside)
+{
+    FILE* in = Host_Fopen(from, "rb");
+    FILE* out = in ? Host_Open_Own_File(aside) : nullptr;
+    int copied = out != nullptr;
+    char block[8192];
+    size_t n;
+    while (copied && (n = fread(block, 1, sizeof block, in)) > 0)
+        copied = fwrite(block, 1, n, out) == n;
+    if (in && ferror(in))
+        copied = 0;                     /* a copy cut short is no copy */
+    if (out && fclose(out) != 0)
+        copied = 0;
+    if (in)
+        fclose(in);
+    return copied;
 }
 
 /* Where no mark can be made beside the item, the page's list does not go
@@ -395,10 +459,10 @@ static int _Page_List_Aside(const char* path, int error)
     snprintf(name, sizeof name, "Vorschau_%.40s_", id);
     for (char* c = name; *c; c++)
         if (*c == '.')
-            *c = '_';                   /* the viewer names the PDF after the last dot */
+            *c = '_';                   /* the copy carries no extension of the list's */
     const int object = _Mark_Path(mark, sizeof mark) ? Host_Object_At(mark) : HOST_NO_OBJECT;
     const int made = Host_Make_Temp_File(KWVGetEnv("TEMP"), name, aside, sizeof aside) == 0;
-    const int copied = made && KWVCopyFile(LIST.temp, aside, 0) == 1;
+    const int copied = made && _Copy_Into_Own(LIST.temp, aside);
     Host_Remove(LIST.temp);
     LIST.temp[0] = '\0';
     LIST.mark_made_for_page = 0;
@@ -493,7 +557,10 @@ static void _Settle_Mark(const char* path, const HostFileId& own, int may_unmark
                     Path_Text(path).c_str());
             fflush(stderr);
         }
-    } else if (may_unmark) {
+    } else if (may_unmark && lock != HOST_LOCK_NOT_TAKEN) {
+        /* a lock another run holds past the bound may be a batch run's
+           between the mark it made and the rename of its list (of an input
+           replaced since): the mark stays for the next run of the item */
         Unmark_Print_List();
         Host_Kill_Point("unmarked");
         /* what was decided holds only in a lock taken: one gone on without
@@ -534,7 +601,7 @@ static int _Close_File_List(const char* path, int failed)
         failed = !Host_File_Id(LIST.temp, &own);
     if (failed) {
         Host_Remove(LIST.temp);
-        Discard_Print_List("Schreibfehler");
+        _File_List_Not_Written("Schreibfehler");
         return 1;
     }
     const int lock = Host_Lock_Folder_Of(path);
@@ -559,13 +626,19 @@ static int _Close_File_List(const char* path, int failed)
        rename must leave this list marked; the mark goes only once the
        input is seen to be the one read (_Settle_Mark). A mark that cannot
        be made leaves the comparisons above as the guard */
-    _Make_Mark(0);
+    const int marked_here = _Make_Mark(0) == 1;
+    Host_Kill_Point("list marked");
     const int replaced = Host_End_Replace(LIST.temp, LIST.target);
     const int sync_error = errno;
     Host_Unlock_Folder(lock);
     if (replaced == -1) {
         Host_Remove(LIST.temp);
-        Discard_Print_List("Schreibfehler");
+        /* a list that stood unmarked until this run marked it would pass
+           for the file's once its mark went: it goes */
+        if (marked_here)
+            Discard_Print_List("Schreibfehler");
+        else
+            _File_List_Not_Written("Schreibfehler");
         return 1;
     }
     Host_Kill_Point("list");

@@ -39,6 +39,9 @@ const char* Page_List_Shown_Path(void);
    went to TEMP or none was written. The viewer shows and prints what it
    reads from it (a batch run of the item may replace the list meanwhile). */
 FILE* Page_List_Shown_File(void);
+/* 1 when the page's last list went to TEMP (Page_List_Shown_Path names the
+   copy there): the viewer puts no PDF beside it. */
+int Page_List_Shown_Aside(void);
 /* A run that ends while its list is being written (a signal at a box
    raised meanwhile) leaves no temporary file of it: the stream is closed
    and the file removed; the mark, where the list made it, stays for the
@@ -66,6 +69,11 @@ int  Mark_Print_List(void);
 int  Mark_Print_List_Again(void);
 int  Print_List_Marked(void);
 void Unmark_Print_List(void);
+/* The line said when the run's last list of the input file could not be
+   written ("Druckliste ... nicht geschrieben: ..."), which also says what
+   became of the list standing (a marked list of the page's values stays
+   with its mark); empty when it was written. */
+const char* Print_List_Not_Written_Line(void);
 /* Removes the page's list of a new item (no input file), its PDF and the
    mark. */
 void Remove_Page_Print_List(void);

@@ -57,19 +57,26 @@ TEST(FileFaults, WritesAndRenamesFailOnlyWhereAsked)
 #include <sys/stat.h>
 
 /* A temporary file that replaces a user's file keeps the permissions a
-   plainly created file would get. */
-TEST(TempFile, HasThePermissionsOfAPlainFile)
+   plainly created file would get; one of the run's own in TEMP, which
+   other users may list, is the user's alone from its creation (0600, also
+   under umask 022). */
+TEST(TempFile, HasThePermissionsOfAPlainFileOrIsTheUsersAlone)
 {
     std::string d = Make_Dir();
     ASSERT_FALSE(d.empty());
-    char name[512];
-    ASSERT_EQ(Host_Make_Temp_File(d.c_str(), "A_01.INP.", name, sizeof name), 0);
+    const mode_t mask = umask(022);
+    char target[512], replacing[512], own[512];
+    ASSERT_EQ(Host_Begin_Replace((d + "/A_01.INP").c_str(), target, sizeof target, replacing, sizeof replacing), 0);
+    ASSERT_EQ(Host_Make_Temp_File(d.c_str(), "KWV", own, sizeof own), 0);
     FILE* plain = fopen((d + "/plain").c_str(), "w");
     ASSERT_NE(plain, nullptr);
     fclose(plain);
-    struct stat a, b;
-    ASSERT_EQ(stat(name, &a), 0);
+    umask(mask);
+    struct stat a, b, c;
+    ASSERT_EQ(stat(replacing, &a), 0);
+    ASSERT_EQ(stat(own, &c), 0);
     ASSERT_EQ(stat((d + "/plain").c_str(), &b), 0);
     EXPECT_EQ(a.st_mode & 0777, b.st_mode & 0777);
+    EXPECT_EQ(c.st_mode & 0777, 0600u);
     fs::remove_all(d);
 }

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <signal.h>
@@ -621,11 +622,16 @@ struct LockWait {
     bool taken;
     int least_ms;               /* the wait lasts at least this long */
     const char* why;            /* the line's reason, or null for none */
+    bool other_user = false;    /* the holder runs as another user (tried where
+                                   the test may become one: as the administrator) */
 };
 
 static const LockWait LOCK_WAITS[] = {
     {"given back within the bound", 300, 600000, RUNS_ON, true, 250, nullptr},
     {"held past the bound", 0, 200, RUNS_ON, false, 190, "ein anderer Lauf gibt sie nicht frei"},
+    /* anyone who may read the folder can take its lock: said as such */
+    {"held past the bound by another user", 0, 200, RUNS_ON, false, 190,
+     "sie wird von einem anderen Benutzer gehalten", true},
     {"the run is to end", 0, 0, END_ASKED, false, 0, "das Programm soll enden"},
     {"on the road by which the run ends", 0, 0, ENDING, false, 0, "das Programm soll enden"},
 };
@@ -643,6 +649,8 @@ TEST_F(HostFs, AFolderLockIsWaitedForWithinItsBound)
     LOCKED_ITEM = dir + "/K15_01.PRL";
     for (const LockWait& c : LOCK_WAITS) {
         SCOPED_TRACE(c.name);
+        if (c.other_user && geteuid() != 0)
+            continue;                   /* no other user to become */
         kwvtest::Reset();
         if (c.bound_ms)
             kwvtest::Set_Lock_Wait(c.bound_ms);
@@ -653,6 +661,10 @@ TEST_F(HostFs, AFolderLockIsWaitedForWithinItsBound)
         if (holder == 0) {
             const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
             if (fd < 0 || flock(fd, LOCK_EX) != 0)
+                _exit(1);
+            /* the lock goes with the descriptor to the user it becomes; its
+               process stays listed as that user's */
+            if (c.other_user && (setgid(65534) != 0 || setuid(65534) != 0 || prctl(PR_SET_DUMPABLE, 1) != 0))
                 _exit(1);
             (void)!write(ready[1], "x", 1);
             if (c.hold_ms)

@@ -11,10 +11,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/prlview.h"
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
+
+namespace fs = std::filesystem;
 
 static std::string Read_Bytes(const std::string& path)
 {
@@ -24,10 +27,11 @@ static std::string Read_Bytes(const std::string& path)
     return s.str();
 }
 
-static std::string Captured_Stdout(int (*fn)(const char*, const char*, FILE*), const char* id, const char* path, int* rc)
+static std::string Captured_Stdout(int (*fn)(const char*, const char*, FILE*, int), const char* id, const char* path,
+                                   int* rc, int pdf_beside = 1)
 {
     testing::internal::CaptureStdout();
-    *rc = fn(id, path, nullptr);
+    *rc = fn(id, path, nullptr, pdf_beside);
     return testing::internal::GetCapturedStdout();
 }
 
@@ -269,4 +273,108 @@ TEST_F(Viewer, APrintCopyThatCannotBeMadeSaysWhatHappened)
     ASSERT_EQ(Render_Print_List_PDF((dir + "/ABCD_03.PRL").c_str(), check.c_str()), 0);
     EXPECT_EQ(Without_Dates(Read_Bytes(dir + "/printed.pdf")), Without_Dates(Read_Bytes(check)))
         << "the PDF removed meanwhile: not printed";
+}
+
+/* The viewer's files in TEMP that others may read, noted while its PDF is
+   written (the list and the files the test put there are not its own). */
+static std::string TEMP_SEEN;
+static std::vector<std::string> READABLE_BY_OTHERS;
+
+static void Note_Readable_By_Others()
+{
+    for (const fs::directory_entry& e : fs::directory_iterator(TEMP_SEEN)) {
+        struct stat st;
+        if (e.path().filename().string().rfind("KWV_", 0) == 0 && lstat(e.path().c_str(), &st) == 0
+            && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0)
+            READABLE_BY_OTHERS.push_back(e.path().filename().string());
+    }
+}
+
+/* What the viewer writes in TEMP, a folder other users may list and write,
+   is its own: each copy is made exclusively and is the user's alone (0600,
+   also under umask 022) from its creation to the program it is handed
+   to, and a page's list put aside in TEMP gets no PDF beside it: a link or
+   a file of that name stays as it is, link target and all, and the copy is
+   shown, printed and named. */
+TEST_F(Viewer, WhatTheViewerWritesInTempIsItsOwn)
+{
+    enum Object { NONE, LINK_TO_FILE, FILE_ };
+    struct TempRoad {
+        const char* name;
+        bool in_temp;           /* the list is a page's list put aside in TEMP */
+        Object object;          /* what stands at <list>.pdf */
+        bool print;
+    };
+    const TempRoad ROADS[] = {
+        {"print of a list beside its item", false, NONE, true},
+        {"preview of a list in TEMP", true, NONE, false},
+        {"preview, a link at its PDF's name", true, LINK_TO_FILE, false},
+        {"preview, a file at its PDF's name", true, FILE_, false},
+        {"print, a link at its PDF's name", true, LINK_TO_FILE, true},
+    };
+    const std::string temp = dir + "/temp", target = dir + "/wichtig.txt";
+    ASSERT_EQ(mkdir(temp.c_str(), 01777), 0);
+    kwvtest::Set_Env("TEMP", temp.c_str());
+    /* the print program notes the mode of the copy it gets */
+    std::ofstream(dir + "/print.sh") << "#!/bin/sh\nd=$(dirname \"$0\")\nfor a; do last=$a; done\n"
+                                        "stat -c %a \"$last\" >\"$d/mode.txt\"\ncp \"$last\" \"$d/printed.pdf\"\n";
+    ASSERT_EQ(chmod((dir + "/print.sh").c_str(), 0755), 0);
+    kwvtest::Set_Env("KWV_PRINT_COMMAND", (dir + "/print.sh").c_str());
+    const mode_t mask = umask(022);
+    TEMP_SEEN = temp;
+    kwvtest::At_Kill_Point("own pdf made", Note_Readable_By_Others);
+    int n = 0;
+    for (const TempRoad& r : ROADS) {
+        SCOPED_TRACE(r.name);
+        READABLE_BY_OTHERS.clear();
+        const std::string list = r.in_temp ? temp + "/Vorschau_ABCD_03_PRL_ab12C" + std::to_string(n++)
+                                           : dir + "/ABCD_03.PRL";
+        if (r.in_temp)
+            std::ofstream(list, std::ios::binary) << Read_Bytes(dir + "/ABCD_03.PRL");
+        const std::string named = list + ".pdf";
+        std::ofstream(target) << "eigene Notiz";
+        if (r.object == LINK_TO_FILE) {
+            ASSERT_EQ(symlink(target.c_str(), named.c_str()), 0);
+        }
+        if (r.object == FILE_)
+            std::ofstream(named) << "eigene Datei";
+        std::remove((dir + "/mode.txt").c_str());
+        std::remove((dir + "/printed.pdf").c_str());
+        int rc = -1;
+        const std::string out =
+            Captured_Stdout(r.print ? Quick_PRL_Print : Quick_PRL_View, "ABCD", list.c_str(), &rc, r.in_temp ? 0 : 1);
+        EXPECT_EQ(rc, 0);
+        if (r.print) {
+            EXPECT_EQ(out, "");
+            EXPECT_EQ(Read_Bytes(dir + "/mode.txt"), "600\n");
+            EXPECT_EQ(Read_Bytes(dir + "/printed.pdf").rfind("%PDF", 0), 0u) << "nothing printed";
+        } else {
+            const std::string copy = out.substr(5, out.size() - 6);
+            EXPECT_EQ(out.rfind("PDF: " + temp + "/KWV_Vorschau_", 0), 0u) << out;
+            struct stat st;
+            ASSERT_EQ(lstat(copy.c_str(), &st), 0) << copy;
+            EXPECT_TRUE(S_ISREG(st.st_mode));
+            EXPECT_EQ(st.st_mode & 0777, 0600u);
+            EXPECT_EQ(Read_Bytes(copy).rfind("%PDF", 0), 0u) << "nothing shown";
+            std::remove(copy.c_str());
+        }
+        EXPECT_EQ(READABLE_BY_OTHERS, std::vector<std::string>()) << "while the PDF was written";
+        EXPECT_EQ(Read_Bytes(target), "eigene Notiz") << "written through the link";
+        struct stat st;
+        if (r.object == NONE && r.in_temp) {
+            EXPECT_NE(lstat(named.c_str(), &st), 0) << "a PDF beside the list in TEMP";
+        } else if (r.object == LINK_TO_FILE) {
+            char to[4096];
+            const ssize_t len = readlink(named.c_str(), to, sizeof to - 1);
+            ASSERT_GT(len, 0) << "the link went";
+            EXPECT_EQ(std::string(to, (size_t)len), target);
+        } else if (r.object == FILE_) {
+            EXPECT_EQ(Read_Bytes(named), "eigene Datei");
+        }
+        std::remove(named.c_str());
+        if (r.in_temp)
+            std::remove(list.c_str());
+    }
+    kwvtest::At_Kill_Point(nullptr, nullptr);
+    umask(mask);
 }

@@ -355,6 +355,19 @@ const Refusal REFUSALS[] = {
        number (the plate's thickness, line 15; F_2 of the load line 53) */
     {15, 15, 1, "20.000000", "die Datei endet vor dem letzten Wert", true},
     {15, 53, 2, "0.000000", "die Datei endet vor dem letzten Wert", true},
+    /* a file cut inside its last value (F_3 of the last load line, 5432.1
+       cut after "5" or "54"): no line end follows, and the value is not
+       read as a smaller one */
+    {15, 53, 3, "54", "die Datei endet vor dem letzten Wert", true},
+    {21, 20, 3, "5", "die Datei endet vor dem letzten Wert", true},
+    {11, 52, 3, "5432.", "die Datei endet vor dem letzten Wert", true},
+    /* a fraction in an integer field at the end of its line: the token
+       that holds it is named, not the token the next read stumbles on
+       (the load count, line 51, whose ".5" a name would take) */
+    {15, 51, 1, "1.5", "«1.5» ist keine lesbare Zahl"},
+    {15, 40, 1, "0.5", "«0.5» ist keine lesbare Zahl"},
+    {15, 38, 4, "1.5", "«1.5» ist keine lesbare Zahl"},
+    {15, 7, 1, "9.25", "«9.25» ist keine lesbare Zahl"},
 };
 
 TEST(Readers, RefusedValuesNameLineFieldAndValue)

@@ -349,8 +349,10 @@ const AbnormalRoad ABNORMAL[] = {
     {"preview while a batch run ends, killed as its list lands", TYPE_T_EP_25 + PREVIEW, "list", nullptr,
      PDF_OF_LIST, false, -1, 1, true, false, nullptr, nullptr, nullptr, nullptr, "list complete"},
     /* the page ends at once, as the user asked, and leaves the list of the
-       file all the same (the time limit of the test catches a wait) */
-    {"SIGTERM while another run holds the folder's lock", TERM, nullptr, nullptr, PDF_OF_LIST, false, 1, 0, false,
+       file all the same (the time limit of the test catches a wait); the
+       mark stays, as the lock's holder may stand between its own mark and
+       its list, and the next run writes the list again */
+    {"SIGTERM while another run holds the folder's lock", TERM, nullptr, nullptr, PDF_OF_LIST, false, 1, 1, true,
      true, LOCK_NOT_WAITED_FOR_LINES, nullptr, nullptr, nullptr, nullptr, true},
 };
 
@@ -600,6 +602,7 @@ TEST_F(LeaveRoads, AnObjectNamedLikeTheMarkIsLeftAlone)
         {"link to a file elsewhere", LINK_TO_FILE, "eine Verkn\x81pfung"},
     };
     int n = 0;
+    const mode_t mask = umask(022);     /* the usual one: a plain file is 0644 */
     for (const MarkObject& o : OBJECTS) {
         SCOPED_TRACE(o.name);
         const std::string folder = dir + "/object" + std::to_string(n++), elsewhere = folder + "_elsewhere";
@@ -626,8 +629,10 @@ TEST_F(LeaveRoads, AnObjectNamedLikeTheMarkIsLeftAlone)
         EXPECT_EQ(shown.rfind(temp + "/Vorschau_K15_01_PRL_", 0), 0u) << shown;
         EXPECT_EQ(Plate_Line(Read_File_Bytes(shown)).rfind("Dicke t\xCE\\ep\xCEr = 25.0 mm,", 0), 0u)
             << "the preview of the page";
+        EXPECT_EQ(fs::status(shown).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
+            << "the page's values readable by others in TEMP";
+        EXPECT_FALSE(fs::exists(fs::symlink_status(shown + ".pdf"))) << "a PDF beside the copy in TEMP";
         fs::remove(shown);
-        fs::remove(shown + ".pdf");
         EXPECT_TRUE(Read_File_Bytes(folder + "/K15_01.PRL") == Batch_List(folder));
         EXPECT_EQ(Session(folder, LEAVE_NO_SAVE, false), 0) << "taken for a mark";
 
@@ -643,6 +648,7 @@ TEST_F(LeaveRoads, AnObjectNamedLikeTheMarkIsLeftAlone)
             }
         }
     }
+    umask(mask);
 }
 
 /* A batch run of the item while its page writes a list of unsaved values
@@ -976,6 +982,9 @@ const HeldRoad HELD_ROADS[] = {
     /* after its last comparison of the input: the page's list and its
        taking away of the mark land while it stands there */
     {"a batch run held at its rename", true, "list checked", "list"},
+    /* between its mark and its rename: the page that went on without the
+       lock leaves the mark, which its own list would otherwise take away */
+    {"a batch run held between its mark and its rename", true, "list marked", "list"},
 };
 
 }
@@ -1055,7 +1064,52 @@ TEST_F(LeaveRoads, APreviewWhoseMarkWasTakenAwayGoesToTempUntilThePageEnds)
                              "gleich wieder entfernt; die Druckliste bleibt, die Vorschau steht in " + temp +
                              "/Vorschau_K15_01_PRL_";
     EXPECT_EQ(said.rfind(line, 0), 0u) << said;
-    EXPECT_TRUE(fs::is_empty(temp)) << "a preview's copy stays in TEMP";
+    /* what stays is the viewer's copy of the PDF (a viewer opens it when it
+       will), the user's alone */
+    for (const fs::directory_entry& e : fs::directory_iterator(temp)) {
+        EXPECT_EQ(e.path().filename().string().rfind("KWV_Vorschau_", 0), 0u) << "a preview's copy stays in TEMP";
+        EXPECT_EQ(e.status().permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
+
+/* A disk nearly full after a preview: leaving without a save cannot write
+   the list of the file. The page's list stays with its mark (removed, it
+   would leave the item with no list at all), one box says so besides the
+   line, and the next run that can write writes the list of the file. */
+static void Fail_List_Writes()
+{
+    kwvtest::Fail_Writes_To("K15_01.PRL");
+}
+
+TEST_F(LeaveRoads, AListThatCannotBeWrittenAtTheLeaveKeepsThePagesMarkedList)
+{
+    const std::string folder = dir + "/full_at_leave";
+    K15_Folder(folder);
+    Host();
+    /* the disk fills once the preview's list stands */
+    kwvtest::At_Kill_Point("list", Fail_List_Writes);
+    fs::current_path(folder);
+    kwvtest::Push_Script(TYPE_T_EP_25 + PREVIEW + LEAVE_NO_SAVE + BOX_OK);
+    char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0";
+    char* argv[] = {a0, a1, a2, a3, a4, nullptr};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Stahl_EC3_Main(5, argv), 1);
+    const std::string said = File_Lines(testing::internal::GetCapturedStderr());
+    Drop_Loads();
+    fs::current_path(dir);
+    const std::string line = "Druckliste K15_01.PRL nicht geschrieben: Schreibfehler; die Druckliste der Seite bleibt "
+                             "mit der Markierung K15_01.PRL.offen, sie ist nicht die der Eingabedatei";
+    EXPECT_EQ(said, line + "\n");
+    int boxes = 0;
+    for (const kwvtest::MessageRecord& m : kwvtest::Messages())
+        boxes += m.lines.size() == 1 && m.lines[0] == line + ".";
+    EXPECT_EQ(boxes, 1) << "one box says it";
+    EXPECT_EQ(Plate_Line(Read_File_Bytes(folder + "/K15_01.PRL")).rfind("Dicke t\xCE\\ep\xCEr = 25.0 mm,", 0), 0u)
+        << "the page's list went";
+    EXPECT_TRUE(fs::is_regular_file(folder + "/K15_01.PRL.offen")) << "the page's list unmarked";
+    EXPECT_EQ(Session(folder, LEAVE_NO_SAVE, false), 1);
+    EXPECT_TRUE(Read_File_Bytes(folder + "/K15_01.PRL") == Batch_List(folder)) << "the file's list is not written";
+    EXPECT_FALSE(fs::exists(folder + "/K15_01.PRL.offen"));
 }
 
 /* A folder whose sync fails after a rename (EIO): the file stands, not
@@ -1113,7 +1167,6 @@ TEST_F(LeaveRoads, AFolderThatCannotBeSyncedIsSaidAsWrittenOnEveryRoad)
         if (r.shown == TEMP_COPY) {
             EXPECT_NE(calls[0].path.find("/Vorschau_K15_01_PRL_"), std::string::npos) << calls[0].path;
             fs::remove(calls[0].path);
-            fs::remove(calls[0].path + ".pdf");
         }
         const std::string input = Read_File_Bytes(folder + "/K15_01.INP");
         EXPECT_EQ(input != Read_File_Bytes((examples / "K15_01.INP").string()), r.saved);

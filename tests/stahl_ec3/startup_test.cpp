@@ -207,23 +207,49 @@ TEST(StartUp, BatchRunWithoutInputFileWritesThePrintList)
 /* The copies a viewer or print program was handed are not waited for:
    each start of the program removes this user's that are five minutes old,
    so that none stays in TEMP for good; a younger one a viewer may still
-   open stays. */
+   open stays. Only names of the copies' shape go (the prefix, six letters
+   or digits, ".pdf", and their temporary files): a file of the user's that
+   only shares the prefix stays, and so does a link (and its target). */
 TEST(StartUp, EachRunRemovesLeftViewerAndPrintCopies)
 {
+    enum Kind { FILE_, LINK };
+    struct LeftName {
+        const char* name;
+        Kind kind;
+        bool stale;
+        bool removed;
+    };
+    const LeftName NAMES[] = {
+        {"KWV_Vorschau_old123.pdf", FILE_, true, true},
+        {"KWV_Druck_old123.pdf", FILE_, true, true},
+        {"KWV_Druck_Ab9xZ0.pdf.~tmpq1W2e3", FILE_, true, true},
+        {"KWV_Vorschau_new123.pdf", FILE_, false, false},
+        {"KWV_Druck_Bericht.pdf", FILE_, true, false},
+        {"KWV_Druck_Bericht_Kunde_Mueller.pdf", FILE_, true, false},
+        {"KWV_Vorschau_x.txt", FILE_, true, false},
+        {"KWV_Vorschau_abc123.pdf.txt", FILE_, true, false},
+        {"KWV_Druck_ab-123.pdf", FILE_, true, false},
+        {"KWV_Vorschau_lnk123.pdf", LINK, true, false},
+    };
     TestDir d;
     fs::create_directory(d.path + "/temp");
-    const std::string stale_view = d.path + "/temp/KWV_Vorschau_old123.pdf";
-    const std::string stale_print = d.path + "/temp/KWV_Druck_old123.pdf";
-    const std::string fresh_view = d.path + "/temp/KWV_Vorschau_new123.pdf";
-    for (const std::string& f : {stale_view, stale_print, fresh_view})
-        std::ofstream(f) << "pdf";
+    const std::string target = d.path + "/notiz.txt";
+    std::ofstream(target) << "eigene Notiz";
     const struct timeval old[2] = {{time(nullptr) - 301, 0}, {time(nullptr) - 301, 0}};
-    ASSERT_EQ(utimes(stale_view.c_str(), old), 0);
-    ASSERT_EQ(utimes(stale_print.c_str(), old), 0);
+    for (const LeftName& n : NAMES) {
+        const std::string path = d.path + "/temp/" + n.name;
+        if (n.kind == LINK)
+            fs::create_symlink(target, path);
+        else
+            std::ofstream(path) << "pdf";
+        if (n.stale) {
+            ASSERT_EQ(lutimes(path.c_str(), old), 0) << n.name;
+        }
+    }
     Run_Program(d.path, "EXEC=d DRAM=. TEMP=temp", "A 23 2 0 -refresh");
-    EXPECT_FALSE(fs::exists(stale_view));
-    EXPECT_FALSE(fs::exists(stale_print));
-    EXPECT_TRUE(fs::exists(fresh_view));
+    for (const LeftName& n : NAMES)
+        EXPECT_EQ(!fs::exists(fs::symlink_status(d.path + "/temp/" + n.name)), n.removed) << n.name;
+    EXPECT_EQ(Read_File(target), "eigene Notiz");
 }
 
 /* A batch run needs no window and draws nothing: even with a display named,
