@@ -486,6 +486,16 @@ static int _Check_Welded(const ColumnFlangeRecord* stored, const ColumnFlangeRec
     if (_Check_Plate(&used->beam_flange, &stored->beam_flange, s, msgbox,
                      PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Trägerflansch: ", FIELD(beam_flange)))
         error = 1;
+    /* EN 1993-1-8 4.10: the unstiffened flange carries the beam flange
+       over b_eff only where its welds carry the flange's yield force; the
+       kind rests on these welds (with stiffeners as their control or in
+       their stead): without a throat it cannot be computed */
+    if (!Weld_Check_Runs(1, used->a_r)) {
+        char a_b[32], bound[32];
+        error |= Input_Error(s, msgbox, FIELD(a_r), "Schweißnaht Träger - Stütze: ", "a╬\\b╬r = %s mm, > %s mm erforderlich",
+                             Stored_Value_Text(a_b, sizeof a_b, stored->a_r),
+                             Stored_Value_Text(bound, sizeof bound, WELD_THROAT_NOT_GIVEN));
+    }
     if (!used->stiffeners)
         return error;
 
@@ -493,6 +503,12 @@ static int _Check_Welded(const ColumnFlangeRecord* stored, const ColumnFlangeRec
     if (_Check_Plate(&used->stiffener_plate, &stored->stiffener_plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL,
                      "Quersteifen: ", FIELD(stiffener_plate)))
         error = 1;
+    /* shorter stiffeners pass the force through ribs whose flange welds
+       are checked with a throat only: without one a joint would pass on
+       the ribs' sections, which the list and the page say (stiffeners over
+       the full height check their welds at any throat) */
+    Check_Weld_Check_Runs(s, msgbox, !Column_Flange_Full_Height_Stiffeners(used), "a╬\\st╬r", used->a_st,
+                          "Schweißnähte der Steifen", FIELD(a_st));
     return error;
 }
 
@@ -552,7 +568,7 @@ static void _Note_Welded_No_Resistance(const ColumnFlangeRecord* stored, const C
                     stored->beam_flange.b, widest, without);
         beam.b = widest;
     }
-    if (used->a_r <= 0.1 || Compute_Welded_Flange_Beff(&beam, used->weld_option, nullptr, fc.b, fc.t, used->t_wc,
+    if (!Weld_Check_Runs(1, used->a_r) || Compute_Welded_Flange_Beff(&beam, used->weld_option, nullptr, fc.b, fc.t, used->t_wc,
                                                         used->s_c, fc.material.f_y, used->a_r, f_u_FM,
                                                         used->gamma_M0, used->gamma_M2, 0) > 0.001)
         return;

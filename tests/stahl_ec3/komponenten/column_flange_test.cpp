@@ -640,6 +640,7 @@ TEST(ColumnFlange, WeldedDefaultsNeedStiffeners)
 {
     ColumnFlangeRecord r = Sample();
     r.connection_kind = CONNECTION_WELDED;
+    r.a_r = 5;
     Outcome o = Checked_And_Computed(&r, DETAIL_STANDARD);
     ASSERT_EQ(o.check, 0) << o.text;
     EXPECT_EQ(o.result, 1);
@@ -650,9 +651,11 @@ TEST(ColumnFlange, WeldedDefaultsNeedStiffeners)
 TEST(ColumnFlange, WeldedUnstiffenedResistance)
 {
     /* beam flange 8 × 150: b_eff = 8 + 48 + 7·13 = 147 ≥ (235/360)·150 = 97.9;
-       F = 147·8·235/1.0 */
+       F = 147·8·235/1.0; welds a_b 5 carry it: 147·8·235 = 276.4 kN
+       against 2·207.85·5·147 = 305.5 kN */
     ColumnFlangeRecord r = Sample();
     r.connection_kind = CONNECTION_WELDED;
+    r.a_r = 5;
     r.beam_flange.t = 8;
     r.beam_flange.b = 150;
     Outcome o = Checked_And_Computed(&r, DETAIL_FULL);
@@ -668,6 +671,7 @@ TEST(ColumnFlange, WeldedFullHeightStiffeners)
        F = 280·10·235 = 658 kN; fillet welds a 7: both-sided weld check */
     ColumnFlangeRecord r = Sample();
     r.connection_kind = CONNECTION_WELDED;
+    r.a_r = 5;
     r.stiffeners = 1;
     r.stiffener_plate.t = 10;
     Set_Default_Steel_Material(&r.stiffener_plate.material);
@@ -904,6 +908,7 @@ TEST(ColumnFlange, WeldedFullHeightStiffenersWithWeakWelds)
        of the 658 kN of the stiffeners: the welds govern */
     ColumnFlangeRecord r = Sample();
     r.connection_kind = CONNECTION_WELDED;
+    r.a_r = 5;
     r.stiffeners = 1;
     r.stiffener_plate.t = 10;
     Set_Default_Steel_Material(&r.stiffener_plate.material);
@@ -919,9 +924,10 @@ TEST(ColumnFlange, WeldedFullHeightStiffenersWithWeakWelds)
 TEST(ColumnFlange, WeldedShortStiffenersThatAreTooShort)
 {
     /* l_st 40 < 2·max(s_c, c_st) = 48: not effective; the unstiffened flange
-       under a beam flange 8 × 150 gives 147·8·235 */
+       under a beam flange 8 × 150 gives 147·8·235 (welds a_b 5 carry it) */
     ColumnFlangeRecord r = Sample();
     r.connection_kind = CONNECTION_WELDED;
+    r.a_r = 5;
     r.beam_flange.t = 8;
     r.beam_flange.b = 150;
     r.stiffeners = 1;
@@ -1077,6 +1083,7 @@ TEST(ColumnFlange, WeldedShortStiffenersPassTheForceTheWebCanTake)
        unstiffened control (b_eff 99 < 169.7) does not apply */
     ColumnFlangeRecord r = Sample();
     r.connection_kind = CONNECTION_WELDED;
+    r.a_r = 5;
     r.column_source = 0;
     r.s_c = 0;
     r.d_c = 250;
