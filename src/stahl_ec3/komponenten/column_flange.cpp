@@ -1183,7 +1183,7 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* stored, PrintStream* s, int in
             }
             Print_List_Text(s, "%sAbstand der obersten Steife von der ersten Schraubenreihe e╬\\st╬r = %.1lf mm\n",
                             LINE_LEAD, stored->e_st);
-            if (stored->a_st > 0.1)
+            if (Weld_Throat_Given(stored->a_st))
                 Print_List_Text(s, "%sDicke der Schweißnaht zwischen Steife%s und Stützenflansch a╬\\st╬r = %.1lf mm\n",
                                 LINE_LEAD, stored->n_st > 1 ? "n" : "", stored->a_st);
             Set_Paragraph_Indent(indent);
@@ -1208,7 +1208,7 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* stored, PrintStream* s, int in
             Set_Paragraph_Indent(indent);
             if (stored->c_st > 0.1)
                 Print_List_Text(s, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", LINE_LEAD, stored->c_st);
-            if (stored->a_st > 0.1)
+            if (Weld_Throat_Given(stored->a_st))
                 Print_List_Text(s, "%sNahtdicke an den Steifen a╬\\st╬r = %.1lf mm\n", LINE_LEAD, stored->a_st);
         }
     }
