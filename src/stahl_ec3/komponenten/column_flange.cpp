@@ -8,6 +8,8 @@
 #include <cassert>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/edition.h"
@@ -1071,8 +1073,19 @@ static int _Welds_Matter(const ColumnFlangeRecord* rec)
            && rec->column_profile.source == SOURCE_PARAMETRIC && !rec->column_profile.rolled;
 }
 
+/* A throat as the input lines show it: one decimal, more where one would
+   read as the other side of the bound of a throat given (0.11 as "0.1"). */
+static const char* _Throat_Text(char* out, size_t size, double a)
+{
+    snprintf(out, size, "%.1lf", a);
+    if (Weld_Throat_Given(a) != Weld_Throat_Given(strtod(out, nullptr)))
+        Stored_Value_Text(out, size, a);
+    return out;
+}
+
 int Column_Flange_Print_Input(ColumnFlangeRecord* stored, PrintStream* s, int info)
 {
+    char throat[32];    /* a throat's text, one line at a time */
     if (!stored || !s)
         return 0;
     _Print_Embedded_Kept_Values(stored, s);
@@ -1184,8 +1197,8 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* stored, PrintStream* s, int in
             Print_List_Text(s, "%sAbstand der obersten Steife von der ersten Schraubenreihe e╬\\st╬r = %.1lf mm\n",
                             LINE_LEAD, stored->e_st);
             if (Weld_Throat_Given(stored->a_st))
-                Print_List_Text(s, "%sDicke der Schweißnaht zwischen Steife%s und Stützenflansch a╬\\st╬r = %.1lf mm\n",
-                                LINE_LEAD, stored->n_st > 1 ? "n" : "", stored->a_st);
+                Print_List_Text(s, "%sDicke der Schweißnaht zwischen Steife%s und Stützenflansch a╬\\st╬r = %s mm\n",
+                                LINE_LEAD, stored->n_st > 1 ? "n" : "", _Throat_Text(throat, sizeof throat, stored->a_st));
             Set_Paragraph_Indent(indent);
         }
         Print_List_Text(s, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n", LINE_LEAD,
@@ -1198,8 +1211,8 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* stored, PrintStream* s, int in
         Set_Paragraph_Indent(indent + 0.3);
         Print_Steel_Plate(&stored->beam_flange, s, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, info, "b");
         Set_Paragraph_Indent(indent);
-        Print_List_Text(s, "%sSchweißnahtdicke zum Anschluss des Trägers an die Stütze a╬\\b╬r = %.1lf mm\n", LINE_LEAD,
-                        stored->a_r);
+        Print_List_Text(s, "%sSchweißnahtdicke zum Anschluss des Trägers an die Stütze a╬\\b╬r = %s mm\n", LINE_LEAD,
+                        _Throat_Text(throat, sizeof throat, stored->a_r));
         if (stored->stiffeners) {
             Print_List_Text(s, "%sVerstärkung des Stützenstegs durch Quersteifen:\n", LINE_LEAD);
             Set_Paragraph_Indent(indent + 0.3);
@@ -1209,7 +1222,8 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* stored, PrintStream* s, int in
             if (stored->c_st > 0.1)
                 Print_List_Text(s, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", LINE_LEAD, stored->c_st);
             if (Weld_Throat_Given(stored->a_st))
-                Print_List_Text(s, "%sNahtdicke an den Steifen a╬\\st╬r = %.1lf mm\n", LINE_LEAD, stored->a_st);
+                Print_List_Text(s, "%sNahtdicke an den Steifen a╬\\st╬r = %s mm\n", LINE_LEAD,
+                                _Throat_Text(throat, sizeof throat, stored->a_st));
         }
     }
 

@@ -1645,20 +1645,26 @@ TEST(ColumnFlange, WeldedBeamFlangeWithoutThroatIsRefused)
         double a_b;
         const char* line;       /* the check's refusal, or null */
         double U;               /* of the welds, 0: refused */
+        const char* shown;      /* in the input lines: never as the other side of 0.1 */
     };
     const Case CASES[] = {
-        { 0.0, "Schwei\xE1naht Tr\x84ger - St\x81tze: a\xCE\\b\xCEr = 0.0 mm, > 0.1 mm erforderlich", 0 },
-        { 0.1, "Schwei\xE1naht Tr\x84ger - St\x81tze: a\xCE\\b\xCEr = 0.1 mm, > 0.1 mm erforderlich", 0 },
-        { 0.1001, nullptr, F_Ed / (2 * F_VW_D * 0.1001 * 147) },
-        { 0.11, nullptr, F_Ed / (2 * F_VW_D * 0.11 * 147) },
-        { 5.0, nullptr, F_Ed / (2 * F_VW_D * 5.0 * 147) },
-        { 7.1, nullptr, F_Ed / (2 * F_VW_D * 7.1 * 147) },
+        { 0.0, "Schwei\xE1naht Tr\x84ger - St\x81tze: a\xCE\\b\xCEr = 0.0 mm, > 0.1 mm erforderlich", 0, "0.0" },
+        { 0.1, "Schwei\xE1naht Tr\x84ger - St\x81tze: a\xCE\\b\xCEr = 0.1 mm, > 0.1 mm erforderlich", 0, "0.1" },
+        { 0.1001, nullptr, F_Ed / (2 * F_VW_D * 0.1001 * 147), "0.1001" },
+        { 0.11, nullptr, F_Ed / (2 * F_VW_D * 0.11 * 147), "0.11" },
+        { 5.0, nullptr, F_Ed / (2 * F_VW_D * 5.0 * 147), "5.0" },
+        { 7.1, nullptr, F_Ed / (2 * F_VW_D * 7.1 * 147), "7.1" },
     };
     for (int edition : { EDITION_2010, EDITION_2025 }) {
         EditionScope ed(edition);
         for (const Case& c : CASES) {
             SCOPED_TRACE(testing::Message() << "edition " << edition << " a_b " << c.a_b);
             ColumnFlangeRecord r = Welded_Beam_Flange(c.a_b);
+            PrintCapture input;
+            Column_Flange_Print_Input(&r, input.Stream(), 0);
+            End_Print_List_Text(input.Stream());
+            EXPECT_TRUE(Contains(input.Text(), std::string("die St\x81tze a\xCE\\b\xCEr = ") + c.shown + " mm\n"))
+                << input.Text();
             Clear_Input_Errors();
             Outcome o = Checked_And_Computed(&r, DETAIL_STANDARD);
             if (c.line) {
