@@ -25,6 +25,7 @@
 #include "sketches/screen_profile.h"
 #include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/file_fields.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/enddlg.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
@@ -709,7 +710,7 @@ int Column_Flange_Sketch(ColumnFlangeRecord* rec, int x0, int y0, int x1, int y1
                 _Stiffener_Plate(x_fi, x_S1, y_S, half, t_px);
                 if (l_S < D + s_c - 0.01)
                     Draw_Line(x_S1, y_S - half, x_S1, y_S + half, UI_GREY, 1);
-                if (r->a_st < t_st - 0.001 && r->a_st > 0.1) {
+                if (r->a_st < t_st - 0.001 && Weld_Throat_Given(r->a_st)) {
                     const int leg = Round_Pixel(r->a_st * SQRT2 * s);
                     Draw_Corner_Triangle(x_fi, y_S - half, leg, 1, UI_GREY, 1, UI_BLACK);
                     Draw_Corner_Triangle(x_fi, y_S + half, leg, 2, UI_GREY, 1, UI_BLACK);
@@ -717,7 +718,7 @@ int Column_Flange_Sketch(ColumnFlangeRecord* rec, int x0, int y0, int x1, int y1
                 y_S += Round_Pixel(s * k.h_b) - u_px;
             }
         }
-        if (r->a_r > 0.1 && r->a_r < u - 0.001) {
+        if (Weld_Throat_Given(r->a_r) && r->a_r < u - 0.001) {
             const int leg = Round_Pixel(r->a_r * SQRT2 * s);
             Draw_Corner_Triangle(x_F, _Cut(y_1 - u_px / 2.0), leg, 0, UI_GREY, 1, UI_BLACK);
             Draw_Corner_Triangle(x_F, _Cut(u_px / 2.0 + y_1), leg, 3, UI_GREY, 1, UI_BLACK);

@@ -52,7 +52,7 @@ void Plate_Bearing_Record_To_Form(PlateBearingRecord* rec)
     FORM.long_joint_shown = FORM.L_j > 0.01;
     /* the single-lap rule of one bolt row holds where p1 is not given: the
        box stands where it takes effect */
-    FORM.single_row_shown = rec->m == 1 && rec->n_s1 == 1 && !Distance_Given(rec->p1);
+    FORM.single_row_shown = used.m == 1 && used.n_s1 == 1 && !Distance_Given(used.p1);
 }
 
 void Plate_Bearing_Form_To_Record(PlateBearingRecord* rec)
@@ -124,15 +124,20 @@ static void _Part_Block(PlateBearingRecord* rec, int view, int x, int* y, int wi
     *y += FORM_LINE_STEP;
 }
 
-/* Edge distance, spacing and number of bolts in one direction. */
+/* Edge distance, spacing and number of bolts in one direction; p_note
+   (or null): what the spacing is computed as, under its field. */
 static void _Pattern_Lines(int view, int x, int* y, double* e, double* p, double* n, const int* noted_n, const char* i,
-                           const char* n_i,
+                           const char* n_i, const char* p_note,
                            int on, int* slot)
 {
     _Line(view, x, *y, {"Randabstand", "e", i, e, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
     *y += FORM_LINE_STEP;
     _Line(view, x, *y, {"Lochabstand", "p", i, p, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
     *y += FORM_LINE_STEP;
+    if (p_note) {
+        Add_Caption_to_View(view, x + 20, *y, p_note, FONT_NORMAL, on ? UI_RED : UI_SILVER, 0);
+        *y += FORM_LINE_STEP;
+    }
     _Line(view, x, *y, {"Anzahl Schrauben", "n", n_i, n, "%6.0f", Clamp_Non_Negative, "", noted_n}, on, slot);
     *y += FORM_SMALL_NOTE_STEP;
     Add_Caption_to_View(view, x + 20, *y, "je Schraubenreihe", FONT_SUBSCRIPT, _Text(on), 0);
@@ -157,7 +162,18 @@ void Plate_Bearing_Form(PlateBearingRecord* rec, int view, int x, int* y, int wi
 
     Add_Caption_to_View(view, x, *y, "in Kraftrichtung:", FONT_NORMAL, colour, 0);
     *y += FORM_LINE_STEP;
-    _Pattern_Lines(view, x, y, &rec->e1, &rec->p1, &FORM.n_s1, &rec->n_s1, "1", "s1", on, slot);
+    {
+        /* a p1 stored with one row: the field keeps it, the note says the
+           one row computed */
+        PlateBearingRecord used;
+        PlateBearingNotes notes;
+        Plate_Bearing_In_Use(rec, &used, &notes);
+        char p1_note[64];
+        snprintf(p1_note, sizeof p1_note, "%s", PLATE_BEARING_P1_ONE_ROW);
+        Strip_Markup(p1_note, 1, 0);
+        _Pattern_Lines(view, x, y, &rec->e1, &rec->p1, &FORM.n_s1, &rec->n_s1, "1", "s1",
+                       notes.p1_one_row ? p1_note : nullptr, on, slot);
+    }
     *y += FORM_LINE_STEP;
     if (FORM.long_joint_shown) {
         const int noted = Add_Declared_Check_Box(view, x + 40, *y, "langer Anschluss für", FONT_NORMAL, colour,
@@ -185,7 +201,7 @@ void Plate_Bearing_Form(PlateBearingRecord* rec, int view, int x, int* y, int wi
         Add_Caption_to_View(view, x + 160, *y, note, FONT_NORMAL, on ? UI_RED : UI_SILVER, 0);
     }
     *y += FORM_LINE_STEP;
-    _Pattern_Lines(view, x, y, &rec->e2, &rec->p2, &FORM.n_s2, &rec->n_s2, "2", "s2", on, slot);
+    _Pattern_Lines(view, x, y, &rec->e2, &rec->p2, &FORM.n_s2, &rec->n_s2, "2", "s2", nullptr, on, slot);
     *y += FORM_LINE_STEP;
     if (ACTIVE_EDITION == EDITION_2025) {
         Add_Form_Separator(view, x, y, x + RIGHT_EDGE);

@@ -9,6 +9,7 @@
 #include "sketches/plotprim.h"
 #include "sketches/profsect.h"
 #include "stahl_ec3/drawhelp.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 
 static const double SQRT2 = 1.4142135623730951;
 
@@ -164,7 +165,7 @@ static void _Side_Stiffener(double x_I, double x_end, double y_s, double t, doub
     Plot_Palette_Line(x_I, y_s - t / 2, x_I, y_s + t / 2, PLOT_BLACK, 1);
     Plot_Palette_Line(x_I, y_s - t / 2, x_end, y_s - t / 2, PLOT_GREY, 1);
     Plot_Palette_Line(x_I, y_s + t / 2, x_end, y_s + t / 2, PLOT_GREY, 1);
-    if (a_st > 0.1 && a_st < t - 0.001) {
+    if (Weld_Throat_Given(a_st) && a_st < t - 0.001) {
         if (y_s - t / 2 > y_ref + lim)
             _Triangle(x_I, y_s - t / 2, a_st, 1);
         if (y_s + t / 2 < y_T - lim) {
@@ -239,7 +240,7 @@ static void _View_1(ColumnFlangeRecord* r, PrintStream* s, double u, double x_re
     Plot_Palette_Line(xb1, y_hi, xb2, y_hi, PLOT_BLACK, 1);
     Plot_Palette_Line(xb1, y_lo, xb1, y_hi, PLOT_BLACK, 1);
 
-    if (f.kind == CONNECTION_WELDED && r->a_r > 0.1 && r->a_r < f.t_b - 0.001) {
+    if (f.kind == CONNECTION_WELDED && Weld_Throat_Given(r->a_r) && r->a_r < f.t_b - 0.001) {
         _Triangle(x_F, y_lo, r->a_r, 0);
         _Triangle(x_F, y_lo + f.t_b, r->a_r, 3);
         Plot_Weld_Label_Long(x_F + SQRT2 * r->a_r / 2, y_lo + f.t_b + SQRT2 * r->a_r / 2, r->a_r, 3, u, -1, 1,
@@ -530,7 +531,7 @@ static void _View_2(ColumnFlangeRecord* r, PrintStream* s, double u, double x_re
                 }
             }
         }
-        if (r->a_r > 0.1 && r->a_r < f.t_b - 0.001) {
+        if (Weld_Throat_Given(r->a_r) && r->a_r < f.t_b - 0.001) {
             const double a = SQRT2 * r->a_r;
             Plot_Rect(x_c - f.b_b / 2, y_B - a, x_c + f.b_b / 2, y_B, PLOT_GREY, 59, 1, PLOT_GREY);
             const double inner = f.s_c + f.t_b / 2;

@@ -87,17 +87,21 @@ TEST_F(PagesNineToTwenty, EveryComponentInBothEditions)
 }
 
 /* Component 12: the single-lap rule of one bolt row (k alpha_b <= 1.5)
-   holds where p1 is not given, and its box stands exactly there. */
+   holds with one shear plane and one row, and its box stands exactly
+   there; a p1 stored with one row is not computed with, which the note
+   under p1 says. */
 TEST_F(PagesNineToTwenty, TheSingleLapBoxOfComponent12StandsWhereTheRuleHolds)
 {
     const char* BOX = "einschnittiger Anschluss mit nur einer Schraubenreihe";
-    struct Case { int m, n_s1; double p1; bool shown; };
+    const char* P1_NOTE = "gerechnet ohne p1: eine Schraubenreihe";
+    struct Case { int m, n_s1; double p1; bool shown, noted; };
     const Case CASES[] = {
-        {1, 1, 0.0, true},
-        {1, 1, DISTANCE_NOT_GIVEN, true},
-        {1, 1, 120.0, false},
-        {1, 2, 120.0, false},
-        {2, 1, 0.0, false},
+        {1, 1, 0.0, true, false},
+        {1, 1, DISTANCE_NOT_GIVEN, true, false},
+        {1, 1, 120.0, true, true},
+        {1, 2, 120.0, false, false},
+        {2, 1, 0.0, false, false},
+        {2, 1, 120.0, false, true},
     };
     for (const Case& c : CASES) {
         Open(12, EDITION_2025);
@@ -107,6 +111,7 @@ TEST_F(PagesNineToTwenty, TheSingleLapBoxOfComponent12StandsWhereTheRuleHolds)
         Job_To_Form(&JOB);
         Draw();
         EXPECT_EQ(Has_Text(view, BOX), c.shown) << "m " << c.m << " n_s1 " << c.n_s1 << " p1 " << c.p1;
+        EXPECT_EQ(Has_Text(view, P1_NOTE), c.noted) << "m " << c.m << " n_s1 " << c.n_s1 << " p1 " << c.p1;
     }
 }
 

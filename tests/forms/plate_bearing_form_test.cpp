@@ -184,26 +184,27 @@ TEST_F(PlateBearingPage, TheLongJointIsShownAndNotWritten)
     Component_Record_To_Form(&JOB, 12);
 }
 
-/* One bolt (n_s1 = n_s2 = 1) with p1 and p2 given: four bolts drawn, only
-   the first filled, one force "Fb". */
+/* One bolt (n_s1 = n_s2 = 1) with p1 and p2 stored: one row has no row
+   spacing (p1 is not computed with, nor drawn), p2 shows the neighbour
+   across: two bolts drawn, only the first filled, one force "Fb". */
 TEST_F(PlateBearingSketch, OneBoltShowsItsSpacings)
 {
     rec.n_s1 = rec.n_s2 = 1;
     const size_t mark = Sketch();
-    EXPECT_EQ(Calls_Named("pxSLn", mark).size(), 2u * 4u);     /* a dashed circle each, and back */
+    EXPECT_EQ(Calls_Named("pxSLn", mark).size(), 2u * 2u);     /* a dashed circle each, and back */
     std::set<std::pair<int, int>> filled;
     for (const kwvtest::DrawCall& f : Fills_In(UI_LIGHT_GREEN, mark)) {
         const std::vector<int> b = Bounds_Of(f);
         filled.insert({(b[0] + b[2]) / 2, (b[1] + b[3]) / 2});
     }
     EXPECT_EQ(filled.size(), 1u);
-    /* the first bolt: X_1 = 580 - 60 - 120 = 400, y = 10 + 30 = 40 */
+    /* the one row, p1 drawn at 5 d = 100: X_1 = 580 - 0.5·100 = 530, y = 10 + 30 = 40 */
     ASSERT_FALSE(filled.empty());
-    EXPECT_NEAR(filled.begin()->first, 400, 1);
+    EXPECT_NEAR(filled.begin()->first, 530, 1);
     EXPECT_NEAR(filled.begin()->second, 40, 1);
     EXPECT_EQ(Texts_In("Fb", UI_DARK_RED_2, mark), 1);
     /* the dimensions: e2 above and below the row, p2 once */
-    const std::pair<const char*, int> labels[] = {{"p1", 1}, {"e1", 1}, {"e2", 2}, {"p2", 1}};
+    const std::pair<const char*, int> labels[] = {{"p1", 0}, {"e1", 1}, {"e2", 2}, {"p2", 1}};
     for (const auto& l : labels) {
         int n = 0;
         for (const kwvtest::DrawCall& c : Calls_Named("pxText", mark))

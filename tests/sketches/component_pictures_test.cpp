@@ -210,10 +210,11 @@ TEST_F(Pictures, WeldPicture)
     EXPECT_EQ(Count(out.Take(), "lw ="), 0u);
 }
 
-TEST_F(Pictures, PlateBearingDrawsTheAddedBoltWithoutLabel)
+TEST_F(Pictures, PlateBearingDrawsTheOneRowItComputes)
 {
-    /* one row in the force direction with p1 given: two bolts in each view, the second one
-       an added bolt (no size label in view 1, pen 1 in view 2); the label keeps the count 1 x 2 */
+    /* one row in the force direction with a p1 stored: the row has no
+       spacing and is drawn alone, as the list sums it: view 1 the part
+       e1 + 5 d long with one shank, view 2 the row's two bolts */
     PlateBearingRecord r;
     memset(&r, 0, sizeof r);
     Set_Fastener_Record_Defaults(&r.fastener);
@@ -227,18 +228,18 @@ TEST_F(Pictures, PlateBearingDrawsTheAddedBoltWithoutLabel)
     r.m = 1;
     double w1, w2, h1, h2;
     Plate_Bearing_Sketch_Extent(&r, &w1, &w2, &h1, &h2);
-    EXPECT_DOUBLE_EQ(w1, 40 + 2 * 60);   /* e1 + 2 p1 */
+    EXPECT_DOUBLE_EQ(w1, 40 + 5 * 20);   /* e1 + 5 d: no p1 drawn */
     EXPECT_DOUBLE_EQ(h2, 80 + 2 * 30);   /* p2 + 2 e2 */
     const FastenerRecord& f = r.fastener;
     EXPECT_DOUBLE_EQ(h1, 0.5 * f.head_k + 2 * 20 + f.head_k + 2 * f.washer_t + 0.15 * f.d + f.nut_m);
 
     Plate_Bearing_Print_Sketch(&r, nullptr, 10, w1 / 2, 0, 0.6, 0.6, 1);
     std::string text = out.Take();
-    EXPECT_EQ(Records(text, " 18 6 ").size(), 2u);       /* two shanks */
+    EXPECT_EQ(Records(text, " 18 6 ").size(), 1u);       /* one shank */
     EXPECT_EQ(Count(text, "\xAE" "M20 \xAF"), 1u);       /* one size label */
 
     Plate_Bearing_Print_Sketch(&r, nullptr, 10, w1 + w2 + 12, 0, 0.6, 0.6, 2);
     text = out.Take();
-    EXPECT_EQ(Records(text, " 18 6 ").size(), 4u);       /* four hexagons in top view */
-    EXPECT_EQ(Count(text, "\xAE" "Fb/2\xAF"), 2u);       /* one label per row of the record */
+    EXPECT_EQ(Records(text, " 18 6 ").size(), 2u);       /* two hexagons in top view */
+    EXPECT_EQ(Count(text, "\xAE" "Fb/2\xAF"), 2u);       /* one label per bolt of the row */
 }

@@ -12,6 +12,7 @@
 #include "stahl_ec3/komponenten/plate.h"
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/komponenten/weld.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/verdict.h"
 
 namespace {
@@ -189,7 +190,9 @@ int Check_Bracket(const ProfileRecord* profile, int load_case, int weld_method, 
     c.detail = detail;
     c.weld_detail = detail > 1 ? detail - 1 : 0;
     const double indent = s ? Get_Paragraph_Indent() : 0.0;
-    const int weld_to_check = a_flange > 0.1 || a_web > 0.1;
+    /* a weld without a throat given is not checked (Weld_Check_Runs) */
+    const int flange_weld = Weld_Check_Runs(1, a_flange), web_weld = Weld_Check_Runs(1, a_web);
+    const int weld_to_check = flange_weld || web_weld;
 
     /* head */
     if (s) {
@@ -224,7 +227,7 @@ int Check_Bracket(const ProfileRecord* profile, int load_case, int weld_method, 
     const int reduced = profile->rolled && !butt && profile->b_fu > 0.001;
     const double F_w = reduced ? F * (profile->b_fu - profile->t_w - 2.0 * profile->r_u) / profile->b_fu : F;
 
-    if (a_flange > 0.1) {
+    if (flange_weld) {
         const double share = butt ? 1.0 : 0.5;
         const double F_Ed = c.b_k > 0.001 ? share * F_w / c.b_k * 1000.0 : 0.0;
         if (s) {
@@ -267,7 +270,7 @@ int Check_Bracket(const ProfileRecord* profile, int load_case, int weld_method, 
             Set_Paragraph_Indent(indent);
     }
 
-    if (a_web > 0.1) {
+    if (web_weld) {
         const int web_butt = a_web >= profile->t_w - 0.001;
         const double d_w = profile->d_w;
         const double share = web_butt ? 1.0 : 0.5;

@@ -18,7 +18,8 @@ enum { BRACKET_WELD_DIRECTIONAL = 1 };
 
 /* Checks the bracket under the force F (N). butt: the flange welds are
    full-penetration butt welds, else a fillet weld on each side; a_flange,
-   a_web: weld throats (0.1 or less: that weld is not checked); f_u_fm:
+   a_web: weld throats (not given, Weld_Check_Runs: that weld is not
+   checked); f_u_fm:
    filler-metal strength for the directional method in the 2025 edition.
    *U receives the largest utilisation. 0 when every check ran, 1 when one
    failed to run. */

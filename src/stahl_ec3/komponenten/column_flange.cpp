@@ -8,6 +8,8 @@
 #include <cassert>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/edition.h"
@@ -486,6 +488,16 @@ static int _Check_Welded(const ColumnFlangeRecord* stored, const ColumnFlangeRec
     if (_Check_Plate(&used->beam_flange, &stored->beam_flange, s, msgbox,
                      PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Trägerflansch: ", FIELD(beam_flange)))
         error = 1;
+    /* EN 1993-1-8 4.10: the unstiffened flange carries the beam flange
+       over b_eff only where its welds carry the flange's yield force; the
+       kind rests on these welds (with stiffeners as their control or in
+       their stead): without a throat it cannot be computed */
+    if (!Weld_Check_Runs(1, used->a_r)) {
+        char a_b[32], bound[32];
+        error |= Input_Error(s, msgbox, FIELD(a_r), "Schweißnaht Träger - Stütze: ", "a╬\\b╬r = %s mm, > %s mm erforderlich",
+                             Stored_Value_Text(a_b, sizeof a_b, stored->a_r),
+                             Stored_Value_Text(bound, sizeof bound, WELD_THROAT_NOT_GIVEN));
+    }
     if (!used->stiffeners)
         return error;
 
@@ -493,6 +505,12 @@ static int _Check_Welded(const ColumnFlangeRecord* stored, const ColumnFlangeRec
     if (_Check_Plate(&used->stiffener_plate, &stored->stiffener_plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL,
                      "Quersteifen: ", FIELD(stiffener_plate)))
         error = 1;
+    /* shorter stiffeners pass the force through ribs whose flange welds
+       are checked with a throat only: without one a joint would pass on
+       the ribs' sections, which the list and the page say (stiffeners over
+       the full height check their welds at any throat) */
+    Check_Weld_Check_Runs(s, msgbox, !Column_Flange_Full_Height_Stiffeners(used), "a╬\\st╬r", used->a_st,
+                          "Schweißnähte der Steifen", FIELD(a_st));
     return error;
 }
 
@@ -552,7 +570,7 @@ static void _Note_Welded_No_Resistance(const ColumnFlangeRecord* stored, const C
                     stored->beam_flange.b, widest, without);
         beam.b = widest;
     }
-    if (used->a_r <= 0.1 || Compute_Welded_Flange_Beff(&beam, used->weld_option, nullptr, fc.b, fc.t, used->t_wc,
+    if (!Weld_Check_Runs(1, used->a_r) || Compute_Welded_Flange_Beff(&beam, used->weld_option, nullptr, fc.b, fc.t, used->t_wc,
                                                         used->s_c, fc.material.f_y, used->a_r, f_u_FM,
                                                         used->gamma_M0, used->gamma_M2, 0) > 0.001)
         return;
@@ -1055,8 +1073,19 @@ static int _Welds_Matter(const ColumnFlangeRecord* rec)
            && rec->column_profile.source == SOURCE_PARAMETRIC && !rec->column_profile.rolled;
 }
 
+/* A throat as the input lines show it: one decimal, more where one would
+   read as the other side of the bound of a throat given (0.11 as "0.1"). */
+static const char* _Throat_Text(char* out, size_t size, double a)
+{
+    snprintf(out, size, "%.1lf", a);
+    if (Weld_Throat_Given(a) != Weld_Throat_Given(strtod(out, nullptr)))
+        Stored_Value_Text(out, size, a);
+    return out;
+}
+
 int Column_Flange_Print_Input(ColumnFlangeRecord* stored, PrintStream* s, int info)
 {
+    char throat[32];    /* a throat's text, one line at a time */
     if (!stored || !s)
         return 0;
     _Print_Embedded_Kept_Values(stored, s);
@@ -1167,9 +1196,9 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* stored, PrintStream* s, int in
             }
             Print_List_Text(s, "%sAbstand der obersten Steife von der ersten Schraubenreihe e╬\\st╬r = %.1lf mm\n",
                             LINE_LEAD, stored->e_st);
-            if (stored->a_st > 0.1)
-                Print_List_Text(s, "%sDicke der Schweißnaht zwischen Steife%s und Stützenflansch a╬\\st╬r = %.1lf mm\n",
-                                LINE_LEAD, stored->n_st > 1 ? "n" : "", stored->a_st);
+            if (Weld_Throat_Given(stored->a_st))
+                Print_List_Text(s, "%sDicke der Schweißnaht zwischen Steife%s und Stützenflansch a╬\\st╬r = %s mm\n",
+                                LINE_LEAD, stored->n_st > 1 ? "n" : "", _Throat_Text(throat, sizeof throat, stored->a_st));
             Set_Paragraph_Indent(indent);
         }
         Print_List_Text(s, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n", LINE_LEAD,
@@ -1182,8 +1211,8 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* stored, PrintStream* s, int in
         Set_Paragraph_Indent(indent + 0.3);
         Print_Steel_Plate(&stored->beam_flange, s, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, info, "b");
         Set_Paragraph_Indent(indent);
-        Print_List_Text(s, "%sSchweißnahtdicke zum Anschluss des Trägers an die Stütze a╬\\b╬r = %.1lf mm\n", LINE_LEAD,
-                        stored->a_r);
+        Print_List_Text(s, "%sSchweißnahtdicke zum Anschluss des Trägers an die Stütze a╬\\b╬r = %s mm\n", LINE_LEAD,
+                        _Throat_Text(throat, sizeof throat, stored->a_r));
         if (stored->stiffeners) {
             Print_List_Text(s, "%sVerstärkung des Stützenstegs durch Quersteifen:\n", LINE_LEAD);
             Set_Paragraph_Indent(indent + 0.3);
@@ -1192,8 +1221,9 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* stored, PrintStream* s, int in
             Set_Paragraph_Indent(indent);
             if (stored->c_st > 0.1)
                 Print_List_Text(s, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", LINE_LEAD, stored->c_st);
-            if (stored->a_st > 0.1)
-                Print_List_Text(s, "%sNahtdicke an den Steifen a╬\\st╬r = %.1lf mm\n", LINE_LEAD, stored->a_st);
+            if (Weld_Throat_Given(stored->a_st))
+                Print_List_Text(s, "%sNahtdicke an den Steifen a╬\\st╬r = %s mm\n", LINE_LEAD,
+                                _Throat_Text(throat, sizeof throat, stored->a_st));
         }
     }
 

@@ -188,6 +188,13 @@ struct ColumnFlangeNotes {
    differs. stored and used are two records. */
 void Column_Flange_In_Use(const ColumnFlangeRecord* stored, ColumnFlangeRecord* used, ColumnFlangeNotes* notes);
 
+/* 1 when the welded kind's stiffeners of the working record reach over the
+   clear web height (their length not given, or beyond d_c + 2 s_c): the
+   stiffener area carries the flange and their welds are checked as a weld
+   connection at any throat; shorter ones pass the force through ribs whose
+   flange welds are checked only with a throat given (Weld_Check_Runs). */
+int Column_Flange_Full_Height_Stiffeners(const ColumnFlangeRecord* used);
+
 /* Parts of the computation in their own files, each on the working record. */
 int Column_Flange_Compute_Welded(ColumnFlangeRecord* used, double f_u_FM, PrintStream* s, int detail);
 int Column_Flange_Compute_Bolted(ColumnFlangeRecord* used, double f_u_FM, PrintStream* s, int detail);

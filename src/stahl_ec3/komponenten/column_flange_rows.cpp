@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "base/edition.h"
+#include "fasteners/fastconn.h"
 #include "platform/print_symbols.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/komponenten/tstub.h"
@@ -134,10 +135,11 @@ int _Setup_Row(Run& r, int i, int single, double* e_i)
     return ROW_OK;
 }
 
-/* e1 of the first row of the column; 0 means no free end. */
+/* e1 of the first row of the column; 0 means no free end (the column
+   continues: e_1s not given; the check refuses 0.001 < e_1s < d). */
 double _First_Row_E1(const ColumnFlangeRecord* used)
 {
-    return used->e1s > 0.1 ? used->e1s : 0;
+    return Distance_Given(used->e1s) ? used->e1s : 0;
 }
 
 /* The distance m of the row (into the T-stub and the record). */

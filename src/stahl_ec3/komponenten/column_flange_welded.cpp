@@ -13,6 +13,7 @@
 #include "platform/print_symbols.h"
 #include "stahl_ec3/komponenten/stiffener_rib.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
@@ -113,7 +114,9 @@ double Compute_Welded_Flange_Beff(const SteelPlate* plate, int weld_option, Prin
     if (!applicable)
         return 0;
 
-    if (!(b_eff > 0.001 && a > 0.1 && gamma_M0 > 0.1 && gamma_M2 > 0.1))
+    /* without a throat the breadth alone: the check of the welded kind
+       refuses a throat not given, and its note seeks the breadth so */
+    if (!(b_eff > 0.001 && Weld_Check_Runs(1, a) && gamma_M0 > 0.1 && gamma_M2 > 0.1))
         return b_eff;
 
     /* the welds must carry the yield force of the plate over b_eff */
@@ -462,6 +465,14 @@ int _Shorter(Welded& w)
 
 } // namespace
 
+int Column_Flange_Full_Height_Stiffeners(const ColumnFlangeRecord* used)
+{
+    if (!used)
+        return 0;
+    const double l_st = used->stiffener_plate.l;
+    return l_st < 0.01 || l_st > 2 * used->s_c + used->d_c - 0.01;
+}
+
 int Column_Flange_Compute_Welded(ColumnFlangeRecord* used, double f_u_FM, PrintStream* s, int detail)
 {
     if (!used)
@@ -476,13 +487,10 @@ int Column_Flange_Compute_Welded(ColumnFlangeRecord* used, double f_u_FM, PrintS
     const double b_st_used = b_st > 0.01 ? b_st : (used->column_flange.b - used->t_wc) / 2;
     w.b_eff_st = 2 * b_st_used + used->t_wc;
     int result;
-    if (!used->stiffeners) {
+    if (!used->stiffeners)
         result = _Unstiffened(w, 0, 0);
-    } else {
-        const double l_st = used->stiffener_plate.l;
-        const int full_height = l_st < 0.01 || l_st > 2 * used->s_c + used->d_c - 0.01;
-        result = full_height ? _Full_Height(w, b_st) : _Shorter(w);
-    }
+    else
+        result = Column_Flange_Full_Height_Stiffeners(used) ? _Full_Height(w, b_st) : _Shorter(w);
     if (s)
         Set_Paragraph_Indent(w.indent);
     return result;

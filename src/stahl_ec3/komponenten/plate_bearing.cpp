@@ -125,6 +125,13 @@ static void _Derive(const PlateBearingRecord* stored, PlateBearingRecord* used, 
     Declared_Switches_In_Use(&PLATE_BEARING_BLOCK, PLATE_BEARING_SWITCHES, used);
     Fastener_Record_In_Use(&stored->fastener, &used->fastener, &notes->fastener);
     used->L_j = stored->n_s1 > 2 ? (stored->n_s1 - 1) * stored->p1 : 0.0;
+    /* one row in the force direction has no row spacing: a p1 stored with
+       it (typed, or kept from more rows) is not computed with, so that the
+       count, the single-lap cap of one row (EN 1993-1-8 3.6.1(10)), the
+       list and the sketch read one row; the check says the stored p1 */
+    notes->p1_one_row = used->n_s1 == 1 && Distance_Given(stored->p1);
+    if (notes->p1_one_row)
+        used->p1 = 0.0;
     if (Plate_Bearing_Angle_In_Use(stored)) {
         Profile_Compute(&used->angle, nullptr, 0, "Winkelprofil");     /* the material is checked as the plate's */
         /* one bolt across the force, one shear plane, the leg as the plate */
@@ -164,10 +171,17 @@ static int _Derivation_Lines(const PlateBearingRecord* stored, PlateBearingRecor
     }
     if (Check_Steel_Plate(&used->plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Anschlussblech: ", plate_field))
         error = 1;
+    if (s && notes->p1_one_row) {
+        char p1[32];
+        Print_List_Text(s, "%sp╬\\1╬r = %s mm, %s\n", LINE_LEAD, Stored_Value_Text(p1, sizeof p1, stored->p1),
+                        PLATE_BEARING_P1_ONE_ROW);
+    }
     return error;
 }
 
 static int _Compute(PlateBearingRecord* used, PrintStream* s, int detail);
+
+const char* const PLATE_BEARING_P1_ONE_ROW = "gerechnet ohne p╬\\1╬r: eine Schraubenreihe";
 
 /* An end distance e1 not given (0, or up to DISTANCE_NOT_GIVEN) reads as no
    free end in the force direction: the bolts' bearing is computed without

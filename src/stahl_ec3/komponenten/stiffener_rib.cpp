@@ -16,6 +16,7 @@
 #include "stahl_ec3/komponenten/plate.h"
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/komponenten/weld.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/verdict.h"
 
 namespace {
@@ -437,7 +438,10 @@ int Check_Stiffener_Rib(const ProfileRecord* profile, int rib_kind, int sections
         *web_share = share;
 
     int failed = c.e_H <= 0.001;        /* no lever arm for H: the rib has no length */
-    const int weld_to_check = a_flange > 0.1 || a_web > 0.1;
+    /* a weld without a throat given is not checked: the callers say so
+       where their check reads the throat (Check_Weld_Check_Runs) */
+    const int flange_weld = Weld_Check_Runs(1, a_flange), web_weld = Weld_Check_Runs(1, a_web);
+    const int weld_to_check = flange_weld || web_weld;
     const double indent = s ? Get_Paragraph_Indent() : 0;
     if (s)
         _Print_Head(c, weld_to_check);
@@ -474,12 +478,12 @@ int Check_Stiffener_Rib(const ProfileRecord* profile, int rib_kind, int sections
         if (u > *U)
             *U = u;
     }
-    if (a_flange > 0.1) {
+    if (flange_weld) {
         failed |= _Check_Weld(c, 0, a_flange, &u);
         if (u > *U)
             *U = u;
     }
-    if (a_web > 0.1) {
+    if (web_weld) {
         failed |= _Check_Weld(c, 1, a_web, &u);
         if (u > *U)
             *U = u;

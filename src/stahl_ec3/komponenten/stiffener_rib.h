@@ -27,7 +27,7 @@ enum { RIB_WELD_DIRECTIONAL = 1, RIB_WELD_SIMPLIFIED = 0, RIB_WELD_SIMPLIFIED_QU
 
 /* Checks n ribs sharing the force F (N). r_st: corner cut (0: from the
    profile's fillet or weld, below -0.001: none); a_flange, a_web: weld
-   throats (0.1 or less: that weld is not checked); contact_share: share of
+   throats (not given, Weld_Check_Runs: that weld is not checked); contact_share: share of
    the stress transferred by contact (compression ribs of kind 0); f_u_fm:
    filler-metal strength for the directional method in the 2025 edition.
    *U receives the largest utilisation, *web_share (when given) the part of

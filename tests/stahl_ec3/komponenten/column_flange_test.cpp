@@ -7,6 +7,7 @@
 
 #include "base/edition.h"
 #include "stahl_ec3/komponenten/column_flange.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/verdict.h"
 #include "stahl_ec3/prtctrl.h"
 #include "support/print_capture.h"
@@ -640,6 +641,7 @@ TEST(ColumnFlange, WeldedDefaultsNeedStiffeners)
 {
     ColumnFlangeRecord r = Sample();
     r.connection_kind = CONNECTION_WELDED;
+    r.a_r = 5;
     Outcome o = Checked_And_Computed(&r, DETAIL_STANDARD);
     ASSERT_EQ(o.check, 0) << o.text;
     EXPECT_EQ(o.result, 1);
@@ -650,9 +652,11 @@ TEST(ColumnFlange, WeldedDefaultsNeedStiffeners)
 TEST(ColumnFlange, WeldedUnstiffenedResistance)
 {
     /* beam flange 8 × 150: b_eff = 8 + 48 + 7·13 = 147 ≥ (235/360)·150 = 97.9;
-       F = 147·8·235/1.0 */
+       F = 147·8·235/1.0; welds a_b 5 carry it: 147·8·235 = 276.4 kN
+       against 2·207.85·5·147 = 305.5 kN */
     ColumnFlangeRecord r = Sample();
     r.connection_kind = CONNECTION_WELDED;
+    r.a_r = 5;
     r.beam_flange.t = 8;
     r.beam_flange.b = 150;
     Outcome o = Checked_And_Computed(&r, DETAIL_FULL);
@@ -668,6 +672,7 @@ TEST(ColumnFlange, WeldedFullHeightStiffeners)
        F = 280·10·235 = 658 kN; fillet welds a 7: both-sided weld check */
     ColumnFlangeRecord r = Sample();
     r.connection_kind = CONNECTION_WELDED;
+    r.a_r = 5;
     r.stiffeners = 1;
     r.stiffener_plate.t = 10;
     Set_Default_Steel_Material(&r.stiffener_plate.material);
@@ -904,6 +909,7 @@ TEST(ColumnFlange, WeldedFullHeightStiffenersWithWeakWelds)
        of the 658 kN of the stiffeners: the welds govern */
     ColumnFlangeRecord r = Sample();
     r.connection_kind = CONNECTION_WELDED;
+    r.a_r = 5;
     r.stiffeners = 1;
     r.stiffener_plate.t = 10;
     Set_Default_Steel_Material(&r.stiffener_plate.material);
@@ -919,9 +925,10 @@ TEST(ColumnFlange, WeldedFullHeightStiffenersWithWeakWelds)
 TEST(ColumnFlange, WeldedShortStiffenersThatAreTooShort)
 {
     /* l_st 40 < 2·max(s_c, c_st) = 48: not effective; the unstiffened flange
-       under a beam flange 8 × 150 gives 147·8·235 */
+       under a beam flange 8 × 150 gives 147·8·235 (welds a_b 5 carry it) */
     ColumnFlangeRecord r = Sample();
     r.connection_kind = CONNECTION_WELDED;
+    r.a_r = 5;
     r.beam_flange.t = 8;
     r.beam_flange.b = 150;
     r.stiffeners = 1;
@@ -1077,6 +1084,7 @@ TEST(ColumnFlange, WeldedShortStiffenersPassTheForceTheWebCanTake)
        unstiffened control (b_eff 99 < 169.7) does not apply */
     ColumnFlangeRecord r = Sample();
     r.connection_kind = CONNECTION_WELDED;
+    r.a_r = 5;
     r.column_source = 0;
     r.s_c = 0;
     r.d_c = 250;
@@ -1598,5 +1606,153 @@ TEST(ColumnFlange, StiffenerCollisionOfAnAddedRowNotedUnderGroupCount)
         EXPECT_EQ(std::string(under_group ? under_group : ""), c.n < 2 ? LINE : "");
         EXPECT_EQ(std::string(under_p12 ? under_p12 : ""), c.n < 2 ? "" : LINE);
     }
+    Clear_Input_Errors();
+}
+
+/* ---- welds of the welded kind: a throat not given ------------------------- */
+
+namespace {
+
+/* HE 280 A in S235 (t_fc 13, b_fc 280, t_wc 8, s_c 24, d_c 196), beam
+   flange 12.5 × 150 S235 welded to it, γM0 1.0, γM2 1.25. k = 13/12.5 > 1:
+   1, b_eff = 8 + 2·24 + 7·13 = 147 mm ≥ (235/360)·150 = 97.9 mm; the welds
+   must carry F_Ed = 147·12.5·235 = 431.81 kN with 2·f_vw,d·a·b_eff,
+   f_vw,d = 360/(√3·0.8·1.25) = 207.85 N/mm². */
+ColumnFlangeRecord Welded_Beam_Flange(double a_b)
+{
+    ColumnFlangeRecord r = Sample();
+    r.connection_kind = CONNECTION_WELDED;
+    r.beam_flange.t = 12.5;
+    r.beam_flange.b = 150;
+    r.a_r = a_b;
+    return r;
+}
+
+const double F_VW_D = 360 / (std::sqrt(3.0) * 0.8 * 1.25);
+
+}
+
+/* The welded kind rests on the welds of the beam flange (4.10): a throat
+   of 0.1 mm or less is refused, named with its value; above it the welds
+   are checked, too thin ones make the method inapplicable (a_b 0.11:
+   U = 431.81/(2·207.85·0.11·147) = 64.241; a_b 5: 431.81/305.53 = 1.413),
+   a_b 7.1 carries (U = 0.995): F_t,fc,Rd = 431.81 kN. Under 250 kN the
+   refused 0 and 0.1 passed with U 0.579. */
+TEST(ColumnFlange, WeldedBeamFlangeWithoutThroatIsRefused)
+{
+    const double F_Ed = 147 * 12.5 * 235.0;
+    struct Case {
+        double a_b;
+        const char* line;       /* the check's refusal, or null */
+        double U;               /* of the welds, 0: refused */
+        const char* shown;      /* in the input lines: never as the other side of 0.1 */
+    };
+    const Case CASES[] = {
+        { 0.0, "Schwei\xE1naht Tr\x84ger - St\x81tze: a\xCE\\b\xCEr = 0.0 mm, > 0.1 mm erforderlich", 0, "0.0" },
+        { 0.1, "Schwei\xE1naht Tr\x84ger - St\x81tze: a\xCE\\b\xCEr = 0.1 mm, > 0.1 mm erforderlich", 0, "0.1" },
+        { 0.1001, nullptr, F_Ed / (2 * F_VW_D * 0.1001 * 147), "0.1001" },
+        { 0.11, nullptr, F_Ed / (2 * F_VW_D * 0.11 * 147), "0.11" },
+        { 5.0, nullptr, F_Ed / (2 * F_VW_D * 5.0 * 147), "5.0" },
+        { 7.1, nullptr, F_Ed / (2 * F_VW_D * 7.1 * 147), "7.1" },
+    };
+    for (int edition : { EDITION_2010, EDITION_2025 }) {
+        EditionScope ed(edition);
+        for (const Case& c : CASES) {
+            SCOPED_TRACE(testing::Message() << "edition " << edition << " a_b " << c.a_b);
+            ColumnFlangeRecord r = Welded_Beam_Flange(c.a_b);
+            PrintCapture input;
+            Column_Flange_Print_Input(&r, input.Stream(), 0);
+            End_Print_List_Text(input.Stream());
+            EXPECT_TRUE(Contains(input.Text(), std::string("die St\x81tze a\xCE\\b\xCEr = ") + c.shown + " mm\n"))
+                << input.Text();
+            Clear_Input_Errors();
+            Outcome o = Checked_And_Computed(&r, DETAIL_STANDARD);
+            if (c.line) {
+                EXPECT_EQ(o.check, 1) << o.text;
+                EXPECT_TRUE(Contains(o.text, std::string(c.line) + " " + Error_Mark_Markup())) << o.text;
+                const char* note = Input_Error_Text((long)offsetof(ColumnFlangeRecord, a_r));
+                ASSERT_NE(note, nullptr);
+                EXPECT_EQ(Input_Note_Is_Condition((long)offsetof(ColumnFlangeRecord, a_r)), 0);
+                continue;
+            }
+            ASSERT_EQ(o.check, 0) << o.text;
+            char U[32];
+            snprintf(U, sizeof U, "= %.3lf", c.U);
+            EXPECT_TRUE(Contains(o.text, U)) << U << "\n" << o.text;
+            if (c.U > 1.001) {
+                EXPECT_EQ(o.result, 1) << o.text;
+                EXPECT_TRUE(Contains(o.text, "Verfahren nicht anwendbar")) << o.text;
+            } else {
+                EXPECT_EQ(o.result, 0) << o.text;
+                EXPECT_NEAR(r.F_t_fc_Rd, F_Ed, 0.1);
+            }
+        }
+    }
+    Clear_Input_Errors();
+}
+
+/* Shorter web stiffeners 10 × 100 × 100 S235 (two-sided ribs) under the
+   beam flange of above with a_b 5 (the unstiffened control does not apply,
+   U 1.413): the ribs carry what the web takes over their length and what
+   their welds to the flange carry.
+   - Web: l_min = 0.5·F/(t_wc·τ_Rd) + r, r = 1.5·s_c = 36, τ_Rd = 235/√3:
+     F = 2·8·135.68·(100 - 36) = 138.94 kN.
+   - Flange welds a_st (simplified): b_1 = 100 - 36 = 64, e_F = 100 - 32 =
+     68, l_1 = 64, e_H = 100 - 64/3 = 78.67; per rib F_R = F/2·(280 - 8 -
+     48)/280 and H = F_R·e_F/e_H, (F_R² + H²)^½/(2·b_1) ≤ f_vw,d·a_st:
+     F = 2·(280/224)·2·64·207.85·a_st/(1 + (68/78.67)²)^½ = 50.32 kN per mm
+     (a_st 1: U 1.987 under 100 kN, a_st 2: 0.994).
+   A throat of 0.1 mm or less leaves the welds out: the ribs' 138.94 kN
+   (U 0.720), with the condition in the list and under a_st. */
+TEST(ColumnFlange, WeldedShortRibsWithoutWeldThroatSayIt)
+{
+    const double tau = 235 / std::sqrt(3.0);
+    const double web = 2 * 8 * tau * (100 - 36);
+    const double per_mm = 2 * (280.0 / 224.0) * 2 * 64 * F_VW_D / std::sqrt(1 + std::pow(68 / (100 - 64 / 3.0), 2));
+    struct Case {
+        double a_st;
+        int said;
+        double F;
+    };
+    const Case CASES[] = {
+        { 0.0, 1, web }, { 0.1, 1, web }, { 0.1001, 0, 0.1001 * per_mm }, { 1.0, 0, per_mm }, { 2.0, 0, 2 * per_mm },
+    };
+    const long A_ST = (long)offsetof(ColumnFlangeRecord, a_st);
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(testing::Message() << "a_st " << c.a_st);
+        ColumnFlangeRecord r = Welded_Beam_Flange(5.0);
+        r.stiffeners = 1;
+        r.stiffener_plate.t = 10;
+        r.stiffener_plate.b = 100;
+        r.stiffener_plate.l = 100;
+        Set_Default_Steel_Material(&r.stiffener_plate.material);
+        r.a_st = c.a_st;
+        Clear_Input_Errors();
+        Outcome o = Checked_And_Computed(&r, DETAIL_STANDARD);
+        ASSERT_EQ(o.check, 0) << o.text;
+        EXPECT_EQ(o.result, 0) << o.text;
+        EXPECT_NEAR(r.F_t_fc_Rd, c.F, 5.0) << o.text;
+        char line[96];
+        snprintf(line, sizeof line, "a\xCE\\st\xCEr = %s mm: Schwei\xE1n\x84hte der Steifen nicht nachgewiesen ",
+                 c.a_st == 0 ? "0.0" : "0.1");
+        EXPECT_EQ(Contains(o.text, std::string(line) + EC3_Condition_Markup()), c.said == 1) << o.text;
+        EXPECT_EQ(Input_Error_Text(A_ST) != nullptr, c.said == 1);
+        EXPECT_EQ(Input_Note_Is_Condition(A_ST), c.said);
+    }
+    /* stiffeners over the full height check their welds at any throat
+       (a throat of 0 carries nothing: not effective, and the beam flange's
+       welds do not carry either): nothing more to say */
+    ColumnFlangeRecord r = Welded_Beam_Flange(5.0);
+    r.stiffeners = 1;
+    r.stiffener_plate.t = 10;
+    r.stiffener_plate.l = 0;
+    Set_Default_Steel_Material(&r.stiffener_plate.material);
+    r.a_st = 0;
+    Clear_Input_Errors();
+    Outcome o = Checked_And_Computed(&r, DETAIL_STANDARD);
+    EXPECT_EQ(o.check, 0) << o.text;
+    EXPECT_EQ(Input_Error_Text(A_ST), nullptr) << o.text;
+    EXPECT_EQ(o.result, 1) << o.text;
+    EXPECT_TRUE(Contains(o.text, "Steifen nicht wirksam")) << o.text;
     Clear_Input_Errors();
 }

@@ -193,13 +193,19 @@ TEST(PlateBearing, InnerRowsAndAnInnerColumn2010)
    2010 k1 = min(2.8·50/22 - 1.7 = 4.66, 1.4·80/22 - 1.7 = 3.39, 2.5) = 2.5,
    α_b = min(60/66, 800/360, 1) = 0.909, k1·α_b = 2.27 > 1.5;
    2025 k_m·α_b = 1.0·min(60/22, 3·800/360, 3) = 2.73 > 1.5, the edge
-   N_u,Rd = 2·(50 - 11)·10·360/1.25 = 224.6 kN above each bolt's value. */
+   N_u,Rd = 2·(50 - 11)·10·360/1.25 = 224.6 kN above each bolt's value.
+   A p1 stored with one row is no row spacing: the cap holds and the check
+   says the stored p1. M20 10.9 (f_ub 1000) alike: α_b = min(60/66,
+   1000/360, 1) = 0.909; read with p1 70 the bolts were inner ones,
+   α_b = min(0.909, 70/66 - 0.25 = 0.811) with no cap: 233.45 kN, U 0.857
+   under 200 kN where 172.80 kN holds (U 1.157). */
 TEST(PlateBearing, SingleLapWithOneRowCapsEveryBolt)
 {
     struct Case {
         const char* what;
         int edition, single_lap, m, n_s1, n_s2;
         double e1, p1, expected;
+        int grade = GRADE_8_8;
     };
     const double unit = 360.0 * 20.0 * 10.0 / 1.25;       /* f_u d t / γM2 = 57.6 kN */
     const Case CASES[] = {
@@ -213,11 +219,16 @@ TEST(PlateBearing, SingleLapWithOneRowCapsEveryBolt)
         { "below the cap", EDITION_2010, 1, 1, 1, 2, 30, 0, 2 * 2.5 * (30.0 / 66.0) * unit },    /* 130.9 kN */
         { "2025 one row, two bolts across", EDITION_2025, 1, 1, 1, 2, 60, 0, 2 * 1.5 * unit },
         { "2025 single lap off", EDITION_2025, 0, 1, 1, 2, 60, 0, 2 * 1.0 * (60.0 / 22.0) * unit }, /* 314.2 kN */
+        { "one row, p1 70 stored, 10.9", EDITION_2010, 1, 1, 1, 2, 60, 70, 2 * 1.5 * unit, GRADE_10_9 }, /* 172.8 kN */
+        { "2025 one row, p1 70 stored", EDITION_2025, 1, 1, 1, 2, 60, 70, 2 * 1.5 * unit, GRADE_10_9 },
+        { "one row, p1 just given", EDITION_2010, 1, 1, 1, 2, 60, 0.1001, 2 * 1.5 * unit },
+        /* no cap with two shear planes: the stored p1 is still no spacing */
+        { "two shear planes, p1 70 stored", EDITION_2010, 1, 2, 1, 2, 60, 70, 2 * 2.5 * (60.0 / 66.0) * unit },
     };
     for (const Case& c : CASES) {
         EditionScope ed(c.edition);
         PlateBearingRecord r = Sample();
-        r.fastener.grade_index = GRADE_8_8;
+        r.fastener.grade_index = c.grade;
         r.fastener.slip_resistant = 0;
         r.plate.t = 10.0;
         r.single_lap = c.single_lap;
@@ -231,6 +242,15 @@ TEST(PlateBearing, SingleLapWithOneRowCapsEveryBolt)
         r.block_tearing = 0;
         PrintCapture check;
         ASSERT_EQ(Plate_Bearing_Check(&r, check.Stream(), 0, 0), 0) << c.what << "\n" << check.Text();
+        End_Print_List_Text(check.Stream());
+        char said[80];
+        snprintf(said, sizeof said, "p\xCE\\1\xCEr = %s mm, gerechnet ohne p\xCE\\1\xCEr: eine Schraubenreihe\n",
+                 c.p1 == 70 ? "70.0" : "0.1001");
+        EXPECT_EQ(Contains(check.Text(), said), c.n_s1 == 1 && c.p1 > 0) << c.what << "\n" << check.Text();
+        PrintCapture input;
+        Plate_Bearing_Print_Input(&r, input.Stream(), 0);
+        End_Print_List_Text(input.Stream());
+        EXPECT_EQ(Contains(input.Text(), "Lochabstand p\xCE\\1\xCEr"), c.n_s1 > 1) << c.what << "\n" << input.Text();
         int result = -1;
         const std::string text = Computed(&r, DETAIL_FULL, &result);
         EXPECT_EQ(result, 0) << c.what << "\n" << text;

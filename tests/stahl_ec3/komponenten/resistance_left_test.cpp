@@ -306,14 +306,14 @@ TEST(ResistanceLeft, FlangeCleatNotesALegThatLeavesNoResistance)
 namespace {
 
 /* Beam flange 12.5 × 260 S235 welded to a column by plates: t_fc 13,
-   b_fc 280, t_wc 8, s_c 24, d_c 196, S235; no stiffeners, no weld
-   verified (a_b 0); γM0 1.0, γM2 1.25. */
+   b_fc 280, t_wc 8, s_c 24, d_c 196, S235; no stiffeners, welds a_b 7.1
+   (the least that carries, below); γM0 1.0, γM2 1.25. */
 ColumnFlangeRecord Welded()
 {
     ColumnFlangeRecord r = Given_Welded_Column_Flange();
     r.beam_flange.t = 12.5;
     r.beam_flange.b = 260.0;
-    r.a_r = 0.0;
+    r.a_r = 7.1;
     return r;
 }
 
@@ -338,11 +338,10 @@ TEST(ResistanceLeft, WeldedColumnFlangeNotesTheBeamFlangeAndItsWelds)
         double bound;           /* the first note's bound */
     };
     const Case CASES[] = {
-        {200.0, 0.0, 0, NO_FIELD, NO_FIELD, NAN}, {225.1, 0.0, 0, NO_FIELD, NO_FIELD, NAN},
-        {225.3, 0.0, 0, B, NO_FIELD, 225.1},      {260.0, 0.0, 0, B, NO_FIELD, 225.1},
-        {1e12, 0.0, 0, B, NO_FIELD, 225.1},       {200.0, 7.1, 0, NO_FIELD, NO_FIELD, NAN},
-        {200.0, 3.0, 0, A, NO_FIELD, 7.1},        {260.0, 3.0, 0, B, A, 225.1},
-        {260.0, 0.0, 1, NO_FIELD, NO_FIELD, NAN},
+        {200.0, 7.1, 0, NO_FIELD, NO_FIELD, NAN}, {225.1, 7.1, 0, NO_FIELD, NO_FIELD, NAN},
+        {225.3, 7.1, 0, B, NO_FIELD, 225.1},      {260.0, 7.1, 0, B, NO_FIELD, 225.1},
+        {1e12, 7.1, 0, B, NO_FIELD, 225.1},       {200.0, 3.0, 0, A, NO_FIELD, 7.1},
+        {260.0, 3.0, 0, B, A, 225.1},             {260.0, 7.1, 1, NO_FIELD, NO_FIELD, NAN},
     };
     for (const Case& c : CASES) {
         ColumnFlangeRecord r = Welded();
