@@ -183,6 +183,45 @@ EXCEPTIONS = {
     ("tstub_module/weld_form.cpp", "_Total_Length", "w->weld.l_w<=0.001"):
         (1, "a division guard of the page's totals; whether totals are shown reads Weld_Length_Given "
             "(_Shown_In_Total)"),
+    # component 4: column flange, its rows and stiffener ribs
+    ("stahl_ec3/komponenten/column_flange.cpp", "_Check_Stiffeners", "used->d_st<0.01"):
+        (1, "a refusal with its own error line and field (the stiffeners' distance missing)"),
+    ("stahl_ec3/komponenten/column_flange.cpp", "_Check_Bolted", "used->e2s>=0.01"):
+        (1, "a guard behind the refusal of e_2s by Check_Positive_Input, whose bound 0.01 it shares"),
+    ("stahl_ec3/komponenten/column_flange.cpp", "_Check_Bolted", "used->e1s>0.001"):
+        (1, SPACING_RULE + " (0.001 < e_1s < d is refused)"),
+    ("stahl_ec3/komponenten/column_flange.cpp", "_Check_Bolted", "used->e_fb<0.001"):
+        (1, "a refusal with its own error line and field"),
+    ("stahl_ec3/komponenten/column_flange.cpp", "_Welds_Matter", "rec->a_st>0.01"):
+        (1, PRINT_ONLY + " (the filler metal line)"),
+    ("stahl_ec3/komponenten/column_flange.cpp", "_Welds_Matter", "rec->a_r>0.01"):
+        (1, PRINT_ONLY + " (the filler metal line)"),
+    ("stahl_ec3/komponenten/column_flange.cpp", "Column_Flange_Print_Input", "stored->e1s>0.001"):
+        (1, PRINT_ONLY),
+    ("stahl_ec3/komponenten/column_flange.cpp", "Column_Flange_Print_Input", "used.d_st>0.001"):
+        (1, PRINT_ONLY),
+    ("stahl_ec3/komponenten/column_flange_rows.cpp", "_Single_Row", "t.e1<0.001"):
+        (1, "tests the end distance _First_Row_E1 has already read through Distance_Given"),
+    ("stahl_ec3/komponenten/column_flange_rows.cpp", "_Single_Row", "used->e_st<0.001"):
+        (1, "the stiffener's position against the row (end-row rule), no reading of a value not given"),
+    ("stahl_ec3/komponenten/column_flange_rows.cpp", "_Single_Row", "e_min<0.001"):
+        (1, "a failure test on a computed distance, no stored value"),
+    ("stahl_ec3/komponenten/column_flange_rows.cpp", "_Group", "used->e_st<0.001"):
+        (1, "the stiffener's position against the row (end-row rule), no reading of a value not given"),
+    ("stahl_ec3/komponenten/column_flange_rows.cpp", "_Group", "p>0.001"):
+        (1, PRINT_ONLY),
+    ("stahl_ec3/komponenten/column_flange_rows.cpp", "_Row_Groups", "a<0"):
+        (1, "a row index, no throat"),
+    ("stahl_ec3/komponenten/column_flange_rows.cpp", "_Row_Groups", "a>=0"):
+        (1, "a row index, no throat"),
+    ("stahl_ec3/komponenten/column_flange_rows.cpp", "Column_Flange_Compute_Bolted", "used->e_st<-0.001"):
+        (1, "the stiffener's position against the row (joint type), no reading of a value not given"),
+    ("stahl_ec3/komponenten/stiffener_rib.cpp", "_Geometry", "c.e_H>0.001"):
+        (1, "a division guard on the derived lever arm e_H"),
+    ("stahl_ec3/komponenten/stiffener_rib.cpp", "Check_Stiffener_Rib", "c.e_H<=0.001"):
+        (1, "a division guard on the derived lever arm e_H"),
+    ("stahl_ec3/komponenten/stiffener_rows.cpp", "_Positions", "a>0"):
+        (1, "a clamp of the first row's position, no throat"),
 }
 
 # ---------------------------------------------------------------- pending
@@ -193,32 +232,6 @@ EXCEPTIONS = {
 PENDING_REASON = "pending: moved onto its gate or tabled with its reason when the file's mend is folded in"
 
 PENDING = {
-    # stahl_ec3/komponenten/bracket.cpp
-    ("stahl_ec3/komponenten/bracket.cpp", "Check_Bracket", "a_flange>0.1"): (2, PENDING_REASON),
-    ("stahl_ec3/komponenten/bracket.cpp", "Check_Bracket", "a_web>0.1"): (2, PENDING_REASON),
-    # stahl_ec3/komponenten/column_flange.cpp
-    ("stahl_ec3/komponenten/column_flange.cpp", "_Note_Welded_No_Resistance", "used->a_r<=0.1"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_flange.cpp", "_Check_Stiffeners", "used->d_st<0.01"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_flange.cpp", "_Check_Bolted", "used->e2s>=0.01"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_flange.cpp", "_Check_Bolted", "used->e1s>0.001"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_flange.cpp", "_Check_Bolted", "used->e_fb<0.001"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_flange.cpp", "_Welds_Matter", "rec->a_st>0.01"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_flange.cpp", "_Welds_Matter", "rec->a_r>0.01"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_flange.cpp", "Column_Flange_Print_Input", "stored->e1s>0.001"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_flange.cpp", "Column_Flange_Print_Input", "used.d_st>0.001"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_flange.cpp", "Column_Flange_Print_Input", "stored->a_st>0.1"): (2, PENDING_REASON),
-    # stahl_ec3/komponenten/column_flange_rows.cpp
-    ("stahl_ec3/komponenten/column_flange_rows.cpp", "_First_Row_E1", "used->e1s>0.1"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_flange_rows.cpp", "_Single_Row", "t.e1<0.001"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_flange_rows.cpp", "_Single_Row", "used->e_st<0.001"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_flange_rows.cpp", "_Single_Row", "e_min<0.001"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_flange_rows.cpp", "_Group", "used->e_st<0.001"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_flange_rows.cpp", "_Group", "p>0.001"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_flange_rows.cpp", "_Row_Groups", "a<0"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_flange_rows.cpp", "_Row_Groups", "a>=0"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_flange_rows.cpp", "Column_Flange_Compute_Bolted", "used->e_st<-0.001"): (1, PENDING_REASON),
-    # stahl_ec3/komponenten/column_flange_welded.cpp
-    ("stahl_ec3/komponenten/column_flange_welded.cpp", "Compute_Welded_Flange_Beff", "a>0.1"): (1, PENDING_REASON),
     # stahl_ec3/komponenten/column_web_tension.cpp
     ("stahl_ec3/komponenten/column_web_tension.cpp", "Compute_Beff_Web_Tension", "e_end>0.001"): (1, PENDING_REASON),
     ("stahl_ec3/komponenten/column_web_tension.cpp", "Compute_Beff_Web_Tension", "e_end<0.1"): (1, PENDING_REASON),
@@ -245,13 +258,6 @@ PENDING = {
     ("stahl_ec3/komponenten/end_plate_compute.cpp", "_Single_Rows", "used->e1>0"): (1, PENDING_REASON),
     ("stahl_ec3/komponenten/end_plate_compute.cpp", "_Single_Rows", "t.e_min<0.001"): (1, PENDING_REASON),
     ("stahl_ec3/komponenten/end_plate_compute.cpp", "_Group_Rows", "p>0.001"): (1, PENDING_REASON),
-    # stahl_ec3/komponenten/stiffener_rib.cpp
-    ("stahl_ec3/komponenten/stiffener_rib.cpp", "_Geometry", "c.e_H>0.001"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/stiffener_rib.cpp", "Check_Stiffener_Rib", "c.e_H<=0.001"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/stiffener_rib.cpp", "Check_Stiffener_Rib", "a_flange>0.1"): (2, PENDING_REASON),
-    ("stahl_ec3/komponenten/stiffener_rib.cpp", "Check_Stiffener_Rib", "a_web>0.1"): (2, PENDING_REASON),
-    # stahl_ec3/komponenten/stiffener_rows.cpp
-    ("stahl_ec3/komponenten/stiffener_rows.cpp", "_Positions", "a>0"): (1, PENDING_REASON),
     # stahl_ec3/komponenten/tstub.cpp
     ("stahl_ec3/komponenten/tstub.cpp", "Compute_TStub_E_Min", "e1<0.001"): (1, PENDING_REASON),
     ("stahl_ec3/komponenten/tstub.cpp", "Compute_TStub_E_Min", "fabs(e_min)<0.001"): (1, PENDING_REASON),
