@@ -85,9 +85,6 @@ EXCEPTIONS = {
     ("stahl_ec3/komponenten/column_web_compression.cpp", "_Effective_Width", "used->e_prime>=0.001"):
         (1, "e' = 0 is a column running on past the beam, the working value's meaning of "
             "the field; with an e' the width on that side is the smaller min(e', X)"),
-    ("stahl_ec3/komponenten/column_web_compression.cpp", "_Stiffener_Welds", "l_w<=0.001"):
-        (1, "a computed length 2 (b_st - c), not a stored one: a stiffener no wider than its cut-out has no "
-            "weld whose resistance could be taken"),
     ("stahl_ec3/komponenten/column_web_compression.cpp", "_Stiffener_Welds", "p>0.001"):
         (3, "not a distance: p is the share of the force taken in contact (0 .. 1)"),
     ("stahl_ec3/komponenten/column_web_compression.cpp", "_Stiffener_Welds", "p>0.01"):

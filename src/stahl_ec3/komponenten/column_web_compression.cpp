@@ -157,6 +157,13 @@ static const DeclaredSwitch<ColumnWebCompressionRecord> COLUMN_WEB_COMPRESSION_S
     {COLUMN_WEB_COMPRESSION_FILLER_OWN, &ColumnWebCompressionRecord::filler_user},
 };
 
+/* The cope of the stiffeners at the root the design takes: the stored
+   one when given, else 1.5 s_c. */
+static double _Cope_In_Use(double c_st, double s_c)
+{
+    return Distance_Given(c_st) ? c_st : 1.5 * s_c;
+}
+
 void Column_Web_Compression_In_Use(const ColumnWebCompressionRecord* stored, ColumnWebCompressionRecord* used,
                                    ColumnWebCompressionNotes* notes)
 {
@@ -209,7 +216,12 @@ void Column_Web_Compression_In_Use(const ColumnWebCompressionRecord* stored, Col
     if (used->stiffener) {
         SteelPlate* st = &used->stiffeners;
         const double h_wc = used->d_c + 2.0 * used->s_c;
-        const double c = used->c_st > 0.01 ? used->c_st : 1.5 * used->s_c;
+        /* the cope is a distance like any other: not given, the stiffeners
+           are cut clear of the root by 1.5 s_c; every later reading takes
+           this one */
+        n.c_st_not_given = !Distance_Given(stored->c_st);
+        used->c_st = _Cope_In_Use(stored->c_st, used->s_c);
+        const double c = used->c_st;
         st->l = Stiffener_Length_In_Use(st->l, h_wc, std::fmax(used->s_c, c));
         if (used->profile_flag) {
             /* the stiffener reaches no further than the flange's outstand */
@@ -379,6 +391,11 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
 
     if (used.stiffener) {
         const SteelPlate* st = &used.stiffeners;
+        if (notes.c_st_not_given) {
+            char text[32];
+            Print_Working_Value(s, "Stegsteifen: c╬\\st╬r = %s mm", "c╬\\st╬r = 1.5%ss╬\\c╬r = %.1lf mm",
+                                Stored_Value_Text(text, sizeof text, stored->c_st), MULTIPLY_SIGN, used.c_st);
+        }
         Print_Value_In_Use(s, "Stegsteifen: ", "l╬\\st╬r", stored->stiffeners.l, "", st->l, "mm");
         if (notes.b_st_outstand)
             Print_Value_In_Use(s, "Stegsteifen: ", "b╬\\st╬r", stored->stiffeners.b, " = (b╬\\fc╬r - t╬\\wc╬r)/2",
@@ -772,15 +789,36 @@ static void _Web_Plates(const ColumnWebCompressionRecord* used, double* t_w, dou
         Set_Paragraph_Indent(indent);
 }
 
+/* A length with the digits it takes, at most three (36.0, 36.04): two that
+   lie a few hundredths apart read as they compare. */
+static const char* _Length_Text(char* out, size_t size, double v)
+{
+    return Stored_Value_Text(out, size, std::round(v * 1000.0) / 1000.0);
+}
+
 /* Welds of the stiffeners to the column flange; F_w or -1 when they set no
-   limit. */
+   limit. The welds run along the stiffener's edge on the flange beyond its
+   cope, l_w = 2 (b_st - c_st); a stiffener no wider than its cope has no
+   such edge: no weld and no face to bear on either, so it takes nothing
+   from the flange whatever share of contact is asked (F_w = 0). */
 static double _Stiffener_Welds(const ColumnWebCompressionRecord* used, double F, PrintStream* s, int detail)
 {
     const SteelPlate* st = &used->stiffeners;
-    const double c = used->c_st > 0.001 ? used->c_st : 1.5 * used->s_c;
+    const double c = used->c_st;
     const double l_w = 2.0 * (st->b - c);
-    if (l_w <= 0.001)
-        return -1.0;
+    if (!Weld_Length_Given(l_w)) {
+        if (s) {
+            char b_text[32], c_text[32];
+            _Heading(s, detail, "Tragfähigkeit der Schweißnähte", detail >= DETAIL_STANDARD ? ":\n" : ":  ");
+            Print_List_Text(s,
+                            "%sb╬\\st╬r = %s mm, c╬\\st╬r = %s mm:  l╬\\w╬r = 2%s(b╬\\st╬r - c╬\\st╬r) " G_LE
+                            " 0.1 mm, keine Schweißnaht und kein Druckkontakt am Flansch  " G_ARROW
+                            "  F╬\\c,f,w,Rd╬r = 0 %s\n",
+                            detail >= DETAIL_STANDARD ? LINE_LEAD : "", _Length_Text(b_text, sizeof b_text, st->b),
+                            _Length_Text(c_text, sizeof c_text, c), MULTIPLY_SIGN, Warning_Mark_Markup());
+        }
+        return 0.0;
+    }
     /* The contact share p goes directly into the flange; the welds carry the
        rest (1 - p), as the weld forces of the stiffener ribs. With the whole
        force in contact the welds set no limit. */
@@ -863,14 +901,14 @@ static double _Short_Stiffeners(const ColumnWebCompressionRecord* used, double t
             Set_Paragraph_Indent(indent + 0.3);
     }
     int effective = 1;
-    const double L = 2.0 * std::fmax(used->s_c, used->c_st);
+    const double c = used->c_st;
+    const double L = 2.0 * std::fmax(used->s_c, c);
     if (st->l <= L - 0.1) {
         effective = 0;
         if (s && detail >= DETAIL_STANDARD)
             Print_List_Text(s, "%sLänge der Stegsteifen l╬\\st╬r < %.1lf mm: Stegsteifen nicht wirksam !\n", LINE_LEAD, L);
     }
     if (effective) {
-        const double c = used->c_st > 0.001 ? used->c_st : 1.5 * used->s_c;
         double l_min = 0.0;
         if (s)
             Print_List_Text(s, "%sLänge der Steifen:  ", LINE_LEAD);
@@ -1574,8 +1612,12 @@ int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* stored, Print
                                      : PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
                           info, "st");
         r = Print_List_Text(s, "%sAbstand der Steifen d╬\\st╬r = %.1lf mm\n", LINE_LEAD, stored->d_st);
-        if (stored->c_st > 0.1)
-            r = Print_List_Text(s, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", LINE_LEAD, stored->c_st);
+        /* a cope not given is said by the check with the one it is computed as */
+        if (Distance_Given(stored->c_st)) {
+            char text[32];
+            r = Print_List_Text(s, "%sAussparung an den Steifen c╬\\st╬r = %s mm\n", LINE_LEAD,
+                                Stored_Value_Text(text, sizeof text, stored->c_st));
+        }
         if (Weld_Throat_Given(stored->a_st)) {
             Print_List_Text(s, "%sNahtdicke an den Steifen a╬\\st╬r = %.1lf mm", LINE_LEAD, stored->a_st);
             if (stored->contact > 0.001)

@@ -42,7 +42,9 @@ struct ColumnWebCompressionRecord {
     int stiffener;              /* transverse web stiffeners present */
     SteelPlate stiffeners;      /* one of the pair: t_st, b_st, l_st (0: full depth) */
     double d_st;                /* stiffener spacing, length of the buckling panel */
-    double c_st;                /* cope at the web-to-flange corner */
+    double c_st;                /* cope at the web-to-flange corner, a distance: not
+                                   given (at most DISTANCE_NOT_GIVEN) it is 1.5 s_c; the
+                                   working record holds the cope computed with */
     int n_plates;               /* supplementary web plates, 0-2 */
     SteelPlate web_plate;       /* t_s, b_s; l is 0 after the check */
     double a_s;                 /* weld of the web plates; >= t_s: butt weld */
@@ -71,6 +73,7 @@ struct ColumnWebCompressionNotes {
     WebPlateNotes web_plate;
     int a_butt;                 /* the beam's weld as thick as its flange: a = t_fb */
     int b_st_outstand;          /* no stiffener width or beyond the flange's outstand */
+    int c_st_not_given;         /* no cope given: c_st = 1.5 s_c */
 };
 
 /* Version of the component's block in the input file. */

@@ -612,12 +612,17 @@ TEST_F(ColumnWebCompressionTest, CheckCompletesAndRefuses)
 
     /* stiffener lengths: 0 stays, beyond h_wc becomes h_wc, h_wc - 10
        becomes h_wc - 1.5·24 */
-    struct Length { double l, expected; double c_st = 0; };
+    struct Length { double l, expected; double c_st = 0; const char* cope = "0.0"; };
     const Length LENGTHS[] = { { 0, 0 }, { 300, 244 }, { 234, 244 - 36 },
                                /* a cope c_st 30 above s_c 24 is cut: 244 - max(24, 30) */
                                { 234, 244 - 30, 30 },
                                /* a cope c_st 20 below s_c 24: 244 - max(24, 20) */
-                               { 234, 244 - 24, 20 } };
+                               { 234, 244 - 24, 20 },
+                               /* a cope is a distance, given above 0.1 mm: at 0.0999 it
+                                  is 1.5·s_c = 36 (244 - max(24, 36)), at 0.1001 the cope
+                                  typed, within s_c (244 - 24) */
+                               { 234, 244 - 36, 0.0999, "0.0999" },
+                               { 234, 244 - 24, 0.1001 } };
     for (const Length& l : LENGTHS) {
         SetUp();
         Given_Column();
@@ -634,6 +639,11 @@ TEST_F(ColumnWebCompressionTest, CheckCompletesAndRefuses)
         char line[120];
         snprintf(line, sizeof line, "l\xCE\\st\xCEr = %.1f mm, gerechnet mit l\xCE\\st\xCEr = %.1f mm\n", l.l, l.expected);
         EXPECT_EQ(cap.Contains(line), l.l != l.expected) << l.l << cap.Text();
+        /* a cope not given is said with the one computed with */
+        snprintf(line, sizeof line,
+                 "Stegsteifen: c\xCE\\st\xCEr = %s mm, gerechnet mit c\xCE\\st\xCEr = 1.5%ss\xCE\\c\xCEr = 36.0 mm\n",
+                 l.cope, MULTIPLY_SIGN);
+        EXPECT_EQ(cap.Contains(line), l.c_st <= 0.1) << l.c_st << cap.Text();
     }
     /* without a spacing the stiffeners are refused */
     rec.d_st = 0;
@@ -683,8 +693,8 @@ TEST_F(ColumnWebCompressionTest, ZeroPartialFactorsAreRefused)
     EXPECT_EQ(Column_Web_Compression_Check(&rec, nullptr, 0, 0), 1);
 }
 
-/* Short stiffeners: L = 2·max(s_c, c_st) = 48 mm; l_min = 0.5·F_M0/(t_w·τ_Rd)
-   + 1.5·s_c with τ_Rd = 235/√3; k_F = 6 + 2·(244/1000)², F_cr = 0.9·k_F·E·t_w³
+/* Short stiffeners: L = 2·max(s_c, c_st) = 72 mm with the cope not given,
+   c_st = 1.5·s_c = 36; l_min = 0.5·F_M0/(t_w·τ_Rd) + 1.5·s_c with τ_Rd = 235/√3; k_F = 6 + 2·(244/1000)², F_cr = 0.9·k_F·E·t_w³
    /244, λ_F = √(254.8·8·235/F_cr) = 0.444. */
 TEST_F(ColumnWebCompressionTest, ShortStiffeners)
 {
@@ -702,7 +712,7 @@ TEST_F(ColumnWebCompressionTest, ShortStiffeners)
     CaptureStream cap;
     ASSERT_EQ(Run(cap.Stream(), 1), 0) << cap.Text();
     EXPECT_NEAR(rec.F_c_wc_Rd, rho * F_M0, 0.01);
-    EXPECT_TRUE(cap.Contains("Länge der Stegsteifen l\xCE\\st\xCEr < 48.0 mm: Stegsteifen nicht wirksam !\n")) << cap.Text();
+    EXPECT_TRUE(cap.Contains("Länge der Stegsteifen l\xCE\\st\xCEr < 72.0 mm: Stegsteifen nicht wirksam !\n")) << cap.Text();
 
     const double l_min = 0.5 * F_M0 / (T_WC * F_Y / std::sqrt(3.0)) + 1.5 * S_C;
     const double k_F = 6 + 2 * (244.0 / 1000) * (244.0 / 1000);
@@ -968,7 +978,14 @@ TEST_F(ColumnWebCompressionTest, ContactShareOfStiffenerWelds)
     const double f_vw = F_U / (std::sqrt(3.0) * 0.8 * 1.25);
     const double F_w = 2 * 3.0 * f_vw * 2 * (100 - 1.5 * S_C);
     const double F_st = 208.0 * 10.0 * F_Y;
-    struct Case { int edition, na_de; double p, expected; const char* divisor; int weld_method = 1; double a_st = 3.0; };
+    struct Case {
+        int edition, na_de;
+        double p, expected;
+        const char* divisor;
+        int weld_method = 1;
+        double a_st = 3.0;
+        double c_st = 0.0;
+    };
     const Case CASES[] = {
         { EDITION_2010, 0, 0.0, F_w, nullptr },
         { EDITION_2010, 0, 0.5, 2 * F_w, "/0.50 = " },
@@ -981,6 +998,11 @@ TEST_F(ColumnWebCompressionTest, ContactShareOfStiffenerWelds)
         /* a_st 13 = t_fc: a butt weld, f_sw,d·l_w·a_st with f_sw,d = 0.9·360/1.25:
            431.31 kN, whichever method is chosen */
         { EDITION_2010, 0, 0.0, 0.9 * F_U / 1.25 * 2 * (100 - 1.5 * S_C) * 13.0, "f\xCE\\sw,d", 0, 13.0 },
+        /* a cope is given above 0.1 mm: at 0.0999 the welds run beyond
+           1.5·s_c = 36 (159.62 kN), at 0.1001 beyond the cope typed,
+           2·3·f_vw,d·2·(100 - 0.1001) = 249.19 kN */
+        { EDITION_2010, 0, 0.0, F_w, nullptr, 1, 3.0, 0.0999 },
+        { EDITION_2010, 0, 0.0, 2 * 3.0 * f_vw * 2 * (100 - 0.1001), nullptr, 1, 3.0, 0.1001 },
     };
     for (const Case& c : CASES) {
         SetUp();
@@ -998,12 +1020,61 @@ TEST_F(ColumnWebCompressionTest, ContactShareOfStiffenerWelds)
         rec.a_st = c.a_st;
         rec.weld_method = c.weld_method;
         rec.contact = c.p;
+        rec.c_st = c.c_st;
         CaptureStream cap;
         ASSERT_EQ(Run(cap.Stream(), 1), 0) << c.p << cap.Text();
         EXPECT_DOUBLE_EQ(rec.contact, c.p);     /* the record keeps the share entered */
-        EXPECT_NEAR(rec.F_c_wc_Rd, c.expected, 0.5) << c.p;
+        EXPECT_NEAR(rec.F_c_wc_Rd, c.expected, 0.5) << c.p << " " << c.c_st;
         if (c.divisor) {
             EXPECT_TRUE(cap.Contains(c.divisor)) << c.p << cap.Text();
+        }
+    }
+}
+
+/* A full-depth stiffener no wider than its cope (c_st not given: 1.5·24 =
+   36) has no edge on the flange beyond it: with the welds taken into
+   account no weld and no contact face carry it, so the web keeps its own
+   resistance, k_wc·ω1·ρ·b_eff·t_wc·f_y with σ = 1.6·f_y (k_wc = 0.1), not
+   the stiffeners' (2·b_st + t_wc)·t_st·f_y (λ̄ < 0.2). Just wider, l_w =
+   2·(36.1 - 36) = 0.2 mm carries 2·3·f_vw,d·0.2 = 0.25 kN, below the web's
+   own: the same resistance on both sides, whatever the contact share but
+   all of it. All in contact the welds set no limit, as for any width. */
+TEST_F(ColumnWebCompressionTest, StiffenerNoWiderThanItsCopeTakesNothingFromTheFlange)
+{
+    const double lp = Lambda_p(B_EFF, D_C, T_WC), rho = (lp - 0.2) / (lp * lp);
+    const double F_un = 0.1 * Omega_1(B_EFF, T_WC, A_VC) * rho * B_EFF * T_WC * F_Y;
+    struct Case { double b_st, c_st, p, expected; const char* line; };
+    const Case CASES[] = {
+        { 35.9, 0.0, 0.0, F_un, "b\xCE\\st\xCEr = 35.9 mm, c\xCE\\st\xCEr = 36.0 mm:  l\xCE\\w\xCEr = 2" },
+        { 36.1, 0.0, 0.0, F_un, nullptr },
+        { 35.9, 0.0, 0.5, F_un, "keine Schweißnaht und kein Druckkontakt am Flansch" },
+        { 36.1, 0.0, 0.5, F_un, nullptr },
+        { 35.9, 0.0, 1.0, F_un, "F\xCE\\c,f,w,Rd\xCEr = 0 " },
+        { 36.1, 0.0, 1.0, (2 * 36.1 + T_WC) * 10.0 * F_Y, nullptr },
+        /* a cope typed, as wide as the stiffener */
+        { 40.0, 40.0, 0.0, F_un, "b\xCE\\st\xCEr = 40.0 mm, c\xCE\\st\xCEr = 40.0 mm:" },
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(testing::Message() << "b_st " << c.b_st << ", c_st " << c.c_st << ", p " << c.p);
+        SetUp();
+        Given_Column();
+        rec.sigma_com_Ed = 1.6 * F_Y;
+        rec.stiffener = 1;
+        rec.stiffeners.t = 10;
+        rec.stiffeners.b = c.b_st;
+        rec.stiffeners.l = 0;
+        Set_Default_Steel_Material(&rec.stiffeners.material);
+        rec.d_st = 1000;
+        rec.c_st = c.c_st;
+        rec.welds = 1;
+        rec.a_st = 3;
+        rec.contact = c.p;
+        CaptureStream cap;
+        ASSERT_EQ(Run(cap.Stream(), 1), 0) << cap.Text();
+        EXPECT_NEAR(rec.F_c_wc_Rd, c.expected, 0.01) << cap.Text();
+        EXPECT_EQ(cap.Contains("kein Druckkontakt am Flansch"), c.line != nullptr) << cap.Text();
+        if (c.line) {
+            EXPECT_TRUE(cap.Contains(c.line)) << cap.Text();
         }
     }
 }
@@ -1121,6 +1192,17 @@ TEST_F(ColumnWebCompressionTest, InputProtocol)
     CaptureStream butt;
     Column_Web_Compression_Print_Input(&rec, butt.Stream(), 0);
     EXPECT_TRUE(butt.Contains("durchgeschweißte Stumpfnaht\n")) << butt.Text();
+
+    /* a cope is listed where it is given, above 0.1 mm, with the digits
+       that show it there; at 0.1 the check says the cope computed with */
+    rec.c_st = 0.1;
+    CaptureStream at;
+    Column_Web_Compression_Print_Input(&rec, at.Stream(), 0);
+    EXPECT_FALSE(at.Contains("Aussparung")) << at.Text();
+    rec.c_st = 0.1001;
+    CaptureStream above;
+    Column_Web_Compression_Print_Input(&rec, above.Stream(), 0);
+    EXPECT_TRUE(above.Contains("Aussparung an den Steifen c\xCE\\st\xCEr = 0.1001 mm\n")) << above.Text();
 }
 
 /* The haunch's junction with the beam runs this component on the beam web:
