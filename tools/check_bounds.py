@@ -61,6 +61,10 @@ DRAW_ONLY = "drawing or page only: where a sketch or a page item goes, no check,
 SPACING_RULE = ("the spacing rules of EN 1993-1-8 Table 3.3 check every distance above 0.001 against its minimum; "
                 "the gate's 0.1 would let 0.001 < e <= 0.1 pass unchecked instead of refused")
 
+WELD_STRESS_GUARD = ("a division guard of sigma = F/a and a refusal that is said (\"wirksame Nahtdicke = 0  ->  "
+                     "... nicht ermittelbar\") with a force; every throat above 0.001 is computed and a thin one fails "
+                     "by its stresses, none passes unchecked")
+
 # (file under src/, function, comparison) -> (how many, why it stays bare).
 EXCEPTIONS = {
     # component 7: beam flange and web in compression
@@ -94,6 +98,51 @@ EXCEPTIONS = {
     ("stahl_ec3/komponenten/colweb_helpers.cpp", "Check_Web_Plate_Dimensions", "a_s>0.001"):
         (1, "chooses the wording of the width rule of the web plate (against d_c - 2 sqrt(2) a_s or d_c "
             "alone); the rule runs either way"),
+    # component 3: column web in tension
+    ("stahl_ec3/komponenten/column_web_tension.cpp", "Compute_Beff_Web_Tension", "e_end>0.001"):
+        (1, "e' = 0 is a column running on past the beam, the working value's meaning of the field; every e' "
+            "above 0.001 is a column end and takes the smaller width of EN 1993-1-8 6.2.6.3 beside it (the list "
+            "shows the width so); the gate's 0.1 would give 0.001 < e' <= 0.1 the wider width of a column "
+            "running on"),
+    # component 5: end plate in bending
+    ("stahl_ec3/komponenten/end_plate.cpp", "_Row_End_Field", "used->e1>=0.01"):
+        (1, "which field a refusal names: an e1 below 0.01 is refused with its own line and field by "
+            "Check_Positive_Input, whose bound it shares; no check, refusal or term hangs on it"),
+    ("stahl_ec3/komponenten/end_plate.cpp", "_Note_Side_Distance", "stored->e2<=0.1"):
+        (1, "the lower end of the search for the largest e2 that leaves a resistance (a note for the page "
+            "beside the computation's own failure line); an e2 below 0.01 is refused by Check_Positive_Input"),
+    ("stahl_ec3/komponenten/end_plate_compute.cpp", "_Stiffener_Model", "p_st<0.001"):
+        (1, "a clamp of the stiffener's place, not a reading of the field: the input check refuses p_st < t_fb, "
+            "so only a stiffener beyond the plate (set to 0 just above) reaches it"),
+    ("stahl_ec3/komponenten/end_plate_compute.cpp", "_Single_Rows", "t.e_min<0.001"):
+        (1, "a refusal that is said (_Leff_Failure): a T-stub whose bolts stand on the narrower part's edge "
+            "has no resistance; every computed e_min above 0.001 enters n = min(e_min, 1.25 m) and a small "
+            "one gives a small resistance, never a skipped check"),
+    ("stahl_ec3/komponenten/end_plate_compute.cpp", "_Group_Rows", "p>0.001"): (1, PRINT_ONLY),
+    # the T-stub library
+    ("stahl_ec3/komponenten/tstub.cpp", "Compute_TStub_E_Min", "e1<0.001"):
+        (1, PRINT_ONLY + " (the error line of the refusal in _Take_Dimensions, at its bound)"),
+    ("stahl_ec3/komponenten/tstub.cpp", "Compute_TStub_E_Min", "fabs(e_min)<0.001"):
+        (1, "a computed distance (e less the overhang of the wider part) within the length tolerance of 0 is "
+            "0; the T-stub is then refused at the same bound (_Take_Dimensions)"),
+    ("stahl_ec3/komponenten/tstub.cpp", "Compute_TStub_E_Min", "e_min<0.001"):
+        (1, PRINT_ONLY + " (the error line of the refusal in _Take_Dimensions, at its bound)"),
+    ("stahl_ec3/komponenten/tstub.cpp", "_Distance_Rules", "t->e1>0.001"):
+        (1, "the free end's rule (e1 >= d_p/2) checks every e1 above 0.001 and refuses it below its minimum; "
+            "the gate's 0.1 would let 0.001 < e1 <= 0.1 pass unchecked instead of refused"),
+    ("stahl_ec3/komponenten/tstub_alpha.cpp", "Compute_Alpha_Stiffened_Flange", "e<0.001"):
+        (1, "a division guard of lambda = m/(m+e): alpha -1 leaves both lengths 0 and the owner ends with its "
+            "failure line; e is refused below 0.01 by the components' input checks"),
+    ("stahl_ec3/komponenten/tstub_resist.cpp", "_Take_Dimensions", "e_min<0.001"):
+        (1, "a refusal that is said (not determinable, the owner's failure line): every e_min above 0.001 "
+            "enters n = min(e_min, 1.25 m) and a small one gives a small resistance, never a skipped check"),
+    # component 19: weld
+    ("stahl_ec3/komponenten/weld.cpp", "_Compute", "c.a_req>0.001"):
+        (1, "not a stored throat: a_req is the throat a filler plate requires (computed); at or below 0.001 "
+            "nothing is required and there is nothing to compare"),
+    ("stahl_ec3/komponenten/weld.cpp", "_Compute", "w->a>0.001"):
+        (1, "a division guard: a throat at or below 0.001 fails the requirement (ratio 1000, not ok), and is "
+            "refused before by the input check (Check_Positive_Input)"),
     # component 20: flange cleat
     ("stahl_ec3/komponenten/flange_cleat.cpp", "Flange_Cleat_Check", "stored->e1>=0.01"):
         (1, "the rules on m and the lever arm need e1; an e1 below 0.01 is refused by the T-stub "
@@ -119,6 +168,25 @@ EXCEPTIONS = {
     ("fasteners/bolt_spacing.cpp", "Check_Bolt_Spacing", "std::fabs(p)>0.01"):
         (1, "the spacing rules check every spacing above 0.01 against its minimum; the gate's 0.1 would let "
             "0.01 < p <= 0.1 pass unchecked instead of refused"),
+    ("fasteners/weld_check.cpp", "_Check_Filler_Plate", "a>0.001"):
+        (1, "a division guard: a throat at or below 0.001 fails the required throat (U 1000, not ok)"),
+    ("fasteners/weld_forces.cpp", "Calc_Weld_Forces", "w.a>=0.001"):
+        (1, "a division guard: the lever arm of the eccentricity moment is a; a throat below 0.001 with a force "
+            "is refused by the stresses that follow (\"Spannungen nicht ermittelbar\")"),
+    ("fasteners/weld_forces.cpp", "Calc_Weld_Stresses", "a<0.001"):
+        (1, WELD_STRESS_GUARD),
+    ("fasteners/weld_forces.cpp", "Calc_Weld_Resultant_Force", "a<0.001"):
+        (3, WELD_STRESS_GUARD),
+    ("fasteners/weld_forces.cpp", "Calc_Weld_Resultant_Force", "a>=0.001"):
+        (1, WELD_STRESS_GUARD),
+    ("fasteners/weld_geometry.cpp", "_Check_Partial_Butt_Throat", "weld->a<0.1"):
+        (1, "the rule refuses a throat beyond (t - dt)/2 or t - dt, which a throat below 0.1 cannot reach "
+            "on a part the rule reads (thicker than t_lim); the owners say or refuse the throat itself (the "
+            "components' gates at 0.1, component 19 refuses a below 0.01 and computes the rest)"),
+    ("fasteners/weld_geometry.cpp", "Check_Weld_Geometry", "weld->a>=0.1"):
+        (1, "the welding rules of a fillet throat (3 mm, 0.7 t, NA-DE) are conditions, never refusals, and no "
+            "result hangs on them; the owners say or refuse the throat itself (the components' gates at 0.1, "
+            "component 19 refuses a below 0.01 and computes a thinner weld, which fails by its stresses)"),
     ("fasteners/fastconn_anchor.cpp", "Calc_Concrete_Cone_Resistance", "c->p1>=0.01"):
         (2, "a term whose absence is on the safe side: the spacing s of a bonded pair lowers the group factor "
             "psi_g,Np only as it grows, a spacing not given is s = 0"),
@@ -229,60 +297,6 @@ EXCEPTIONS = {
 PENDING_REASON = "pending: moved onto its gate or tabled with its reason when the file's mend is folded in"
 
 PENDING = {
-    # stahl_ec3/komponenten/column_web_tension.cpp
-    ("stahl_ec3/komponenten/column_web_tension.cpp", "Compute_Beff_Web_Tension", "e_end>0.001"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_web_tension.cpp", "Compute_Beff_Web_Tension", "e_end<0.1"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_web_tension.cpp", "Compute_Beff_Web_Tension", "a>0.1"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_web_tension.cpp", "Compute_Beff_Web_Tension", "e_end>0.1"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_web_tension.cpp", "_Plate_Not_In_Contact", "a>0.1"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_web_tension.cpp", "Column_Web_Tension_Print_Input", "stored->a_st>0.1"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/column_web_tension.cpp", "Column_Web_Tension_Print_Input", "stored->a_st>0.01"): (1, PENDING_REASON),
-    # stahl_ec3/komponenten/end_plate.cpp
-    ("stahl_ec3/komponenten/end_plate.cpp", "_Row_End_Field", "used->e1>=0.01"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/end_plate.cpp", "_Check_Rib", "rec->a_R>0.01"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/end_plate.cpp", "End_Plate_In_Use", "used->a_f2<0.001"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/end_plate.cpp", "_Note_Side_Distance", "stored->e2<=0.1"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/end_plate.cpp", "End_Plate_Check", "used->e1>0"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/end_plate.cpp", "End_Plate_Print_Input", "rec->a_f>0.01"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/end_plate.cpp", "End_Plate_Print_Input", "rec->a_w>0.01"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/end_plate.cpp", "End_Plate_Print_Input", "rec->a_R>0.01"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/end_plate.cpp", "End_Plate_Print_Input", "rec->a_st>0.01"): (1, PENDING_REASON),
-    # stahl_ec3/komponenten/end_plate_compute.cpp
-    ("stahl_ec3/komponenten/end_plate_compute.cpp", "_Stiffener_Model", "p_st<0.001"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/end_plate_compute.cpp", "_End_Row", "e1>0.1"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/end_plate_compute.cpp", "_End_Row", "t->e1>0.001"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/end_plate_compute.cpp", "_End_Row", "t->e1<0.001"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/end_plate_compute.cpp", "_Single_Rows", "used->e1>0"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/end_plate_compute.cpp", "_Single_Rows", "t.e_min<0.001"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/end_plate_compute.cpp", "_Group_Rows", "p>0.001"): (1, PENDING_REASON),
-    # stahl_ec3/komponenten/tstub.cpp
-    ("stahl_ec3/komponenten/tstub.cpp", "Compute_TStub_E_Min", "e1<0.001"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/tstub.cpp", "Compute_TStub_E_Min", "fabs(e_min)<0.001"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/tstub.cpp", "Compute_TStub_E_Min", "e_min<0.001"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/tstub.cpp", "_Distance_Rules", "t->e1>0.001"): (1, PENDING_REASON),
-    # stahl_ec3/komponenten/tstub_alpha.cpp
-    ("stahl_ec3/komponenten/tstub_alpha.cpp", "Compute_Alpha_Stiffened_Flange", "e<0.001"): (1, PENDING_REASON),
-    # stahl_ec3/komponenten/tstub_leff.cpp
-    ("stahl_ec3/komponenten/tstub_leff.cpp", "_Outer_Row", "e1>0.1"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/tstub_leff.cpp", "Compute_Leff_Column_Flange", "lp->e1>0.1"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/tstub_leff.cpp", "_Extension_Row", "lp->w<=0.1"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/tstub_leff.cpp", "Compute_Leff_End_Plate", "lp->e1>0.1"): (1, PENDING_REASON),
-    # stahl_ec3/komponenten/tstub_resist.cpp
-    ("stahl_ec3/komponenten/tstub_resist.cpp", "_Take_Dimensions", "e_min<0.001"): (1, PENDING_REASON),
-    # stahl_ec3/komponenten/weld.cpp
-    ("stahl_ec3/komponenten/weld.cpp", "_Compute", "c.a_req>0.001"): (1, PENDING_REASON),
-    ("stahl_ec3/komponenten/weld.cpp", "_Compute", "w->a>0.001"): (1, PENDING_REASON),
-    # fasteners/weld_check.cpp
-    ("fasteners/weld_check.cpp", "_Check_Filler_Plate", "a>0.001"): (1, PENDING_REASON),
-    # fasteners/weld_forces.cpp
-    ("fasteners/weld_forces.cpp", "Calc_Weld_Forces", "w.a>=0.001"): (1, PENDING_REASON),
-    ("fasteners/weld_forces.cpp", "Calc_Weld_Stresses", "a<0.001"): (1, PENDING_REASON),
-    ("fasteners/weld_forces.cpp", "Calc_Weld_Resultant_Force", "a<0.001"): (3, PENDING_REASON),
-    ("fasteners/weld_forces.cpp", "Calc_Weld_Resultant_Force", "a>=0.001"): (1, PENDING_REASON),
-    # fasteners/weld_geometry.cpp
-    ("fasteners/weld_geometry.cpp", "_Check_Partial_Butt_Throat", "weld->a<0.1"): (1, PENDING_REASON),
-    ("fasteners/weld_geometry.cpp", "Check_Weld_Geometry", "weld->a>=0.1"): (1, PENDING_REASON),
-    # fasteners/weld_record.cpp
 }
 
 

@@ -505,7 +505,11 @@ double Compute_Beff_Web_Tension(PrintStream* s, int detail, double t_fb, double 
 {
     double a = _Counted_Throat(t_fb, a_b);
     double o = t_fc + s_c;
-    if (e_end > 0.001) {
+    /* e' = 0: the column runs on past the beam; every e' above it is a
+       column end within reach of the spread, the width on that side the
+       smaller; the list shows the width as computed */
+    const int column_end = e_end > 0.001;
+    if (column_end) {
         /* loaded zone near the column end */
         const double w = SQRT2 * a;
         if (e_end < w) {
@@ -522,16 +526,15 @@ double Compute_Beff_Web_Tension(PrintStream* s, int detail, double t_fb, double 
         if (detail >= DETAIL_FULL)
             Print_List_Text(s, "%swirksame Breite des Stegs für Querzug", LINE_LEAD);
         Print_List_Text(s, " b╬\\eff,t,wc╬r");
-        if (e_end < 0.1) {
+        if (!column_end) {
             Print_List_Text(s, " = t╬\\fb╬r");
-            if (a > 0.1)
+            if (Weld_Throat_Given(a))
                 Print_List_Text(s, " + 2%s2╬/1/2╬r%sa╬\\b╬r", MULTIPLY_SIGN, MULTIPLY_SIGN);
             Print_List_Text(s, " + 5%s(t╬\\fc╬r+s╬\\c╬r)", MULTIPLY_SIGN);
             Print_List_Text(s, " = %.1lf mm", b);
         } else {
             Print_List_Text(s, " = %.1lf mm", b);
-            if (e_end > 0.1)
-                Print_List_Text(s, " (Stützenende)");
+            Print_List_Text(s, " (Stützenende)");
         }
         Print_List_Text(s, "\n");
     }
@@ -912,7 +915,7 @@ static double _Plate_Not_In_Contact(ColumnWebTensionRecord* used, PrintStream* s
             Print_List_Text(s, "%swirksame Breite des Stegs für Querzug", LINE_LEAD);
         Print_List_Text(s, " b╬\\eff,t,wc╬r");
         Print_List_Text(s, " = t╬\\fb╬r");
-        if (a > 0.1)
+        if (Weld_Throat_Given(a))
             Print_List_Text(s, " + 2%s2╬/1/2╬r%sa╬\\b╬r", MULTIPLY_SIGN, MULTIPLY_SIGN);
         Print_List_Text(s, " + 5%s(t╬\\fc╬r+s╬\\c╬r)", MULTIPLY_SIGN);
         Print_List_Text(s, " = %.1lf mm", b_eff_p);
@@ -1459,8 +1462,12 @@ int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* stored, PrintStream* 
         Print_Steel_Plate(&stored->stiffener, s, l_st > 0.1 ? 113 : 97, info, "st");
         if (stored->c_st > 0.1)
             r = Print_List_Text(s, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", LINE_LEAD, stored->c_st);
-        if (stored->a_st > 0.1)
-            r = Print_List_Text(s, "%sNahtdicke an den Steifen a╬\\st╬r = %.1lf mm\n", LINE_LEAD, stored->a_st);
+        /* the throat wherever the stiffeners' welds are computed (one
+           reading of a_st, the input check's) */
+        char a_st[32];
+        if (Weld_Check_Runs(1, stored->a_st, WELD_THROAT_NONE))
+            r = Print_List_Text(s, "%sNahtdicke an den Steifen a╬\\st╬r = %s mm\n", LINE_LEAD,
+                                Stored_Value_Text(a_st, sizeof a_st, stored->a_st));
         Set_Paragraph_Indent(indent);
     }
 
@@ -1482,7 +1489,10 @@ int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* stored, PrintStream* 
 
     const double h_wc = stored->d_c + 2.0 * stored->s_c;
     const double l_st = stored->stiffener.l;
-    const int short_stiffener_welds = stored->stiffener_flag && l_st >= 0.1 && l_st <= h_wc - 0.1 && stored->a_st > 0.01;
+    /* γM2 where a weld of the stiffeners is computed: at the gate the
+       input check says (Check_Weld_Check_Runs with WELD_THROAT_NONE) */
+    const int short_stiffener_welds =
+        Weld_Check_Runs(stored->stiffener_flag && l_st >= 0.1 && l_st <= h_wc - 0.1, stored->a_st, WELD_THROAT_NONE);
     Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, stored->gamma_M0);
     if (short_stiffener_welds || plate_welds)
         Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", stored->gamma_M2);

@@ -266,10 +266,18 @@ static int _Check_Rib(const EndPlateRecord* rec, PrintStream* s, int msgbox)
     if (rec->c_R > 0.001 && l_R < rec->c_R + 0.01)
         error |= Input_Error(s, msgbox, l_field, "Dreieckrippe: Blechlänge ",
                              "l╬\\R╬r = %.1lf mm < Aussparung c╬\\R╬r = %.1lf mm", l_R, rec->c_R);
+    /* the rib stiffens the extension only through its welds: without a
+       throat the extension is computed unstiffened (the patterns of the
+       plate without a rib, the lower resistance), said here and under a_R */
+    char a_R[32];
+    if (!Weld_Throat_Given(rec->a_R))
+        Input_Condition(s, msgbox, FIELD(a_R), "Dreieckrippe: ",
+                        "a╬\\R╬r = %s mm: ohne Schweißnaht nicht wirksam, gerechnet ohne Rippe",
+                        Stored_Value_Text(a_R, sizeof a_R, rec->a_R));
     /* conditions of welding practice and of the rib's shape: said, never refused */
-    if (rec->a_R > 0.01 && rec->a_R < 2.99)
-        Input_Condition(s, msgbox, FIELD(a_R), "Dreieckrippe: ", "wirksame Nahtdicke a╬\\R╬r = %.1lf mm < %.1lf mm",
-                        rec->a_R, 3.0);
+    else if (rec->a_R < 2.99)
+        Input_Condition(s, msgbox, FIELD(a_R), "Dreieckrippe: ", "wirksame Nahtdicke a╬\\R╬r = %s mm < %.1lf mm",
+                        Stored_Value_Text(a_R, sizeof a_R, rec->a_R), 3.0);
     if (b_R > 0.01) {
         /* EN 1993-1-8 allows a rib angle of 30° to 45° */
         double alpha = std::atan(l_R / b_R) * 180.0 / M_PI;
@@ -351,13 +359,14 @@ void End_Plate_In_Use(const EndPlateRecord* stored, EndPlateRecord* used, EndPla
         n.h_pu = 1;
         used->h_pu = -used->t_fb / 2;
     }
-    /* a compression flange or its weld left at 0 is the tension flange's */
+    /* a compression flange left at 0, or its weld not given, is the tension
+       flange's (a wider zone at the compression flange, fewer rows beside it) */
     if (!used->last_row_at_edge) {
         if (used->t_fb2 < 0.001) {
             n.t_fb2 = 1;
             used->t_fb2 = used->t_fb;
         }
-        if (used->a_f2 < 0.001) {
+        if (!Weld_Throat_Given(used->a_f2)) {
             n.a_f2 = 1;
             used->a_f2 = used->a_f;
         }
@@ -663,7 +672,7 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
         /* the first stiffener lies at h_pü + t_fb/2 from the tension edge; the
            row routine takes it as an offset from the first row */
         int rows = n;
-        double offset = used->h_pu + used->t_fb / 2 - (used->e1 > 0 ? used->e1 : 0);
+        double offset = used->h_pu + used->t_fb / 2 - std::fmax(used->e1, 0.0);
         const RowPlaceFields row_fields = _Row_Place_Fields(stored);
         if (Check_Rows_At_Stiffener(&rows, used->p, used->e1, count, dist, offset, thick, weld, d_p, s, msgbox,
                                     &row_fields))
@@ -1082,8 +1091,9 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
     int fastener_detail = info;
     if (ACTIVE_EDITION == EDITION_2025 && rec->filler_given) {
         int weld_effective =
-            ((rec->a_f > 0.01 || rec->a_w > 0.01 || (rec->rib && rec->a_R > 0.01)) && !rec->welds_ignored) ||
-            (rec->stiffener && rec->a_st > 0.01);
+            ((Weld_Throat_Given(rec->a_f) || Weld_Throat_Given(rec->a_w) || (rec->rib && Weld_Throat_Given(rec->a_R))) &&
+             !rec->welds_ignored) ||
+            (rec->stiffener && Weld_Throat_Given(rec->a_st));
         if (weld_effective) {
             Print_List_Text(s, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", L);
             if (rec->filler_user) {

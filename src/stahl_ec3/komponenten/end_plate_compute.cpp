@@ -8,12 +8,15 @@
 #include <cstring>
 
 #include "base/edition.h"
+#include "fasteners/fastconn.h"
 #include "material/partial_factors.h"
 #include "platform/print_symbols.h"
 #include "stahl_ec3/komponenten/end_plate.h"
 #include "stahl_ec3/komponenten/column_flange.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/komponenten/tstub.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
@@ -203,10 +206,16 @@ static int _Overhang_Row(EndPlateWork* w)
     t.a_st = used->a_f;
     t.e1 = used->e1;
 
-    /* the rib counts when it reaches past the bolt */
+    /* the rib counts when it is welded (the input check says a rib without
+       a throat left out) and reaches past the bolt */
     if (used->rib) {
         const double l_R = used->rib_plate.l, need = used->h_pu - used->e1 + used->bolts.d;
-        if (l_R >= 0.001 && l_R >= need - 0.001) {
+        if (!Weld_Throat_Given(used->a_R)) {
+            char a_R[32];
+            if (s && detail >= 1)
+                Print_List_Text(s, "%sDreieckrippe: a╬\\R╬r = %s mm  %s  ohne Schweißnaht nicht wirksam\n", LINE_LEAD,
+                                Stored_Value_Text(a_R, sizeof a_R, used->a_R), ARROW);
+        } else if (l_R >= 0.001 && l_R >= need - 0.001) {
             t.rib = 1;
             t.m = (w->b_p - used->rib_plate.t) / 2 - WELD_LEG * used->a_R - t.e;
         } else if (s && detail >= 2) {
@@ -402,12 +411,12 @@ static void _End_Row(EndPlateWork* w, TStub* t, int i, int last)
     t->e1 = 0;
     if (used->last_row_at_edge) {
         double e1 = w->l_p - w->x[i];
-        if (e1 > 0.1 && i > 0 && e1 < used->p[i - 1])
+        if (Distance_Given(e1) && i > 0 && e1 < used->p[i - 1])
             t->e1 = e1;
-        if (t->e1 > 0.001 && w->s && w->detail >= 2)
+        if (Distance_Given(t->e1) && w->s && w->detail >= 2)
             Print_List_Text(w->s, "%sAbstand der Schraubenachse vom freien Rand e╬\\1╬r = %.1lf mm\n", LINE_LEAD, t->e1);
     }
-    if (t->next_to_stiffener && t->e1 < 0.001)
+    if (t->next_to_stiffener && !Distance_Given(t->e1))
         t->inner_row = 1;
 }
 
@@ -432,7 +441,7 @@ static int _Single_Rows(EndPlateWork* w)
     double dist[3] = { 0, 0, 0 }, thick[3], weld[3];
     _Stiffener_Model(w, dist, thick, weld);
     int n = w->n;
-    Count_Rows_Above_Stiffener(&n, used->p, used->e1, w->n_st, dist, w->s_pos[0] - (used->e1 > 0 ? used->e1 : 0), thick,
+    Count_Rows_Above_Stiffener(&n, used->p, used->e1, w->n_st, dist, w->s_pos[0] - std::fmax(used->e1, 0.0), thick,
                                weld, w->d_p);
     w->n = n;
     assert(w->n <= MAX_BOLT_ROWS);      /* clamped in _Start, then only lowered */

@@ -3,6 +3,7 @@
 #include "stahl_ec3/komponenten/tstub.h"
 
 #include "base/edition.h"
+#include "fasteners/fastconn.h"
 #include "platform/print_symbols.h"
 #include "stahl_ec3/verdict.h"
 
@@ -77,11 +78,12 @@ static void _Inner_Row(LeffPatterns* lp, PrintStream* stream, int detail)
     }
 }
 
-/* Outer row (case a) with a free end at e1 > 0.1; ending set when e1 = ∞. */
+/* Outer row (case a) with a free end at e1 (given, Distance_Given); a row
+   without one takes e1 = ∞. */
 static void _Outer_Row(LeffPatterns* lp, PrintStream* stream, int detail)
 {
     const double m = lp->m, e = lp->e, p = lp->p, e1 = lp->e1;
-    if (e1 > 0.1) {
+    if (Distance_Given(e1)) {
         if (lp->single_row) {
             const double cp1 = 2 * PI * m, cp2 = PI * m + 2 * e1;
             const double nc1 = 4 * m + 1.25 * e, nc2 = 2 * m + 0.625 * e + e1;
@@ -138,7 +140,7 @@ void Compute_Leff_Column_Flange(LeffPatterns* lp, PrintStream* stream, int detai
         return;
     _Clear_Results(lp);
     const int e2025 = ACTIVE_EDITION == EDITION_2025;
-    const int e1_given = lp->e1 > 0.1;
+    const int e1_given = Distance_Given(lp->e1);
     if (lp->next_to_stiffener) {
         lp->alpha = Compute_Alpha_Stiffened_Flange(stream, detail, lp->m, lp->e, lp->m2);
         if (lp->alpha < 0.001)
@@ -206,7 +208,7 @@ static void _Extension_Row(LeffPatterns* lp, PrintStream* stream, int detail)
 {
     const int e2025 = ACTIVE_EDITION == EDITION_2025;
     const double m = lp->m, e = lp->e, e_x = lp->e1, m_x = lp->m_x, b_p = lp->b_p;
-    const int w_derived = lp->w <= 0.1;
+    const int w_derived = !Distance_Given(lp->w);
     const double w = w_derived ? b_p - 2 * e : lp->w;
     if (stream && detail >= 2) {
         Print_List_Text(stream, "%s╬Se╬\\x╬r╬S = e╬\\1╬r╬S = %.1lf mm,  m╬\\x╬r╬S = m╬\\1╬r╬S = %.1lf mm",
@@ -280,7 +282,7 @@ void Compute_Leff_End_Plate(LeffPatterns* lp, PrintStream* stream, int detail)
                            : "(andere) innere Schraubenreihe");
         _Inner_Row(lp, stream, detail);
     } else if (!lp->inner_row && !lp->next_to_stiffener) {
-        if (lp->e1 > 0.1) {
+        if (Distance_Given(lp->e1)) {
             _Description(stream, detail, "Schraubenreihe am freien Rand");
             _Outer_Row(lp, stream, detail);
         } else if (!e2025) {

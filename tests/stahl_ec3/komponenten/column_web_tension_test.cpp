@@ -116,6 +116,9 @@ TEST(ColumnWebTension, EffectiveWidthOfAWeldedBeamFlange)
     const BeffCase cases[] = {
         { 10, 7, 13, 24, 0, 10 + 5 * 37 + 2 * SQ2 * 7 },            /* 214.80 */
         { 10, 10, 13, 24, 0, 10 + 5 * 37 },                          /* full penetration: 195.00 */
+        /* e' 0: the column runs on; any e' above 0.001 is its end */
+        { 10, 7, 13, 24, 0.001, 10 + 5 * 37 + 2 * SQ2 * 7 },
+        { 10, 7, 13, 24, 0.002, 10 + 5 * 18.5 + 2 * SQ2 * 3.5 },
         { 10, 7, 13, 24, 5, 10 + 5 * 18.5 + 2 * SQ2 * 3.5 },         /* e' < √2·7: 112.40 */
         { 10, 7, 13, 24, 20, 10 + 5 * 18.5 + 2 * SQ2 * 7 },          /* e' < √2·7 + 2.5·13 */
         { 10, 7, 13, 24, 60, 10 + 5 * (13 + 12) + 2 * SQ2 * 7 },     /* e' < √2·7 + 2.5·37 */
@@ -126,13 +129,23 @@ TEST(ColumnWebTension, EffectiveWidthOfAWeldedBeamFlange)
             << "e' " << c.e << " a_b " << c.a_b;
 }
 
+/* The line shows the width as computed: the formula where the column runs
+   on, the column end wherever the width is the end's (e' 0.05 too). */
 TEST(ColumnWebTension, ColumnEndIsNamedInTheWidthLine)
 {
-    PrintCapture cap;
-    const double b = Compute_Beff_Web_Tension(cap.Stream(), 1, 10, 7, 13, 24, 5);
-    End_Print_List_Text(cap.Stream());
-    EXPECT_NEAR(b, 112.40, 0.005);
-    EXPECT_TRUE(Contains(cap.Text(), " b╬\\eff,t,wc╬r = 112.4 mm (Stützenende)\n")) << cap.Text();
+    struct Case { double e; double b; const char* line; };
+    const Case cases[] = {
+        { 5, 112.40, " b╬\\eff,t,wc╬r = 112.4 mm (Stützenende)\n" },
+        { 0.05, 112.40, " b╬\\eff,t,wc╬r = 112.4 mm (Stützenende)\n" },
+        { 0, 214.80, " b╬\\eff,t,wc╬r = t╬\\fb╬r + 2╬/.╬r2╬/1/2╬r╬/.╬ra╬\\b╬r + 5╬/.╬r(t╬\\fc╬r+s╬\\c╬r) = 214.8 mm\n" },
+    };
+    for (const Case& c : cases) {
+        PrintCapture cap;
+        const double b = Compute_Beff_Web_Tension(cap.Stream(), 1, 10, 7, 13, 24, c.e);
+        End_Print_List_Text(cap.Stream());
+        EXPECT_NEAR(b, c.b, 0.005) << c.e;
+        EXPECT_TRUE(Contains(cap.Text(), c.line)) << c.e << "\n" << cap.Text();
+    }
 }
 
 /* ---- Bolted connection ---------------------------------------------------- */
@@ -1078,6 +1091,16 @@ TEST(ColumnWebTension, InputProtocol)
     const std::string short_st = Input_Printed(&w, 0);
     EXPECT_TRUE(Contains(short_st, ",  \xC0╬\\M2╬r = 1.25  (benutzerdefiniert)\n")) << short_st;
     EXPECT_TRUE(Contains(short_st, "Nahtdicke an den Steifen a╬\\st╬r = 5.0 mm\n"));
+    /* the stiffeners' welds are computed above 0.001 mm (and said left out
+       at or below it): their throat and γM2 are listed across that bound */
+    w.a_st = 0.002;
+    const std::string thin = Input_Printed(&w, 0);
+    EXPECT_TRUE(Contains(thin, ",  \xC0╬\\M2╬r = 1.25  (benutzerdefiniert)\n")) << thin;
+    EXPECT_TRUE(Contains(thin, "Nahtdicke an den Steifen a╬\\st╬r = 0.002 mm\n")) << thin;
+    w.a_st = 0.001;
+    const std::string none = Input_Printed(&w, 0);
+    EXPECT_FALSE(Contains(none, "\xC0╬\\M2╬r")) << none;
+    EXPECT_FALSE(Contains(none, "Nahtdicke an den Steifen")) << none;
 }
 
 /* Short stiffeners l_st 150 (h_wc 244, c* = 1.5·24 = 36): the web's yield

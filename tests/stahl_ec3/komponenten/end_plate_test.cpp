@@ -416,6 +416,54 @@ TEST(EndPlate, RowWeldsTakeTheWeakerSteelOfPlateAndBeam)
     Clear_Input_Errors();
 }
 
+/* A rib stiffens the extension only through its welds. Defaults (2010,
+   m_x = 40 - 0.8√2·7, e = 70, e_x = e1 = 40, b_p 280, w = b_p - 2e = 140)
+   with a rib 10 x 60 x 60, long enough (60 >= h_pü - e1 + d = 60). Welded
+   (a_R 0.11), the stiffened patterns: Σl_eff = min(4m_x + 1.25e_x,
+   e + 2m_x + 0.625e_x) = 159.16 mm; a_R 0.1 or 0 is no weld: the plain
+   extension's min(..., 0.5b_p, 0.5w + 2m_x + 0.625e_x) = 140 mm, and the
+   check says the rib left out under a_R. Mode 2 governs both. */
+TEST(EndPlate, RibWithoutItsWeldDoesNotStiffenTheOverhang)
+{
+    EditionScope ed(EDITION_2010);
+    const double m_x = 40 - LEG * 7;
+    const long a_R_field = (long)offsetof(EndPlateRecord, a_R);
+    struct Case { double a_R; double l_eff; const char* condition; };    /* the stored throat said; null: counted */
+    const Case CASES[] = {{0.11, 70 + 2 * m_x + 0.625 * 40, nullptr}, {0.1, 140, "0.1"}, {0.0, 140, "0.0"}};
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.a_R);
+        Clear_Input_Errors();
+        EC3_NOTICE_PENDING = 0;
+        EndPlateRecord r = Sample();
+        r.rib = 1;
+        r.rib_plate.t = 10; r.rib_plate.l = 60; r.rib_plate.b = 60;
+        Set_Default_Steel_Material(&r.rib_plate.material);
+        r.a_R = c.a_R;
+        int result = -1;
+        const std::string checked = Checked(&r, &result);
+        ASSERT_EQ(result, 0) << checked;
+        const std::string left_out = std::string("Dreieckrippe: a╬\\R╬r = ") + (c.condition ? c.condition : "") +
+                                     " mm: ohne Schweißnaht nicht wirksam, gerechnet ohne Rippe " +
+                                     EC3_Condition_Markup() + "\n";
+        if (c.condition) {
+            EXPECT_TRUE(Contains(checked, left_out)) << checked;
+            EXPECT_EQ(Input_Note_Is_Condition(a_R_field), 1);
+            EXPECT_EQ(EC3_NOTICE_PENDING, 1);
+        } else {
+            /* a thin weld, said as one: the welding practice's 3 mm */
+            EXPECT_FALSE(Contains(checked, "ohne Schweißnaht")) << checked;
+            EXPECT_TRUE(Contains(checked, "wirksame Nahtdicke a╬\\R╬r = 0.11 mm < 3.0 mm")) << checked;
+        }
+        const std::string text = Computed(&r, DETAIL_STANDARD, &result);
+        EXPECT_EQ(result, 0) << text;
+        EXPECT_NEAR(r.leff_row[0], c.l_eff, 0.05) << text;
+        EXPECT_NEAR(r.F_row[0], Mode_2(c.l_eff, m_x, 40), 1.0) << text;         /* 299.40 / 286.91 kN */
+        EXPECT_EQ(Contains(text, "ohne Schweißnaht nicht wirksam\n"), c.condition != nullptr) << text;
+        EC3_NOTICE_PENDING = 0;
+    }
+    Clear_Input_Errors();
+}
+
 TEST(EndPlate, NothingComputedIsNoResult)
 {
     /* both rows below the beam: h_pü + h_b = 0 + 270 < 300 */
@@ -718,6 +766,10 @@ static const InUseCase IN_USE_CASES[] = {
     /* left at 0: the compression flange and its weld are the tension flange's */
     { "a_f2 left at 0", &EndPlateRecord::a_f2, 0, 7,
       "a╬\\f╬r am unteren Flansch = 0.0 mm, gerechnet mit a╬\\f╬r am unteren Flansch = a╬\\f╬r = 7.0 mm\n" },
+    /* a weld of 0.1 mm is not given: the tension flange's, across the bound */
+    { "a_f2 not given", &EndPlateRecord::a_f2, 0.1, 7,
+      "a╬\\f╬r am unteren Flansch = 0.1 mm, gerechnet mit a╬\\f╬r am unteren Flansch = a╬\\f╬r = 7.0 mm\n" },
+    { "a_f2 a thin weld", &EndPlateRecord::a_f2, 0.11, 0.11, nullptr },
     { "t_fb2 left at 0", &EndPlateRecord::t_fb2, 0, 20,
       "t╬\\f2╬r = 0.0 mm, gerechnet mit t╬\\f2╬r = t╬\\f╬r = 20.0 mm\n" },
     /* the column flange left at 0 is as wide as the plate */
@@ -1054,6 +1106,7 @@ TEST(EndPlateCheck, RibAndStiffenerRulesAtTheirLimits)
         r.rib = 1;
         r.rib_plate.t = 10; r.rib_plate.l = 60; r.rib_plate.b = 60;
         Set_Default_Steel_Material(&r.rib_plate.material);
+        r.a_R = 4;
         r.t_st = 10; r.a_st = 5; r.p_st = 120;
         c.set(&r);
         int result = -1;
@@ -1338,6 +1391,7 @@ TEST(EndPlate, ShortRibIsNotEffective)
     r.rib_plate.l = 50;
     r.rib_plate.b = 50;
     Set_Default_Steel_Material(&r.rib_plate.material);
+    r.a_R = 4;
     ASSERT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 0);
     int result = -1;
     std::string text = Computed(&r, DETAIL_FULL, &result);
