@@ -351,6 +351,25 @@ static void _Note_No_Resistance(const ColumnWebTensionRecord* stored)
    fillet-weld rule of 6.2.6.3 (8), a_s >= t_s / sqrt2, is not checked and
    the plate counts as if its welds met it; the list says so as a
    condition, the page under a_s. */
+/* Stiffeners shorter than the web's depth work as ribs (Check_Stiffener_Rib);
+   a length of 0 or the web's depth are full-depth stiffeners. */
+static int _Stiffeners_Short(const ColumnWebTensionRecord* used)
+{
+    const double h_wc = used->d_c + 2.0 * used->s_c;
+    const double l_st = used->stiffener.l;
+    return !(l_st < 0.01 || l_st > h_wc - 0.01);
+}
+
+/* The throat up to which the stiffeners' welds are left out: full-depth
+   stiffeners compute their welds from any throat above WELD_THROAT_NONE (a
+   small throat gives a small weld resistance), the ribs' check reads its
+   throat at WELD_THROAT_NOT_GIVEN, and what says a weld left out takes the
+   same bound as the check that leaves it out. */
+static double _Stiffener_Throat_Bound(const ColumnWebTensionRecord* used)
+{
+    return _Stiffeners_Short(used) ? WELD_THROAT_NOT_GIVEN : WELD_THROAT_NONE;
+}
+
 static int _Plate_Throat_Unchecked(const ColumnWebTensionRecord* used)
 {
     return used->n_plates > 0 && used->b_s <= used->d_c + 0.001 && !Weld_Throat_Given(used->a_s);
@@ -419,7 +438,7 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
     Check_Weld_Check_Runs(s, msgbox, used.n_plates > 0 && used.welds_flag && !_Plate_Throat_Unchecked(&used),
                           "a╬\\s╬r", used.a_s, "Schweißnähte der Stegbleche", FIELD(a_s));
     Check_Weld_Check_Runs(s, msgbox, used.stiffener_flag, "a╬\\st╬r", used.a_st, "Schweißnähte der Steifen",
-                          FIELD(a_st), WELD_THROAT_NONE);
+                          FIELD(a_st), _Stiffener_Throat_Bound(&used));
     if (used.n_plates > 0) {
         const double h_wc = used.d_c + 2.0 * used.s_c;
         Print_Web_Plate_Working_Values(s, &stored->web_plate, stored->a_s, &used.web_plate, used.a_s, used.t_wc,
@@ -438,7 +457,7 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
         /* named once when the web plates' welds named it */
         /* γM2 divides the stiffeners' weld strengths, computed above
            WELD_THROAT_NONE */
-        if (Weld_Check_Runs(used.stiffener_flag, used.a_st, WELD_THROAT_NONE) && used.gamma_M2 < 0.001) {
+        if (Weld_Check_Runs(used.stiffener_flag, used.a_st, _Stiffener_Throat_Bound(&used)) && used.gamma_M2 < 0.001) {
             if (!(used.n_plates > 0 && Weld_Throat_Given(used.a_s)))
                 Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                      FIELD(gamma_M2));
@@ -829,9 +848,7 @@ static int _Short_Stiffeners(ColumnWebTensionRecord* used, PrintStream* s, int d
 
 static void _Stiffener_Stage(ColumnWebTensionRecord* used, PrintStream* s, int detail, _Stiffened* st)
 {
-    const double h_wc = used->d_c + 2.0 * used->s_c;
-    const double l_st = used->stiffener.l;
-    if (l_st < 0.01 || l_st > h_wc - 0.01) {
+    if (!_Stiffeners_Short(used)) {
         _Full_Depth_Stiffeners(used, s, detail, st);
         return;
     }
@@ -1487,12 +1504,10 @@ int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* stored, PrintStream* 
         r = Print_List_Text(s, "\n");
     }
 
-    const double h_wc = stored->d_c + 2.0 * stored->s_c;
-    const double l_st = stored->stiffener.l;
     /* γM2 where a weld of the stiffeners is computed: at the gate the
-       input check says (Check_Weld_Check_Runs with WELD_THROAT_NONE) */
+       input check says (Check_Weld_Check_Runs at _Stiffener_Throat_Bound) */
     const int short_stiffener_welds =
-        Weld_Check_Runs(stored->stiffener_flag && l_st >= 0.1 && l_st <= h_wc - 0.1, stored->a_st, WELD_THROAT_NONE);
+        Weld_Check_Runs(stored->stiffener_flag && _Stiffeners_Short(stored), stored->a_st, _Stiffener_Throat_Bound(stored));
     Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, stored->gamma_M0);
     if (short_stiffener_welds || plate_welds)
         Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", stored->gamma_M2);

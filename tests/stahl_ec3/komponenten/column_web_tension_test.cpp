@@ -1091,11 +1091,17 @@ TEST(ColumnWebTension, InputProtocol)
     const std::string short_st = Input_Printed(&w, 0);
     EXPECT_TRUE(Contains(short_st, ",  \xC0╬\\M2╬r = 1.25  (benutzerdefiniert)\n")) << short_st;
     EXPECT_TRUE(Contains(short_st, "Nahtdicke an den Steifen a╬\\st╬r = 5.0 mm\n"));
-    /* the stiffeners' welds are computed above 0.001 mm (and said left out
-       at or below it): their throat and γM2 are listed across that bound */
+    /* the short stiffeners' welds are checked above 0.1 mm (and said left
+       out at or below it): γM2 is listed across that bound; the throat stored
+       is listed from 0.001 mm up */
+    w.a_st = 0.1001;
+    const std::string given = Input_Printed(&w, 0);
+    EXPECT_TRUE(Contains(given, ",  \xC0╬\\M2╬r = 1.25  (benutzerdefiniert)\n")) << given;
+    w.a_st = 0.1;
+    EXPECT_FALSE(Contains(Input_Printed(&w, 0), "\xC0╬\\M2╬r"));
     w.a_st = 0.002;
     const std::string thin = Input_Printed(&w, 0);
-    EXPECT_TRUE(Contains(thin, ",  \xC0╬\\M2╬r = 1.25  (benutzerdefiniert)\n")) << thin;
+    EXPECT_FALSE(Contains(thin, "\xC0╬\\M2╬r")) << thin;
     EXPECT_TRUE(Contains(thin, "Nahtdicke an den Steifen a╬\\st╬r = 0.002 mm\n")) << thin;
     w.a_st = 0.001;
     const std::string none = Input_Printed(&w, 0);
@@ -1146,6 +1152,30 @@ TEST(ColumnWebTension, ShortStiffenersPassTheForceTheirLengthAllows)
     Computed(&r, DETAIL_STANDARD, &result);
     EXPECT_EQ(result, 0);
     EXPECT_NEAR(r.F_t_wc_Rd, (220 - 10) * 2 * 8 * 235.0 / SQ3, 30.0);
+}
+
+/* Ribs shorter than the web check their welds to the web only for a throat
+   given (above 0.1 mm); below it the check says the welds left out, so that
+   a throat of 0.05 mm is never passed without a word where 0.11 mm fails. */
+TEST(ColumnWebTension, ShortStiffenersWithoutAThroatSayTheirWeldsLeftOut)
+{
+    EditionScope ed(EDITION_2010);
+    struct Row { double a_st; bool said; };
+    const Row ROWS[] = { {0.0, true}, {0.05, true}, {0.1, true}, {0.1001, false}, {4.0, false} };
+    for (const Row& row : ROWS) {
+        ColumnWebTensionRecord r = Welded_HE280A();
+        r.stiffener_flag = 1;
+        r.stiffener.t = 20;
+        r.stiffener.b = 100;
+        r.stiffener.l = 150;
+        r.a_st = row.a_st;
+        Column_Web_Tension_Prepare(&r);
+        PrintCapture cap;
+        Column_Web_Tension_Check(&r, cap.Stream(), 0, 0);
+        End_Print_List_Text(cap.Stream());
+        EXPECT_EQ(Contains(cap.Text(), "Schweißnähte der Steifen nicht nachgewiesen"), row.said)
+            << "a_st " << row.a_st << "\n" << cap.Text();
+    }
 }
 
 /* The print list only shows the derivation: every detail level, and the
