@@ -23,6 +23,7 @@
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/drawhelp.h"
 #include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/inputfile.h"
 #include "stahl_ec3/prlist.h"
@@ -360,10 +361,21 @@ void Follow_Load_Unit(int start)
         Layout_View_Area(MAIN_VIEW);
         Repaint_View_Area(MAIN_VIEW);
     }
-    /* the stored numbers stay as they are: only what they mean changed */
+    /* the stored numbers stay as they are: only what they mean changed;
+       the box names the length as typed and the bound up to which the
+       design reads it as none */
+    char l_w[32], first[160];
+    Stored_Value_Text(l_w, sizeof l_w, JOB.weld.weld.l_w);
+    if (per_length)
+        snprintf(first, sizeof first,
+                 "Ohne Nahtlänge (lw = %s mm " G_LE " %.1lf mm) werden die Bemessungskräfte in kN/cm gelesen,", l_w,
+                 WELD_LENGTH_NOT_GIVEN);
+    else
+        snprintf(first, sizeof first,
+                 "Mit einer Nahtlänge (lw = %s mm > %.1lf mm) werden die Bemessungskräfte in kN gelesen,", l_w,
+                 WELD_LENGTH_NOT_GIVEN);
     Init_Message();
-    Fill_Message(per_length ? "Ohne Nahtlänge (lw = 0) werden die Bemessungskräfte in kN/cm gelesen,"
-                            : "Mit einer Nahtlänge (lw > 0) werden die Bemessungskräfte in kN gelesen,");
+    Fill_Message(first);
     Fill_Message(per_length ? "die eingegebenen Zahlen bisher in kN." : "die eingegebenen Zahlen bisher in kN/cm.");
     Fill_Message("Bitte die Beanspruchungen prüfen.");
     Draw_Message();
