@@ -1459,8 +1459,9 @@ int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* stored, PrintStream* 
         Set_Paragraph_Indent(indent);
     }
 
-    r = Print_List_Text(s, "%sÜbertragungsparameter durch den Einfluss des Stützenstegfelds " G_BETA " = %.2lf\n",
-                        LINE_LEAD, stored->beta);
+    char beta[32];
+    r = Print_List_Text(s, "%sÜbertragungsparameter durch den Einfluss des Stützenstegfelds " G_BETA " = %s\n",
+                        LINE_LEAD, Beta_Input_Text(beta, sizeof beta, stored->beta));
 
     const int plate_welds = stored->n_plates > 0 && stored->a_s > 0.01 && stored->welds_flag;
     if ((plate_welds || Weld_Throat_Given(stored->a_b)) && e2025 && stored->high_strength_filler) {
