@@ -58,7 +58,8 @@ TEST_F(PageVerdictLine, AConditionLeftOpenShowsOnTheULineInTheConditionsColour)
              j->column_web_tension.n_plates = 1;
              j->column_web_tension.a_s = 0.0;
          },
-         nullptr},
+         /* the raised 1/2 of the list's t_s/2^1/2 as the root sign */
+         "as = 0.0 mm: Schwei\xE1n\x84hte der Stegbleche nicht nachgewiesen, as \xF2 ts/\xFB" "2 angenommen"},
         {"K12 beta 2.5", 2, 12, 0, [](JobRecord* j) { j->column_web_compression.beta = 2.5; }, nullptr},
         {"K12 a_s 0", 2, 12, 1,
          [](JobRecord* j) {
@@ -97,6 +98,11 @@ TEST_F(PageVerdictLine, AConditionLeftOpenShowsOnTheULineInTheConditionsColour)
         EXPECT_EQ(notice->colour, UI_PURPLE);
         EXPECT_EQ(notice->x, Mid() + 10);
         EXPECT_EQ(notice->y, value->y + 22);
+        if (c.field_note) {
+            const ViewItem* noted = Caption_With(view, c.field_note);
+            ASSERT_NE(noted, nullptr) << c.field_note;
+            EXPECT_EQ(noted->colour, UI_PURPLE);
+        }
         /* the sketch starts below the notice, not across it */
         for (const ViewItem* it : Items(view)) {
             if (it->kind == VIEW_CUSTOM_AREA) {
@@ -127,4 +133,34 @@ TEST_F(PageVerdictLine, AFailingUAbove999IsRedWithItsNumber)
     EXPECT_STREQ(value->text, "1139.818  > 1  nicht ok !!");
     EXPECT_EQ(value->colour, UI_RED);
     EXPECT_EQ(Caption_At(view, Mid() + 145, value->y)->colour, UI_RED);
+}
+
+/* K24 in 2025 with the welds haunch - column checked, a_f = 3.0 mm on the
+   sample's haunch flange t_f,v = 13 mm: the German annex asks a_min =
+   sqrt(13) - 0.5 = 3.11 mm (the list's "NA-DE: ... a = 3.0 mm < a_min =
+   3.11 mm EC 3-Bedingung !!"). The page notes it under a_f, in the
+   condition's purple, the raised 1/2 of the list as the root sign, and its
+   U line carries the notice. */
+TEST_F(PageVerdictLine, TheAnnexsLeastThroatIsNotedUnderTheThroat)
+{
+    Open_Sample_File(20, 24);
+    Form_To_Job(&JOB);
+    JOB.haunched_beam.welds = 1;
+    JOB.haunched_beam.a_f = 3.0;
+    JOB.loads[0].values[0] = 300000.0;
+    Job_To_Form(&JOB);
+    Changed();
+    const ViewItem* field = nullptr;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_FLOAT && it->dvalue == &JOB.haunched_beam.a_f)
+            field = it;
+    ASSERT_NE(field, nullptr);
+    const ViewItem* note = Caption_With(
+        view, "NA-DE: Blechdicke tmax \xF2 3 mm: Nahtdicke a = 3.0 mm < amin = \xFBtmax - 0.5 = 3.11 mm");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->y, field->y + 14);
+    EXPECT_EQ(note->colour, UI_PURPLE);
+    const ViewItem* value = Value();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->colour, UI_PURPLE) << value->text;
 }
