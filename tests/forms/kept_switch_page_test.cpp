@@ -26,6 +26,7 @@
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/sample_run.h"
 #include "support/property_share.h"
+#include "support/text_collision.h"
 
 namespace {
 
@@ -442,4 +443,78 @@ TEST_F(KeptSwitchPage, EveryKeptFieldOnEveryPageItOpensCarriesItsNote)
                 }
     }
     EXPECT_GT(met, Property_Stride() > 1 ? 20 : 100);
+}
+
+/* The notes the declared widgets now write stand clear of the lines around
+   them: the weld component's angle kept as 3, the welds boxes of K12 and
+   K13, both filler boxes of K13 at once, and the fastener's anchoring and
+   pin (a page of its own for the sub-form). */
+TEST_F(KeptSwitchPage, TheNewNotesStandClearOfTheirLines)
+{
+    struct Case {
+        const char* name;
+        int component, icon;
+        void (*set)(JobRecord*);
+        int sub_form;               /* 1: the fastener sub-form alone */
+    };
+    const Case CASES[] = {
+        {"K23 angle 3", 19, 23, [](JobRecord* j) { j->weld.angle_flag = 3; }, 0},
+        {"K12 welds 3", 2, 12,
+         [](JobRecord* j) {
+             j->column_web_compression.n_plates = 1;
+             j->column_web_compression.a_s = 5.0;
+             j->column_web_compression.welds = 3;
+         },
+         0},
+        {"K13 welds 3, filler 3 and 3", 3, 13,
+         [](JobRecord* j) {
+             j->column_web_tension.n_plates = 1;
+             j->column_web_tension.welds_flag = 3;
+             j->column_web_tension.high_strength_filler = 3;
+             j->column_web_tension.filler_user = 3;
+         },
+         0},
+        {"anchor plate 3", 10, 20,
+         [](JobRecord* j) {
+             j->bolts_tension.fastener.kind = FASTENER_ANCHOR;
+             j->bolts_tension.fastener.anchor_plate = 3;
+         },
+         1},
+        {"anchor tests 3", 10, 20,
+         [](JobRecord* j) {
+             j->bolts_tension.fastener.kind = FASTENER_ANCHOR;
+             j->bolts_tension.fastener.anchor_plate = 0;
+             j->bolts_tension.fastener.anchor_tests = 3;
+         },
+         1},
+        {"pin 3", 10, 20,
+         [](JobRecord* j) {
+             j->bolts_tension.fastener.kind = FASTENER_PIN;
+             j->bolts_tension.fastener.replaceable_pin = 3;
+         },
+         1},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.name);
+        Open_Sample_File(c.component, c.icon);
+        JOB.edition = EDITION_2025;
+        Set_Edition(EDITION_2025);
+        Form_To_Job(&JOB);
+        c.set(&JOB);
+        Job_To_Form(&JOB);
+        Draw();
+        if (c.sub_form) {
+            New_Page();
+            Set_Fastener_Sub_Form_Slot(0);
+            Reset_Enable_Slots();
+            int y = 20;
+            Fastener_Sub_Form(&JOB.bolts_tension.fastener, view, 10, &y, FORM_LINE_STEP, FORM_PAIR_STEP, 600, 1, 0,
+                              1);
+        }
+        int notes = 0;
+        for (const ViewItem* it : Items(view))
+            notes += it->kind == VIEW_CAPTION && it->text && strstr(it->text, "gespeichert 3, gerechnet") != nullptr;
+        EXPECT_GE(notes, 1);
+        Expect_No_Collision(view, c.name);
+    }
 }
