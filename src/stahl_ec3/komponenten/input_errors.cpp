@@ -143,6 +143,15 @@ static void _Plain(char* out, size_t size, const char* marked)
     _Roots_Before_Radicands(out);
 }
 
+void Input_Note_Plain_Text(char* out, size_t size, const char* marked)
+{
+    if (!out || size == 0)
+        return;
+    out[0] = '\0';
+    if (marked)
+        _Plain(out, size, marked);
+}
+
 /* The one writer behind Input_Error and Input_Condition: the list line
    with its mark, the box and the note, all from the text formatted once. */
 static void _Write(PrintStream* s, int msgbox, long field, const char* lead, const char* mark, int condition,
