@@ -60,7 +60,8 @@ TEST_F(PageVerdictLine, AConditionLeftOpenShowsOnTheULineInTheConditionsColour)
          },
          /* the raised 1/2 of the list's t_s/2^1/2 as the root sign */
          "as = 0.0 mm: Schwei\xE1n\x84hte der Stegbleche nicht nachgewiesen, as \xF2 ts/\xFB" "2 angenommen"},
-        {"K12 beta 2.5", 2, 12, 0, [](JobRecord* j) { j->column_web_compression.beta = 2.5; }, nullptr},
+        {"K12 beta 2.5", 2, 12, 0, [](JobRecord* j) { j->column_web_compression.beta = 2.5; },
+         "\xBB = 2.50 außerhalb 0 ... 2: \xD0 nicht berücksichtigt"},
         {"K12 a_s 0", 2, 12, 1,
          [](JobRecord* j) {
              j->column_web_compression.welds = 1;
