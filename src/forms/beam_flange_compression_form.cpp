@@ -160,7 +160,9 @@ static void _Weld_Block(BeamFlangeCompressionRecord* rec, int view, int x, int* 
     }
     if (rec->a_f > 0.01 && ACTIVE_EDITION == EDITION_2025) {
         Add_Filler_Metal_Lines(view, x, y, {40, 336, 415, {40, 310, 316, 350, 415}},
-                               {&rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_fm}, on, slot);
+                               {&rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_fm,
+                                &BEAM_FLANGE_COMPRESSION_BLOCK, BEAM_FLANGE_COMPRESSION_FILLER_GIVEN,
+                                BEAM_FLANGE_COMPRESSION_FILLER_OWN}, on, slot);
         *y += FORM_LINE_STEP;
     }
 }

@@ -103,7 +103,8 @@ void Beam_Web_Tension_Form(BeamWebTensionRecord* rec, int view, int x, int* y, i
         }
         if (rec->a_w > 0.01 && ACTIVE_EDITION == EDITION_2025) {
             Add_Filler_Metal_Lines(view, x, y, {40, 336, 415, {40, 310, 316, 350, 415}},
-                                   {&rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_fm}, on,
+                                   {&rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_fm,
+                                    &BEAM_WEB_TENSION_BLOCK, BEAM_WEB_TENSION_FILLER_GIVEN, BEAM_WEB_TENSION_FILLER_OWN}, on,
                                    slot);
             *y += FORM_LINE_STEP;
         }

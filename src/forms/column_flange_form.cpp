@@ -533,8 +533,9 @@ void Column_Flange_Form(ColumnFlangeRecord* rec, int view, int x, int* y, int wi
     if (_Filler_Shown(rec)) {
         Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
         Add_Filler_Metal_Lines(view, x, y, {20, 316, 395, {20, 290, 296, 330, 395}},
-                               {&rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_FM}, last_on,
-                               last);
+                               {&rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_FM,
+                                &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_FILLER_GIVEN, COLUMN_FLANGE_FILLER_OWN},
+                               last_on, last);
         *y += FORM_LINE_STEP;
     }
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);

@@ -221,12 +221,14 @@ static void _Stiffener_Block(ColumnWebCompressionRecord* rec, int view, int x, i
 
 static void _Weld_Block(ColumnWebCompressionRecord* rec, int view, int x, int* y, int on, int* slot)
 {
-    Add_Check_Box_to_View(view, x + 20, *y, "Schweißnähte berücksichtigen", FONT_NORMAL, Form_Text_Colour(on),
-                          &rec->welds, slot);
+    *y += Add_Declared_Check_Box(view, x + 20, *y, "Schweißnähte berücksichtigen", FONT_NORMAL, Form_Text_Colour(on),
+                                 &rec->welds, slot, &COLUMN_WEB_COMPRESSION_BLOCK, COLUMN_WEB_COMPRESSION_WELDS);
     if (ACTIVE_EDITION == EDITION_2025 && rec->welds) {
         *y += FORM_PAIR_STEP;
         Add_Filler_Metal_Lines(view, x, y, {20, 315, 395, {20, 290, 296, 330, 395}},
-                               {&rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_fm}, on, slot);
+                               {&rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_fm,
+                                &COLUMN_WEB_COMPRESSION_BLOCK, COLUMN_WEB_COMPRESSION_FILLER_GIVEN,
+                                COLUMN_WEB_COMPRESSION_FILLER_OWN}, on, slot);
     }
     *y += FORM_LINE_STEP;
 }

@@ -148,7 +148,7 @@ static void _Profile_Block(ColumnWebTensionRecord* rec, int view, int x, int* y,
 }
 
 /* Lines 12 to 16: plate count, plate, contact remark, weld and its
-   capacity; *y ends on the capacity box's line. */
+   capacity; *y ends on the capacity box's line, or on its note. */
 static void _Web_Plate_Block(ColumnWebTensionRecord* rec, int view, int x, int* y, int width, int enabled)
 {
     int* slot = Take_Enable_Slot(enabled);
@@ -164,8 +164,8 @@ static void _Web_Plate_Block(ColumnWebTensionRecord* rec, int view, int x, int* 
                          REMARK, sizeof REMARK);
     _Line(view, x, *y, BLOCK, {"Schweißnaht", "a", "s", &rec->a_s, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
     *y += FORM_LINE_STEP;
-    Add_Check_Box_to_View(view, x + 40, *y, "Schweißnahttragfähigkeit berücksichtigen", FONT_NORMAL, text,
-                          &rec->welds_flag, slot);
+    *y += Add_Declared_Check_Box(view, x + 40, *y, "Schweißnahttragfähigkeit berücksichtigen", FONT_NORMAL, text,
+                                 &rec->welds_flag, slot, &COLUMN_WEB_TENSION_BLOCK, COLUMN_WEB_TENSION_WELDS);
 }
 
 /* Lines 18 to 21 of a welded connection; *y ends a line below a_st. */
@@ -285,7 +285,8 @@ void Column_Web_Tension_Form(ColumnWebTensionRecord* rec, int view, int x, int* 
     if (ACTIVE_EDITION == EDITION_2025 && (Weld_Throat_Given(rec->a_b) || plate_welds)) {
         *y += FORM_LINE_STEP;
         Add_Filler_Metal_Lines(view, x, y, {20, 316, 395, {20, 290, 296, 330, 395}},
-                               {&rec->high_strength_filler, &rec->filler_index, &rec->filler_user, &rec->f_u_FM}, on,
+                               {&rec->high_strength_filler, &rec->filler_index, &rec->filler_user, &rec->f_u_FM,
+                                &COLUMN_WEB_TENSION_BLOCK, COLUMN_WEB_TENSION_FILLER_GIVEN, COLUMN_WEB_TENSION_FILLER_OWN}, on,
                                slot);
     }
     *y += FORM_LINE_STEP;

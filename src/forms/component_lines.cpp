@@ -13,13 +13,16 @@ void Add_Filler_Metal_Lines(int view, int x, int* y, const FillerColumns& c, con
                             int* slot)
 {
     const int colour = Form_Text_Colour(on);
-    Add_Check_Box_to_View(view, x + c.box, *y, "Schweißzusatzwerkstoff bei hochfesten Blechen", FONT_NORMAL, colour,
-                          f.given, slot);
-    if (!*f.given)
+    const int given = Add_Declared_Check_Box(view, x + c.box, *y, "Schweißzusatzwerkstoff bei hochfesten Blechen",
+                                             FONT_NORMAL, colour, f.given, slot, f.block, f.given_field);
+    if (!*f.given) {
+        *y += given;
         return;
+    }
     Add_List_to_View(view, x + c.list, *y, Filler_Metal_List(), FONT_NORMAL, 3, FILLER_METAL_COUNT, f.index,
                      *f.user ? &ITEM_DISABLED : slot);
-    Add_Check_Box_to_View(view, x + c.user, *y, "Vorgabe", FONT_NORMAL, colour, f.user, slot);
+    *y += given + Add_Declared_Check_Box(view, x + c.user, *y, "Vorgabe", FONT_NORMAL, colour, f.user, slot, f.block,
+                                         f.user_field, {x + c.box + 20, *y + given});
     if (!*f.user)
         return;
     *y += FORM_LINE_STEP;

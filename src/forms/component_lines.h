@@ -18,17 +18,23 @@ struct FillerColumns {
     FormColumns strength;
 };
 
-/* The fields of a record's filler metal. */
+/* The fields of a record's filler metal, and the declarations of its two
+   switches in the record's block (null block: none). */
 struct FillerFields {
     int* given;                 /* "Schweißzusatzwerkstoff bei hochfesten Blechen" */
     int* index;                 /* 0 G42 ... 3 G89 */
     int* user;                  /* "Vorgabe": f_u,FM is the user's */
     double* f_u_FM;             /* N/mm² */
+    const BlockDecl* block = nullptr;
+    int given_field = -1;
+    int user_field = -1;
 };
 
 /* The check box at (x + box, *y); when ticked, on its line the list (never
    editable while "Vorgabe" is ticked) and "Vorgabe"; with "Vorgabe" one
-   line lower the strength f_u,FM. *y ends on the last line built. */
+   line lower the strength f_u,FM. A switch the block keeps beyond on and
+   off has its note under the box's label, the note of "Vorgabe" under
+   that one. *y ends on the last line built, or on its notes. */
 void Add_Filler_Metal_Lines(int view, int x, int* y, const FillerColumns& c, const FillerFields& f, int on,
                             int* slot);
 

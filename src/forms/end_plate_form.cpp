@@ -399,7 +399,8 @@ void End_Plate_Form(EndPlateRecord* rec, int view, int x, int* y, int width, int
         ((plate_welds && !rec->welds_ignored) || (rec->stiffener && rec->a_st > 0.01))) {
         Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
         Add_Filler_Metal_Lines(view, x, y, {20, 316, 395, {20, 290, 296, 330, 395}},
-                               {&rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_FM}, on, slot);
+                               {&rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_FM, &END_PLATE_BLOCK,
+                                END_PLATE_FILLER_GIVEN, END_PLATE_FILLER_OWN}, on, slot);
         *y += FORM_LINE_STEP;
     }
     _T_Stub_Options(rec, view, x, y, on, slot);

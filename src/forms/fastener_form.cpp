@@ -74,16 +74,19 @@ static int _Kept_Colour(const FastenerBlock& b)
 
 /* A switch the page does not offer here but the file sets: shown red with
    its note and kept, until the user clears it (set: the value it has to
-   differ from to be shown). */
-static void _Kept_Switch(FastenerBlock& b, const char* caption, int* flag, int offered_value = 0)
+   differ from to be shown). A switch the block keeps beyond on and off
+   (field: its declaration, -1 none) has the note of that value under it,
+   the check's note below that. */
+static void _Kept_Switch(FastenerBlock& b, const char* caption, int* flag, int offered_value = 0, int field = -1)
 {
     if (*flag == offered_value)
         return;
     const int red = _Kept_Colour(b);
-    Add_Check_Box_to_View(b.view, b.x + 20, b.y, caption, FONT_NORMAL, red, flag, b.slot);
+    const int noted = Add_Declared_Check_Box(b.view, b.x + 20, b.y, caption, FONT_NORMAL, red, flag, b.slot,
+                                             &FASTENER_BLOCK, field);
     Add_Caption_to_View(b.view, b.x + 225, b.y + 2, "hier nicht vorgesehen", FONT_SUBSCRIPT, red, 0);
-    Add_Error_Note(b.view, b.x + 20, b.y, flag, b.slot);
-    b.y += b.step;
+    Add_Error_Note(b.view, b.x + 20, b.y + noted, flag, b.slot);
+    b.y += b.step + noted;
 }
 
 
@@ -109,17 +112,25 @@ static void _Anchor_Lines(FastenerBlock& b)
 {
     FastenerRecord* f = b.f;
     _Caption(b, 0, 0, "Verankerung mit", FONT_NORMAL, b.text);
-    Add_Option_Button_to_View(b.view, b.x + 135, b.y, "Gewindestange/Rippenstahl", FONT_NORMAL, b.text, 0,
-                              &f->anchor_plate, b.slot);
-    if (f->anchor_plate == 0)
-        Add_Check_Box_to_View(b.view, b.x + 335, b.y, "mit Eignungsprüfungen", FONT_NORMAL, b.text, &f->anchor_tests,
-                              b.slot);
-    b.y += b.step2;
-    Add_Option_Button_to_View(b.view, b.x + 135, b.y, "Ankerplatte/Kopfbolzen", FONT_NORMAL, b.text, 1,
-                              &f->anchor_plate, b.slot);
-    if (f->anchor_plate == 1) {
+    /* the anchoring as computed: a kept value reads as its option, with
+       the note under it (the bonded anchor, 2, has no option here) */
+    const int anchoring = Declared_In_Use(&FASTENER_BLOCK, FASTENER_ANCHOR_PLATE_FIELD, f->anchor_plate);
+    const int top = b.y;
+    int tests_noted = 0;
+    if (anchoring == 0)
+        tests_noted = Add_Declared_Check_Box(b.view, b.x + 335, top, "mit Eignungsprüfungen", FONT_NORMAL, b.text,
+                                             &f->anchor_tests, b.slot, &FASTENER_BLOCK, FASTENER_TESTS_FIELD,
+                                             {b.x + 155});
+    b.y = top + b.step2 + tests_noted;
+    const DeclaredOption ANCHORING[] = {
+        {b.x + 135, top, "Gewindestange/Rippenstahl", 0},
+        {b.x + 135, b.y, "Ankerplatte/Kopfbolzen", 1},
+    };
+    const int noted = Add_Declared_Options(b.view, ANCHORING, FONT_NORMAL, b.text, &f->anchor_plate, b.slot,
+                                           &FASTENER_BLOCK, FASTENER_ANCHOR_PLATE_FIELD);
+    if (anchoring == 1) {
         _Value(b, {285, 365, 373, 390, 455}, "Durchmesser", "d", "h", &f->d_h, "%6.1f", Clamp_Non_Negative, "mm");
-        b.y += b.step;
+        b.y += b.step + noted;
         _Value(b, {285, 365, 371, 390, 455}, "Dicke", "t", "h", &f->t_h, "%6.1f", Clamp_Non_Negative, "mm");
     }
     b.y += b.step + 5;
@@ -169,8 +180,8 @@ static void _Pin_Lines(FastenerBlock& b)
     _Value(b, {20, 155, 163, 215, 280}, "Bolzenlochdurchmesser", "d", "0", &f->d0_given, "%6.1f",
            Clamp_Non_Negative, "mm");
     b.y += b.step;
-    Add_Check_Box_to_View(b.view, b.x + 20, b.y, "Bolzen austauschbar", FONT_NORMAL, b.text, &f->replaceable_pin,
-                          b.slot);
+    b.y += Add_Declared_Check_Box(b.view, b.x + 20, b.y, "Bolzen austauschbar", FONT_NORMAL, b.text,
+                                  &f->replaceable_pin, b.slot, &FASTENER_BLOCK, FASTENER_REPLACEABLE_PIN_FIELD);
     b.y += b.step;
 }
 
@@ -237,16 +248,19 @@ static void _Size_Block(FastenerBlock& b)
     const int two_mm_offered = ACTIVE_EDITION == EDITION_2025 && !f->nonstandard_size && f->kind == FASTENER_BOLT &&
                                !f->fit_bolt && !f->threaded_hole && f->bore_type == HOLE_NORMAL &&
                                (f->size_index == SIZE_M12 || f->size_index == SIZE_M14);
+    /* offered only without a size of its own: its note and the size's
+       never stand together */
     if (two_mm_offered)
-        Add_Check_Box_to_View(b.view, b.x + 305, b.y, "Lochspiel 2 mm", FONT_NORMAL, b.text, &f->two_mm_clearance,
-                              b.slot);
+        b.y += Add_Declared_Check_Box(b.view, b.x + 305, b.y, "Lochspiel 2 mm", FONT_NORMAL, b.text,
+                                      &f->two_mm_clearance, b.slot, &FASTENER_BLOCK, FASTENER_CLEARANCE_2MM_FIELD,
+                                      {b.x + 135});
     b.y += noted;
     if (f->nonstandard_size)
         _User_Dimensions(b);
     b.y += b.step;
     /* the 2010 edition's note says that it computes without it */
     if (ACTIVE_EDITION == EDITION_2025 && !two_mm_offered)
-        _Kept_Switch(b, "Lochspiel 2 mm", _Users_Two_Mm_Clearance(f));
+        _Kept_Switch(b, "Lochspiel 2 mm", _Users_Two_Mm_Clearance(f), 0, FASTENER_CLEARANCE_2MM_FIELD);
 }
 
 /* The strength class or the user strengths; an anchor bolt of a rebar

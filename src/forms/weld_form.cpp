@@ -28,6 +28,7 @@ static const double PI = 3.14159265358979323846;
 static const FormColumns COLUMNS = {20, 215, 221, 250, 315};
 static const FormColumns FACTOR_COLUMNS = {20, 215, 223, 250, 315};
 static const int RIGHT_EDGE = 335;
+static const char ANGLE_OPTION[] = "einschenkliger Anschluss eines Winkelprofils";
 
 void Weld_Record_To_Form(WeldComponentRecord* rec)
 {
@@ -57,11 +58,17 @@ static void _Filler_Line(WeldComponentRecord* rec, int view, int x, int box_x, i
 static void _Angle_Block(WeldComponentRecord* rec, int view, int x, int* y, int width, int on, int* slot)
 {
     const int colour = Form_Text_Colour(on);
+    /* "Blech 2" on the line above and the angle's option: a kept value
+       reads as the angle, its note under the angle's option */
+    const DeclaredOption JOINED[] = {
+        {x + 20, *y, "Blech 2", 0},
+        {x + 20, *y + FORM_PAIR_STEP, ANGLE_OPTION, 1},
+    };
     *y += FORM_PAIR_STEP;
-    Add_Option_Button_to_View(view, x + 20, *y, "einschenkliger Anschluss eines Winkelprofils", FONT_NORMAL, colour, 1,
-                              &rec->angle_flag, slot);
+    const int noted = Add_Declared_Options(view, JOINED, FONT_NORMAL, colour, &rec->angle_flag, slot,
+                                           &WELD_COMPONENT_BLOCK, WELD_COMPONENT_ANGLE);
     Add_Caption_to_View(view, x + 279, *y, ":", FONT_NORMAL, colour, 0);
-    *y += FORM_PAIR_STEP;
+    *y += FORM_PAIR_STEP + noted;
     int wanted[] = {PROFILE_ANGLE, -1};
     Profile_Sub_Form(&rec->angle, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, wanted,
                      PROFILE_FORM_MATERIAL | PROFILE_FORM_BETA_W, 0, 38, 0, nullptr);
@@ -110,15 +117,20 @@ void Weld_Form(WeldComponentRecord* rec, int view, int x, int* y, int width, int
         Add_Caption_to_View(view, x, *y, "Blech 1:", FONT_NORMAL, colour, 0);
         Plate_Sub_Form(&rec->plate1, view, x + 70, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
                        plate_flags, "1");
-        Add_Option_Button_to_View(view, x + 20, *y, "Blech 2", FONT_NORMAL, colour, 0, &rec->angle_flag, slot);
-        if (!rec->angle_flag) {
+        if (!Weld_Angle_In_Use(rec)) {
+            /* plate 2 between its option and the angle's: the value is
+               one the options offer, no note is owed */
+            const DeclaredOption PLATE[] = {{x + 20, *y, "Blech 2", 0}};
+            Add_Declared_Options(view, PLATE, FONT_NORMAL, colour, &rec->angle_flag, slot, &WELD_COMPONENT_BLOCK,
+                                 WELD_COMPONENT_ANGLE);
             Add_Caption_to_View(view, x + 64, *y, ":", FONT_NORMAL, colour, 0);
             Plate_Sub_Form(&rec->plate2, view, x + 70, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
                            plate_flags, "2");
             if (fillet)
                 _Filler_Line(rec, view, x, 40, y, on, slot);
-            Add_Option_Button_to_View(view, x + 20, *y, "einschenkliger Anschluss eines Winkelprofils", FONT_NORMAL,
-                                      colour, 1, &rec->angle_flag, slot);
+            const DeclaredOption ANGLE[] = {{x + 20, *y, ANGLE_OPTION, 1}};
+            Add_Declared_Options(view, ANGLE, FONT_NORMAL, colour, &rec->angle_flag, slot, &WELD_COMPONENT_BLOCK,
+                                 WELD_COMPONENT_ANGLE);
             *y += FORM_LINE_STEP;
         } else {
             _Angle_Block(rec, view, x, y, width, on, slot);

@@ -56,5 +56,6 @@
 #define G_APPROX   "\xF7"   /* ≈ */
 #define G_CUBE     "\xFA"   /* ³ (the print font's; the standard ³ is 0xFC) */
 #define G_DEGREE   "\xF8"   /* ° */
+#define G_ROOT     "\xFB"   /* √ (the page's font; the print list raises "1/2") */
 
 #endif

@@ -1,6 +1,8 @@
 #include "sketches/plotprim.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "itools/iprlplot.h"
 #include "itools/tolm.h"
@@ -127,6 +129,19 @@ static void _Weld_Symbol(const double* px, const double* py, int fill, int outli
     }
 }
 
+/* The size a leader names, in whole millimetres as the drawings write it
+   ("a5", "a4" for 3.5); a size that would read as 0 (a throat of 0.1 mm,
+   which the list names so) with the decimals it takes, up to three:
+   "a0.1", not "a0". */
+static void _Size_Label(char* out, size_t size, char letter, double value)
+{
+    for (int decimals = 0; decimals <= 3; decimals++) {
+        snprintf(out, size, "%c%.*lf", letter, decimals, value);
+        if (atof(out + 1) != 0.0 || value == 0.0)
+            return;
+    }
+}
+
 void Plot_Leader_Label(int direction, int kind, int fill, double x, double y, double s, double h,
                        int pen, int outline)
 {
@@ -164,16 +179,17 @@ void Plot_Leader_Label(int direction, int kind, int fill, double x, double y, do
        long mark with a symbol on either side takes both sides: the text then
        follows the shoulder's end. */
     Set_Plot_Palette_Colour(PLOT_BLACK);
-    const char* format = (kind == 3) ? "r%.0lf" : "a%.0lf";
+    char label[48];
+    _Size_Label(label, sizeof label, kind == 3 ? 'r' : 'a', s);
     const double gap = 0.4 * d;
     const double up = Get_Graphic_Y_Down() ? 1.0 : -1.0;     /* record y towards the page's top */
     const int above = d * up > 0;                             /* the side +d is the page's upper side */
     const double run = x2 >= x1 ? 1.0 : -1.0;                 /* the shoulder's way from the elbow */
     const int h_code = run > 0 ? 3 : 1;                       /* left or right end at the point */
     if ((direction == 2 || direction == 3) && kind != 2)
-        Draw_Graphic_Text(x1 + run * std::fabs(gap), y1 + gap, above ? 0 : 2, h_code, format, s);
+        Draw_Graphic_Text(x1 + run * std::fabs(gap), y1 + gap, above ? 0 : 2, h_code, "%s", label);
     else if (direction >= 0 && direction <= 3)
-        Draw_Graphic_Text(x2 + 2 * run * std::fabs(gap), y1, 4, h_code, format, s);
+        Draw_Graphic_Text(x2 + 2 * run * std::fabs(gap), y1, 4, h_code, "%s", label);
 
     if (pen < 0) {
         Restore_Graphic_State();

@@ -23,11 +23,13 @@
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/drawhelp.h"
 #include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/inputfile.h"
 #include "stahl_ec3/prlist.h"
 #include "stahl_ec3/prtdialog.h"
 #include "stahl_ec3/stahl_ec3.h"
+#include "stahl_ec3/verdict.h"
 
 int MAIN_VIEW = -1;
 
@@ -366,10 +368,21 @@ void Follow_Load_Unit(int start)
         Layout_View_Area(MAIN_VIEW);
         Repaint_View_Area(MAIN_VIEW);
     }
-    /* the stored numbers stay as they are: only what they mean changed */
+    /* the stored numbers stay as they are: only what they mean changed;
+       the box names the length as typed and the bound up to which the
+       design reads it as none */
+    char l_w[32], first[160];
+    Stored_Value_Text(l_w, sizeof l_w, JOB.weld.weld.l_w);
+    if (per_length)
+        snprintf(first, sizeof first,
+                 "Ohne Nahtlänge (lw = %s mm " G_LE " %.1lf mm) werden die Bemessungskräfte in kN/cm gelesen,", l_w,
+                 WELD_LENGTH_NOT_GIVEN);
+    else
+        snprintf(first, sizeof first,
+                 "Mit einer Nahtlänge (lw = %s mm > %.1lf mm) werden die Bemessungskräfte in kN gelesen,", l_w,
+                 WELD_LENGTH_NOT_GIVEN);
     Init_Message();
-    Fill_Message(per_length ? "Ohne Nahtlänge (lw = 0) werden die Bemessungskräfte in kN/cm gelesen,"
-                            : "Mit einer Nahtlänge (lw > 0) werden die Bemessungskräfte in kN gelesen,");
+    Fill_Message(first);
     Fill_Message(per_length ? "die eingegebenen Zahlen bisher in kN." : "die eingegebenen Zahlen bisher in kN/cm.");
     Fill_Message("Bitte die Beanspruchungen prüfen.");
     Draw_Message();
@@ -388,25 +401,24 @@ double Governing_Utilisation(const LoadRecord* loads, int count)
     return U;
 }
 
-static void _Add_Utilisation(int view, int mid, int y)
+/* The U line as the list ends its check: the verdict, and under it the
+   list's notice while a condition is not met; the height it takes. */
+static int _Add_Utilisation(int view, int mid, int y, int notice_pending)
 {
-    double U = Governing_Utilisation(JOB.loads, JOB.n_loads);
-    char value[64];
-    int colour;
-    if (U > 999.9 || U < 0.01) {
-        snprintf(value, sizeof value, "XXXXXXX");
-        colour = UI_GREY;
-    } else if (U > 1.0) {
-        snprintf(value, sizeof value, "%.3lf  > 1  nicht ok !!", U);
-        colour = UI_RED;
-    } else {
-        snprintf(value, sizeof value, "%.3lf  " G_LE " 1  ok", U);
-        colour = UI_GREEN;
-    }
+    PageVerdict verdict;
+    Page_Verdict(Governing_Utilisation(JOB.loads, JOB.n_loads), notice_pending, &verdict);
+    const int colour = verdict.kind == PAGE_VERDICT_UNKNOWN     ? UI_GREY
+                       : verdict.kind == PAGE_VERDICT_NOT_OK    ? UI_RED
+                       : verdict.kind == PAGE_VERDICT_CONDITION ? UI_PURPLE
+                                                                : UI_GREEN;
     Add_Caption_to_View(view, mid + 10, y, "maximale Ausnutzung", UI_FONT_HEADING, UI_BLACK, 0);
     Add_Caption_to_View(view, mid + 145, y, "U      =", UI_FONT_HEADING, colour, 0);
     Add_Caption_to_View(view, mid + 155, y + 2, "max", UI_FONT_INDEX, colour, 0);
-    Add_Caption_to_View(view, mid + 195, y, value, UI_FONT_HEADING, colour, 0);
+    Add_Caption_to_View(view, mid + 195, y, verdict.value, UI_FONT_HEADING, colour, 0);
+    if (!verdict.notice)
+        return 0;
+    Add_Caption_to_View(view, mid + 10, y + LINE_STEP, verdict.notice, UI_FONT_HEADING, UI_PURPLE, 0);
+    return LINE_STEP;
 }
 
 void Draw_Sketch_Callback(int x0, int y0, int x1, int y1, void* data)
@@ -473,6 +485,8 @@ void Draw_Main_Page(int view, int dx, int dy, int right, int bottom)
         Component_Form_To_Record(&JOB, CURRENT_COMPONENT);
         Component_Check(&JOB, CURRENT_COMPONENT, nullptr, 0, 0);
         Generate_Print_List(&JOB, CURRENT_COMPONENT, nullptr);
+        /* a condition the run found open, as the list's notice says it */
+        const int notice_pending = EC3_NOTICE_PENDING;
         Component_Record_To_Form(&JOB, CURRENT_COMPONENT);
 
         y += LINE_STEP;
@@ -480,7 +494,7 @@ void Draw_Main_Page(int view, int dx, int dy, int right, int bottom)
             Add_Caption_to_View(view, mid + 10, y, "Tragfähigkeit nicht ermittelbar", UI_FONT_HEADING,
                                 UI_RED, 0);
         else if (JOB.n_loads > 0 && JOB.loads)
-            _Add_Utilisation(view, mid, y);
+            y += _Add_Utilisation(view, mid, y, notice_pending);
     }
     y += LINE_STEP;
     Add_Custom_Area_to_View(view, mid + 10, y, right - dx - 50, y + 200, &JOB, Draw_Sketch_Callback);

@@ -1,8 +1,10 @@
 #include "stahl_ec3/verdict.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/textout.h"
 
@@ -217,13 +219,41 @@ int Print_Error_Line(PrintStream* stream, const char* message)
     return Print_List_Text(stream, " %s\n", Error_Mark_Markup());
 }
 
+const char EC3_NOTICE_TEXT[] = "Bedingung nach EC 3-1-8 sollte eingehalten werden";
+
 void Print_EC3_Notice(PrintStream* stream)
 {
     if (!stream || !EC3_NOTICE_PENDING)
         return;
-    Print_List_Text(stream, "%s%sBedingung nach EC 3-1-8 sollte eingehalten werden%s\n", LINE_LEAD,
-                    Purple_Markup(), Colour_End_Markup());
+    Print_List_Text(stream, "%s%s%s%s\n", LINE_LEAD, Purple_Markup(), EC3_NOTICE_TEXT, Colour_End_Markup());
     EC3_NOTICE_PENDING = 0;
+}
+
+/* Below this U the load table carries no load the page could show a
+   utilisation of; at and above U_UNDEFINED the U is the mark of a value
+   that could not be determined. */
+static const double U_SHOWN_LEAST = 0.01;
+static const double U_UNDEFINED = 1e99;
+
+void Page_Verdict(double U, int notice_pending, PageVerdict* out)
+{
+    if (!out)
+        return;
+    out->notice = nullptr;
+    if (!std::isfinite(U) || U >= U_UNDEFINED || U < U_SHOWN_LEAST) {
+        out->kind = PAGE_VERDICT_UNKNOWN;
+        snprintf(out->value, sizeof out->value, "XXXXXXX");
+        return;
+    }
+    if (U > 1.0) {
+        out->kind = PAGE_VERDICT_NOT_OK;
+        snprintf(out->value, sizeof out->value, "%.3lf  > 1  nicht ok !!", U);
+    } else {
+        out->kind = notice_pending ? PAGE_VERDICT_CONDITION : PAGE_VERDICT_OK;
+        snprintf(out->value, sizeof out->value, "%.3lf  " G_LE " 1  ok", U);
+    }
+    if (notice_pending)
+        out->notice = EC3_NOTICE_TEXT;
 }
 
 int Print_Ok_Line(PrintStream* stream, const char* message)

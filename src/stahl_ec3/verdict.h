@@ -126,4 +126,27 @@ int Print_Data_Check_Error(PrintStream* stream, const char* detail);
 /* "label: Berechnung nicht durchgeführt" with the warning mark. */
 int Print_Not_Calculated(PrintStream* stream, const char* label);
 
+/* The notice the list ends its check with while a condition of EN 1993-1-8
+   is not met (Print_EC3_Notice), without mark-up. */
+extern const char EC3_NOTICE_TEXT[];
+
+/* The page's verdict on the governing utilisation U of the load table, as
+   the list gives it at its check: */
+enum PageVerdictKind {
+    PAGE_VERDICT_UNKNOWN,       /* no U to show (none computed, negative or
+                                   undefined): "XXXXXXX" */
+    PAGE_VERDICT_OK,            /* U <= 1 */
+    PAGE_VERDICT_CONDITION,     /* U <= 1 with a condition not met: the
+                                   list's notice follows */
+    PAGE_VERDICT_NOT_OK,        /* U > 1, whatever its size */
+};
+struct PageVerdict {
+    PageVerdictKind kind;
+    char value[64];             /* "0.744  ≤ 1  ok", "1139.818  > 1  nicht ok !!" */
+    const char* notice;         /* EC3_NOTICE_TEXT, or null */
+};
+/* The verdict of U with the notice pending or not (EC3_NOTICE_PENDING
+   after the run that computed U). */
+void Page_Verdict(double U, int notice_pending, PageVerdict* out);
+
 #endif

@@ -120,7 +120,7 @@ static const OneFormatCase ONE_FORMAT_CASES[] = {
     { "NA-DE root of t_max", 1, WELD_FILLET, 0, 3.5, 20, 20, 0, A_FIELD, 0,
       "NA-DE: Blechdicke t\xCE\\max\xCEr \xF2 3 mm: Nahtdicke a = 3.5 mm < a\xCE\\min\xCEr = "
       "t\xCE\\max\xCEr\xCE/1/2\xCEr - 0.5 = 3.97 mm",
-      "NA-DE: Blechdicke tmax \xF2 3 mm: Nahtdicke a = 3.5 mm < amin = tmax1/2 - 0.5 = 3.97 mm" },
+      "NA-DE: Blechdicke tmax \xF2 3 mm: Nahtdicke a = 3.5 mm < amin = \xFBtmax - 0.5 = 3.97 mm" },
     /* a_max = 0.7 * 8 = 5.6 mm */
     { "maximum throat", 0, WELD_FILLET, 0, 6, 8, 12, 0, A_FIELD, 0,
       "Nahtdicke a = 6.0 mm > a\xCE\\max\xCEr = 0.7\xCE/.\xCErt\xCE\\min\xCEr = 5.6 mm (Schwei\xE1technik, s. DIN 18800)",

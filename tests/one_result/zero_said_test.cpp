@@ -38,6 +38,7 @@
 #include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/prlist.h"
 #include "stahl_ec3/textout.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/verdict.h"
 #include "support/property_share.h"
 #include "support/text_lines.h"
@@ -151,7 +152,8 @@ bool Design_Small(int icon, const RealPlace& p, double value)
 
 /* The words of a list line written as an input error or a missed EC 3
    condition ("<text> !!", "<text> EC 3-Bedingung !!"), as its note on the
-   page shows them (no mark-up, the raised dot as "*"); empty for any
+   page shows them (no mark-up, the raised dot as "*", a raised 1/2 as the
+   root sign: the page's own conversion); empty for any
    other line. */
 std::string Said_As_Condition_Or_Error(const std::string& line)
 {
@@ -165,11 +167,8 @@ std::string Said_As_Condition_Or_Error(const std::string& line)
     }
     if (text.empty())
         return text;
-    for (size_t at; (at = text.find(MULTIPLY_SIGN)) != std::string::npos;)
-        text.replace(at, strlen(MULTIPLY_SIGN), "*");
-    std::vector<char> plain(text.begin(), text.end());
-    plain.push_back('\0');
-    Strip_Markup(plain.data(), 1, 0);
+    std::vector<char> plain(text.size() + 1);
+    Input_Note_Plain_Text(plain.data(), plain.size(), text.c_str());
     return std::string(plain.data() + strspn(plain.data(), " "));
 }
 

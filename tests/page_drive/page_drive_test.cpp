@@ -1223,8 +1223,10 @@ std::string Check_Saves(int icon, const std::string& dir, const std::string& ope
         const bool refused = prl.find("nicht ermittelbar") != std::string::npos ||
                              prl.find("Fehler in den Eingabedaten") != std::string::npos;
         bool same = page_u == batch_u;
+        /* grey only for a U too small to show or undefined: a failing U of
+           any size is shown as the list gives it */
         if (page_u == "XXXXXXX")
-            same = batch_u.empty() || atof(batch_u.c_str()) < 0.01 || atof(batch_u.c_str()) > 999.9;
+            same = batch_u.empty() || atof(batch_u.c_str()) < 0.01 || atof(batch_u.c_str()) >= 1e99;
         else if (page_u == "nicht ermittelbar")
             same = refused;
         if (!same)

@@ -90,7 +90,7 @@ TEST(Terminal, WithoutUTF8EveryHighByteIsPlainASCII)
    program means by it: code page 850 (0x80 is U+00C7), with the fonts'
    engineering symbols in the places they take (0x86 parallel, 0x87
    perpendicular, 0xA3 Delta, 0xBC chi, 0xE0 alpha, 0xEC infinity, 0xF2 and
-   0xF3 the relation signs, ...). Soft hyphen 0xF0 and no-break space 0xFF
+   0xF3 the relation signs, 0xFB the root sign, ...). Soft hyphen 0xF0 and no-break space 0xFF
    as escapes. */
 TEST(Terminal, EveryHighByteReachesAUTF8TerminalAsItsCharacter)
 {
@@ -106,7 +106,7 @@ TEST(Terminal, EveryHighByteReachesAUTF8TerminalAsItsCharacter)
                                  + u8"γη┬├─λμν╚π╩ρσ═╬¤"
                                  + u8"ωÐψζÈıτÎÏ┘θ█▄¦Ì▀"
                                  + u8"αßÔÒõÕµþÞÚÛÙ∞Ý¯´"
-                                 + u8"\u00AD±≥≤¶§÷≈°¨³¹³²■\u00A0";
+                                 + u8"\u00AD±≥≤¶§÷≈°¨³√³²■\u00A0";
     EXPECT_EQ(Child_Output("C.UTF-8", "", all), expected);
 }
 

@@ -94,6 +94,16 @@ TEST_F(BeamPictures, FlangeView1WithoutWelds)
     text = out.Take();
     EXPECT_EQ(Count(text, "VEd"), 1u) << text;
     EXPECT_EQ(Count(text, "\xAE" "a5\xAF"), 1u) << text;
+    /* a throat the whole millimetres would call 0 is named as the list
+       names it; from half a millimetre on the drawing's whole ones */
+    for (const auto& a : {std::make_pair(0.1, "\xAE" "a0.1\xAF"), std::make_pair(0.01, "\xAE" "a0.01\xAF"),
+                          std::make_pair(0.6, "\xAE" "a1\xAF")}) {
+        r.a_f = a.first;
+        Beam_Flange_Compression_Print_Sketch(&r, nullptr, 10, 148, 0, 0.6, 0.6, 1);
+        text = out.Take();
+        EXPECT_EQ(Count(text, a.second), 1u) << text;
+    }
+    r.a_f = 5.0;
 
     /* a full-penetration weld: no weld triangles */
     r.a_f = 13.0;

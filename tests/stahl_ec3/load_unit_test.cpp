@@ -55,13 +55,16 @@ struct UnitChange {
 };
 
 const UnitChange CHANGES[] = {
-    {130.0, 0.0, 5000.0, "Ohne Nahtl\x84nge (lw = 0) werden die Bemessungskr\x84" "fte in kN/cm gelesen,"},
-    {0.0, 130.0, 5000.0, "Mit einer Nahtl\x84nge (lw > 0) werden die Bemessungskr\x84" "fte in kN gelesen,"},
+    {130.0, 0.0, 5000.0, "Ohne Nahtl\x84nge (lw = 0.0 mm \xF3 0.1 mm) werden die Bemessungskr\x84" "fte in kN/cm gelesen,"},
+    {0.0, 130.0, 5000.0, "Mit einer Nahtl\x84nge (lw = 130.0 mm > 0.1 mm) werden die Bemessungskr\x84" "fte in kN gelesen,"},
+    /* the length as typed, not a 0 the user did not type */
+    {130.0, 0.05, 5000.0, "Ohne Nahtl\x84nge (lw = 0.05 mm \xF3 0.1 mm) werden die Bemessungskr\x84" "fte in kN/cm gelesen,"},
+    {0.05, 0.2, 5000.0, "Mit einer Nahtl\x84nge (lw = 0.2 mm > 0.1 mm) werden die Bemessungskr\x84" "fte in kN gelesen,"},
     {130.0, 200.0, 5000.0, nullptr},    /* the unit stays kN */
     {0.0, 0.0, 5000.0, nullptr},
     {130.0, 0.0, 0.0, nullptr},         /* no load to be read otherwise */
     /* up to 0.1 mm a length is none: the unit follows the one bound */
-    {130.0, 0.1, 5000.0, "Ohne Nahtl\x84nge (lw = 0) werden die Bemessungskr\x84" "fte in kN/cm gelesen,"},
+    {130.0, 0.1, 5000.0, "Ohne Nahtl\x84nge (lw = 0.1 mm \xF3 0.1 mm) werden die Bemessungskr\x84" "fte in kN/cm gelesen,"},
     {0.1, 0.05, 5000.0, nullptr},
 };
 

@@ -228,6 +228,7 @@ struct VerdictCase {
 static const VerdictCase VERDICTS[] = {
     {{500.0, 900.0}, "XXXXXXX", &UI_GREY},                        /* 0.005, 0.009: below 0.01 */
     {{120000.0}, "1.200  > 1  nicht ok !!", &UI_RED},             /* 120/100 */
+    {{113981800.0}, "1139.818  > 1  nicht ok !!", &UI_RED},       /* a load typed in N: failing whatever its size */
     {{50000.0}, "0.500  \xF3 1  ok", &UI_GREEN},                  /* 50/100 */
     {{50000.0, 120000.0, 20000.0}, "1.200  > 1  nicht ok !!", &UI_RED},
     {{100000.0}, "1.000  \xF3 1  ok", &UI_GREEN},                 /* exactly 1 is ok */

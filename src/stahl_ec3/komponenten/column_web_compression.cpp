@@ -1628,7 +1628,9 @@ int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* stored, Print
     } else {
         Print_List_Text(s, "%smaximale Längsdruckspannung im Stützensteg " G_SIGMA "╬\\com,Ed╬r = %.1lf N/mm²\n", LINE_LEAD,
                         stored->sigma_com_Ed);
-        r = Print_List_Text(s, "%sÜbertragungsparameter " G_BETA " = %.2lf\n", LINE_LEAD, stored->beta);
+        char beta[32];
+        r = Print_List_Text(s, "%sÜbertragungsparameter " G_BETA " = %s\n", LINE_LEAD,
+                            Beta_Input_Text(beta, sizeof beta, stored->beta));
     }
 
     const int welds = _Has_Welds(stored);

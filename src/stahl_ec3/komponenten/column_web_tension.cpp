@@ -1488,8 +1488,9 @@ int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* stored, PrintStream* 
         Set_Paragraph_Indent(indent);
     }
 
-    r = Print_List_Text(s, "%sÜbertragungsparameter durch den Einfluss des Stützenstegfelds " G_BETA " = %.2lf\n",
-                        LINE_LEAD, stored->beta);
+    char beta[32];
+    r = Print_List_Text(s, "%sÜbertragungsparameter durch den Einfluss des Stützenstegfelds " G_BETA " = %s\n",
+                        LINE_LEAD, Beta_Input_Text(beta, sizeof beta, stored->beta));
 
     const int plate_welds = stored->n_plates > 0 && Weld_Check_Runs(stored->welds_flag, stored->a_s);
     if ((plate_welds || Weld_Throat_Given(stored->a_b)) && e2025 && stored->high_strength_filler) {

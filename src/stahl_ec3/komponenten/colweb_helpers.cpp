@@ -58,6 +58,20 @@ void Check_Beta_In_Omega_Table(PrintStream* s, int msgbox, long field, double be
                     shown.value);
 }
 
+const char* Beta_Input_Text(char* out, size_t size, double beta)
+{
+    if (!out || size == 0)
+        return out;
+    if (!Beta_Outside_Omega_Table(beta)) {
+        snprintf(out, size, "%.2lf", beta);
+        return out;
+    }
+    OutsideTexts shown;
+    Outside_Range_Texts(beta, 2, 0.0, 2.0, &shown);
+    snprintf(out, size, "%s", shown.value);
+    return out;
+}
+
 /* EN 1993-1-8 Table 6.3: omega by the transformation parameter beta, with
    omega_1 = 1/sqrt(1 + 1.3 x²), omega_2 = 1/sqrt(1 + 5.2 x²), x = b_eff t_w / A. */
 double Compute_Omega(double b_eff, double t_w, double A, double beta, PrintStream* stream, int detail)

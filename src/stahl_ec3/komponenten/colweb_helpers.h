@@ -30,6 +30,9 @@ int Beta_Outside_Omega_Table(double beta);
    berücksichtigt" with the EC 3 mark and the same words under beta
    (field). Nothing for a beta of the table. */
 void Check_Beta_In_Omega_Table(PrintStream* stream, int msgbox, long field, double beta);
+/* beta as the input lines print it: two decimals, and outside 0 ... 2 as
+   many more as it takes to read outside (2.001, not 2.00). Returns out. */
+const char* Beta_Input_Text(char* out, size_t size, double beta);
 
 /* Reduction factor rho for plate buckling of the web (1 up to the
    slenderness limit, 0.72 in 2010, 0.673 in 2025); 0 without web thickness

@@ -326,6 +326,28 @@ static void _Haunch_Conditions(const HaunchedBeamRecord* used, PrintStream* s, i
                Relation_Sign_LE((float)alpha, 45.0f));
 }
 
+/* The throat rules of the weld haunch - column (EN 1993-1-8 4.5.2, the
+   annex's least throat), which the computation says at its weld check: for
+   the page the check notes them under a_f, with no line of its own. The
+   record keeps the throat as a_f, not in a weld record: the notes of the
+   weld record's throat are placed on a_f. */
+static void _Note_Weld_Throat(const HaunchedBeamRecord* used)
+{
+    if (!(Weld_Check_Runs(used->welds, used->a_f) && used->gamma_M2 > 0.001))
+        return;
+    WeldRecord w;
+    Init_Weld_Record(&w);
+    Set_Weld_Record_Defaults(&w);
+    const int butt = used->a_f >= used->t_f_v - 0.001;
+    w.a = used->a_f;
+    w.angle = used->alpha_v;
+    w.weld_type = butt ? WELD_BUTT : WELD_FILLET;
+    w.full_penetration = butt;
+    const WeldGeometryFields fields = {FIELD(a_f) - (long)offsetof(WeldRecord, a), NO_FIELD, NO_FIELD};
+    const PendingNoticeKept notice;     /* the list's notice is the weld check's */
+    Check_Weld_Geometry(&w, used->t_f_v, used->t_f_v, 1, 0, nullptr, 0, "", 0, &fields);
+}
+
 /* Inputs each field allows that leave the computation no resistance: a
    haunch flange whose outstand buckles (class 4, the computation needs at
    most 3), class 4 at the column junction (component 7 computes it with
@@ -428,6 +450,7 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
     if (error)
         return 1;
     _Note_No_Resistance(&used);
+    _Note_Weld_Throat(&used);
 
     if (s)
         _Working_Value_Lines(s, stored, &used, &notes);

@@ -1,10 +1,12 @@
 #include "stahl_ec3/komponenten/input_errors.h"
 
+#include <cctype>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
@@ -89,23 +91,65 @@ const char* Input_Error_At(int i, long* offset)
     return ERRORS[i].text;
 }
 
+/* The raised "1/2" of the list's square roots, and the mark that stands
+   for it in a text stripped of its mark-up. */
+static const char RAISED_HALF[] = "╬/1/2╬r";
+static const char ROOT_MARK = '\x01';
+
+/* Each root mark of the text as the root sign before its radicand: the
+   group in parentheses or the word or number before the mark ("ts/2" ->
+   "ts/" G_ROOT "2", "tmax" -> G_ROOT "tmax"). */
+static void _Roots_Before_Radicands(char* text)
+{
+    for (char* mark = strchr(text, ROOT_MARK); mark; mark = strchr(mark, ROOT_MARK)) {
+        char* start = mark;
+        if (start > text && start[-1] == ')') {
+            int depth = 0;
+            do {
+                start--;
+                depth += *start == ')' ? 1 : *start == '(' ? -1 : 0;
+            } while (start > text && depth > 0);
+        } else {
+            while (start > text && (isalnum((unsigned char)start[-1]) || start[-1] == '.' || start[-1] == ','))
+                start--;
+        }
+        memmove(start + 1, start, (size_t)(mark - start));
+        *start = G_ROOT[0];
+        mark++;
+    }
+}
+
 /* The text without the print list's mark-up, as a box and a note show it;
    the raised dot between factors becomes "*", as the boxes write it, so
-   that "0.7*tmin" does not read as a number. */
+   that "0.7*tmin" does not read as a number, and a raised "1/2" the root
+   sign before its radicand ("ts/21/2" would read as a number). */
 static void _Plain(char* out, size_t size, const char* marked)
 {
-    const size_t sign = strlen(MULTIPLY_SIGN);
+    const size_t sign = strlen(MULTIPLY_SIGN), half = strlen(RAISED_HALF);
     size_t n = 0;
     for (const char* p = marked; *p && n + 1 < size;) {
         if (strncmp(p, MULTIPLY_SIGN, sign) == 0) {
             out[n++] = '*';
             p += sign;
+        } else if (strncmp(p, RAISED_HALF, half) == 0) {
+            out[n++] = ROOT_MARK;
+            p += half;
         } else {
             out[n++] = *p++;
         }
     }
     out[n] = '\0';
     Strip_Markup(out, 1, 0);
+    _Roots_Before_Radicands(out);
+}
+
+void Input_Note_Plain_Text(char* out, size_t size, const char* marked)
+{
+    if (!out || size == 0)
+        return;
+    out[0] = '\0';
+    if (marked)
+        _Plain(out, size, marked);
 }
 
 /* The one writer behind Input_Error and Input_Condition: the list line

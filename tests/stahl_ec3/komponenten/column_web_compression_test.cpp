@@ -1167,6 +1167,16 @@ TEST_F(ColumnWebCompressionTest, InputProtocol)
               std::string::npos)
         << t;
     EXPECT_NE(t.find("Übertragungsparameter \xBB = 1.00\n"), std::string::npos) << t;
+    /* a beta just outside 0 ... 2 reads outside, as the condition below says */
+    for (const auto& b : {std::make_pair(2.0, "2.00"), std::make_pair(2.0009, "2.00"), std::make_pair(2.001, "2.001"),
+                          std::make_pair(-0.002, "-0.002")}) {
+        const double keep = rec.beta;
+        rec.beta = b.first;
+        CaptureStream beta;
+        Column_Web_Compression_Print_Input(&rec, beta.Stream(), 0);
+        EXPECT_TRUE(beta.Contains(std::string("Übertragungsparameter \xBB = ") + b.second + "\n")) << beta.Text();
+        rec.beta = keep;
+    }
     EXPECT_EQ(t.find("Schweißnähte"), std::string::npos) << t;
     EXPECT_NE(t.find("Sicherheitsbeiwerte:  \xC0\xCE\\M0\xCEr = 1.00,  \xC0\xCE\\M1\xCEr = 1.00  (benutzerdefiniert)\n"),
               std::string::npos)

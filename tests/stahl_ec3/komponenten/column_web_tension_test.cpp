@@ -1072,6 +1072,13 @@ TEST(ColumnWebTension, InputProtocol)
         << text;
     EXPECT_FALSE(Contains(text, "Träger:"));
     EXPECT_TRUE(Contains(text, "Übertragungsparameter durch den Einfluss des Stützenstegfelds \xBB = 1.00\n"));
+    {
+        /* outside 0 ... 2 it reads outside: 2.001, not 2.00 */
+        ColumnWebTensionRecord outside = r;
+        outside.beta = 2.001;
+        EXPECT_TRUE(Contains(Input_Printed(&outside, 0),
+                             "Übertragungsparameter durch den Einfluss des Stützenstegfelds \xBB = 2.001\n"));
+    }
     EXPECT_TRUE(Contains(text, "Materialsicherheitsbeiwert:  \xC0╬\\M0╬r = 1.00  (genormt)\n")) << text;
 
     const std::string with_picture = Input_Printed(&r, 1);

@@ -266,7 +266,7 @@ const NotedRule CONDITIONS[] = {
      },
      WEB_PLATE + (long)offsetof(SteelPlate, b),
      "Stegblechbreite b╬\\s╬r = 150.0 mm < d╬\\c╬r-2╬/.╬ra╬\\s╬r╬/.╬r2╬/1/2╬r = 165.9 mm",
-     "Stegblechbreite bs = 150.0 mm < dc-2*as*21/2 = 165.9 mm"},
+     "Stegblechbreite bs = 150.0 mm < dc-2*as*\xFB" "2 = 165.9 mm"},
     {"web plate, weaker than the column", EDITION_2010,
      [](PrintStream* s) {
          SteelMaterial column;
