@@ -2,7 +2,8 @@
 """Source check of the "not given" bounds of the engineering code.
 
 A weld throat (a, a_w, a_f, a_s, a_st, ...), a weld length (l_w) or a
-distance (e1, e2, p1, p2, e_..., p_..., w, d_st) that the design reads as
+distance (e1, e2, p1, p2, e_..., p_..., w, d_st, and the stiffeners' and
+ribs' cut-outs c_st, c_R, r_st or a local c) that the design reads as
 not given at or below a bound is read through the gate of its kind, which
 also says what it leaves out: Weld_Check_Runs / Check_Weld_Check_Runs and
 Weld_Throat_Given (stahl_ec3/komponenten/weld_throat.h), Weld_Length_Given
@@ -41,7 +42,7 @@ GATE_MODULES = [
 
 # The last name of the compared expression (after any "x." or "x->", with
 # any index): a throat, a weld length or a distance.
-MEASURE = r"(?:a|a_\w+|l_w\w*|e|e\d\w*|e_\w+|p|p\d\w*|p_\w+|w|d_st\w*)"
+MEASURE = r"(?:a|a_\w+|l_w\w*|e|e\d\w*|e_\w+|p|p\d\w*|p_\w+|w|d_st\w*|c|c_st\w*|c_R|r_st)"
 OPERAND = r"(?:[A-Za-z_]\w*(?:\[[^\]\[]*\])?(?:\.|->))*" + MEASURE + r"(?:\[[^\]\[]*\])?"
 SIDE = r"(?:(?:std::)?fabs\(\s*" + OPERAND + r"\s*\)|" + OPERAND + r")"
 RELATION = r"(?:<=|>=|==|!=|<(?![<=])|>(?![>=]))"
@@ -287,6 +288,18 @@ EXCEPTIONS = {
         (1, "a division guard on the derived lever arm e_H"),
     ("stahl_ec3/komponenten/stiffener_rows.cpp", "_Positions", "a>0"):
         (1, "a clamp of the first row's position, no throat"),
+    # the stiffener ribs: the corner cut is a parameter the callers compute
+    # with (the column flange's working c_st, 1.5 s_c when not given)
+    ("stahl_ec3/komponenten/stiffener_rib.cpp", "_Geometry", "c.r_st>0.01"):
+        (1, "a parameter, no stored value: the caller passes the cut-out it computes with; at or below 0.01 "
+            "the rib takes 1.5 r (rolled) or 1.5 sqrt(2) a (welded) of the profile it is given, the callers' "
+            "1.5 s_c, so that both sides of the bound compute the same corner"),
+    ("stahl_ec3/komponenten/stiffener_rib.cpp", "_Geometry", "c.r_st<-0.001"):
+        (1, "a caller's 'no cut at all' (negative), no bound of a value not given"),
+    ("stahl_ec3/komponenten/stiffener_rib.cpp", "_Print_Head", "c.r_st>0.001"):
+        (1, PRINT_ONLY + " (whether r_R is named r_st)"),
+    ("stahl_ec3/komponenten/stiffener_rib.cpp", "Check_Stiffener_Rib", "r_st>0.001"):
+        (1, PRINT_ONLY + " (the corrosion hint of a rib cut at the corner)"),
 }
 
 # ---------------------------------------------------------------- pending

@@ -36,6 +36,11 @@ PROBES = [
     ("append", NEW, _function("double a = r->a_f;\n    return a != 0.0;"), True),
     ("append", NEW, _function("return Weld_Check_Runs(1, r->a_w) && Weld_Length_Given(w->l_w);"), False),
     ("append", NEW, _function("return Distance_Given(c->p1);"), False),
+    # the stiffeners' and ribs' cut-outs are distances too
+    ("append", NEW, _function("return r->c_st > 0.01;"), True),
+    ("append", NEW, _function("return 0.001 < r->c_R;"), True),
+    ("append", NEW, _function("const double c = r->c_st;\n    return c <= 0.1;"), True),
+    ("append", NEW, _function("return Distance_Given(r->c_st);"), False),
     ("append", NEW, _function("return r->t_p > 0.1;"), False),
     ("append", NEW, _function("return r->t_p - 0.001 > r->a_w;"), False),
     ("append", NEW, _function("return r->a_w > 2.0 * 0.1 + 0.1 * r->t_p;"), False),

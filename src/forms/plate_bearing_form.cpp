@@ -201,7 +201,17 @@ void Plate_Bearing_Form(PlateBearingRecord* rec, int view, int x, int* y, int wi
         Add_Caption_to_View(view, x + 160, *y, note, FONT_NORMAL, on ? UI_RED : UI_SILVER, 0);
     }
     *y += FORM_LINE_STEP;
-    _Pattern_Lines(view, x, y, &rec->e2, &rec->p2, &FORM.n_s2, &rec->n_s2, "2", "s2", nullptr, on, slot);
+    {
+        /* a p2 stored with one bolt a row: kept in the field, said under it */
+        PlateBearingRecord used;
+        PlateBearingNotes notes;
+        Plate_Bearing_In_Use(rec, &used, &notes);
+        char p2_note[64];
+        snprintf(p2_note, sizeof p2_note, "%s", PLATE_BEARING_P2_ONE_BOLT);
+        Strip_Markup(p2_note, 1, 0);
+        _Pattern_Lines(view, x, y, &rec->e2, &rec->p2, &FORM.n_s2, &rec->n_s2, "2", "s2",
+                       notes.p2_one_bolt ? p2_note : nullptr, on, slot);
+    }
     *y += FORM_LINE_STEP;
     if (ACTIVE_EDITION == EDITION_2025) {
         Add_Form_Separator(view, x, y, x + RIGHT_EDGE);

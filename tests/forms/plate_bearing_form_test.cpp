@@ -185,13 +185,13 @@ TEST_F(PlateBearingPage, TheLongJointIsShownAndNotWritten)
 }
 
 /* One bolt (n_s1 = n_s2 = 1) with p1 and p2 stored: one row has no row
-   spacing (p1 is not computed with, nor drawn), p2 shows the neighbour
-   across: two bolts drawn, only the first filled, one force "Fb". */
+   spacing and one bolt a row none across (neither is computed with, nor
+   drawn): the one bolt drawn and filled, one force "Fb". */
 TEST_F(PlateBearingSketch, OneBoltShowsItsSpacings)
 {
     rec.n_s1 = rec.n_s2 = 1;
     const size_t mark = Sketch();
-    EXPECT_EQ(Calls_Named("pxSLn", mark).size(), 2u * 2u);     /* a dashed circle each, and back */
+    EXPECT_EQ(Calls_Named("pxSLn", mark).size(), 1u * 2u);     /* a dashed circle each, and back */
     std::set<std::pair<int, int>> filled;
     for (const kwvtest::DrawCall& f : Fills_In(UI_LIGHT_GREEN, mark)) {
         const std::vector<int> b = Bounds_Of(f);
@@ -203,13 +203,37 @@ TEST_F(PlateBearingSketch, OneBoltShowsItsSpacings)
     EXPECT_NEAR(filled.begin()->first, 530, 1);
     EXPECT_NEAR(filled.begin()->second, 40, 1);
     EXPECT_EQ(Texts_In("Fb", UI_DARK_RED_2, mark), 1);
-    /* the dimensions: e2 above and below the row, p2 once */
-    const std::pair<const char*, int> labels[] = {{"p1", 0}, {"e1", 1}, {"e2", 2}, {"p2", 1}};
+    /* the dimensions: e2 above and below the one bolt, no p2 */
+    const std::pair<const char*, int> labels[] = {{"p1", 0}, {"e1", 1}, {"e2", 2}, {"p2", 0}};
     for (const auto& l : labels) {
         int n = 0;
         for (const kwvtest::DrawCall& c : Calls_Named("pxText", mark))
             n += c.text == l.first;
         EXPECT_EQ(n, l.second) << l.first;
+    }
+}
+
+/* A p2 stored with one bolt a row is kept in its field and said under it,
+   on the side of the bound where it would be given. */
+TEST_F(PlateBearingPage, OneBoltARowSaysTheStoredP2)
+{
+    const char* NOTE = "gerechnet ohne p2: eine Schraube je Schraubenreihe";
+    struct Case { int n_s2; double p2; bool noted; };
+    const Case CASES[] = { {1, 80.0, true}, {1, 0.1001, true}, {1, 0.0999, false}, {2, 80.0, false} };
+    for (const Case& c : CASES) {
+        Open(12, EDITION_2010);
+        rec.n_s2 = c.n_s2;
+        rec.p2 = c.p2;
+        Component_Record_To_Form(&JOB, 12);
+        Draw();
+        const ViewItem* note = Caption_With(view, NOTE);
+        EXPECT_EQ(note != nullptr, c.noted) << c.n_s2 << " " << c.p2;
+        const ViewItem* field = Field_Of(view, &rec.p2);
+        ASSERT_NE(field, nullptr);
+        if (note) {
+            EXPECT_GT(note->y, field->y);             /* under the field */
+        }
+        EXPECT_DOUBLE_EQ(rec.p2, c.p2);
     }
 }
 

@@ -210,7 +210,7 @@ TEST_F(Pictures, WeldPicture)
     EXPECT_EQ(Count(out.Take(), "lw ="), 0u);
 }
 
-TEST_F(Pictures, PlateBearingDrawsTheOneRowItComputes)
+TEST_F(Pictures, PlateBearingDrawsTheBoltsItComputes)
 {
     /* one row in the force direction with a p1 stored: the row has no
        spacing and is drawn alone, as the list sums it: view 1 the part
@@ -242,4 +242,14 @@ TEST_F(Pictures, PlateBearingDrawsTheOneRowItComputes)
     text = out.Take();
     EXPECT_EQ(Records(text, " 18 6 ").size(), 2u);       /* two hexagons in top view */
     EXPECT_EQ(Count(text, "\xAE" "Fb/2\xAF"), 2u);       /* one label per bolt of the row */
+
+    /* one bolt a row with a p2 stored: no neighbour across, as the sum
+       counts it: the part 2 e2 wide, one hexagon, one force "Fb" */
+    r.n_s2 = 1;
+    Plate_Bearing_Sketch_Extent(&r, &w1, &w2, &h1, &h2);
+    EXPECT_DOUBLE_EQ(h2, 2 * 30);        /* 2 e2: no p2 drawn */
+    Plate_Bearing_Print_Sketch(&r, nullptr, 10, w1 + w2 + 12, 0, 0.6, 0.6, 2);
+    text = out.Take();
+    EXPECT_EQ(Records(text, " 18 6 ").size(), 1u);       /* one hexagon in top view */
+    EXPECT_EQ(Count(text, "\xAE" "Fb\xAF"), 1u);
 }

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "base/edition.h"
+#include "fasteners/fastconn.h"
 #include "fasteners/weld.h"
 #include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
@@ -282,9 +283,14 @@ void Column_Flange_In_Use(const ColumnFlangeRecord* stored, ColumnFlangeRecord* 
         n.a_r = Weld_Throat_Beyond_Part(used->a_r, used->beam_flange.t);
         used->a_r = Weld_Throat_In_Use(used->a_r, used->beam_flange.t);
         if (used->stiffeners) {
+            /* the cut-out is a distance like any other: not given, the
+               stiffeners clear the root by 1.5 s_c; the length, the short
+               stiffeners' bound and l_min and the ribs all take this one */
+            n.c_st_not_given = !Distance_Given(stored->c_st);
+            used->c_st = n.c_st_not_given ? 1.5 * used->s_c : stored->c_st;
             if (used->d_c >= 0.01) {
                 const double h_w = used->d_c + 2 * used->s_c;     /* clear web height between the flanges */
-                const double c = used->c_st > 0.01 ? used->c_st : 1.5 * used->s_c;
+                const double c = used->c_st;
                 const double cut = used->s_c > c ? used->s_c : c;
                 n.h_w = h_w;
                 n.cut = cut;
@@ -421,6 +427,11 @@ static void _Working_Value_Lines(PrintStream* s, const ColumnFlangeRecord* store
             Print_Weld_Throat_In_Use(s, "a╬\\b╬r", stored->a_r, "t╬\\fb╬r", used->beam_flange.t);
         if (!used->stiffeners)
             return;
+        if (n->c_st_not_given) {
+            char text[32];
+            Print_Working_Value(s, "Stegsteifen: c╬\\st╬r = %s mm", "c╬\\st╬r = 1.5%ss╬\\c╬r = %.1lf mm",
+                                Stored_Value_Text(text, sizeof text, stored->c_st), MULTIPLY_SIGN, used->c_st);
+        }
         char limit[64];
         if (n->l_st == 1) {
             snprintf(limit, sizeof limit, "d╬\\c╬r + 2%ss╬\\c╬r", MULTIPLY_SIGN);
@@ -1219,8 +1230,12 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* stored, PrintStream* s, int in
             Print_Steel_Plate(&stored->stiffener_plate, s, PLATE_THICKNESS | PLATE_WIDTH | PLATE_LENGTH | PLATE_MATERIAL,
                               info, "st");
             Set_Paragraph_Indent(indent);
-            if (stored->c_st > 0.1)
-                Print_List_Text(s, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", LINE_LEAD, stored->c_st);
+            /* a cut-out not given is said by the check with the one it is computed as */
+            if (Distance_Given(stored->c_st)) {
+                char text[32];
+                Print_List_Text(s, "%sAussparung an den Steifen c╬\\st╬r = %s mm\n", LINE_LEAD,
+                                Stored_Value_Text(text, sizeof text, stored->c_st));
+            }
             if (Weld_Throat_Given(stored->a_st))
                 Print_List_Text(s, "%sNahtdicke an den Steifen a╬\\st╬r = %s mm\n", LINE_LEAD,
                                 _Throat_Text(throat, sizeof throat, stored->a_st));

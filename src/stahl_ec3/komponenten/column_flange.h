@@ -76,7 +76,9 @@ struct ColumnFlangeRecord {
     double e_fb;                /* flange cleat: row on the cleat */
     SteelPlate beam_flange;     /* welded kind: t_fb, b_fb */
     double a_r;                 /* welded kind: throat beam flange to column flange */
-    double c_st;                /* cut-out of the stiffeners at the root */
+    double c_st;                /* cut-out of the stiffeners at the root, a distance: not
+                                   given (at most DISTANCE_NOT_GIVEN) it is 1.5 s_c; the
+                                   working record holds the cut-out computed with */
     double d_c;
     int filler_given;           /* 2025: filler metal for high-strength plates */
     int filler_index;
@@ -172,6 +174,7 @@ struct ColumnFlangeNotes {
     int l_st;                   /* 1: the clear web height, 2: less the root or cut-out */
     double h_w, cut;            /* the bounds of l_st */
     int b_st;                   /* beyond the flange's free edge */
+    int c_st_not_given;         /* no cut-out given: c_st = 1.5 s_c */
     int a_st;                   /* the stiffeners' weld bounded by their thickness */
     int n_sr;                   /* neither 2 nor 4 bolts a row */
     int cleat_rows;             /* a flange cleat holds one row */

@@ -371,6 +371,8 @@ int _Shorter(Welded& w)
     const SteelPlate& fc = used->column_flange;
     SteelPlate st = used->stiffener_plate;
     const double l_st = st.l;
+    /* c_st is the working cut-out (1.5 s_c when not given): the bound, l_min
+       and the ribs' corner read it alike */
     const double l_lim = 2 * (used->s_c > used->c_st ? used->s_c : used->c_st);
     if (l_st <= l_lim - 0.1) {
         if (s && detail >= 1)
@@ -378,7 +380,7 @@ int _Shorter(Welded& w)
                             l_lim);
         return _Unstiffened(w, 1, 0);
     }
-    const double r = used->c_st > 0.001 ? used->c_st : 1.5 * used->s_c;
+    const double r = used->c_st;
     if (s) {
         _Heading(s, detail, "Länge der Steifen", w.indent, 1);
         if (detail == 1)

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/edition.h"
+#include "fasteners/fastconn.h"
 #include "fasteners/weld.h"
 #include "fasteners/weld_connection.h"
 #include "kwvlib/blockver.h"
@@ -199,7 +200,13 @@ void Column_Web_Tension_In_Use(const ColumnWebTensionRecord* stored, ColumnWebTe
     if (used->stiffener_flag) {
         SteelPlate* st = &used->stiffener;
         const double h_wc = used->d_c + 2.0 * used->s_c;
-        const double c = used->c_st > 0.01 ? used->c_st : 1.5 * used->s_c;
+        /* the cut-out is a distance like any other: not given, the
+           stiffeners clear the root by 1.5 s_c; the length, the short
+           stiffeners' bound and l_min and the ribs all take this one */
+        n.c_st_not_given = !Distance_Given(used->c_st);
+        if (n.c_st_not_given)
+            used->c_st = 1.5 * used->s_c;
+        const double c = used->c_st;
         st->l = Stiffener_Length_In_Use(st->l, h_wc, std::fmax(used->s_c, c));
         /* the stiffener reaches no further than the flange's outstand */
         const double outstand = (p->b_fu - used->t_wc) / 2.0;
@@ -453,6 +460,11 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
 
     if (used.stiffener_flag) {
         const SteelPlate* st = &used.stiffener;
+        if (notes.c_st_not_given) {
+            char text[32];
+            Print_Working_Value(s, "Stegsteifen: c╬\\st╬r = %s mm", "c╬\\st╬r = 1.5%ss╬\\c╬r = %.1lf mm",
+                                Stored_Value_Text(text, sizeof text, stored->c_st), MULTIPLY_SIGN, used.c_st);
+        }
         Print_Value_In_Use(s, "Stegsteifen: ", "l╬\\st╬r", stored->stiffener.l, "", st->l, "mm");
         /* named once when the web plates' welds named it */
         /* γM2 divides the stiffeners' weld strengths, computed above
@@ -757,7 +769,7 @@ static int _Short_Stiffeners(ColumnWebTensionRecord* used, PrintStream* s, int d
                             L);
         return 0;
     }
-    const double c = used->c_st > 0.001 ? used->c_st : 1.5 * s_c;
+    const double c = used->c_st;
     if (s) {
         if (detail >= DETAIL_FULL) {
             Print_List_Text(s, "%s╬HLänge der Steifen\n", LINE_LEAD);
@@ -1477,8 +1489,12 @@ int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* stored, PrintStream* 
                         l_st < 0.1 ? " (zwischenliegend)" : "");
         Set_Paragraph_Indent(indent + 0.3);
         Print_Steel_Plate(&stored->stiffener, s, l_st > 0.1 ? 113 : 97, info, "st");
-        if (stored->c_st > 0.1)
-            r = Print_List_Text(s, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", LINE_LEAD, stored->c_st);
+        /* a cut-out not given is said by the check with the one it is computed as */
+        if (Distance_Given(stored->c_st)) {
+            char text[32];
+            r = Print_List_Text(s, "%sAussparung an den Steifen c╬\\st╬r = %s mm\n", LINE_LEAD,
+                                Stored_Value_Text(text, sizeof text, stored->c_st));
+        }
         /* the throat wherever the stiffeners' welds are computed (one
            reading of a_st, the input check's) */
         char a_st[32];

@@ -58,6 +58,7 @@ struct ColumnWebTensionNotes {
     int stiffeners_dropped;     /* a bolted joint takes no stiffeners */
     int a_b_butt;               /* the beam's weld as thick as its flange: a_b = t_fb */
     int b_st_outstand;          /* no stiffener width or beyond the flange's outstand */
+    int c_st_not_given;         /* no cut-out given: 1.5 s_c */
 };
 
 /* Version of the component's block in the input file. */

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "base/edition.h"
+#include "fasteners/fastconn.h"
 #include "fasteners/weld.h"
 #include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
@@ -263,7 +264,7 @@ static int _Check_Rib(const EndPlateRecord* rec, PrintStream* s, int msgbox)
     if (l_R > rec->h_pu + 0.01)
         error |= Input_Error(s, msgbox, l_field, "Dreieckrippe oben: Blechlänge ",
                              "l╬\\R╬r = %.1lf mm > Stirnblechüberstand h╬\\pü╬r = %.1lf mm", l_R, rec->h_pu);
-    if (rec->c_R > 0.001 && l_R < rec->c_R + 0.01)
+    if (Distance_Given(rec->c_R) && l_R < rec->c_R + 0.01)
         error |= Input_Error(s, msgbox, l_field, "Dreieckrippe: Blechlänge ",
                              "l╬\\R╬r = %.1lf mm < Aussparung c╬\\R╬r = %.1lf mm", l_R, rec->c_R);
     /* the rib stiffens the extension only through its welds: without a
@@ -1074,8 +1075,11 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
             Print_List_Text(s, "%sDreieckrippe im Überstand:\n", L);
             _Indent(0.3);
             Print_Steel_Plate(&rec->rib_plate, s, rec->rib_plate.b > 0.001 ? 115 : 83, info, "R");
-            if (rec->c_R > 0.1)
-                Print_List_Text(s, "%sAussparung an der Rippe c╬\\R╬r = %.1lf mm\n", L, rec->c_R);
+            if (Distance_Given(rec->c_R)) {
+                char c_R[32];
+                Print_List_Text(s, "%sAussparung an der Rippe c╬\\R╬r = %s mm\n", L,
+                                Stored_Value_Text(c_R, sizeof c_R, rec->c_R));
+            }
             if (Weld_Throat_Given(rec->a_R))
                 Print_List_Text(s, "%sSchweißnahtdicke a╬\\R╬r = %.1lf mm\n", L, rec->a_R);
             _Indent(-0.3);

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "base/edition.h"
+#include "fasteners/fastconn.h"
 #include "fasteners/weld.h"
 #include "fasteners/weld_connection.h"
 #include "kwvlib/blockver.h"
@@ -226,7 +227,12 @@ void Haunched_Beam_In_Use(const HaunchedBeamRecord* stored, HaunchedBeamRecord* 
     }
     if (used->beam_junction && used->stiffener) {
         SteelPlate* st = &used->stiffener_plate;
-        const double c = used->c_st > 0.01 ? used->c_st : 1.5 * used->s_b;
+        /* the cope is a distance like any other: not given, the stiffeners
+           clear the root by 1.5 s_b; their length here and the web's check
+           at the junction take this one */
+        n.c_st_not_given = !Distance_Given(stored->c_st);
+        used->c_st = n.c_st_not_given ? 1.5 * used->s_b : stored->c_st;
+        const double c = used->c_st;
         const double v = used->h_b - 2.0 * used->t_f_b;
         const double cut = std::fmax(used->s_b, c);
         if (st->l > v - 0.001) {
@@ -277,6 +283,11 @@ static void _Working_Value_Lines(PrintStream* s, const HaunchedBeamRecord* store
     else if (n->stiffener_b == 2)
         Print_Working_Value(s, "b╬\\st╬r = %.1lf mm > (b╬\\f,b╬r-t╬\\w,b╬r)/2 = %.1lf mm", "b╬\\st╬r = %.1lf mm", st->b,
                             st_used->b, st_used->b);
+    if (n->c_st_not_given) {
+        char text[32];
+        Print_Working_Value(s, "Stegsteifen: c╬\\st╬r = %s mm", "c╬\\st╬r = 1.5%ss╬\\b╬r = %.1lf mm",
+                            Stored_Value_Text(text, sizeof text, stored->c_st), MULTIPLY_SIGN, used->c_st);
+    }
     if (n->stiffener_l)
         Print_Working_Value(s, "l╬\\st╬r = %.1lf mm", "l╬\\st╬r = %.1lf mm", st->l, st_used->l);
 }
@@ -653,7 +664,7 @@ static int _Beam_Junction(HaunchedBeamRecord* used, PrintStream* s, int detail)
     w.stiffener = used->stiffener;
     Copy_Steel_Plate(&used->stiffener_plate, &w.stiffeners);
     w.d_st = used->L_v;
-    w.c_st = used->c_st;
+    w.c_st = used->c_st;                    /* the cope computed with, said above */
     if (ACTIVE_EDITION == EDITION_2025) {
         w.filler_given = used->filler_given;
         w.filler_index = used->filler_index;
@@ -1134,8 +1145,12 @@ void Haunched_Beam_Print_Input(const HaunchedBeamRecord* stored, PrintStream* s,
                             l < 0.1 ? " (zwischenliegend)" : "");
             Set_Paragraph_Indent(indent + 0.6);
             Print_Steel_Plate(&copy, s, l > 0.1 ? 0x71 : 0x61, info, "st");
-            if (stored->c_st > 0.1)
-                Print_List_Text(s, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", LINE_LEAD, stored->c_st);
+            /* a cope not given is said by the check with the one it is computed as */
+            if (Distance_Given(stored->c_st)) {
+                char text[32];
+                Print_List_Text(s, "%sAussparung an den Steifen c╬\\st╬r = %s mm\n", LINE_LEAD,
+                                Stored_Value_Text(text, sizeof text, stored->c_st));
+            }
             Set_Paragraph_Indent(indent + 0.3);
         }
         Set_Paragraph_Indent(indent);

@@ -45,7 +45,9 @@ struct HaunchedBeamRecord {
     double s_b;                 /* fillet radius or weld leg at the beam web */
     int stiffener;              /* beam web stiffened at the junction */
     SteelPlate stiffener_plate; /* t, b, l (l = 0: between the flanges) */
-    double c_st;                /* cope of the stiffeners; 0: 1.5 s_b */
+    double c_st;                /* cope of the stiffeners, a distance: not given (at most
+                                   DISTANCE_NOT_GIVEN) it is 1.5 s_b; the working record
+                                   holds the cope computed with */
     int welds;                  /* check the welds between haunch and column */
     double a_f;                 /* throat; >= t_f,v: full-penetration butt weld */
     double gamma_M2;
@@ -84,6 +86,7 @@ struct HaunchedBeamNotes {
     int contact_clamped;
     int stiffener_l;            /* 1: the clear web height, 2: less the cope */
     int stiffener_b;            /* 1: no width given, 2: wider than the outstand */
+    int c_st_not_given;         /* no cope given: c_st = 1.5 s_b */
 };
 /* used becomes the copy of stored (never stored itself) that Check and
    Compute work with, and notes (may be null) why it differs: the

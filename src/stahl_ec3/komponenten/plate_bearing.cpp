@@ -132,6 +132,13 @@ static void _Derive(const PlateBearingRecord* stored, PlateBearingRecord* used, 
     notes->p1_one_row = used->n_s1 == 1 && Distance_Given(stored->p1);
     if (notes->p1_one_row)
         used->p1 = 0.0;
+    /* across the force alike: one bolt a row has no neighbour across, so a
+       p2 stored with it is no spacing; the edge bolt's k1 (2010) reads no
+       1.4 p2/d0 - 1.7, block tearing tears to both edges (mode 4), and the
+       sketch draws the one bolt the sum counts */
+    notes->p2_one_bolt = used->n_s2 == 1 && Distance_Given(stored->p2);
+    if (notes->p2_one_bolt)
+        used->p2 = 0.0;
     if (Plate_Bearing_Angle_In_Use(stored)) {
         Profile_Compute(&used->angle, nullptr, 0, "Winkelprofil");     /* the material is checked as the plate's */
         /* one bolt across the force, one shear plane, the leg as the plate */
@@ -176,12 +183,18 @@ static int _Derivation_Lines(const PlateBearingRecord* stored, PlateBearingRecor
         Print_List_Text(s, "%sp╬\\1╬r = %s mm, %s\n", LINE_LEAD, Stored_Value_Text(p1, sizeof p1, stored->p1),
                         PLATE_BEARING_P1_ONE_ROW);
     }
+    if (s && notes->p2_one_bolt) {
+        char p2[32];
+        Print_List_Text(s, "%sp╬\\2╬r = %s mm, %s\n", LINE_LEAD, Stored_Value_Text(p2, sizeof p2, stored->p2),
+                        PLATE_BEARING_P2_ONE_BOLT);
+    }
     return error;
 }
 
 static int _Compute(PlateBearingRecord* used, PrintStream* s, int detail);
 
 const char* const PLATE_BEARING_P1_ONE_ROW = "gerechnet ohne p╬\\1╬r: eine Schraubenreihe";
+const char* const PLATE_BEARING_P2_ONE_BOLT = "gerechnet ohne p╬\\2╬r: eine Schraube je Schraubenreihe";
 
 /* An end distance e1 not given (0, or up to DISTANCE_NOT_GIVEN) reads as no
    free end in the force direction: the bolts' bearing is computed without

@@ -63,14 +63,19 @@ int Plate_Bearing_Angle_In_Use(const PlateBearingRecord* rec);
 struct PlateBearingNotes {
     FastenerNotes fastener;
     int p1_one_row;             /* one bolt row: the stored p1 is not computed with */
+    int p2_one_bolt;            /* one bolt a row: the stored p2 is not computed with */
 };
 /* The text that says a p1 stored with one bolt row ("gerechnet ohne p1:
    eine Schraubenreihe"), symbol in print mark-up as the list writes it;
    the page's note under p1 shows it without. */
 extern const char* const PLATE_BEARING_P1_ONE_ROW;
+/* The same across the force: a p2 stored with one bolt a row ("gerechnet
+   ohne p2: eine Schraube je Schraubenreihe"). */
+extern const char* const PLATE_BEARING_P2_ONE_BOLT;
 /* The record as the edition in force computes it, derived from stored into
    used (never stored itself): the fastener for the edition, the length of
-   the joint, one row without a row spacing (p1 := 0), with the angle of 2025 one bolt across the force, one shear
+   the joint, one row without a row spacing (p1 := 0), one bolt a row without a
+   spacing across (p2 := 0), with the angle of 2025 one bolt across the force, one shear
    plane and the angle's leg as the plate; the stored record keeps the
    plate's inputs for 2010. notes may be null. */
 void Plate_Bearing_In_Use(const PlateBearingRecord* stored, PlateBearingRecord* used, PlateBearingNotes* notes);

@@ -675,8 +675,9 @@ TEST_F(HaunchBands, StiffenerCloseToTheBoundsOfItsLengthAndWidth)
         EXPECT_DOUBLE_EQ(rec.stiffener_plate.b, c.b);
         if (c.note)
             EXPECT_TRUE(cap.Contains(c.note)) << c.l << " " << c.b << "\n" << cap.Text();
-        else
-            EXPECT_FALSE(cap.Contains("gerechnet mit")) << c.l << " " << c.b << "\n" << cap.Text();
+        else    /* the cope not given is said on its own line, always */
+            EXPECT_FALSE(cap.Contains("gerechnet mit l") || cap.Contains("gerechnet mit b"))
+                << c.l << " " << c.b << "\n" << cap.Text();
     }
 }
 

@@ -351,9 +351,12 @@ TEST(ColumnFlange, FourBoltRowsWithoutGroupModelSwitchGroupingOff)
 TEST(ColumnFlange, WeldedStiffenersAreCutToTheClearHeight)
 {
     /* column by plates: d_c 220, s_c 15: h_w = 250; no cut-out: c = 22.5;
-       a cut-out c_st 10 below s_c: cut to h_w - s_c */
+       a cut-out c_st 10 below s_c: cut to h_w - s_c; a cut-out is given
+       above 0.1 mm: at 0.0999 it is 1.5·s_c (h_w - 22.5), at 0.1001 the one
+       typed, within s_c (h_w - 15) */
     struct Case { double l_st, expected; double c_st = 0; };
-    const Case CASES[] = { { 300, 250 }, { 245, 250 - 22.5 }, { 200, 200 }, { 245, 250 - 15, 10 } };
+    const Case CASES[] = { { 300, 250 }, { 245, 250 - 22.5 }, { 200, 200 }, { 245, 250 - 15, 10 },
+                           { 245, 250 - 22.5, 0.0999 }, { 245, 250 - 15, 0.1001 } };
     for (const Case& c : CASES) {
         ColumnFlangeRecord r = Sample();
         r.connection_kind = CONNECTION_WELDED;
@@ -371,7 +374,7 @@ TEST(ColumnFlange, WeldedStiffenersAreCutToTheClearHeight)
         EXPECT_DOUBLE_EQ(r.stiffener_plate.b, 200);
         ColumnFlangeRecord w;
         Column_Flange_In_Use(&r, &w, nullptr);
-        EXPECT_NEAR(w.stiffener_plate.l, c.expected, 1e-9) << c.l_st;
+        EXPECT_NEAR(w.stiffener_plate.l, c.expected, 1e-9) << c.l_st << " " << c.c_st;
         EXPECT_NEAR(w.stiffener_plate.b, (280 - 8) / 2.0, 1e-5);
     }
 }
@@ -924,8 +927,9 @@ TEST(ColumnFlange, WeldedFullHeightStiffenersWithWeakWelds)
 
 TEST(ColumnFlange, WeldedShortStiffenersThatAreTooShort)
 {
-    /* l_st 40 < 2·max(s_c, c_st) = 48: not effective; the unstiffened flange
-       under a beam flange 8 × 150 gives 147·8·235 (welds a_b 5 carry it) */
+    /* l_st 40 < 2·max(s_c, c_st) = 72 with the cut-out not given (c_st =
+       1.5·s_c = 36): not effective; the unstiffened flange under a beam
+       flange 8 × 150 gives 147·8·235 (welds a_b 5 carry it) */
     ColumnFlangeRecord r = Sample();
     r.connection_kind = CONNECTION_WELDED;
     r.a_r = 5;
@@ -938,8 +942,20 @@ TEST(ColumnFlange, WeldedShortStiffenersThatAreTooShort)
     Outcome o = Checked_And_Computed(&r, DETAIL_STANDARD);
     ASSERT_EQ(o.check, 0) << o.text;
     EXPECT_EQ(o.result, 0) << o.text;
-    EXPECT_TRUE(Contains(o.text, "L\x84nge der Stegsteifen l\xCE\\st\xCEr < 48.0 mm: Stegsteifen nicht wirksam !\n")) << o.text;
+    EXPECT_TRUE(Contains(o.text, "L\x84nge der Stegsteifen l\xCE\\st\xCEr < 72.0 mm: Stegsteifen nicht wirksam !\n")) << o.text;
     EXPECT_NEAR(r.F_t_fc_Rd, 147 * 8 * 235.0, 0.1);
+
+    /* across the bound of a cut-out given: 0.0999 is 1.5·s_c (72 mm),
+       0.1001 the one typed, within s_c (2·24 = 48 mm) */
+    const std::pair<double, const char*> BOUNDS[] = {
+        { 0.0999, "L\x84nge der Stegsteifen l\xCE\\st\xCEr < 72.0 mm: Stegsteifen nicht wirksam !\n" },
+        { 0.1001, "L\x84nge der Stegsteifen l\xCE\\st\xCEr < 48.0 mm: Stegsteifen nicht wirksam !\n" } };
+    for (const auto& b : BOUNDS) {
+        r.c_st = b.first;
+        o = Checked_And_Computed(&r, DETAIL_STANDARD);
+        ASSERT_EQ(o.check, 0) << o.text;
+        EXPECT_TRUE(Contains(o.text, b.second)) << b.first << o.text;
+    }
 
     /* a cut-out c_st 40 beyond s_c: the bound is 2·max(s_c, c_st) = 80 mm */
     r.c_st = 40;
@@ -1108,6 +1124,20 @@ TEST(ColumnFlange, WeldedShortStiffenersPassTheForceTheWebCanTake)
     ASSERT_EQ(o.check, 0) << o.text;
     EXPECT_EQ(o.result, 0) << o.text;
     EXPECT_NEAR(r.F_t_fc_Rd, 2 * 8 * 235 / std::sqrt(3.0) * (200 - 20), 5.0) << o.text;
+
+    /* with a root s_c 10 (d_c 230, h_w 250 as before) a cut-out not given
+       is 1.5·s_c = 15 in l_min as in the ribs' corner: F_Ed = 2·t_wc·τ_Rd·
+       (l_st - 15); given above 0.1 mm, at 0.1001 the one typed */
+    r.s_c = 10;
+    r.d_c = 230;
+    const std::pair<double, double> CUTS[] = { { 0.0, 15.0 }, { 0.0999, 15.0 }, { 0.1001, 0.1001 } };
+    for (const auto& c : CUTS) {
+        r.c_st = c.first;
+        o = Checked_And_Computed(&r, DETAIL_FULL);
+        ASSERT_EQ(o.check, 0) << o.text;
+        EXPECT_EQ(o.result, 0) << o.text;
+        EXPECT_NEAR(r.F_t_fc_Rd, 2 * 8 * 235 / std::sqrt(3.0) * (200 - c.second), 5.0) << c.first << o.text;
+    }
 }
 
 /* ---- what the check and the computation may write -------------------------- */
@@ -1227,8 +1257,15 @@ TEST(ColumnFlange, CheckAndComputeKeepTheStoredBlock)
    2·24 = 244; l_st 240 > 244 - max(24, 1.5·24 = 36) = 208. */
 TEST(ColumnFlange, BoundsAreNamedWithTheValueComputedWith)
 {
-    struct Case { void (*apply)(ColumnFlangeRecord*); const char* line; };
+    struct Case { void (*apply)(ColumnFlangeRecord*); const char* line; bool said = true; };
     const Case CASES[] = {
+        /* a cut-out not given, at or below 0.1 mm, is said with the 1.5·s_c
+           computed with; above, the input list names it */
+        { [](ColumnFlangeRecord* r) { r->c_st = 0; },
+          "Stegsteifen: c\xCE\\st\xCEr = 0.0 mm, gerechnet mit c\xCE\\st\xCEr = 1.5\xCE/.\xCErs\xCE\\" "c\xCEr = 36.0 mm\n" },
+        { [](ColumnFlangeRecord* r) { r->c_st = 0.0999; },
+          "Stegsteifen: c\xCE\\st\xCEr = 0.0999 mm, gerechnet mit c\xCE\\st\xCEr = 1.5\xCE/.\xCErs\xCE\\" "c\xCEr = 36.0 mm\n" },
+        { [](ColumnFlangeRecord* r) { r->c_st = 0.1001; }, "Stegsteifen: c\xCE\\st", false },
         { [](ColumnFlangeRecord* r) { r->a_r = 20; },
           "a\xCE\\" "b\xCEr = 20.0 mm > t\xCE\\" "fb\xCEr = 12.5 mm, gerechnet mit a\xCE\\" "b\xCEr = 12.5 mm\n" },
         { [](ColumnFlangeRecord* r) { r->a_st = 14; },
@@ -1246,7 +1283,7 @@ TEST(ColumnFlange, BoundsAreNamedWithTheValueComputedWith)
         PrintCapture cap;
         Column_Flange_Check(&r, cap.Stream(), 0, 0);
         End_Print_List_Text(cap.Stream());
-        EXPECT_TRUE(Contains(cap.Text(), c.line)) << cap.Text();
+        EXPECT_EQ(Contains(cap.Text(), c.line), c.said) << cap.Text();
     }
 }
 

@@ -766,12 +766,12 @@ TEST(ColumnWebTension, ShortStiffenerBelowTheFilletZoneIsNotEffective)
     r.stiffener_flag = 1;
     r.stiffener.t = 10;
     r.stiffener.b = 100;
-    r.stiffener.l = 40;              /* < 2·24 - 0.1 */
+    r.stiffener.l = 40;              /* < 2·max(s_c, 1.5·s_c) = 72 without a cut-out given */
     int result = -1;
     const std::string text = Computed(&r, DETAIL_STANDARD, &result);
     EXPECT_EQ(result, 0);
     EXPECT_NEAR(r.F_t_wc_Rd, Unstiffened_HE280A(), 0.5);
-    EXPECT_TRUE(Contains(text, "Länge der Stegsteifen l╬\\st╬r < 48.0 mm: Stegsteifen nicht wirksam !\n")) << text;
+    EXPECT_TRUE(Contains(text, "Länge der Stegsteifen l╬\\st╬r < 72.0 mm: Stegsteifen nicht wirksam !\n")) << text;
     EXPECT_TRUE(Contains(text, "Tragfähigkeit eines nicht ausgesteiften Stützenstegs mit Querzug:\n")) << text;
     /* the heading of the unstiffened web is written once */
     EXPECT_EQ(text.find("nicht ausgesteiften"), text.rfind("nicht ausgesteiften"));
@@ -1182,6 +1182,36 @@ TEST(ColumnWebTension, ShortStiffenersWithoutAThroatSayTheirWeldsLeftOut)
         End_Print_List_Text(cap.Stream());
         EXPECT_EQ(Contains(cap.Text(), "Schweißnähte der Steifen nicht nachgewiesen"), row.said)
             << "a_st " << row.a_st << "\n" << cap.Text();
+    }
+}
+
+/* The cut-out is read once, at the bound of a distance given: at 0.0999 mm
+   the stiffeners clear the root by 1.5·s_c = 36 mm, so l_st 230 is cut to
+   h_wc - 36 = 208 mm, and the check says the value computed with; at
+   0.1001 mm the cut-out is s_c = 24 (the larger), 244 - 24 = 220 mm. */
+TEST(ColumnWebTension, TheCutOutIsReadOnceAtTheBoundOfADistanceGiven)
+{
+    EditionScope ed(EDITION_2010);
+    struct Row { double c_st, l_used; bool said; };
+    const Row ROWS[] = { {0.0, 208.0, true}, {0.0999, 208.0, true}, {0.1001, 220.0, false}, {30.0, 214.0, false} };
+    for (const Row& row : ROWS) {
+        ColumnWebTensionRecord r = Welded_HE280A();
+        r.stiffener_flag = 1;
+        r.stiffener.t = 20;
+        r.stiffener.b = 100;
+        r.stiffener.l = 230;
+        r.a_st = 5;
+        r.c_st = row.c_st;
+        Column_Web_Tension_Prepare(&r);
+        ColumnWebTensionRecord used;
+        Column_Web_Tension_Init(&used);
+        Column_Web_Tension_In_Use(&r, &used, nullptr);
+        EXPECT_NEAR(used.stiffener.l, row.l_used, 1e-9) << "c_st " << row.c_st;
+        PrintCapture cap;
+        Column_Web_Tension_Check(&r, cap.Stream(), 0, 0);
+        End_Print_List_Text(cap.Stream());
+        EXPECT_EQ(Contains(cap.Text(), "c╬\\st╬r = 1.5"), row.said) << "c_st " << row.c_st << "\n" << cap.Text();
+        EXPECT_EQ(r.c_st, row.c_st);
     }
 }
 

@@ -531,3 +531,50 @@ TEST_F(HaunchedBeamTest, StiffenerWidthFromTheOutstand)
     EXPECT_NE(wide.find("b\xCE\\st\xCEr = 120.0 mm > (b\xCE\\" "f,b\xCEr-t\xCE\\w,b\xCEr)/2 = 95.0 mm, gerechnet mit b\xCE\\st\xCEr = 95.0 mm\n"),
               std::string::npos) << wide;
 }
+
+/* The stiffeners' cope is a distance, given above 0.1 mm, read once for the
+   haunch's own length bound and the beam web's check at the junction:
+   v = h_b - 2·t_f,b = 244, s_b 24. Not given (0, 0.0999) it is 1.5·s_b =
+   36, said once, and l_st 230 is cut to v - 36 = 208; given (0.1001) it
+   lies within s_b and l_st is cut to v - 24 = 220. */
+TEST_F(HaunchedBeamTest, StiffenerCopeReadOnceAtOneBound)
+{
+    struct Case { double c_st, l_used; const char* said; };
+    const Case CASES[] = {
+        { 0.0, 208.0, "Stegsteifen: c\xCE\\st\xCEr = 0.0 mm, gerechnet mit c\xCE\\st\xCEr = 1.5\xCE/.\xCErs\xCE\\" "b\xCEr = 36.0 mm\n" },
+        { 0.0999, 208.0,
+          "Stegsteifen: c\xCE\\st\xCEr = 0.0999 mm, gerechnet mit c\xCE\\st\xCEr = 1.5\xCE/.\xCErs\xCE\\" "b\xCEr = 36.0 mm\n" },
+        { 0.1001, 220.0, nullptr },
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(testing::Message() << "c_st " << c.c_st);
+        SetUp();
+        rec.column_junction = 0;
+        rec.beam_junction = 1;
+        rec.stiffener = 1;
+        rec.stiffener_plate.t = 10;
+        rec.stiffener_plate.b = 0;
+        rec.stiffener_plate.l = 230;
+        Set_Default_Steel_Material(&rec.stiffener_plate.material);
+        rec.c_st = c.c_st;
+        HaunchedBeamRecord used;
+        Haunched_Beam_In_Use(&rec, &used, nullptr);
+        EXPECT_DOUBLE_EQ(used.stiffener_plate.l, c.l_used);
+        CaptureStream cap;
+        EXPECT_EQ(Run(cap.Stream(), 1), 0) << cap.Text();
+        EXPECT_DOUBLE_EQ(rec.c_st, c.c_st);
+        char line[80];
+        snprintf(line, sizeof line, "l\xCE\\st\xCEr = 230.0 mm, gerechnet mit l\xCE\\st\xCEr = %.1f mm\n", c.l_used);
+        EXPECT_TRUE(cap.Contains(line)) << cap.Text();
+        /* one cope said, in the haunch's terms: none of the web's own */
+        EXPECT_EQ(cap.Contains("Stegsteifen: c\xCE\\st"), c.said != nullptr) << cap.Text();
+        if (c.said) {
+            EXPECT_TRUE(cap.Contains(c.said)) << cap.Text();
+        }
+        EXPECT_FALSE(cap.Contains("s\xCE\\" "c\xCEr = 36.0 mm")) << cap.Text();
+        CaptureStream input;
+        Haunched_Beam_Print_Input(&rec, input.Stream(), 0);
+        EXPECT_EQ(input.Contains("Aussparung an den Steifen c\xCE\\st\xCEr = 0.1001 mm\n"), c.c_st > 0.1) << input.Text();
+        EXPECT_FALSE(input.Contains("Aussparung an den Steifen c\xCE\\st\xCEr = 0.0")) << input.Text();
+    }
+}

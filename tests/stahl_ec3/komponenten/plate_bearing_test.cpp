@@ -198,7 +198,11 @@ TEST(PlateBearing, InnerRowsAndAnInnerColumn2010)
    says the stored p1. M20 10.9 (f_ub 1000) alike: α_b = min(60/66,
    1000/360, 1) = 0.909; read with p1 70 the bolts were inner ones,
    α_b = min(0.909, 70/66 - 0.25 = 0.811) with no cap: 233.45 kN, U 0.857
-   under 200 kN where 172.80 kN holds (U 1.157). */
+   under 200 kN where 172.80 kN holds (U 1.157). One bolt a row has no
+   neighbour across: a p2 stored with it is no spacing either, the edge
+   bolt's k1 = min(4.66, 2.5) = 2.5 and the cap holds, 86.40 kN; read with
+   p2 40 it was min(1.4·40/22 - 1.7 = 0.845, ...) with k1·α_b = 0.768,
+   44.24 kN, and just above the bound (0.1001) k1 < 0. */
 TEST(PlateBearing, SingleLapWithOneRowCapsEveryBolt)
 {
     struct Case {
@@ -206,6 +210,7 @@ TEST(PlateBearing, SingleLapWithOneRowCapsEveryBolt)
         int edition, single_lap, m, n_s1, n_s2;
         double e1, p1, expected;
         int grade = GRADE_8_8;
+        double p2 = -1;                 /* -1: 80 with bolts across, else 0 */
     };
     const double unit = 360.0 * 20.0 * 10.0 / 1.25;       /* f_u d t / γM2 = 57.6 kN */
     const Case CASES[] = {
@@ -224,6 +229,14 @@ TEST(PlateBearing, SingleLapWithOneRowCapsEveryBolt)
         { "one row, p1 just given", EDITION_2010, 1, 1, 1, 2, 60, 0.1001, 2 * 1.5 * unit },
         /* no cap with two shear planes: the stored p1 is still no spacing */
         { "two shear planes, p1 70 stored", EDITION_2010, 1, 2, 1, 2, 60, 70, 2 * 2.5 * (60.0 / 66.0) * unit },
+        /* one bolt a row, a p2 stored: computed without it on both sides of
+           the bound */
+        { "one bolt, p2 40 stored", EDITION_2010, 1, 1, 1, 1, 60, 0, 1 * 1.5 * unit, GRADE_8_8, 40 },
+        { "one bolt, p2 just given", EDITION_2010, 1, 1, 1, 1, 60, 0, 1 * 1.5 * unit, GRADE_8_8, 0.1001 },
+        { "one bolt, p2 just not given", EDITION_2010, 1, 1, 1, 1, 60, 0, 1 * 1.5 * unit, GRADE_8_8, 0.0999 },
+        /* single lap off: k1·α_b = 2.5·0.909, not 0.845·0.909 (44.24 kN) */
+        { "one bolt, p2 40 stored, single lap off", EDITION_2010, 0, 1, 1, 1, 60, 0, 2.5 * (60.0 / 66.0) * unit,
+          GRADE_8_8, 40 },
     };
     for (const Case& c : CASES) {
         EditionScope ed(c.edition);
@@ -238,19 +251,24 @@ TEST(PlateBearing, SingleLapWithOneRowCapsEveryBolt)
         r.e1 = c.e1;
         r.e2 = 50.0;
         r.p1 = c.p1;
-        r.p2 = c.n_s2 > 1 ? 80.0 : 0.0;
+        r.p2 = c.p2 >= 0 ? c.p2 : c.n_s2 > 1 ? 80.0 : 0.0;
         r.block_tearing = 0;
         PrintCapture check;
         ASSERT_EQ(Plate_Bearing_Check(&r, check.Stream(), 0, 0), 0) << c.what << "\n" << check.Text();
         End_Print_List_Text(check.Stream());
-        char said[80];
+        char said[120];
         snprintf(said, sizeof said, "p\xCE\\1\xCEr = %s mm, gerechnet ohne p\xCE\\1\xCEr: eine Schraubenreihe\n",
                  c.p1 == 70 ? "70.0" : "0.1001");
         EXPECT_EQ(Contains(check.Text(), said), c.n_s1 == 1 && c.p1 > 0) << c.what << "\n" << check.Text();
+        snprintf(said, sizeof said, "p\xCE\\2\xCEr = %s mm, gerechnet ohne p\xCE\\2\xCEr: eine Schraube je Schraubenreihe\n",
+                 c.p2 == 40 ? "40.0" : "0.1001");
+        EXPECT_EQ(Contains(check.Text(), said), c.n_s2 == 1 && c.p2 > 0.1) << c.what << "\n" << check.Text();
+        EXPECT_EQ(Contains(check.Text(), "gerechnet ohne p\xCE\\2"), c.n_s2 == 1 && c.p2 > 0.1) << c.what;
         PrintCapture input;
         Plate_Bearing_Print_Input(&r, input.Stream(), 0);
         End_Print_List_Text(input.Stream());
         EXPECT_EQ(Contains(input.Text(), "Lochabstand p\xCE\\1\xCEr"), c.n_s1 > 1) << c.what << "\n" << input.Text();
+        EXPECT_EQ(Contains(input.Text(), "Lochabstand p\xCE\\2\xCEr"), c.n_s2 > 1) << c.what << "\n" << input.Text();
         int result = -1;
         const std::string text = Computed(&r, DETAIL_FULL, &result);
         EXPECT_EQ(result, 0) << c.what << "\n" << text;
