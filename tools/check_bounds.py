@@ -11,8 +11,8 @@ Weld_Throat_Given (stahl_ec3/komponenten/weld_throat.h), Weld_Length_Given
 Check_Distance_Given (stahl_ec3/komponenten/count_limits.h). A bare
 comparison of such a name with a literal bound (0.1, 0.01, 0.001, 0) or
 with a gate's named bound anywhere in FOLDERS outside the gates' own
-modules fails the check, unless its place stands in EXCEPTIONS (or, until
-the files' owners fold them, in PENDING) with its reason.
+modules fails the check, unless its place stands in EXCEPTIONS with its
+reason.
 
 A place is the file, the function around the comparison and the
 comparison's text with its blanks closed up, so that the table survives
@@ -302,16 +302,6 @@ EXCEPTIONS = {
         (1, PRINT_ONLY + " (the corrosion hint of a rib cut at the corner)"),
 }
 
-# ---------------------------------------------------------------- pending
-# Comparisons in files that are being mended at the same time (the welds'
-# roads of the components, the T-stub library, the weld connection and the
-# load check): each is moved onto its gate or given its own reason in
-# EXCEPTIONS when those mends are folded in, and this section goes.
-PENDING_REASON = "pending: moved onto its gate or tabled with its reason when the file's mend is folded in"
-
-PENDING = {
-}
-
 
 # A comment or a string or character literal, the first that begins.
 _NOT_CODE = re.compile(r'//[^\n]*|/\*.*?(?:\*/|\Z)|"(?:\\.|[^"\\\n])*"?|\'(?:\\.|[^\'\\\n])*\'?', re.S)
@@ -371,11 +361,7 @@ def main(argv):
     repo = args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
     src = os.path.join(repo, "src")
     failed = False
-    for key in set(EXCEPTIONS) & set(PENDING):
-        print("in EXCEPTIONS and in PENDING: src/%s: %s: %s" % key)
-        failed = True
     table = dict(EXCEPTIONS)
-    table.update(PENDING)
     seen = {}
     for path, number, function, text in comparisons(src):
         key = (path, function, text)
@@ -385,7 +371,7 @@ def main(argv):
             kind = "violation"
             failed = True
         else:
-            kind = "pending" if key in PENDING else "exception"
+            kind = "exception"
         if listing or kind == "violation":
             print("%-10s src/%s:%d: %s: %s" % (kind, path, number, function or "(file scope)", text))
     for key in sorted(table):
@@ -397,9 +383,8 @@ def main(argv):
               "(Weld_Check_Runs, Weld_Throat_Given, Weld_Length_Given, Distance_Given), which says what it "
               "leaves out; a comparison that is no such reading stands in tools/check_bounds.py with its reason.")
     if listing:
-        print("comparisons: %d (exceptions %d, pending %d)"
-              % (sum(seen.values()), sum(min(v, EXCEPTIONS.get(k, (0,))[0]) for k, v in seen.items()),
-                 sum(min(v, PENDING.get(k, (0,))[0]) for k, v in seen.items())))
+        print("comparisons: %d (exceptions %d)"
+              % (sum(seen.values()), sum(min(v, EXCEPTIONS.get(k, (0,))[0]) for k, v in seen.items())))
     return 1 if failed else 0
 
 
