@@ -625,6 +625,12 @@ TEST_F(ZeroSaid, AReadingThatLeavesATermOutIsSaidAsAConditionOnItsSample)
     const double V_pl_17 = 3174.0 * 235.0 / std::sqrt(3.0);
     const double rho_17 = std::pow(400.0e3 / (0.5 * V_pl_17) - 1.0, 2.0);
     const double F_c_17 = 1112000.0 * (1.0 - rho_17) * 235.0 / 1.0 / (270.0 - 13.0);
+    /* the same with the user's gamma_M0 (V_Ed 400 kN against 0.5 V_pl) */
+    const auto F_c_17_with = [](double gamma_M0) {
+        const double V_pl = 3174.0 * 235.0 / (std::sqrt(3.0) * gamma_M0);
+        const double rho = 400.0e3 > 0.5 * V_pl ? std::pow(400.0e3 / (0.5 * V_pl) - 1.0, 2.0) : 0.0;
+        return 1112000.0 * (1.0 - rho) * 235.0 / gamma_M0 / (270.0 - 13.0);
+    };
     const double f_vw_S235 = 360.0 / (std::sqrt(3.0) * 0.8 * 1.25);
     /* K11 (2010, the sample: d_c 196, t_wc 8, A_vc 3174.44, S235, gamma_M0 1)
        with one web plate t_s 8 as wide as d_c, its welds counted, 570 kN:
@@ -647,6 +653,16 @@ TEST_F(ZeroSaid, AReadingThatLeavesATermOutIsSaidAsAConditionOnItsSample)
          "af = 0.1 mm: Schweißnähte nicht nachgewiesen", nullptr, nullptr, 200.0e3 / F_c_17},
         {"K17 welds on, a_f 4", 17, {{21, 1, "1"}, {21, 2, "4.000000"}, {21, 4, "100.000000"}}, nullptr, nullptr,
          nullptr, 200.0e3 / (2.0 * 100.0 * 4.0 * f_vw_S235)},
+        /* a partial factor below 1 lifts the resistance above its
+           characteristic value: computed with, said as a condition; the
+           jump across 1 */
+        {"K17 gamma_M0 0.05", 17, {{5, 2, "0.050000"}},
+         "Teilsicherheitsbeiwert \xC0M0 = 0.05 < 1.00: Bemessungswert über dem charakteristischen Wert", nullptr,
+         nullptr, 200.0e3 / F_c_17_with(0.05)},
+        {"K17 gamma_M0 0.999", 17, {{5, 2, "0.999000"}},
+         "Teilsicherheitsbeiwert \xC0M0 = 0.999 < 1.00: Bemessungswert über dem charakteristischen Wert", nullptr,
+         nullptr, 200.0e3 / F_c_17_with(0.999)},
+        {"K17 gamma_M0 1.001", 17, {{5, 2, "1.001000"}}, nullptr, nullptr, nullptr, 200.0e3 / F_c_17_with(1.001)},
         /* the sample's haunch, its welds on: without a throat U is the
            sample's; with a_f 3.2 (3 is below the annex's least throat,
            sqrt(13) - 0.5) the two welds b_f,v - t_w,v/2 - s_v = 280 - 4 - 24
