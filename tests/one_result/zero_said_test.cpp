@@ -378,19 +378,18 @@ std::string Marked_Lines(const char* side, const Outcome& o)
 /* A value no sample holds, by which the page's field of a real is found. */
 const double PROBE = 4321.125;
 
-/* make check's share of a switched-on file's reals: each real of the
-   component block is taken in one file of its sample and edition, the
-   seed picking which; the file with every switch on takes them all. */
-bool Jump_Share(int icon, int edition, size_t files, size_t file, size_t place, bool all_on)
+/* make check's share of a sample's files: each real of the component
+   block is taken in one file of its sample and edition, the seed picking
+   which (choices: the files apart from the one with every switch on,
+   which takes every real). */
+bool Jump_Share(int icon, int edition, size_t choices, size_t file, size_t place, bool all_on)
 {
     if (all_on)
         return true;
     unsigned long h = 2166136261ul;
     for (unsigned long x : {(unsigned long)icon, (unsigned long)edition, (unsigned long)place})
         h = (h ^ x) * 16777619ul;
-    /* the all-on file stands last and takes every place anyway */
-    const size_t others = files > 1 ? files - 1 : 1;
-    return h % others == file;
+    return choices > 0 && h % choices == file;
 }
 
 /* The notes a page shows under a number field: the field found by the
@@ -463,17 +462,19 @@ TEST_F(JumpSaid, AJumpAtABoundIsSaidInTheListAndUnderItsField)
             std::vector<SwitchedFile> files = {{sample, "Beispiel"}};
             for (SwitchedFile& f : Switched_On_Files(component, sample, Component_Block_End(component, sample)))
                 files.push_back(f);
+            const bool has_all_on = files.back().what == "alle ein";
+            const size_t choices = files.size() - (has_all_on ? 1 : 0);
             for (size_t k = 0; k < files.size(); k++) {
                 const SwitchedFile& file = files[k];
                 const size_t end = Component_Block_End(component, file.text);
                 ASSERT_GT(end, 0u) << "K" << icon << " " << file.what;
-                const bool all_on = k + 1 == files.size() && file.what == "alle ein";
+                const bool all_on = has_all_on && k + 1 == files.size();
                 size_t place = 0;
                 for (const RealPlace& p : Real_Places(file.text)) {
                     if ((size_t)p.offset >= end)
                         continue;
                     const size_t at = place++;
-                    if (!every && !Jump_Share(icon, edition, files.size(), k, at, all_on))
+                    if (!every && !Jump_Share(icon, edition, choices, k, at, all_on))
                         continue;
                     if (!Property_Takes(index++, icon))
                         continue;
