@@ -124,12 +124,17 @@ int Check_Partial_Factor(PrintStream* s, int msgbox, const char* name, const cha
     if (Check_Positive_Input(s, msgbox, name, symbol, value, "", field))
         return 1;
     if (Partial_Factor_Below_Least(value)) {
-        char lead[160];
-        OutsideTexts shown;
-        Outside_Range_Texts(value, 2, PARTIAL_FACTOR_LEAST, HUGE_VAL, &shown);
+        /* two decimals as the field shows it, more where the file stores
+           more (0.0999, not 0.10) */
+        char lead[160], shown[32];
+        for (int decimals = 2; decimals <= 6; decimals++) {
+            snprintf(shown, sizeof shown, "%.*lf", decimals, value);
+            if (strtod(shown, nullptr) == value)
+                break;
+        }
         Input_Condition(s, msgbox, field, _Lead(lead, sizeof lead, name),
-                        "%s = %s < %s: Bemessungswert über dem charakteristischen Wert", symbol, shown.value,
-                        shown.low);
+                        "%s = %s < %.2lf: Bemessungswert über dem charakteristischen Wert", symbol, shown,
+                        PARTIAL_FACTOR_LEAST);
     }
     return 0;
 }

@@ -72,7 +72,8 @@ const double MAX_PARTIAL_FACTOR = 10.0;
    (two decimals, as its field shows it). One below PARTIAL_FACTOR_LEAST is
    computed with and said as a condition: "<name> <symbol> = <value> <
    1.00: Bemessungswert über dem charakteristischen Wert EC 3-Bedingung !!"
-   (as many decimals as put it below 1), with its note under the field. */
+   (two decimals, more where the file stores more), with its note under
+   the field. */
 int Check_Partial_Factor(PrintStream* s, int msgbox, const char* name, const char* symbol, double value, long field);
 
 /* value in low .. high: "<name> <value> nicht zulässig, nur <low> bis
