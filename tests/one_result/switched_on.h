@@ -64,6 +64,11 @@ const KindFixture KIND_FIXTURES[] = {
        connection ("Verfahren nicht anwendbar" at every throat); a beam
        flange 12.5 x 150 under 250 kN computes */
     {14, "Anschlussart", 0, {{34, 2, "150.000000"}, {62, 1, "250000.000000"}}},
+    /* its backing plates: 10 mm thick (the sample stores none) */
+    {14, "Flanschverstärkung", 1, {{22, 1, "10.000000"}}},
+    /* K15's triangular ribs: 10 x 60 x 60 mm, within the plate's 80 mm
+       overhang (the sample stores none) */
+    {15, "Dreieckrippe", 1, {{41, 1, "10.000000"}, {41, 2, "60.000000"}, {41, 3, "60.000000"}}},
 };
 
 /* The text with the field set to the value at its offset, from the

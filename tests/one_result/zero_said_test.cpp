@@ -469,6 +469,15 @@ TEST_F(JumpSaid, AJumpAtABoundIsSaidInTheListAndUnderItsField)
                 const size_t end = Component_Block_End(component, file.text);
                 ASSERT_GT(end, 0u) << "K" << icon << " " << file.what;
                 const bool all_on = has_all_on && k + 1 == files.size();
+                /* a jump is found only from a file that computes: a kind
+                   the sample's other values refuse takes a fixture of its
+                   own (KIND_FIXTURES); a value the component does not offer
+                   ("hier nicht vorgesehen") has none */
+                const Outcome start = Batch_Of(component, file.text);
+                if (start.u < 0.0 && Marked_Lines("", start).find("nicht vorgesehen") == std::string::npos)
+                    ADD_FAILURE() << "K" << icon << " edition " << edition << ", " << file.what
+                                  << ": the file does not compute (" << Verdict_Text(start) << "), no fixture of its kind"
+                                  << Marked_Lines("file", start);
                 size_t place = 0;
                 for (const RealPlace& p : Real_Places(file.text)) {
                     if ((size_t)p.offset >= end)
