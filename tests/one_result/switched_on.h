@@ -66,6 +66,12 @@ const KindFixture KIND_FIXTURES[] = {
     {14, "Anschlussart", 0, {{34, 2, "150.000000"}, {62, 1, "250000.000000"}}},
     /* its backing plates: 10 mm thick (the sample stores none) */
     {14, "Flanschverstärkung", 1, {{22, 1, "10.000000"}}},
+    /* four bolts a row: 60 mm from the outer to the inner bolt (the
+       sample stores none; the holes are 22 mm); K15's end plate with the
+       outer bolts 40 mm from its edge and 50 mm to the inner ones, so
+       that the T-stub of a row stays within the column flange */
+    {14, "n_sr", 4, {{39, 5, "60.000000"}}},
+    {15, "n_sr", 4, {{20, 5, "50.000000"}, {5, 8, "40.000000"}}},
     /* K15's triangular ribs: 10 x 60 x 60 mm, within the plate's 80 mm
        overhang (the sample stores none) */
     {15, "Dreieckrippe", 1, {{41, 1, "10.000000"}, {41, 2, "60.000000"}, {41, 3, "60.000000"}}},
