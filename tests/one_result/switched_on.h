@@ -62,8 +62,9 @@ const KindFixture KIND_FIXTURES[] = {
     /* K14's beam flange welded to the column flange: the sample's 260 mm
        beam flange is wider than the column flange takes by a welded
        connection ("Verfahren nicht anwendbar" at every throat); a beam
-       flange 12.5 x 150 under 250 kN computes */
-    {14, "Anschlussart", 0, {{34, 2, "150.000000"}, {62, 1, "250000.000000"}}},
+       flange 12.5 x 150 under 250 kN with welds of 8 mm computes (5 mm
+       do not carry the flange: F_Ed/F_Rd = 1.413) */
+    {14, "Anschlussart", 0, {{34, 2, "150.000000"}, {54, 3, "8.000000"}, {62, 1, "250000.000000"}}},
     /* its backing plates: 10 mm thick (the sample stores none) */
     {14, "Flanschverstärkung", 1, {{22, 1, "10.000000"}}},
     /* four bolts a row: 60 mm from the outer to the inner bolt (the
