@@ -27,6 +27,7 @@
 #include "base/edition.h"
 #include "fasteners/fastconn.h"
 #include "forms/formconv.h"
+#include "forms/option_sides.h"
 #include "forms/pages_9_to_20.h"
 #include "itools/iprlwrt.h"
 #include "kwvlib/kwvmem.h"
@@ -203,6 +204,9 @@ protected:
         Release_Loads(&JOB);
         if (Read_Into(&JOB, component, text) != 0)
             return notes;
+        /* a job read anew, as the program reads one: nothing the page
+           showed for the file before comes back */
+        Forget_Option_Sides();
         Set_Edition(JOB.edition);
         Job_To_Form(&JOB);
         Changed();
