@@ -193,3 +193,8 @@ void Print_Partial_Factors(const PartialFactors* p, PrintStream* s, int mask)
             Print_List_Text(s, FACTOR_LINE_TABLE[i].format, LINE_LEAD, values[i]);
     }
 }
+
+int Partial_Factor_Below_Least(double gamma)
+{
+    return gamma < PARTIAL_FACTOR_LEAST;
+}

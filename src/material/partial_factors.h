@@ -49,4 +49,15 @@ int  Read_Partial_Factors(FILE* file, PartialFactors* factors);
    the bits select. */
 void Print_Partial_Factors(const PartialFactors* factors, PrintStream* stream, int mask);
 
+/* The least partial factor a design takes as given: EN 1993-1-1 6.1 and
+   EN 1993-1-8 2.2 divide a characteristic resistance by a γM of 1.0 or
+   more (every annex sets its factors from 1.0 up); a factor below it lifts
+   a design resistance above the characteristic one, which a user may mean
+   (a test load, a study) but must be told of. */
+const double PARTIAL_FACTOR_LEAST = 1.0;
+
+/* 1 when a positive partial factor lies below PARTIAL_FACTOR_LEAST: the
+   check computes with it and says it as a condition. */
+int Partial_Factor_Below_Least(double gamma);
+
 #endif

@@ -11,6 +11,8 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 
 static const int PLATE_BLOCK_VERSION = 0;
 
@@ -24,13 +26,26 @@ int Init_Steel_Plate(SteelPlate* p)
 }
 
 /* A size below PLATE_MIN_SIZE: "<label><what> <symbol> = <value> mm, > 0
-   erforderlich" with the error mark, noted under the size's field. */
+   erforderlich" at 0 and below, "..., mindestens 0.1 mm erforderlich"
+   above 0 (the value as the file stores it, to six decimals: 0.0999,
+   not 0.1), with the error mark, noted under the size's
+   field. */
 static void _Plate_Error(PrintStream* s, int msg, const char* label, const char* what, const char* symbol,
                          double value, long field)
 {
     char lead[160];
     snprintf(lead, sizeof lead, "%s%s ", label, what);
-    Input_Error(s, msg, field, lead, "%s = %.1lf mm, > 0 erforderlich", symbol, value);
+    if (!(value > 0.0)) {
+        Input_Error(s, msg, field, lead, "%s = %.1lf mm, > 0 erforderlich", symbol, value);
+        return;
+    }
+    char shown[32];
+    for (int decimals = 1; decimals <= 6; decimals++) {
+        snprintf(shown, sizeof shown, "%.*lf", decimals, value);
+        if (strtod(shown, nullptr) == value)
+            break;
+    }
+    Input_Error(s, msg, field, lead, "%s = %s mm, mindestens %.1lf mm erforderlich", symbol, shown, PLATE_MIN_SIZE);
 }
 
 int Steel_Plate_Sizes_Refused(const SteelPlate* p, int mask)

@@ -128,7 +128,7 @@ TEST(SteelPlateCheck, MaskSelectsTheDimensions)
     s = cap7.Stream();
     EXPECT_EQ(Check_Steel_Plate(&p, s, 0, 0x131, nullptr, NO_FIELD), 1);
     EXPECT_DOUBLE_EQ(p.l, 300);         /* a round plate's length stays as stored */
-    EXPECT_NE(cap7.Text().find("Blechdurchmesser \x8C = 0.1 mm, > 0 erforderlich"), std::string::npos);
+    EXPECT_NE(cap7.Text().find("Blechdurchmesser \x8C = 0.05 mm, mindestens 0.1 mm erforderlich"), std::string::npos);
 
     /* without the material bit its errors do not count, its values are set */
     Init_Steel_Plate(&p);

@@ -78,4 +78,20 @@ inline std::string With_Real(const std::string& text, long offset, double value)
     return text.substr(0, (size_t)offset) + number + text.substr(end);
 }
 
+/* The text with the token-th value (from 1) of its line-th line (from 1)
+   replaced. */
+inline std::string With_Value(const std::string& text, int line, int token, const char* value)
+{
+    size_t at = 0;
+    for (int l = 1; l < line && at != std::string::npos; l++)
+        at = text.find('\n', at) + 1;
+    for (int t = 0; t < token; t++) {
+        at = text.find_first_not_of(" \t", at);
+        if (t + 1 < token)
+            at = text.find_first_of(" \t\r\n", at);
+    }
+    const size_t end = text.find_first_of(" \t\r\n", at);
+    return text.substr(0, at) + value + text.substr(end);
+}
+
 #endif

@@ -4,7 +4,9 @@
    all of them on at once (each in turn at its highest offered value, kept
    where the list still ends in a utilisation, so that a check behind two
    switches, web plates and their welds, is reached). A check every sample
-   leaves off is on in one of them. */
+   leaves off is on in one of them. A value of a choice that the sample's
+   other values refuse starts from a small fixture of its kind that
+   computes (KIND_FIXTURES). */
 #ifndef TESTS_ONE_RESULT_SWITCHED_ON_H
 #define TESTS_ONE_RESULT_SWITCHED_ON_H
 
@@ -15,6 +17,7 @@
 #include "job_text.h"
 #include "kwvlib/field_decl.h"
 #include "sample_text.h"
+#include "stahl_ec3/component_order.h"
 
 struct SwitchedFile {
     std::string text;
@@ -42,6 +45,52 @@ inline std::vector<int> Offered_Values(const FieldDecl* f)
     return v;
 }
 
+/* A value of a choice whose kind the sample's other values refuse, and
+   the values of the sample (line and token from 1, in the sample's
+   layout) that make a small joint of that kind that computes. */
+struct KindEdit {
+    int line, token;
+    const char* value;
+};
+struct KindFixture {
+    int icon;
+    const char* field;          /* the declared field's name */
+    int value;
+    KindEdit edits[4];          /* up to the first with line 0 */
+};
+const KindFixture KIND_FIXTURES[] = {
+    /* K14's beam flange welded to the column flange: the sample's 260 mm
+       beam flange is wider than the column flange takes by a welded
+       connection ("Verfahren nicht anwendbar" at every throat); a beam
+       flange 12.5 x 150 under 250 kN with welds of 8 mm computes (5 mm
+       do not carry the flange: F_Ed/F_Rd = 1.413) */
+    {14, "Anschlussart", 0, {{34, 2, "150.000000"}, {54, 3, "8.000000"}, {62, 1, "250000.000000"}}},
+    /* its backing plates: 10 mm thick (the sample stores none) */
+    {14, "Flanschverstärkung", 1, {{22, 1, "10.000000"}}},
+    /* four bolts a row: 60 mm from the outer to the inner bolt (the
+       sample stores none; the holes are 22 mm); K15's end plate with the
+       outer bolts 40 mm from its edge and 50 mm to the inner ones, so
+       that the T-stub of a row stays within the column flange */
+    {14, "n_sr", 4, {{39, 5, "60.000000"}}},
+    {15, "n_sr", 4, {{20, 5, "50.000000"}, {5, 8, "40.000000"}}},
+    /* K15's triangular ribs: 10 x 60 x 60 mm, within the plate's 80 mm
+       overhang (the sample stores none) */
+    {15, "Dreieckrippe", 1, {{41, 1, "10.000000"}, {41, 2, "60.000000"}, {41, 3, "60.000000"}}},
+};
+
+/* The text with the field set to the value at its offset, from the
+   fixture of its kind where one is named. */
+inline std::string With_Kind(int component, const std::string& sample, const Place& p, int value)
+{
+    std::string text = With_Token(sample, p.offset, value);
+    for (const KindFixture& f : KIND_FIXTURES)
+        if (Icon_To_Component(f.icon) == component && f.value == value && std::string(f.field) == p.field->name)
+            for (const KindEdit& e : f.edits)
+                if (e.line > 0)
+                    text = With_Value(text, e.line, e.token, e.value);
+    return text;
+}
+
 /* The switched files of the sample (with its edition set), its component
    block ending at block_end; the sample itself is not among them. */
 inline std::vector<SwitchedFile> Switched_On_Files(int component, const std::string& sample, size_t block_end)
@@ -59,7 +108,7 @@ inline std::vector<SwitchedFile> Switched_On_Files(int component, const std::str
     for (const Place& p : asking)
         for (int v : Offered_Values(p.field))
             if (v != p.value)
-                out.push_back({With_Token(sample, p.offset, v), std::string(p.field->name) + " = " + std::to_string(v)});
+                out.push_back({With_Kind(component, sample, p, v), std::string(p.field->name) + " = " + std::to_string(v)});
     /* from the last place to the first, so that the offsets before it stay */
     std::sort(asking.begin(), asking.end(), [](const Place& a, const Place& b) { return a.offset > b.offset; });
     std::string all = sample;

@@ -26,6 +26,8 @@
 
 #include "base/edition.h"
 #include "fasteners/fastconn.h"
+#include "forms/formconv.h"
+#include "forms/option_sides.h"
 #include "forms/pages_9_to_20.h"
 #include "itools/iprlwrt.h"
 #include "kwvlib/kwvmem.h"
@@ -120,23 +122,11 @@ std::vector<double> Not_Given_Values()
 }
 
 /* Values whose 0 the check refuses and whose small value is one the design
-   computes with as given: a smaller partial factor or lever arm lowers U as
-   the formula says, and no term is left out. (icon, line, token.) */
+   computes with as given: a smaller lever arm lowers U as the formula says,
+   and no term is left out (a partial factor below 1 is said as a
+   condition). (icon, line, token.) */
 const DesignZero DESIGN_SMALL[] = {
     {11, 33, 2, "h_r, the lever arm of the last tension row"},
-    {12, 4, 7, "gamma_M1"},
-    {13, 4, 4, "gamma_M0"},
-    {16, 4, 7, "gamma_M0"},
-    {17, 5, 2, "gamma_M0"},
-    {18, 4, 3, "gamma_M0"},
-    {18, 9, 4, "gamma_M2"},
-    {19, 5, 5, "gamma_M0"},
-    {20, 4, 1, "gamma_M2"},
-    {21, 4, 3, "gamma_M2"},
-    {22, 4, 2, "gamma_M2"},
-    {23, 4, 1, "gamma_M2"},
-    {24, 5, 5, "gamma_M0"},
-    {25, 4, 1, "gamma_Me"},
     {25, 4, 15, "h_b, the beam's height"},
 };
 
@@ -213,6 +203,9 @@ protected:
         Release_Loads(&JOB);
         if (Read_Into(&JOB, component, text) != 0)
             return notes;
+        /* a job read anew, as the program reads one: nothing the page
+           showed for the file before comes back */
+        Forget_Option_Sides();
         Set_Edition(JOB.edition);
         Job_To_Form(&JOB);
         Changed();
@@ -248,22 +241,6 @@ std::string Joined(const std::set<std::string>& notes)
     return out;
 }
 
-/* The text with the token-th value (from 1) of its line-th line (from 1)
-   replaced. */
-std::string With_Value(const std::string& text, int line, int token, const char* value)
-{
-    size_t at = 0;
-    for (int l = 1; l < line && at != std::string::npos; l++)
-        at = text.find('\n', at) + 1;
-    for (int t = 0; t < token; t++) {
-        at = text.find_first_not_of(" \t", at);
-        if (t + 1 < token)
-            at = text.find_first_of(" \t\r\n", at);
-    }
-    const size_t end = text.find_first_of(" \t\r\n", at);
-    return text.substr(0, at) + value + text.substr(end);
-}
-
 /* A note says the line's words: those after the line's lead (what a box
    and the list put before them: "Blech 1: Blechdicke "), cut at 95 bytes,
    alone or after the name of a value the page does not show ("<name>:
@@ -287,23 +264,6 @@ bool Every_Input()
     const char* all = getenv("ONE_RESULT_ALL");
     return all && atoi(all) == 1;
 }
-
-/* A fixed share of the inputs: every seventh, chosen by a fixed mix of
-   where the input stands, so that each run takes the same ones and the
-   share is spread over the samples, the files and the places. */
-bool Seeded_Share(int icon, int edition, size_t file, size_t place)
-{
-    unsigned long h = 2166136261ul;
-    for (unsigned long x : {(unsigned long)icon, (unsigned long)edition, (unsigned long)file, (unsigned long)place})
-        h = (h ^ x) * 16777619ul;
-    return h % 7 == 0;
-}
-
-/* A value where a file holds none (at or below the largest bound up to
-   which the design reads a value as not given): a thin but given
-   dimension, a weld throat of 1 mm, whose check is the one a value not
-   given leaves out. */
-const double TYPICAL_GIVEN = 1.0;
 
 }
 
@@ -366,98 +326,218 @@ TEST_F(ZeroSaid, AZeroThatLowersTheUtilisationIsSaidInTheListAndOnThePage)
     EXPECT_GT(tried, Property_Stride() > 1 ? 50u : 400u);
 }
 
-/* A check a switch asks for and a value not given leaves out is said:
-   every sample in both editions, each of its switched-on files (each
-   switch, choice and small count of its block at each value it offers,
-   and all of them on), each real of the block in turn at 0, at the bound
-   up to which the design reads a value as not given and at half of it.
-   Where the list ends in a utilisation below that of the same file with
-   the real at its value (or at TYPICAL_GIVEN where the file holds none), a
-   line of the list the other lacks names the value as a condition or an
-   input error, and the page opened on the file notes it. make check takes
-   every value not given of the file with every switch on and a fixed
-   share of the others (ONE_RESULT_ALL=1: all). */
-TEST_F(ZeroSaid, ACheckASwitchAsksForAndAValueNotGivenLeavesOutIsSaid)
+namespace {
+
+/* The verdict a file ends in: ok, "nicht ok", refused (by the reader or
+   with "Fehler in den Eingabedaten") or "nicht ermittelbar". A U above 1
+   and below 1.001 counts as 1. */
+enum Verdict { VERDICT_OK, VERDICT_NOT_OK, VERDICT_REFUSED, VERDICT_NOT_DETERMINABLE };
+
+Verdict Verdict_Of(const Outcome& o)
+{
+    if (o.read != 0)
+        return VERDICT_REFUSED;
+    if (o.u >= 0.0)
+        return o.u < 1.001 ? VERDICT_OK : VERDICT_NOT_OK;
+    return o.list.find("Fehler in den Eingabedaten") != std::string::npos ? VERDICT_REFUSED
+                                                                          : VERDICT_NOT_DETERMINABLE;
+}
+
+const char* Verdict_Text(const Outcome& o)
+{
+    static const char* const TEXT[] = {"ok", "nicht ok", "abgelehnt", "nicht ermittelbar"};
+    return TEXT[Verdict_Of(o)];
+}
+
+/* A bound the code reads a real at, and the values just either side of
+   it: 0.1 % below and above (0 and 0.000001 at 0). The bounds are those
+   of the engineering code's "not given" readings (a throat, a length, a
+   distance, a factor): 0, 0.001, 0.01 and 0.1. */
+struct BoundPair {
+    double bound, below, above;
+};
+const BoundPair BOUND_PAIRS[] = {
+    {0.0, 0.0, 0.000001},
+    {0.001, 0.000999, 0.001001},
+    {0.01, 0.00999, 0.01001},
+    {0.1, 0.0999, 0.1001},
+};
+
+/* The list's conditions and input errors as their notes read (at most
+   three), for a report: what the other side of a bound says names the
+   field. */
+std::string Marked_Lines(const char* side, const Outcome& o)
+{
+    std::string out;
+    int n = 0;
+    for (const std::string& l : Split_Lines(o.list)) {
+        const std::string words = Said_As_Condition_Or_Error(l);
+        if (!words.empty() && n++ < 3)
+            out += std::string("\n  ") + side + ": " + words;
+    }
+    return out;
+}
+
+/* A value no sample holds, by which the page's field of a real is found. */
+const double PROBE = 4321.125;
+
+/* make check's share of a sample's files: each real of the component
+   block is taken in one file of its sample and edition, the seed picking
+   which (choices: the files apart from the one with every switch on,
+   which takes every real). */
+bool Jump_Share(int icon, int edition, size_t choices, size_t file, size_t place, bool all_on)
+{
+    if (all_on)
+        return true;
+    unsigned long h = 2166136261ul;
+    for (unsigned long x : {(unsigned long)icon, (unsigned long)edition, (unsigned long)place})
+        h = (h ^ x) * 16777619ul;
+    return choices > 0 && h % choices == file;
+}
+
+/* The notes a page shows under a number field: the field found by the
+   variable it shows (the same in every build of the page), its notes the
+   red, purple or silver captions in the rows below it that begin at its
+   x (or left of it, where a long note is pushed back from the column's
+   edge). */
+class JumpSaid : public ZeroSaid {
+protected:
+    /* The variables of the number fields that show PROBE on the page
+       opened on the text. */
+    std::vector<const double*> Fields_Showing_Probe(int component, const std::string& text)
+    {
+        std::vector<const double*> out;
+        Captions(component, text, [](const ViewItem&) { return false; });
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_FLOAT && it->dvalue &&
+                (std::fabs(*it->dvalue - PROBE) < 1e-6 || std::fabs(*it->dvalue * 1000.0 - PROBE) < 1e-6))
+                out.push_back(it->dvalue);
+        return out;
+    }
+    /* The notes under the fields of those variables on the page opened on
+       the text. */
+    std::set<std::string> Notes_Under(int component, const std::string& text, const std::vector<const double*>& fields)
+    {
+        Captions(component, text, [](const ViewItem&) { return false; });
+        std::vector<std::pair<int, int>> at;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_FLOAT && std::find(fields.begin(), fields.end(), it->dvalue) != fields.end())
+                at.push_back({it->x, it->y});
+        std::set<std::string> notes;
+        for (const ViewItem* it : Items(view)) {
+            if (it->kind != VIEW_CAPTION || !it->text ||
+                !(it->colour == UI_RED || it->colour == UI_PURPLE || it->colour == UI_SILVER))
+                continue;
+            for (const auto& f : at)
+                if (it->y > f.second && it->y <= f.second + 4 * FORM_NOTE_STEP && it->x <= f.first)
+                    notes.insert(it->text);
+        }
+        return notes;
+    }
+};
+
+}
+
+/* A jump at a bound is said: every sample in both editions and each of
+   its switched-on files (each switch, choice and small count of its block
+   at each value it offers, from a file that computes with it, and all of
+   them on), each real of the component block in turn just below and just
+   above each bound the code reads. The design is continuous there: where
+   the two verdicts differ (ok, "nicht ok", a refusal, "nicht
+   ermittelbar"), or U below the bound is lower than above it by more than
+   1 %, the list of the file below holds a condition or input-error line
+   that names the value as stored, and the page opened on it shows that
+   line's note under the field of the value. make check takes each real of
+   a sample in one of its files (the seed picks which) and every real of
+   the file with every switch on; ONE_RESULT_ALL=1 all of them. The
+   sanitizer build takes every n-th of those. */
+TEST_F(JumpSaid, AJumpAtABoundIsSaidInTheListAndUnderItsField)
 {
     const bool every = Every_Input();
     const char* only = getenv("ONE_RESULT_ICON");
-    const std::vector<double> values = Not_Given_Values();
-    const double not_given = *std::max_element(values.begin(), values.end());
-    size_t tried = 0, lowered = 0;
+    size_t tried = 0, jumps = 0, index = 0;
     for (int icon = COMPONENT_ICON_FIRST; icon <= COMPONENT_ICON_LAST; icon++) {
         const int component = Icon_To_Component(icon);
         if (component == 0 || (only && atoi(only) != icon))
             continue;
         for (int edition : {EDITION_2010, EDITION_2025}) {
             const std::string sample = With_Edition(Sample_Input(icon), edition);
-            const std::vector<SwitchedFile> files =
-                Switched_On_Files(component, sample, Component_Block_End(component, sample));
+            std::vector<SwitchedFile> files = {{sample, "Beispiel"}};
+            for (SwitchedFile& f : Switched_On_Files(component, sample, Component_Block_End(component, sample)))
+                files.push_back(f);
+            const bool has_all_on = files.back().what == "alle ein";
+            const size_t choices = files.size() - (has_all_on ? 1 : 0);
             for (size_t k = 0; k < files.size(); k++) {
                 const SwitchedFile& file = files[k];
                 const size_t end = Component_Block_End(component, file.text);
                 ASSERT_GT(end, 0u) << "K" << icon << " " << file.what;
-                const bool all_on = k + 1 == files.size() && file.what == "alle ein";
+                const bool all_on = has_all_on && k + 1 == files.size();
+                /* a jump is found only from a file that computes: a kind
+                   the sample's other values refuse takes a fixture of its
+                   own (KIND_FIXTURES); a value the component does not offer
+                   ("hier nicht vorgesehen") has none */
+                const Outcome start = Batch_Of(component, file.text);
+                if (start.u < 0.0 && Marked_Lines("", start).find("nicht vorgesehen") == std::string::npos)
+                    ADD_FAILURE() << "K" << icon << " edition " << edition << ", " << file.what
+                                  << ": the file does not compute (" << Verdict_Text(start) << "), no fixture of its kind"
+                                  << Marked_Lines("file", start);
                 size_t place = 0;
                 for (const RealPlace& p : Real_Places(file.text)) {
-                    if ((size_t)p.offset >= end || Design_Zero(icon, p))
+                    if ((size_t)p.offset >= end)
                         continue;
-                    /* make check: every value not given of the file with
-                       every switch on, a seventh of a seventh of the rest */
-                    const bool held = p.value > not_given || p.value < 0.0;
-                    const bool share = Seeded_Share(icon, edition, k, place) && Seeded_Share(edition, icon, place, k);
-                    place++;
-                    if (!every && !(share || (all_on && !held)))
+                    const size_t at = place++;
+                    if (!every && !Jump_Share(icon, edition, choices, k, at, all_on))
                         continue;
-                    const std::string reference = held ? file.text : With_Real(file.text, p.offset, TYPICAL_GIVEN);
-                    const Outcome base = Batch_Of(component, reference);
-                    if (base.u < 0.0)
+                    if (!Property_Takes(index++, icon))
                         continue;
-                    std::set<std::string> base_lines;
-                    for (const std::string& l : Split_Lines(base.list))
-                        base_lines.insert(l);
-                    for (double value : values) {
-                        /* make check: 0 and the bound, not the half */
-                        if (Design_Small(icon, p, value) || (!every && value != 0.0 && value != not_given))
-                            continue;
+                    for (const BoundPair& b : BOUND_PAIRS) {
                         tried++;
-                        const std::string text = With_Real(file.text, p.offset, value);
-                        const Outcome out = Batch_Of(component, text);
-                        /* U as printed, to three places */
-                        if (out.u < 0.0 || out.u > base.u - 0.0005)
+                        const std::string low = With_Real(file.text, p.offset, b.below);
+                        const Outcome below = Batch_Of(component, low);
+                        const Outcome above = Batch_Of(component, With_Real(file.text, p.offset, b.above));
+                        const bool verdict = Verdict_Of(below) != Verdict_Of(above);
+                        const bool lowered = below.u >= 0.0 && above.u >= 0.0 && below.u < 0.99 * above.u;
+                        if (!verdict && !lowered)
                             continue;
-                        lowered++;
+                        jumps++;
                         char shown[32];
-                        Stored_Value_Text(shown, sizeof shown, value);
-                        /* a condition or an input error, or a working value
-                           ("gerechnet mit") that takes another in its place */
-                        std::string said, taken;
-                        for (const std::string& l : Split_Lines(out.list)) {
-                            if (base_lines.count(l) || l.find(shown) == std::string::npos)
-                                continue;
+                        Stored_Value_Text(shown, sizeof shown, b.below);
+                        const std::string where =
+                            "K" + std::to_string(icon) + " edition " + std::to_string(edition) + ", " + file.what +
+                            ", line " + std::to_string(p.line) + " #" + std::to_string(p.token) + " (" +
+                            std::to_string(p.value) + ") at " + shown + " / " + std::to_string(b.above) + ": " +
+                            Verdict_Text(below) + " U " + std::to_string(below.u) + " / " + Verdict_Text(above) +
+                            " U " + std::to_string(above.u);
+                        /* the lines that name the value below, as a
+                           condition or an input error */
+                        std::vector<std::string> said;
+                        for (const std::string& l : Split_Lines(below.list)) {
                             const std::string words = Said_As_Condition_Or_Error(l);
-                            if (!words.empty() && !Otherwise_Noted(icon, words))
-                                said = words;
-                            else if (words.empty() && l.find("gerechnet mit") != std::string::npos)
-                                taken = l;
+                            if (!words.empty() && !Otherwise_Noted(icon, words) &&
+                                words.find(shown) != std::string::npos)
+                                said.push_back(words);
                         }
-                        const std::string where = "K" + std::to_string(icon) + " edition " + std::to_string(edition) +
-                                                  ", " + file.what + ", line " + std::to_string(p.line) + " #" +
-                                                  std::to_string(p.token) + " (" + std::to_string(p.value) + ") = " +
-                                                  shown + ": U " + std::to_string(base.u) + " -> " +
-                                                  std::to_string(out.u);
-                        EXPECT_FALSE(said.empty() && taken.empty())
-                            << where << ": no condition, error or working value line names the value";
-                        if (!said.empty()) {
-                            const std::set<std::string> notes = All_Page_Notes(component, text);
-                            EXPECT_TRUE(Noted(notes, said)) << where << ": the list says \"" << said
-                                                            << "\", the page has no such note; " << Joined(notes);
-                        }
+                        const std::vector<const double*> fields =
+                            Fields_Showing_Probe(component, With_Real(file.text, p.offset, PROBE));
+                        const std::set<std::string> notes = fields.empty() ? All_Page_Notes(component, low)
+                                                                           : Notes_Under(component, low, fields);
+                        bool noted = false;
+                        for (const std::string& words : said)
+                            noted = noted || Noted(notes, words);
+                        if (said.empty())
+                            ADD_FAILURE() << where << ": no condition or input error of the list names the value "
+                                          << shown << Marked_Lines("below", below) << Marked_Lines("above", above);
+                        else if (!noted)
+                            ADD_FAILURE() << where << ": the list says \"" << said[0] << "\", the page has no such "
+                                          << (fields.empty() ? "note (no field shows the value)"
+                                                             : "note under the value's field")
+                                          << "; " << Joined(notes);
                     }
                 }
             }
         }
     }
-    printf("%zu values in switched-on files, %zu lowered the utilisation\n", tried, lowered);
+    printf("%zu values at a bound in switched-on files, %zu jumps\n", tried, jumps);
     EXPECT_GT(tried, only ? 10u : every ? 2000u : 100u);
 }
 
@@ -558,6 +638,12 @@ TEST_F(ZeroSaid, AReadingThatLeavesATermOutIsSaidAsAConditionOnItsSample)
     const double V_pl_17 = 3174.0 * 235.0 / std::sqrt(3.0);
     const double rho_17 = std::pow(400.0e3 / (0.5 * V_pl_17) - 1.0, 2.0);
     const double F_c_17 = 1112000.0 * (1.0 - rho_17) * 235.0 / 1.0 / (270.0 - 13.0);
+    /* the same with the user's gamma_M0 (V_Ed 400 kN against 0.5 V_pl) */
+    const auto F_c_17_with = [](double gamma_M0) {
+        const double V_pl = 3174.0 * 235.0 / (std::sqrt(3.0) * gamma_M0);
+        const double rho = 400.0e3 > 0.5 * V_pl ? std::pow(400.0e3 / (0.5 * V_pl) - 1.0, 2.0) : 0.0;
+        return 1112000.0 * (1.0 - rho) * 235.0 / gamma_M0 / (270.0 - 13.0);
+    };
     const double f_vw_S235 = 360.0 / (std::sqrt(3.0) * 0.8 * 1.25);
     /* K11 (2010, the sample: d_c 196, t_wc 8, A_vc 3174.44, S235, gamma_M0 1)
        with one web plate t_s 8 as wide as d_c, its welds counted, 570 kN:
@@ -580,6 +666,16 @@ TEST_F(ZeroSaid, AReadingThatLeavesATermOutIsSaidAsAConditionOnItsSample)
          "af = 0.1 mm: Schweißnähte nicht nachgewiesen", nullptr, nullptr, 200.0e3 / F_c_17},
         {"K17 welds on, a_f 4", 17, {{21, 1, "1"}, {21, 2, "4.000000"}, {21, 4, "100.000000"}}, nullptr, nullptr,
          nullptr, 200.0e3 / (2.0 * 100.0 * 4.0 * f_vw_S235)},
+        /* a partial factor below 1 lifts the resistance above its
+           characteristic value: computed with, said as a condition; the
+           jump across 1 */
+        {"K17 gamma_M0 0.05", 17, {{5, 2, "0.050000"}},
+         "Teilsicherheitsbeiwert \xC0M0 = 0.05 < 1.00: Bemessungswert über dem charakteristischen Wert", nullptr,
+         nullptr, 200.0e3 / F_c_17_with(0.05)},
+        {"K17 gamma_M0 0.999", 17, {{5, 2, "0.999000"}},
+         "Teilsicherheitsbeiwert \xC0M0 = 0.999 < 1.00: Bemessungswert über dem charakteristischen Wert", nullptr,
+         nullptr, 200.0e3 / F_c_17_with(0.999)},
+        {"K17 gamma_M0 1.001", 17, {{5, 2, "1.001000"}}, nullptr, nullptr, nullptr, 200.0e3 / F_c_17_with(1.001)},
         /* the sample's haunch, its welds on: without a throat U is the
            sample's; with a_f 3.2 (3 is below the annex's least throat,
            sqrt(13) - 0.5) the two welds b_f,v - t_w,v/2 - s_v = 280 - 4 - 24

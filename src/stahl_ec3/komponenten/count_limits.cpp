@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "fasteners/fastconn.h"
+#include "material/partial_factors.h"
 
 /* "<name> " before the symbol in the line and the box. */
 static const char* _Lead(char* lead, size_t size, const char* name)
@@ -30,15 +31,25 @@ int Check_Count_Limit(PrintStream* s, int msgbox, const char* name, const char* 
 int Check_Positive_Input(PrintStream* s, int msgbox, const char* name, const char* symbol, double value,
                          const char* unit, long field)
 {
-    if (value >= 0.01)
+    if (value >= POSITIVE_INPUT_LEAST)
         return 0;
     char lead[160];
-    /* a factor without a unit shows two decimals, as its field does */
-    if (!unit[0])
-        return Input_Error(s, msgbox, field, _Lead(lead, sizeof lead, name), "%s = %.2lf, > 0 erforderlich", symbol,
-                           value);
-    return Input_Error(s, msgbox, field, _Lead(lead, sizeof lead, name), "%s = %.1lf %s, > 0 erforderlich", symbol,
-                       value, unit);
+    /* a factor without a unit shows two decimals, as its field does, a
+       length one */
+    if (value <= 0.0) {
+        if (!unit[0])
+            return Input_Error(s, msgbox, field, _Lead(lead, sizeof lead, name), "%s = %.2lf, > 0 erforderlich",
+                               symbol, value);
+        return Input_Error(s, msgbox, field, _Lead(lead, sizeof lead, name), "%s = %.1lf %s, > 0 erforderlich",
+                           symbol, value, unit);
+    }
+    /* above 0 and below the least value: as the file stores it (0.005,
+       not 0.0 or 0.01) */
+    char shown[32];
+    Stored_Value_Text(shown, sizeof shown, value);
+    const char* sep = unit[0] ? " " : "";
+    return Input_Error(s, msgbox, field, _Lead(lead, sizeof lead, name), "%s = %s%s%s, mindestens %.2lf%s%s erforderlich",
+                       symbol, shown, sep, unit, POSITIVE_INPUT_LEAST, sep, unit);
 }
 
 int Check_Distance_Given(PrintStream* s, int msgbox, const char* name, const char* symbol, double value, long field)
@@ -110,7 +121,22 @@ int Check_Partial_Factor(PrintStream* s, int msgbox, const char* name, const cha
         return Input_Error(s, msgbox, field, _Lead(lead, sizeof lead, name), "%s = %s, höchstens %.2lf zulässig",
                            symbol, shown.value, MAX_PARTIAL_FACTOR);
     }
-    return Check_Positive_Input(s, msgbox, name, symbol, value, "", field);
+    if (Check_Positive_Input(s, msgbox, name, symbol, value, "", field))
+        return 1;
+    if (Partial_Factor_Below_Least(value)) {
+        /* two decimals as the field shows it, more where the file stores
+           more (0.0999, not 0.10) */
+        char lead[160], shown[32];
+        for (int decimals = 2; decimals <= 6; decimals++) {
+            snprintf(shown, sizeof shown, "%.*lf", decimals, value);
+            if (strtod(shown, nullptr) == value)
+                break;
+        }
+        Input_Condition(s, msgbox, field, _Lead(lead, sizeof lead, name),
+                        "%s = %s < %.2lf: Bemessungswert über dem charakteristischen Wert", symbol, shown,
+                        PARTIAL_FACTOR_LEAST);
+    }
+    return 0;
 }
 
 int Check_Choice_Range(PrintStream* s, int msgbox, const char* name, int value, int low, int high, long field)

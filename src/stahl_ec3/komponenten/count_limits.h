@@ -28,8 +28,13 @@ const int MAX_BEARING_BOLTS = 20;
 int Check_Count_Limit(PrintStream* s, int msgbox, const char* name, const char* symbol, int value, int limit,
                       long field);
 
-/* value at least 0.01: "<name> <symbol> = <value> <unit>, > 0 erforderlich",
-   an input the computation divides by or measures with. */
+/* The least value of an input the computation divides by or measures
+   with: below it a thickness, a width or a factor is not given. */
+const double POSITIVE_INPUT_LEAST = 0.01;
+
+/* value at least POSITIVE_INPUT_LEAST: "<name> <symbol> = <value> <unit>,
+   > 0 erforderlich" at 0 and below, "..., mindestens 0.01 <unit>
+   erforderlich" above 0 (the value as the file stores it), an input the computation divides by or measures with. */
 int Check_Positive_Input(PrintStream* s, int msgbox, const char* name, const char* symbol, double value,
                          const char* unit, long field);
 
@@ -64,7 +69,11 @@ const double MAX_PARTIAL_FACTOR = 10.0;
 
 /* A partial factor in 0.01 .. MAX_PARTIAL_FACTOR: "<name> <symbol> =
    <value>, > 0 erforderlich" below, "... höchstens 10.00 zulässig" above
-   (two decimals, as its field shows it). */
+   (two decimals, as its field shows it). One below PARTIAL_FACTOR_LEAST is
+   computed with and said as a condition: "<name> <symbol> = <value> <
+   1.00: Bemessungswert über dem charakteristischen Wert EC 3-Bedingung !!"
+   (two decimals, more where the file stores more), with its note under
+   the field. */
 int Check_Partial_Factor(PrintStream* s, int msgbox, const char* name, const char* symbol, double value, long field);
 
 /* value in low .. high: "<name> <value> nicht zulässig, nur <low> bis

@@ -312,18 +312,22 @@ TEST(InputErrorFields, EachErrorIsNotedWithItsFieldValueAndLimit)
 /* A partial factor is taken from 0.01 to 10: each band edge. */
 TEST(InputErrorFields, APartialFactorBetweenItsBounds)
 {
+    /* below 1 computed with and noted as a condition (the jump across 1) */
     struct Case {
         double value;
         int refused;
+        int condition;
     };
-    const Case CASES[] = {{0.0, 1}, {0.009, 1}, {0.01, 0}, {1.25, 0}, {MAX_PARTIAL_FACTOR, 0},
-                          {MAX_PARTIAL_FACTOR + 0.001, 1}, {1e12, 1}};
+    const Case CASES[] = {{0.0, 1, 0},    {0.009, 1, 0}, {0.01, 0, 1},
+                          {0.999, 0, 1},  {1.0, 0, 0},   {1.25, 0, 0},
+                          {MAX_PARTIAL_FACTOR, 0, 0}, {MAX_PARTIAL_FACTOR + 0.001, 1, 0}, {1e12, 1, 0}};
     for (const Case& c : CASES) {
         Clear_Input_Errors();
         EXPECT_EQ(Check_Partial_Factor(nullptr, 0, "Teilsicherheitsbeiwert", G_GAMMA "\xCE\\M0\xCEr", c.value, 8),
                   c.refused)
             << c.value;
-        EXPECT_EQ(Input_Error_Text(8) != nullptr, c.refused == 1) << c.value;
+        EXPECT_EQ(Input_Error_Text(8) != nullptr, c.refused == 1 || c.condition == 1) << c.value;
+        EXPECT_EQ(Input_Note_Is_Condition(8), c.condition) << c.value;
     }
     Clear_Input_Errors();
 }
