@@ -170,8 +170,13 @@ TEST(Samples, WeldThroatOfZeroIsRefusedByEveryMethod)
             EXPECT_NE(prl.find(verdict), std::string::npos) << verdict << "\n" << prl;
             EXPECT_EQ(prl.find("> 0 erforderlich"), std::string::npos) << prl;
         } else {
+            /* a throat of 0 is missing; a stored throat below the least one
+               is named with its own digits */
             char line[96];
-            snprintf(line, sizeof line, "Nahtdicke a = %.1f mm, > 0 erforderlich", atof(c.a));
+            if (atof(c.a) > 0.0)
+                snprintf(line, sizeof line, "Nahtdicke a = %g mm, mindestens 0.01 mm erforderlich", atof(c.a));
+            else
+                snprintf(line, sizeof line, "Nahtdicke a = %.1f mm, > 0 erforderlich", atof(c.a));
             EXPECT_NE(prl.find(line), std::string::npos) << prl;
             EXPECT_NE(prl.find("Tragf\x84higkeit nicht ermittelbar"), std::string::npos) << prl;
             EXPECT_EQ(prl.find("Nachweis erbracht"), std::string::npos) << prl;
