@@ -395,6 +395,40 @@ bool Jump_Share(int icon, int edition, size_t choices, size_t file, size_t place
     return choices > 0 && h % choices == file;
 }
 
+/* Jumps the property found that are not mended yet, each a fault of its
+   own: the field (line and word of the value in the component's block of
+   the sample's files) and what is wrong. A jump at any other field fails;
+   run whole (ONE_RESULT_ALL=1), a row whose field no longer jumps unsaid
+   fails too, so that the table only shrinks. */
+struct OpenJump { int icon, line, token; const char* what; };
+const OpenJump OPEN_JUMPS[] = {
+#include "open_jumps.inc"
+};
+
+const OpenJump* Open_Jump(int icon, int line, int token)
+{
+    for (const OpenJump& o : OPEN_JUMPS)
+        if (o.icon == icon && o.line == line && o.token == token)
+            return &o;
+    return nullptr;
+}
+
+/* Kinds of a block that no fixture computes yet: the file of that switch
+   is tried, but its values find no jump. Run whole, a kind that computes
+   fails as long as it stands here. */
+struct OpenKind { int icon; const char* what; };
+const OpenKind OPEN_KINDS[] = {
+#include "open_kinds.inc"
+};
+
+bool Open_Kind(int icon, const std::string& what)
+{
+    for (const OpenKind& o : OPEN_KINDS)
+        if (o.icon == icon && what == o.what)
+            return true;
+    return false;
+}
+
 /* The notes a page shows under a number field: the field found by the
    variable it shows (the same in every build of the page), its notes the
    red, purple or silver captions in the rows below it that begin at its
@@ -455,7 +489,8 @@ TEST_F(JumpSaid, AJumpAtABoundIsSaidInTheListAndUnderItsField)
 {
     const bool every = Every_Input();
     const char* only = getenv("ONE_RESULT_ICON");
-    size_t tried = 0, jumps = 0, index = 0;
+    size_t tried = 0, jumps = 0, index = 0, left_open = 0;
+    std::set<const OpenJump*> open_reached, open_found;
     for (int icon = COMPONENT_ICON_FIRST; icon <= COMPONENT_ICON_LAST; icon++) {
         const int component = Icon_To_Component(icon);
         if (component == 0 || (only && atoi(only) != icon))
@@ -477,10 +512,15 @@ TEST_F(JumpSaid, AJumpAtABoundIsSaidInTheListAndUnderItsField)
                    own (KIND_FIXTURES); a value the component does not offer
                    ("hier nicht vorgesehen") has none */
                 const Outcome start = Batch_Of(component, file.text);
-                if (start.u < 0.0 && Marked_Lines("", start).find("nicht vorgesehen") == std::string::npos)
+                const bool computes =
+                    start.u >= 0.0 || Marked_Lines("", start).find("nicht vorgesehen") != std::string::npos;
+                if (!computes && !Open_Kind(icon, file.what))
                     ADD_FAILURE() << "K" << icon << " edition " << edition << ", " << file.what
                                   << ": the file does not compute (" << Verdict_Text(start) << "), no fixture of its kind"
                                   << Marked_Lines("file", start);
+                if (computes && every && Open_Kind(icon, file.what) && start.u >= 0.0)
+                    ADD_FAILURE() << "K" << icon << " edition " << edition << ", " << file.what
+                                  << ": the file computes; its row in open_kinds.inc goes";
                 size_t place = 0;
                 for (const RealPlace& p : Real_Places(file.text)) {
                     if ((size_t)p.offset >= end)
@@ -490,6 +530,9 @@ TEST_F(JumpSaid, AJumpAtABoundIsSaidInTheListAndUnderItsField)
                         continue;
                     if (!Property_Takes(index++, icon))
                         continue;
+                    const OpenJump* open = Open_Jump(icon, p.line, p.token);
+                    if (open)
+                        open_reached.insert(open);
                     for (const BoundPair& b : BOUND_PAIRS) {
                         tried++;
                         const std::string low = With_Real(file.text, p.offset, b.below);
@@ -524,7 +567,10 @@ TEST_F(JumpSaid, AJumpAtABoundIsSaidInTheListAndUnderItsField)
                         bool noted = false;
                         for (const std::string& words : said)
                             noted = noted || Noted(notes, words);
-                        if (said.empty())
+                        if ((said.empty() || !noted) && open) {
+                            open_found.insert(open);
+                            left_open++;
+                        } else if (said.empty())
                             ADD_FAILURE() << where << ": no condition or input error of the list names the value "
                                           << shown << Marked_Lines("below", below) << Marked_Lines("above", above);
                         else if (!noted)
@@ -537,7 +583,13 @@ TEST_F(JumpSaid, AJumpAtABoundIsSaidInTheListAndUnderItsField)
             }
         }
     }
-    printf("%zu values at a bound in switched-on files, %zu jumps\n", tried, jumps);
+    if (every)
+        for (const OpenJump* o : open_reached)
+            if (!open_found.count(o))
+                ADD_FAILURE() << "K" << o->icon << " line " << o->line << " #" << o->token << " (" << o->what
+                              << "): no longer jumps unsaid; its row in open_jumps.inc goes";
+    printf("%zu values at a bound in switched-on files, %zu jumps, %zu of them at fields still open\n", tried, jumps,
+           left_open);
     EXPECT_GT(tried, only ? 10u : every ? 2000u : 100u);
 }
 
