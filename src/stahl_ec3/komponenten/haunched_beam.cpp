@@ -295,22 +295,6 @@ static void _Working_Value_Lines(PrintStream* s, const HaunchedBeamRecord* store
 
 /* ---- input check ------------------------------------------------------- */
 
-/* The conditions of EN 1993-1-8 6.2.6.7 for haunches: a missed one is
-   said and noted under its field, a met one written at detail != 0. The
-   haunch's web, flange and width not below the beam's, the angle between
-   the flanges at most 45°. */
-/* Where the page notes a haunch's size against the beam's: under the
-   haunch's own field where it is typed, else under the beam's, else under
-   the haunch's profile, whose dimensions they are. */
-static long _Pair_Field(const HaunchedBeamRecord* used, long haunch, long beam)
-{
-    if (!used->haunch_from_profile)
-        return haunch;
-    if (!used->beam_from_profile)
-        return beam;
-    return FIELD(haunch) + (long)offsetof(ProfileRecord, name);
-}
-
 /* Where the page notes a dimension of the haunch or the beam: under its
    own field where it is typed; taken from the profile (member: its place
    in the profile record), under the profile's field of it on the
@@ -339,6 +323,20 @@ static long _Beam_Field(const HaunchedBeamRecord* used, long own, long member)
     return used->beam_from_profile ? _Profile_Dimension_Field(&used->beam, FIELD(beam), member) : own;
 }
 
+/* Where the page notes a haunch's size against the beam's: under the
+   haunch's own field where it is typed, else under the beam's, else where
+   the page shows the haunch's profile, whose dimensions they are. */
+static long _Pair_Field(const HaunchedBeamRecord* used, long haunch, long beam, long member)
+{
+    if (!used->haunch_from_profile || used->beam_from_profile)
+        return _Haunch_Field(used, haunch, member);
+    return beam;
+}
+
+/* The conditions of EN 1993-1-8 6.2.6.7 for haunches: a missed one is
+   said and noted under its field, a met one written at detail != 0. The
+   haunch's web, flange and width not below the beam's, the angle between
+   the flanges at most 45°. */
 static void _Haunch_Conditions(const HaunchedBeamRecord* used, PrintStream* s, int detail, int msgbox)
 {
     struct Pair {
@@ -348,11 +346,11 @@ static void _Haunch_Conditions(const HaunchedBeamRecord* used, PrintStream* s, i
     };
     const Pair PAIRS[] = {
         {"Stegblechdicke der Voute t╬\\wv╬r = %.1lf mm %s Trägerstegdicke t╬\\wb╬r = %.1lf mm", used->t_w_v,
-         used->t_w_b, _Pair_Field(used, FIELD(t_w_v), FIELD(t_w_b))},
+         used->t_w_b, _Pair_Field(used, FIELD(t_w_v), FIELD(t_w_b), PROFILE_MEMBER(t_w))},
         {"Flanschdicke der Voute t╬\\fv╬r = %.1lf mm %s Trägerflanschdicke t╬\\fb╬r = %.1lf mm", used->t_f_v,
-         used->t_f_b, _Pair_Field(used, FIELD(t_f_v), FIELD(t_f_b))},
+         used->t_f_b, _Pair_Field(used, FIELD(t_f_v), FIELD(t_f_b), PROFILE_MEMBER(t_fo))},
         {"Flanschbreite der Voute b╬\\fv╬r = %.1lf mm %s Trägerflanschbreite b╬\\fb╬r = %.1lf mm", used->b_f_v,
-         used->b_f_b, _Pair_Field(used, FIELD(b_f_v), FIELD(b_f_b))},
+         used->b_f_b, _Pair_Field(used, FIELD(b_f_v), FIELD(b_f_b), PROFILE_MEMBER(b_fo))},
     };
     for (const Pair& p : PAIRS)
         Input_Rule(s, msgbox, p.field, "", INPUT_CONDITION, p.haunch < p.beam - 0.001, detail != 0, p.format,

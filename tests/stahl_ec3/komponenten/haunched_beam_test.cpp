@@ -291,6 +291,21 @@ TEST_F(HaunchedBeamTest, AProfileDimensionBelowItsLeastIsNotedWhereThePageShowsI
             }
         }
     }
+    /* a haunch web thinner than the beam's, both from profiles: the
+       condition stands under the parametrised haunch's web, which the
+       page shows (its name it does not) */
+    SetUp();
+    rec.beam_from_profile = 1;
+    rec.haunch_from_profile = 1;
+    rec.haunch.source = SOURCE_PARAMETRIC;
+    rec.haunch.t_w = 5.0;
+    Clear_Input_Errors();
+    EXPECT_EQ(Haunched_Beam_Check(&rec, nullptr, 0, 0), 0);
+    const char* thinner = Input_Error_Text(HAUNCH + (long)offsetof(ProfileRecord, t_w));
+    ASSERT_NE(thinner, nullptr);
+    EXPECT_NE(std::string(thinner).find("= 5.0 mm < Tr\x84gerstegdicke"), std::string::npos) << thinner;
+    EXPECT_TRUE(Input_Note_Is_Condition(HAUNCH + (long)offsetof(ProfileRecord, t_w)));
+    EXPECT_EQ(Input_Error_Text(HAUNCH + (long)offsetof(ProfileRecord, name)), nullptr);
 }
 
 /* An angle outside its range is refused with the one range at either end
