@@ -76,6 +76,13 @@ const KindFixture KIND_FIXTURES[] = {
     /* K15's triangular ribs: 10 x 60 x 60 mm, within the plate's 80 mm
        overhang (the sample stores none) */
     {15, "Dreieckrippe", 1, {{41, 1, "10.000000"}, {41, 2, "60.000000"}, {41, 3, "60.000000"}}},
+    /* K24's haunched beam: the sample checks the section at the column
+       only, so that without it nothing is computed (F_c,v,Rd = 0); the
+       haunch's end at the beam computes. Class 4 at the column is refused
+       (no plastic or elastic modulus, W = 0): class 4 computes at the
+       haunch's end alone. */
+    {24, "Anschnitt an der Stütze", 0, {{11, 1, "1"}}},
+    {24, "Querschnittsklasse", 4, {{10, 1, "0"}, {11, 1, "1"}}},
 };
 
 /* The text with the field set to the value at its offset, from the

@@ -34,6 +34,7 @@
 
 /* The place of a field in the record, for the page's note of its input error. */
 #define FIELD(member) ((long)offsetof(HaunchedBeamRecord, member))
+#define PROFILE_MEMBER(member) ((long)offsetof(ProfileRecord, member))
 
 static double _Radians(double degrees)
 {
@@ -294,22 +295,48 @@ static void _Working_Value_Lines(PrintStream* s, const HaunchedBeamRecord* store
 
 /* ---- input check ------------------------------------------------------- */
 
+/* Where the page notes a dimension of the haunch or the beam: under its
+   own field where it is typed; taken from the profile (member: its place
+   in the profile record), under the profile's field of it on the
+   parametrised road, under the profile's name on the manager's, and under
+   the roads' options where no profile is chosen (the page shows none of
+   its dimensions, which the check still reads). */
+static long _Profile_Dimension_Field(const ProfileRecord* p, long profile, long member)
+{
+    switch (Declared_In_Use(&PROFILE_BLOCK, PROFILE_SOURCE_FIELD, p->source)) {
+    case SOURCE_PARAMETRIC:
+        return profile + member;
+    case SOURCE_MANAGER:
+        return profile + (long)offsetof(ProfileRecord, name);
+    default:
+        return profile + (long)offsetof(ProfileRecord, source);
+    }
+}
+
+static long _Haunch_Field(const HaunchedBeamRecord* used, long own, long member)
+{
+    return used->haunch_from_profile ? _Profile_Dimension_Field(&used->haunch, FIELD(haunch), member) : own;
+}
+
+static long _Beam_Field(const HaunchedBeamRecord* used, long own, long member)
+{
+    return used->beam_from_profile ? _Profile_Dimension_Field(&used->beam, FIELD(beam), member) : own;
+}
+
+/* Where the page notes a haunch's size against the beam's: under the
+   haunch's own field where it is typed, else under the beam's, else where
+   the page shows the haunch's profile, whose dimensions they are. */
+static long _Pair_Field(const HaunchedBeamRecord* used, long haunch, long beam, long member)
+{
+    if (!used->haunch_from_profile || used->beam_from_profile)
+        return _Haunch_Field(used, haunch, member);
+    return beam;
+}
+
 /* The conditions of EN 1993-1-8 6.2.6.7 for haunches: a missed one is
    said and noted under its field, a met one written at detail != 0. The
    haunch's web, flange and width not below the beam's, the angle between
    the flanges at most 45°. */
-/* Where the page notes a haunch's size against the beam's: under the
-   haunch's own field where it is typed, else under the beam's, else under
-   the haunch's profile, whose dimensions they are. */
-static long _Pair_Field(const HaunchedBeamRecord* used, long haunch, long beam)
-{
-    if (!used->haunch_from_profile)
-        return haunch;
-    if (!used->beam_from_profile)
-        return beam;
-    return FIELD(haunch) + (long)offsetof(ProfileRecord, name);
-}
-
 static void _Haunch_Conditions(const HaunchedBeamRecord* used, PrintStream* s, int detail, int msgbox)
 {
     struct Pair {
@@ -319,11 +346,11 @@ static void _Haunch_Conditions(const HaunchedBeamRecord* used, PrintStream* s, i
     };
     const Pair PAIRS[] = {
         {"Stegblechdicke der Voute t╬\\wv╬r = %.1lf mm %s Trägerstegdicke t╬\\wb╬r = %.1lf mm", used->t_w_v,
-         used->t_w_b, _Pair_Field(used, FIELD(t_w_v), FIELD(t_w_b))},
+         used->t_w_b, _Pair_Field(used, FIELD(t_w_v), FIELD(t_w_b), PROFILE_MEMBER(t_w))},
         {"Flanschdicke der Voute t╬\\fv╬r = %.1lf mm %s Trägerflanschdicke t╬\\fb╬r = %.1lf mm", used->t_f_v,
-         used->t_f_b, _Pair_Field(used, FIELD(t_f_v), FIELD(t_f_b))},
+         used->t_f_b, _Pair_Field(used, FIELD(t_f_v), FIELD(t_f_b), PROFILE_MEMBER(t_fo))},
         {"Flanschbreite der Voute b╬\\fv╬r = %.1lf mm %s Trägerflanschbreite b╬\\fb╬r = %.1lf mm", used->b_f_v,
-         used->b_f_b, _Pair_Field(used, FIELD(b_f_v), FIELD(b_f_b))},
+         used->b_f_b, _Pair_Field(used, FIELD(b_f_v), FIELD(b_f_b), PROFILE_MEMBER(b_fo))},
     };
     for (const Pair& p : PAIRS)
         Input_Rule(s, msgbox, p.field, "", INPUT_CONDITION, p.haunch < p.beam - 0.001, detail != 0, p.format,
@@ -371,7 +398,8 @@ static void _Note_No_Resistance(const HaunchedBeamRecord* used)
     const int k = Classify_Plate(PART_OUTSTAND, (used->b_f_v - used->t_w_v - 2.0 * used->s_v) / 2.0, used->t_f_v,
                                  &used->material, 0.0, 0.0, nullptr, 0);
     if (k >= 4)
-        Input_Error(nullptr, 0, FIELD(b_f_v), "Voutenflansch beulgefährdet: ",
+        Input_Error(nullptr, 0, _Haunch_Field(used, FIELD(b_f_v), PROFILE_MEMBER(b_fo)),
+                    "Voutenflansch beulgefährdet: ",
                     "b╬\\f,v╬r = %.1lf mm, t╬\\f,v╬r = %.1lf mm: Querschnittsklasse %d, höchstens 3", used->b_f_v,
                     used->t_f_v, k);
     if (!used->column_junction)
@@ -382,7 +410,7 @@ static void _Note_No_Resistance(const HaunchedBeamRecord* used)
     const double alpha = _Radians(used->alpha_v);
     const double h = used->h_b + used->L_v * std::tan(alpha);
     if (h - used->t_f_v / std::cos(alpha) < 0.01)
-        Input_Error(nullptr, 0, FIELD(t_f_v), "Flanschdicke der Voute: ",
+        Input_Error(nullptr, 0, _Haunch_Field(used, FIELD(t_f_v), PROFILE_MEMBER(t_fo)), "Flanschdicke der Voute: ",
                     "t╬\\f,v╬r = %.1lf mm, höchstens %.1lf mm (Hebelarm > 0)", used->t_f_v,
                     std::floor((h - 0.01) * std::cos(alpha) * 10.0) / 10.0);
 }
@@ -400,15 +428,16 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
     if (Check_Steel_Material(&used.material, 0.0, s, msgbox, "Voute: ", FIELD(material)))
         error = 1;
     /* each input the resistance is measured with, named with its value */
-    error |= Check_Positive_Input(s, msgbox, "Stegdicke der Voute", "t╬\\w,v╬r", used.t_w_v, "mm", FIELD(t_w_v));
+    error |= Check_Positive_Input(s, msgbox, "Stegdicke der Voute", "t╬\\w,v╬r", used.t_w_v, "mm",
+                                  _Haunch_Field(&used, FIELD(t_w_v), PROFILE_MEMBER(t_w)));
     error |= Check_Positive_Input(s, msgbox, "Flanschbreite der Voute", "b╬\\f,v╬r", used.b_f_v, "mm",
-                                  FIELD(b_f_v));
+                                  _Haunch_Field(&used, FIELD(b_f_v), PROFILE_MEMBER(b_fo)));
     error |= Check_Positive_Input(s, msgbox, "Flanschdicke der Voute", "t╬\\f,v╬r", used.t_f_v, "mm",
-                                  FIELD(t_f_v));
+                                  _Haunch_Field(&used, FIELD(t_f_v), PROFILE_MEMBER(t_fo)));
     error |= Check_Positive_Input(s, msgbox, "Stegdicke des Trägers", "t╬\\w,b╬r", used.t_w_b, "mm",
-                                  FIELD(t_w_b));
+                                  _Beam_Field(&used, FIELD(t_w_b), PROFILE_MEMBER(t_w)));
     error |= Check_Positive_Input(s, msgbox, "Flanschbreite des Trägers", "b╬\\f,b╬r", used.b_f_b, "mm",
-                                  FIELD(b_f_b));
+                                  _Beam_Field(&used, FIELD(b_f_b), PROFILE_MEMBER(b_fu)));
     error |= Check_Positive_Input(s, msgbox, "Länge der Voute", "L╬\\v╬r", used.L_v, "mm", FIELD(L_v));
     /* the haunch widens the beam: below zero there is no haunch, and its
        flange turns away from the beam flange by less than a right angle.
@@ -433,8 +462,9 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
 
     if (used.beam_junction) {
         error |= Check_Positive_Input(s, msgbox, "Flanschdicke des Trägers", "t╬\\f,b╬r", used.t_f_b, "mm",
-                                      FIELD(t_f_b));
-        error |= Check_Positive_Input(s, msgbox, "Höhe des Trägers", "h╬\\b╬r", used.h_b, "mm", FIELD(h_b));
+                                      _Beam_Field(&used, FIELD(t_f_b), PROFILE_MEMBER(t_fu)));
+        error |= Check_Positive_Input(s, msgbox, "Höhe des Trägers", "h╬\\b╬r", used.h_b, "mm",
+                                      _Beam_Field(&used, FIELD(h_b), PROFILE_MEMBER(h)));
         if (used.stiffener &&
             Check_Steel_Plate(&used.stiffener_plate, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
                               "Trägersteifen: ", FIELD(stiffener_plate)))

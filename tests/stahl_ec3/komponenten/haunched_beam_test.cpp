@@ -2,6 +2,7 @@
 #include "base/edition.h"
 #include "stahl_ec3/komponenten/haunch_fixture.h"
 #include "stahl_ec3/komponenten/haunched_beam.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/verdict.h"
 #include "fasteners/capture.h"
 #include "nad/nad.h"
@@ -229,6 +230,82 @@ TEST_F(HaunchedBeamTest, CheckCorrectsAndRefuses)
     SetUp();
     rec.gamma_M1 = 0;
     EXPECT_EQ(Haunched_Beam_Check(&rec, nullptr, 0, 0), 0);
+}
+
+/* A dimension of the beam or the haunch taken from its profile is refused
+   below 0.01 mm as a typed one is, its note where the page shows the
+   value: under the profile's own field on the parametrised road, under the
+   profile's name on the manager's, under the roads' options where no
+   profile is chosen (the page shows none of its dimensions, the check
+   still reads them). Just above 0.01 mm it computes. */
+TEST_F(HaunchedBeamTest, AProfileDimensionBelowItsLeastIsNotedWhereThePageShowsIt)
+{
+    const long BEAM = (long)offsetof(HaunchedBeamRecord, beam);
+    const long HAUNCH = (long)offsetof(HaunchedBeamRecord, haunch);
+    struct Row {
+        const char* name;
+        int beam, source;
+        double ProfileRecord::*dim;
+        long own, noted;
+        const char* line;
+    };
+    const Row ROWS[] = {
+        {"beam t_w, no profile", 1, SOURCE_NONE, &ProfileRecord::t_w, (long)offsetof(HaunchedBeamRecord, t_w_b),
+         BEAM + (long)offsetof(ProfileRecord, source), "Stegdicke des Tr\x84gers t\xCE\\w,b\xCEr = 0.00999 mm"},
+        {"beam b_f, no profile", 1, SOURCE_NONE, &ProfileRecord::b_fu, (long)offsetof(HaunchedBeamRecord, b_f_b),
+         BEAM + (long)offsetof(ProfileRecord, source), "Flanschbreite des Tr\x84gers b\xCE\\" "f,b\xCEr = 0.00999 mm"},
+        {"beam t_w, parametrised", 1, SOURCE_PARAMETRIC, &ProfileRecord::t_w,
+         (long)offsetof(HaunchedBeamRecord, t_w_b), BEAM + (long)offsetof(ProfileRecord, t_w),
+         "Stegdicke des Tr\x84gers t\xCE\\w,b\xCEr = 0.00999 mm"},
+        {"haunch t_w, no profile", 0, SOURCE_NONE, &ProfileRecord::t_w, (long)offsetof(HaunchedBeamRecord, t_w_v),
+         HAUNCH + (long)offsetof(ProfileRecord, source), "Stegdicke der Voute t\xCE\\w,v\xCEr = 0.00999 mm"},
+        {"haunch b_f, no profile", 0, SOURCE_NONE, &ProfileRecord::b_fo, (long)offsetof(HaunchedBeamRecord, b_f_v),
+         HAUNCH + (long)offsetof(ProfileRecord, source), "Flanschbreite der Voute b\xCE\\" "f,v\xCEr = 0.00999 mm"},
+        {"haunch t_w, parametrised", 0, SOURCE_PARAMETRIC, &ProfileRecord::t_w,
+         (long)offsetof(HaunchedBeamRecord, t_w_v), HAUNCH + (long)offsetof(ProfileRecord, t_w),
+         "Stegdicke der Voute t\xCE\\w,v\xCEr = 0.00999 mm"},
+    };
+    for (const Row& r : ROWS) {
+        for (double value : {0.00999, 0.01001}) {
+            SCOPED_TRACE(testing::Message() << r.name << " " << value);
+            SetUp();
+            ProfileRecord* p = r.beam ? &rec.beam : &rec.haunch;
+            (r.beam ? rec.beam_from_profile : rec.haunch_from_profile) = 1;
+            p->source = r.source;
+            p->*r.dim = value;
+            CaptureStream cap;
+            Clear_Input_Errors();
+            const int refused = Haunched_Beam_Check(&rec, cap.Stream(), 0, 0);
+            EXPECT_DOUBLE_EQ(p->*r.dim, value);
+            if (value < 0.01) {
+                EXPECT_EQ(refused, 1);
+                EXPECT_TRUE(cap.Contains(std::string(r.line) + ", mindestens 0.01 mm erforderlich")) << cap.Text();
+                const char* note = Input_Error_Text(r.noted);
+                ASSERT_NE(note, nullptr);
+                EXPECT_NE(std::string(note).find("= 0.00999 mm, mindestens 0.01 mm erforderlich"), std::string::npos)
+                    << note;
+                EXPECT_EQ(Input_Error_Text(r.own), nullptr);
+            } else {
+                EXPECT_EQ(refused, 0) << cap.Text();
+                EXPECT_FALSE(cap.Contains("mindestens 0.01 mm")) << cap.Text();
+            }
+        }
+    }
+    /* a haunch web thinner than the beam's, both from profiles: the
+       condition stands under the parametrised haunch's web, which the
+       page shows (its name it does not) */
+    SetUp();
+    rec.beam_from_profile = 1;
+    rec.haunch_from_profile = 1;
+    rec.haunch.source = SOURCE_PARAMETRIC;
+    rec.haunch.t_w = 5.0;
+    Clear_Input_Errors();
+    EXPECT_EQ(Haunched_Beam_Check(&rec, nullptr, 0, 0), 0);
+    const char* thinner = Input_Error_Text(HAUNCH + (long)offsetof(ProfileRecord, t_w));
+    ASSERT_NE(thinner, nullptr);
+    EXPECT_NE(std::string(thinner).find("= 5.0 mm < Tr\x84gerstegdicke"), std::string::npos) << thinner;
+    EXPECT_TRUE(Input_Note_Is_Condition(HAUNCH + (long)offsetof(ProfileRecord, t_w)));
+    EXPECT_EQ(Input_Error_Text(HAUNCH + (long)offsetof(ProfileRecord, name)), nullptr);
 }
 
 /* An angle outside its range is refused with the one range at either end
