@@ -566,11 +566,14 @@ static void _Countersink_And_Thread(FastenerBlock& b)
                 _Value(b, {0, c0 + 265, c0 + 271, c0 + 300, c0 + 355}, nullptr, "t", "m,s", &f->t_ms, "%5.1f",
                        Clamp_Non_Negative, "mm");
                 _Caption(b, c0 + 265, FORM_NOTE_STEP, "Senkung der Mutter", FONT_SUBSCRIPT, UI_BROWN);
-            } else if (y2010 && f->t_ms > 0.001) {
-                /* a nut countersink the page does not offer here stays red */
+            } else if (y2010 && f->t_ms != 0.0) {
+                /* a nut countersink the page does not offer here stays red;
+                   one at or below the bound of not given is shown with the
+                   check's note that it is not taken */
                 _Value(b, {0, c0 + 265, c0 + 271, c0 + 300, c0 + 355}, nullptr, "t", "m,s", &f->t_ms, "%5.1f",
                        Clamp_Non_Negative, "mm");
-                _Caption(b, c0 + 265, FORM_NOTE_STEP, "hier nicht vorgesehen", FONT_SUBSCRIPT, _Kept_Colour(b));
+                if (Fastener_Value_Given(f->t_ms))
+                    _Caption(b, c0 + 265, FORM_NOTE_STEP, "hier nicht vorgesehen", FONT_SUBSCRIPT, _Kept_Colour(b));
             }
             b.y += FORM_NOTE_STEP;
         }
