@@ -552,7 +552,12 @@ static void _Countersink_And_Thread(FastenerBlock& b)
            takes before the preload: red until the user clears it or goes
            back to the normal wrench size */
         _New_Slot(b, 1);
+        const int row = b.y;
         _Kept_Switch(b, Fastener_Option_Caption(PAGE_OPTION_COUNTERSUNK), &f->countersunk);
+        /* the nut countersink it hides: a note of the check on it (a depth
+           taken as none, one the page does not offer) stands under the switch */
+        if (ACTIVE_EDITION == EDITION_2010)
+            Add_Hidden_Error_Note(b.view, b.x + 20, row, &f->t_ms, b.slot, "Senkung der Mutter");
     } else if (bolt && !f->hv_set && !(b.flags & FASTENER_FORM_BOLT_NO_SINK)) {
         _New_Slot(b, _Grade_Shown(f) <= GRADE_10_9);
         Add_Check_Box_to_View(b.view, b.x + 20, b.y, "Senkschraube", FONT_NORMAL, b.text, &f->countersunk, b.slot);

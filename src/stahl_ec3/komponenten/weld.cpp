@@ -200,8 +200,8 @@ int Weld_Check(const WeldComponentRecord* stored, PrintStream* s, int detail, in
                             "l╬\\w╬r = %s mm: keine Nahtlänge, Kräfte je cm, Mindestnahtlänge nicht nachgewiesen",
                             Stored_Value_Text(l_w, sizeof l_w, stored->weld.l_w));
         }
-    } else if (used.weld.weld_type == WELD_BUTT && !Weld_Length_Given(used.weld.l_w)) {
-        /* a butt weld is designed per length the same way */
+    } else if (!Weld_Length_Given(used.weld.l_w)) {
+        /* a butt, slot or plug weld is designed per length the same way */
         char l_w[32];
         Input_Condition(s, msgbox, l_w_field, "", "l╬\\w╬r = %s mm: keine Nahtlänge, Kräfte je cm",
                         Stored_Value_Text(l_w, sizeof l_w, stored->weld.l_w));

@@ -149,19 +149,28 @@ TEST(Weld, WithoutLengthTheResistanceStaysPerMetre)
     Clear_Input_Errors();
 }
 
-/* A butt weld is designed per length the same way without a length: said
-   once under the length just below the bound, nothing just above it. */
-TEST(Weld, AButtWeldWithoutLengthSaysSo)
+/* A butt, slot or plug weld is designed per length the same way without a
+   length: said once under the length just below the bound, nothing just
+   above it. The slot is 60 x 120 mm (at least 4 t = 52 mm wide), the plug
+   weld as thick as the 13 mm plate. */
+TEST(Weld, AButtSlotOrPlugWeldWithoutLengthSaysSo)
 {
     const long l_field = (long)(offsetof(WeldComponentRecord, weld) + offsetof(WeldRecord, l_w));
+    struct Kind { int type; double a, slot_d, slot_l; };
+    const Kind KINDS[] = {{WELD_BUTT, 4.0, 0.0, 0.0}, {WELD_SLOT, 4.0, 60.0, 120.0}, {WELD_PLUG, 13.0, 60.0, 0.0}};
+    for (const Kind& k : KINDS)
     for (int edition : {EDITION_2010, EDITION_2025}) {
         for (double l_w : {0.0999, 0.1001}) {
             SCOPED_TRACE(l_w);
+            SCOPED_TRACE(k.type);
             EditionScope ed(edition);
             EC3_NOTICE_PENDING = 0;
             Clear_Input_Errors();
             WeldComponentRecord r = Sample(0);
-            r.weld.weld_type = WELD_BUTT;
+            r.weld.weld_type = k.type;
+            r.weld.a = k.a;
+            r.weld.slot_d = k.slot_d;
+            r.weld.slot_l = k.slot_l;
             r.weld.l_w = l_w;
             const std::string text = Checked_And_Computed(&r);
             const std::string line = std::string("l\xCE\\w\xCEr = 0.0999 mm: keine Nahtl\x84nge, Kr\x84" "fte je cm ") +
