@@ -446,9 +446,10 @@ TEST(FastenerPageOptions, EachWithheldOptionIsRefusedUnderItsField)
         if (c.option >= 0) {
             EXPECT_EQ(Input_Error_Count(), 1);
             EXPECT_NE(Input_Error_Text(FASTENER + c.field), nullptr);
-            if (c.option == PAGE_OPTION_NUT_SINK && Input_Error_Text(FASTENER + c.field))
+            if (c.option == PAGE_OPTION_NUT_SINK && Input_Error_Text(FASTENER + c.field)) {
                 EXPECT_STREQ(Input_Error_Text(FASTENER + c.field),
                              "Senkung der Mutter tm,s = 0.001001 mm ist hier nicht vorgesehen (zul\x84ssig: 0)");
+            }
         } else {
             EXPECT_EQ(Input_Error_Count(), 0);
         }
