@@ -71,7 +71,7 @@ double Calc_Bolt_Tension_Resistance(const FastenerRecord* f, int k2_is_1, double
 
     /* a controlled preload limits the tension of a slip-resistant bolt */
     if (f->kind == FASTENER_BOLT && f->preloaded && f->slip_resistant && gamma_M7 > 0.01) {
-        const int given = f->preload_given > 0.01;
+        const int given = Fastener_Value_Given(f->preload_given);
         const double F_p = given ? f->preload_given / gamma_M7 : Calc_Preload_Force(f->f_ub, f->A_s, gamma_M7, nullptr, 0);
         if (F_p > 0.001 && F_p < F - 0.001) {
             Print_List_Text(stream, "F╬\\t,Rd╬r = ");
@@ -139,7 +139,7 @@ double Calc_Bolt_Elongation_Length(const FastenerRecord* f, double t_ges, PrintS
         t_p = BOLT_HEAD_TABLES[(f->hv_set && f->size_index >= SIZE_M12) ? 1 : 0][f->size_index].washer_t;
     const int both_sides = f->washers == 2;
     const int head_open = f->t_ks < 0.001;
-    const int nut_open = f->t_ms < 0.001;
+    const int nut_open = !Fastener_Value_Given(f->t_ms);
     double L_b;
     if (f->kind == FASTENER_ANCHOR) {
         L_b = 8.0 * f->d + t_ges + t_p + f->head_k / 2.0;

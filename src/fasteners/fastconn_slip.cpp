@@ -72,7 +72,7 @@ static int _Slip(FastenerConnection* c, PrintStream* stream, int detail, int sls
     } else {
         F_p = Calc_Preload_Force(f->f_ub, f->A_s, 0.0, nullptr, detail);
         /* the user's preload counts only when it does not exceed F_p,C */
-        if (f->preload_given > 0.001 && f->preload_given < F_p + 0.1) {
+        if (Fastener_Value_Given(f->preload_given) && f->preload_given < F_p + 0.1) {
             F_p = f->preload_given;
             if (stream)
                 Print_List_Text(stream, "F╬\\p,C╬r = %.1lf kN", F_p * 0.001);

@@ -121,8 +121,18 @@ enum {
     FASTENER_NOTE_ERROR = 1,
     FASTENER_NOTE_WARNING = 2,
     FASTENER_NOTE_MATERIAL = 3,     /* Check_Steel_Material of the notes' material */
-    FASTENER_NOTE_SPACE = 4
+    FASTENER_NOTE_SPACE = 4,
+    FASTENER_NOTE_CONDITION = 5     /* a value read as not given: a condition line with its note */
 };
+
+/* The countersink of the nut t_m,s (mm) and the user's preload F_p,C (N)
+   at or below this are not given: the nut is not sunk, the preload is the
+   one of the bolt's strength and stress area. */
+const double FASTENER_VALUE_NOT_GIVEN = 0.001;
+inline int Fastener_Value_Given(double value)
+{
+    return value > FASTENER_VALUE_NOT_GIVEN;
+}
 enum { FASTENER_NOTES_MAX = 24, FASTENER_NOTE_TEXT = 256 };
 struct FastenerNote {
     int kind;                           /* FASTENER_NOTE_* */

@@ -6,6 +6,7 @@
    list and the message boxes then say, and Print_Fastener_Notes says it. */
 #include "fasteners/fastener.h"
 #include "platform/print_symbols.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 
 #include <cassert>
 #include <cmath>
@@ -113,7 +114,7 @@ static void _Take_Countersink_Depths(FastenerRecord* f)
         return;
     if (f->t_ks > 0.001)
         f->head_k = f->t_ks;
-    if (f->t_ms > 0.001)
+    if (Fastener_Value_Given(f->t_ms))
         f->nut_m = f->t_ms;
 }
 
@@ -365,6 +366,31 @@ static void _Derive_Catalogue_Values(FastenerRecord* f)
         f->d_m_countersunk = (f->s + f->e) / 2.0;
 }
 
+/* 3a. a special size: its diameter and stress area are the user's, and
+   every resistance divides by or scales with them; one of 0 or below
+   cannot be computed and is named with its value as the file holds it */
+static int _Derive_Special_Size(const FastenerRecord* f, FastenerNotes* n)
+{
+    if (_Catalogue_Size(f) || !f->nonstandard_size)
+        return 0;
+    struct Given { double value; long field; const char* symbol; const char* unit; };
+    const Given GIVEN[] = {
+        { f->d, FIELD_OF(d), "d", "mm" },
+        { f->A_s, FIELD_OF(A_s), "A╬\\s╬r", "mm²" },
+    };
+    int result = 0;
+    for (const Given& g : GIVEN) {
+        if (g.value > 0.0)
+            continue;
+        char value[32], line[128];
+        snprintf(line, sizeof line, "Sondergröße: %s = %s %s, > 0 erforderlich", g.symbol,
+                 Stored_Value_Text(value, sizeof value, g.value), g.unit);
+        _Note_Violation(n, g.field, line);
+        result = 1;
+    }
+    return result;
+}
+
 /* 4. strengths from the grade, the material or the user */
 static int _Derive_Strengths(FastenerRecord* f, FastenerNotes* n)
 {
@@ -517,6 +543,27 @@ static int _Derive_Anchor_Plate(FastenerRecord* f, FastenerNotes* n)
     return result;
 }
 
+/* 8a. a nut countersink or a preload the user typed at or below the bound
+   of not given: the computation goes without it, and says so under its
+   field (a 0 is the field left empty and says nothing) */
+static void _Note_Not_Given(const FastenerRecord* f, FastenerNotes* n)
+{
+    struct Read { int read; double value; long field; const char* symbol; const char* unit; const char* taken; };
+    const Read READ[] = {
+        { f->countersunk, f->t_ms, FIELD_OF(t_ms), "t╬\\m,s╬r", "mm", "gerechnet ohne Senkung der Mutter" },
+        { f->preloaded && f->slip_resistant, f->preload_given, FIELD_OF(preload_given), "F╬\\p,C╬r", "N",
+          "gerechnet mit der Vorspannkraft aus f╬\\ub╬r und A╬\\s╬r" },
+    };
+    for (const Read& r : READ) {
+        if (!r.read || r.value == 0.0 || Fastener_Value_Given(r.value))
+            continue;
+        char value[32], line[FASTENER_NOTE_TEXT];
+        snprintf(line, sizeof line, "%s = %s %s: nicht angesetzt, %s", r.symbol,
+                 Stored_Value_Text(value, sizeof value, r.value), r.unit, r.taken);
+        _Note(n, FASTENER_NOTE_CONDITION, line, "", r.field);
+    }
+}
+
 /* 9. nearest catalogue grade and size; ties go to the first in order */
 static void _Derive_Nearest(FastenerRecord* f)
 {
@@ -591,7 +638,7 @@ int Fastener_Edition_Notes(const FastenerRecord* f, char notes[][FASTENER_NOTE_S
         if (in.countersunk && !f->countersunk && stainless_bolt)
             _Add_Note(notes, &n, max,
                       "Senkschraube aus Edelstahl ist in dieser Ausgabe nicht vorgesehen, gerechnet ohne Senkung");
-    } else if (in.t_ms > 0.001 && f->t_ms < 0.001 && f->countersunk) {
+    } else if (Fastener_Value_Given(in.t_ms) && !Fastener_Value_Given(f->t_ms) && f->countersunk) {
         char text[FASTENER_NOTE_SIZE];
         snprintf(text, sizeof text,
                  "Senkung der Mutter t = %.1lf mm ist in dieser Ausgabe nicht vorgesehen, gerechnet ohne", in.t_ms);
@@ -645,6 +692,10 @@ int Print_Fastener_Notes(PrintStream* stream, int message_flag, const FastenerNo
         }
         if (note.kind == FASTENER_NOTE_ERROR) {
             _Violation(stream, message_flag, _Field_At(field, note.field), note.line);
+            continue;
+        }
+        if (note.kind == FASTENER_NOTE_CONDITION) {
+            Input_Condition(stream, message_flag, _Field_At(field, note.field), "", "%s", note.line);
             continue;
         }
         if (message_flag && note.box[0])
@@ -719,10 +770,11 @@ static constexpr PageOptionRule PAGE_OPTIONS[PAGE_OPTION_COUNT] = {
     {PAGE_OPTION_NUT_SINK, "Senkung der Mutter", FIELD_OF(t_ms),
      [](const FastenerRecord* f, int flags) {
          return (flags & FASTENER_PAGE_BOLT_NO_NUT_SINK) && ACTIVE_EDITION == EDITION_2010 && f->countersunk &&
-                f->t_ms > 0.001;
+                Fastener_Value_Given(f->t_ms);
      },
      [](const FastenerRecord* f, char* text, size_t size) {
-         snprintf(text, size, "Senkung der Mutter t╬\\m,s╬r = %.1lf mm", f->t_ms);
+         char t_ms[32];
+         snprintf(text, size, "Senkung der Mutter t╬\\m,s╬r = %s mm", Stored_Value_Text(t_ms, sizeof t_ms, f->t_ms));
      },
      "zulässig: 0"},
     {PAGE_OPTION_SLIP, "gleitfeste Verbindung", FIELD_OF(slip_resistant),
@@ -845,6 +897,8 @@ static int _Derive(FastenerRecord* f, FastenerNotes* n)
         result = 1;
     }
     _Derive_Catalogue_Values(f);
+    if (_Derive_Special_Size(f, n))
+        result = 1;
     if (_Derive_Strengths(f, n))
         result = 1;
     if (f->kind == FASTENER_ANCHOR && _Derive_Anchor_Strength(f, n))
@@ -854,6 +908,7 @@ static int _Derive(FastenerRecord* f, FastenerNotes* n)
     _Derive_Preload(f, n);
     if (f->kind == FASTENER_ANCHOR && _Derive_Anchor_Plate(f, n))
         result = 1;
+    _Note_Not_Given(f, n);
     _Derive_Nearest(f);
     if (f->kind == FASTENER_ANCHOR) {
         const double minimum = f->size_index == 0 ? 30.0 : 40.0;

@@ -105,7 +105,7 @@ static void _Print_Key_Width(const FastenerRecord* f, _PrintState& p)
     if (Fastener_Hv_Strength(f))
         _Text(p, " (HV-Schraube)");
     const int stainless = Is_Stainless_Bolt_Grade(f->grade_index);
-    if (f->slip_resistant && f->preload_given > 0.1) {
+    if (f->slip_resistant && Fastener_Value_Given(f->preload_given)) {
         const double F_pC = Calc_Preload_Force(f->f_ub, f->A_s, 0.0, nullptr, 0);
         _Text(p, ", gleitfeste Verbindung (kontrolliert vorgespannt)");
         Print_List_Text(stream, "\n%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN  %s  zul ", LINE_LEAD,

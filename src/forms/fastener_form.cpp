@@ -552,7 +552,12 @@ static void _Countersink_And_Thread(FastenerBlock& b)
            takes before the preload: red until the user clears it or goes
            back to the normal wrench size */
         _New_Slot(b, 1);
+        const int row = b.y;
         _Kept_Switch(b, Fastener_Option_Caption(PAGE_OPTION_COUNTERSUNK), &f->countersunk);
+        /* the nut countersink it hides: a note of the check on it (a depth
+           taken as none, one the page does not offer) stands under the switch */
+        if (ACTIVE_EDITION == EDITION_2010)
+            Add_Hidden_Error_Note(b.view, b.x + 20, row, &f->t_ms, b.slot, "Senkung der Mutter");
     } else if (bolt && !f->hv_set && !(b.flags & FASTENER_FORM_BOLT_NO_SINK)) {
         _New_Slot(b, _Grade_Shown(f) <= GRADE_10_9);
         Add_Check_Box_to_View(b.view, b.x + 20, b.y, "Senkschraube", FONT_NORMAL, b.text, &f->countersunk, b.slot);
@@ -566,11 +571,14 @@ static void _Countersink_And_Thread(FastenerBlock& b)
                 _Value(b, {0, c0 + 265, c0 + 271, c0 + 300, c0 + 355}, nullptr, "t", "m,s", &f->t_ms, "%5.1f",
                        Clamp_Non_Negative, "mm");
                 _Caption(b, c0 + 265, FORM_NOTE_STEP, "Senkung der Mutter", FONT_SUBSCRIPT, UI_BROWN);
-            } else if (y2010 && f->t_ms > 0.001) {
-                /* a nut countersink the page does not offer here stays red */
+            } else if (y2010 && f->t_ms != 0.0) {
+                /* a nut countersink the page does not offer here stays red;
+                   one at or below the bound of not given is shown with the
+                   check's note that it is not taken */
                 _Value(b, {0, c0 + 265, c0 + 271, c0 + 300, c0 + 355}, nullptr, "t", "m,s", &f->t_ms, "%5.1f",
                        Clamp_Non_Negative, "mm");
-                _Caption(b, c0 + 265, FORM_NOTE_STEP, "hier nicht vorgesehen", FONT_SUBSCRIPT, _Kept_Colour(b));
+                if (Fastener_Value_Given(f->t_ms))
+                    _Caption(b, c0 + 265, FORM_NOTE_STEP, "hier nicht vorgesehen", FONT_SUBSCRIPT, _Kept_Colour(b));
             }
             b.y += FORM_NOTE_STEP;
         }

@@ -285,6 +285,8 @@ TEST_F(FastenerDeriveTest, TheDerivationNotesWhatTheListSays)
 {
     const std::string error = std::string(" ") + Error_Mark_Markup() + "\n";
     const std::string warning = std::string(" ") + Warning_Mark_Markup() + "\n";
+    const std::string condition = std::string(" ") + EC3_Condition_Markup() + "\n";
+    const std::string unsunk = "Senkschraube: Vorspannung der Schraube nicht m\x94glich\n";
     char grade_line[128];
     snprintf(grade_line, sizeof grade_line, "Stahlg\x81te = -1 ist hier nicht vorgesehen (zul\x84ssig: 0 bis %d) ",
              STEEL_GRADE_COUNT - 1);
@@ -306,6 +308,30 @@ TEST_F(FastenerDeriveTest, TheDerivationNotesWhatTheListSays)
         { "pin of a steel without a row", [](FastenerRecord* f) {
               f->kind = FASTENER_PIN; f->material_index = 2; f->material.grade_index = -1; f->d_pin = 30;
           }, 1, grade_line + std::string(Error_Mark_Markup()) + "\n", {} },
+        /* a special size divides by its own d and A_s: 0 is refused with its
+           value, just above it derives */
+        { "special size, A_s 0", [](FastenerRecord* f) { f->nonstandard_size = 1; f->d = 20; f->A_s = 0; }, 1,
+          "Sondergr\x94\xE1" "e: A\xCE\\s\xCEr = 0.0 mm\xFD, > 0 erforderlich" + error,
+          { "Sondergr\x94\xE1" "e: As = 0.0 mm\xFD, > 0 erforderlich" } },
+        { "special size, A_s 0.000001", [](FastenerRecord* f) { f->nonstandard_size = 1; f->d = 20; f->A_s = 0.000001; },
+          0, "", {} },
+        { "special size, d 0", [](FastenerRecord* f) { f->nonstandard_size = 1; f->d = 0; f->A_s = 245; }, 1,
+          "Sondergr\x94\xE1" "e: d = 0.0 mm, > 0 erforderlich" + error,
+          { "Sondergr\x94\xE1" "e: d = 0.0 mm, > 0 erforderlich" } },
+        /* a nut countersink and a preload at or below 0.001 are not given:
+           said with the digits stored; just above they are taken */
+        { "nut countersink 0.000999", [](FastenerRecord* f) { f->countersunk = 1; f->t_ms = 0.000999; }, 0,
+          unsunk + "t\xCE\\m,s\xCEr = 0.000999 mm: nicht angesetzt, gerechnet ohne Senkung der Mutter" + condition,
+          { "Senkschraube: Vorspannung der Schraube nicht m\x94glich",
+            "tm,s = 0.000999 mm: nicht angesetzt, gerechnet ohne Senkung der Mutter" } },
+        { "nut countersink 0.001001", [](FastenerRecord* f) { f->countersunk = 1; f->t_ms = 0.001001; }, 0, unsunk,
+          { "Senkschraube: Vorspannung der Schraube nicht m\x94glich" } },
+        { "preload 0.000999 N", [](FastenerRecord* f) { f->slip_resistant = 1; f->preload_given = 0.000999; }, 0,
+          "F\xCE\\p,C\xCEr = 0.000999 N: nicht angesetzt, gerechnet mit der Vorspannkraft aus f\xCE\\ub\xCEr und "
+          "A\xCE\\s\xCEr" + condition,
+          { "Fp,C = 0.000999 N: nicht angesetzt, gerechnet mit der Vorspannkraft aus fub und As" } },
+        { "preload 0.001001 N", [](FastenerRecord* f) { f->slip_resistant = 1; f->preload_given = 0.001001; }, 0, "",
+          {} },
     };
     for (const NotesCase& c : CASES) {
         FastenerRecord stored = Bolt();
@@ -329,6 +355,8 @@ TEST_F(FastenerDeriveTest, TheDerivationNotesWhatTheListSays)
                 noted += notes.note[i].line + error;
             else if (notes.note[i].kind == FASTENER_NOTE_WARNING)
                 noted += notes.note[i].line + warning;
+            else if (notes.note[i].kind == FASTENER_NOTE_CONDITION)
+                noted += notes.note[i].line + condition;
             else if (notes.note[i].kind == FASTENER_NOTE_LINE)
                 noted += notes.note[i].line + std::string("\n");
         if (c.list.find("Stahlg") == std::string::npos) {
@@ -374,6 +402,13 @@ TEST(FastenerPageOptions, EachWithheldOptionIsRefusedUnderItsField)
     const Case CASES[] = {
         {"tapped hole on a bolt-only page", K20, [](FastenerRecord* f) { f->threaded_hole = 1; },
          PAGE_OPTION_THREADED_HOLE, (long)offsetof(FastenerRecord, threaded_hole)},
+        /* the nut countersink of 2010 on a page without it: a depth at or
+           below 0.001 mm is none */
+        {"nut countersink 0.001001 on K20", K20,
+         [](FastenerRecord* f) { f->hv_set = 0; f->countersunk = 1; f->t_ms = 0.001001; }, PAGE_OPTION_NUT_SINK,
+         (long)offsetof(FastenerRecord, t_ms)},
+        {"nut countersink 0.000999 on K20", K20,
+         [](FastenerRecord* f) { f->hv_set = 0; f->countersunk = 1; f->t_ms = 0.000999; }, -1, NO_FIELD},
         {"tapped hole on the full block", 0, [](FastenerRecord* f) { f->threaded_hole = 1; }, -1, NO_FIELD},
         {"countersunk bolt where none is offered", K25, [](FastenerRecord* f) { f->countersunk = 1; },
          PAGE_OPTION_COUNTERSUNK, (long)offsetof(FastenerRecord, countersunk)},
@@ -411,6 +446,10 @@ TEST(FastenerPageOptions, EachWithheldOptionIsRefusedUnderItsField)
         if (c.option >= 0) {
             EXPECT_EQ(Input_Error_Count(), 1);
             EXPECT_NE(Input_Error_Text(FASTENER + c.field), nullptr);
+            if (c.option == PAGE_OPTION_NUT_SINK && Input_Error_Text(FASTENER + c.field)) {
+                EXPECT_STREQ(Input_Error_Text(FASTENER + c.field),
+                             "Senkung der Mutter tm,s = 0.001001 mm ist hier nicht vorgesehen (zul\x84ssig: 0)");
+            }
         } else {
             EXPECT_EQ(Input_Error_Count(), 0);
         }

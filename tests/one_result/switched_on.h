@@ -76,6 +76,20 @@ const KindFixture KIND_FIXTURES[] = {
     /* K15's triangular ribs: 10 x 60 x 60 mm, within the plate's 80 mm
        overhang (the sample stores none) */
     {15, "Dreieckrippe", 1, {{41, 1, "10.000000"}, {41, 2, "60.000000"}, {41, 3, "60.000000"}}},
+    /* K17-K23 */
+    /* K17's and K18's beam from the profile table: a rolled HE280A (the
+       samples store no profile) */
+    {17, "aus Profil", 1, {{12, 1, "1"}, {12, 2, "5"}, {12, 9, "1"}, {13, 1, "HE280A~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~"}}},
+    {18, "aus Profil", 1, {{12, 1, "1"}, {12, 2, "5"}, {12, 9, "1"}, {13, 1, "HE280A~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~"}}},
+    /* K21's oversized and slotted holes carry by slip resistance: the bolts
+       in bearing with them are to be checked apart */
+    {21, "Lochart", 1, {{6, 3, "1"}}},
+    {21, "Lochart", 3, {{6, 3, "1"}}},
+    {21, "Lochart", 5, {{6, 3, "1"}}},
+    /* K23's slot weld: a 60 x 120 mm slot (at least 4 t = 52 mm wide);
+       its plug weld as thick as the 13 mm plate, in a hole of 60 mm */
+    {23, "Nahtart", 1, {{6, 2, "4.000000"}, {6, 3, "60.000000"}, {6, 4, "120.000000"}}},
+    {23, "Nahtart", 3, {{6, 2, "13.000000"}, {6, 3, "60.000000"}}},
     /* K24's haunched beam: the sample checks the section at the column
        only, so that without it nothing is computed (F_c,v,Rd = 0); the
        haunch's end at the beam computes. Class 4 at the column is refused

@@ -200,13 +200,16 @@ int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int deta
     if (!stored)
         return 0;
     int error = 0;
-    /* the legs of a chosen angle came in by Prepare; the check only reads */
+    /* the legs of a chosen angle came in by Prepare; the check only reads.
+       Their notes stand where the page shows them: under the leg's field,
+       or for a chosen angle, whose page hides the legs, under its name */
+    const long angle = stored->profile_flag ? FIELD(profile) + (long)offsetof(ProfileRecord, name) : NO_FIELD;
     error |= Check_Positive_Input(s, msgbox, "Dicke des Winkelschenkels", "t╬\\1a╬r", stored->t_1a, "mm",
-                                  FIELD(t_1a));
+                                  angle != NO_FIELD ? angle : FIELD(t_1a));
     error |= Check_Positive_Input(s, msgbox, "Länge des Winkelschenkels", "l╬\\1a╬r", stored->l_1a, "mm",
-                                  FIELD(l_1a));
+                                  angle != NO_FIELD ? angle : FIELD(l_1a));
     error |= Check_Positive_Input(s, msgbox, "Dicke des Winkelschenkels", "t╬\\2a╬r", stored->t_2a, "mm",
-                                  FIELD(t_2a));
+                                  angle != NO_FIELD ? angle : FIELD(t_2a));
     error |= Check_Positive_Input(s, msgbox, "Breite des Flanschwinkels", "b╬\\a╬r", stored->b_a, "mm",
                                   FIELD(b_a));
     error |= Check_Positive_Input(s, msgbox, "Abstand", "e╬\\1╬r", stored->e1, "mm", FIELD(e1));
@@ -237,9 +240,11 @@ int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int deta
         error = 1;
     if (Check_Fastener_Options_Offered(&stored->bolts, FLANGE_CLEAT_FASTENER_PAGE, s, msgbox, FIELD(bolts)))
         error = 1;
-    if (!bolts.preloaded && stored->t_fc < 0.01)
+    if (!bolts.preloaded && stored->t_fc < POSITIVE_INPUT_LEAST) {
+        char t_fc[32];
         error |= Input_Error(s, msgbox, FIELD(t_fc), "Dicke des Stützenflanschs (T-Stummel) ",
-                             "t╬\\fc╬r = %.1lf mm nicht angegeben", stored->t_fc);
+                             "t╬\\fc╬r = %s mm nicht angegeben", Stored_Value_Text(t_fc, sizeof t_fc, stored->t_fc));
+    }
     if (stored->g_a > stored->t_1a + 0.001)
         error |= Input_Error(s, msgbox, FIELD(g_a), "Spaltabstand > Schenkeldicke des Winkels: ",
                              "g╬\\a╬r = %.1lf mm > t╬\\1a╬r = %.1lf mm", stored->g_a, stored->t_1a);

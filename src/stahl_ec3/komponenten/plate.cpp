@@ -33,14 +33,23 @@ static const char* _Compression_Hole_Name(int kind)
     return kind == 1 ? "übergroßes Loch" : "Langloch";
 }
 
+/* The 2010 page has no tick for the holes: a net width at or below this
+   (mm) is its "= 0: kein Nettonachweis". */
+static const double PLATE_NET_WIDTH_NOT_GIVEN = 0.001;
+
+/* 1 when the 2010 edition reads b_net as given and deducts the holes. */
+static int _Net_Width_Given(double b_net)
+{
+    return b_net > PLATE_NET_WIDTH_NOT_GIVEN;
+}
+
 int Plate_Holes_In_Use(const PlateComponentRecord* rec)
 {
     if (!rec)
         return 0;
-    /* the 2010 page has no tick: a net width above 0 asks for the net section
-       ("= 0: kein Nettonachweis"); the tick stays in the record for 2025 */
+    /* the tick stays in the record for 2025 */
     if (ACTIVE_EDITION == EDITION_2010)
-        return rec->b_net > 0.001;
+        return _Net_Width_Given(rec->b_net);
     return rec->holes;
 }
 
@@ -188,9 +197,11 @@ int Plate_Check(const PlateComponentRecord* stored, PrintStream* s, int detail, 
     PlateComponentRecord used;
     Plate_In_Use(stored, &used, nullptr);
     Print_Declared_Switches_In_Use(s, &PLATE_COMPONENT_BLOCK, PLATE_COMPONENT_SWITCHES, stored);
+    int net_width_checked = 0;
     if (ACTIVE_EDITION == EDITION_2025) {
         /* the hole type is offered only where holes are deducted */
         if (stored->compression && stored->compression_hole_kind > 0 && used.holes) {
+            net_width_checked = 1;
             const char* name = _Compression_Hole_Name(stored->compression_hole_kind);
             char what[80];
             snprintf(what, sizeof what, "Druck - %s: Netto-Blechbreite", name);
@@ -205,11 +216,28 @@ int Plate_Check(const PlateComponentRecord* stored, PrintStream* s, int detail, 
             }
         }
     }
+    if (stored->tension || stored->shear) {
+        /* a net width the holes are deducted with is a width: a tiny one
+           would leave the net section of tension out and let that of shear
+           govern by orders of magnitude */
+        if (used.holes && !net_width_checked)
+            error |= Check_Positive_Input(s, msgbox, "Netto-Blechbreite (unter Lochabzug)", "b╬\\net╬r", stored->b_net,
+                                          "mm", FIELD(b_net));
+        /* 2010: no net width, no net section; the list and the page say so */
+        if (ACTIVE_EDITION == EDITION_2010 && !used.holes) {
+            char b_net[32];
+            Input_Condition(s, msgbox, FIELD(b_net), "", "b╬\\net╬r = %s mm: kein Nettonachweis (ohne Lochabzug)",
+                            Stored_Value_Text(b_net, sizeof b_net, stored->b_net));
+        }
+    }
     error |= Check_Positive_Input(s, msgbox, "Blechdicke", "t", stored->t, "mm", FIELD(t));
     error |= Check_Positive_Input(s, msgbox, "Blechbreite", "b", stored->b, "mm", FIELD(b));
     if (stored->compression)
         error |= Check_Declared_Choice(s, msgbox, &PLATE_COMPONENT_BLOCK, PLATE_COMPONENT_SECTION_CLASS, "",
                                        "Querschnittsklasse", stored->section_class, FIELD(section_class));
+    /* class 4 computes with the effective width alone */
+    if (stored->compression && stored->section_class == 4)
+        error |= Check_Positive_Input(s, msgbox, "wirksame Breite", "b╬\\eff╬r", stored->b_eff, "mm", FIELD(b_eff));
     if ((stored->tension || stored->shear) && used.b_net > stored->b + 0.01)
         error |= Input_Error(s, msgbox, FIELD(b_net), "Netto-Blechbreite (unter Lochabzug) ",
                              "b╬\\net╬r = %.1lf mm > Brutto-Blechbreite b = %.1lf mm", used.b_net, stored->b);

@@ -171,13 +171,22 @@ static int _Derivation_Lines(const PlateBearingRecord* stored, PlateBearingRecor
     int error = 0;
     if (Print_Fastener_Notes(s, msgbox, &notes->fastener, FIELD(fastener)))
         error = 1;
-    long plate_field = FIELD(plate);
     if (Plate_Bearing_Angle_In_Use(stored)) {
-        plate_field = NO_FIELD;
         Profile_Compute(&used->angle, s, 0, "Winkelprofil");
-    }
-    if (Check_Steel_Plate(&used->plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Anschlussblech: ", plate_field))
+        /* the leg stands for the plate: its thickness noted under the
+           angle's name, from which it follows, the material under the
+           angle's */
+        const long leg_t = FIELD(angle) + (long)offsetof(ProfileRecord, name) - (long)offsetof(SteelPlate, t);
+        const long leg_material =
+            FIELD(angle) + (long)offsetof(ProfileRecord, material) - (long)offsetof(SteelPlate, material);
+        if (Check_Steel_Plate(&used->plate, s, msgbox, PLATE_THICKNESS, "Anschlussblech: ", leg_t))
+            error = 1;
+        if (Check_Steel_Plate(&used->plate, s, msgbox, PLATE_MATERIAL, "Anschlussblech: ", leg_material))
+            error = 1;
+    } else if (Check_Steel_Plate(&used->plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Anschlussblech: ",
+                                 FIELD(plate))) {
         error = 1;
+    }
     if (s && notes->p1_one_row) {
         char p1[32];
         Print_List_Text(s, "%sp╬\\1╬r = %s mm, %s\n", LINE_LEAD, Stored_Value_Text(p1, sizeof p1, stored->p1),

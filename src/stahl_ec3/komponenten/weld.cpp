@@ -200,6 +200,11 @@ int Weld_Check(const WeldComponentRecord* stored, PrintStream* s, int detail, in
                             "l╬\\w╬r = %s mm: keine Nahtlänge, Kräfte je cm, Mindestnahtlänge nicht nachgewiesen",
                             Stored_Value_Text(l_w, sizeof l_w, stored->weld.l_w));
         }
+    } else if (!Weld_Length_Given(used.weld.l_w)) {
+        /* a butt, slot or plug weld is designed per length the same way */
+        char l_w[32];
+        Input_Condition(s, msgbox, l_w_field, "", "l╬\\w╬r = %s mm: keine Nahtlänge, Kräfte je cm",
+                        Stored_Value_Text(l_w, sizeof l_w, stored->weld.l_w));
     }
     /* a fillet, slot or partial butt weld carries on its throat: by the
        simplified method f_vw,d times a, by the directional one the stresses
@@ -212,8 +217,26 @@ int Weld_Check(const WeldComponentRecord* stored, PrintStream* s, int detail, in
                                       FIELD(weld) + (long)offsetof(WeldRecord, a));
     if (Check_Steel_Plate(&used.plate1, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 1: ", FIELD(plate1)))
         error = 1;
-    if (Check_Steel_Plate(&used.plate2, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 2: ", FIELD(plate2)))
+    if (Weld_Angle_In_Use(stored)) {
+        /* the angle's connected leg stands for plate 2, which the
+           computation then does not read: the leg's thickness and the
+           angle's material are checked, their notes where the page shows
+           them (the thickness under the angle's name, from which it
+           follows, the material under the angle's) */
+        SteelPlate leg = used.plate2;
+        leg.t = _Leg_Thickness(stored);
+        Copy_Steel_Material(&used.angle.material, &leg.material);
+        const long leg_t = t2_field - (long)offsetof(SteelPlate, t);
+        const long leg_material =
+            FIELD(angle) + (long)offsetof(ProfileRecord, material) - (long)offsetof(SteelPlate, material);
+        if (Check_Steel_Plate(&leg, s, msgbox, PLATE_THICKNESS, "Winkelschenkel: ", leg_t))
+            error = 1;
+        if (Check_Steel_Plate(&leg, s, msgbox, PLATE_MATERIAL, "Winkel: ", leg_material))
+            error = 1;
+    } else if (Check_Steel_Plate(&used.plate2, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 2: ",
+                                 FIELD(plate2))) {
         error = 1;
+    }
     /* γM2 divides every weld strength: a factor of 0 is an input error */
     error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2,
                                   FIELD(gamma_M2));

@@ -99,6 +99,17 @@ SteelPlate Web_Plate(double b, double t, double f_y)
 const long WEB_PLATE = 200;
 
 const NotedRule CONDITIONS[] = {
+    /* 2010: a net width at 0.001 mm or below is the page's "= 0": no net
+       section, said (just above it the width is refused, see REFUSALS) */
+    {"plate, 2010 net width 0.000999 mm", EDITION_2010,
+     [](PrintStream* s) {
+         PlateComponentRecord r;
+         Plate_Defaults(&r);
+         r.b_net = 0.000999;
+         return Plate_Check(&r, s, 0, 0);
+     },
+     AT(PlateComponentRecord, b_net), "b╬\\net╬r = 0.000999 mm: kein Nettonachweis (ohne Lochabzug)",
+     "bnet = 0.000999 mm: kein Nettonachweis (ohne Lochabzug)"},
     {"end plate, rib weld below 3 mm", EDITION_2025,
      [](PrintStream* s) {
          EndPlateRecord r = Ribbed_End_Plate();
@@ -295,6 +306,41 @@ SteelMaterial User_Material(int kind, double f_y, double f_u)
 }
 
 const NotedRule REFUSALS[] = {
+    /* a net width the holes are deducted with is at least 0.01 mm: below it
+       the net section of tension was left out and shear's took the sliver */
+    {"plate, 2010 net width 0.001001 mm", EDITION_2010,
+     [](PrintStream* s) {
+         PlateComponentRecord r;
+         Plate_Defaults(&r);
+         r.b_net = 0.001001;
+         return Plate_Check(&r, s, 0, 0);
+     },
+     AT(PlateComponentRecord, b_net),
+     "Netto-Blechbreite (unter Lochabzug) b╬\\net╬r = 0.001001 mm, mindestens 0.01 mm erforderlich",
+     "bnet = 0.001001 mm, mindestens 0.01 mm erforderlich"},
+    /* class 4 in compression: the effective width is the section */
+    {"plate, class 4, effective width 0.00999 mm", EDITION_2010,
+     [](PrintStream* s) {
+         PlateComponentRecord r;
+         Plate_Defaults(&r);
+         r.compression = 1;
+         r.section_class = 4;
+         r.b_eff = 0.00999;
+         return Plate_Check(&r, s, 0, 0);
+     },
+     AT(PlateComponentRecord, b_eff), "wirksame Breite b╬\\eff╬r = 0.00999 mm, mindestens 0.01 mm erforderlich",
+     "beff = 0.00999 mm, mindestens 0.01 mm erforderlich"},
+    {"plate, 2025 holes ticked, net width 0.00999 mm", EDITION_2025,
+     [](PrintStream* s) {
+         PlateComponentRecord r;
+         Plate_Defaults(&r);
+         r.holes = 1;
+         r.b_net = 0.00999;
+         return Plate_Check(&r, s, 0, 0);
+     },
+     AT(PlateComponentRecord, b_net),
+     "Netto-Blechbreite (unter Lochabzug) b╬\\net╬r = 0.00999 mm, mindestens 0.01 mm erforderlich",
+     "bnet = 0.00999 mm, mindestens 0.01 mm erforderlich"},
     {"web plate, wider than h_wc", EDITION_2010,
      [](PrintStream* s) {
          const SteelPlate p = Web_Plate(210.0, 10.0, 235.0);

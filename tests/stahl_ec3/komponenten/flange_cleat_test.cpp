@@ -240,6 +240,12 @@ TEST(FlangeCleat, CheckRules)
         { "no column flange, bolts not preloaded",
           [](FlangeCleatRecord* r) { r->t_fc = 0.0; r->bolts.hv_set = 0; }, 1,
           "Dicke des St\x81tzenflanschs (T-Stummel) t\xCE\\fc\xCEr = 0.0 mm nicht angegeben " },
+        /* the jump at the least thickness: the value named as stored */
+        { "column flange 0.00999, bolts not preloaded",
+          [](FlangeCleatRecord* r) { r->t_fc = 0.00999; r->bolts.hv_set = 0; }, 1,
+          "Dicke des St\x81tzenflanschs (T-Stummel) t\xCE\\fc\xCEr = 0.00999 mm nicht angegeben " },
+        { "column flange 0.01001, bolts not preloaded",
+          [](FlangeCleatRecord* r) { r->t_fc = 0.01001; r->bolts.hv_set = 0; }, 0, nullptr },
         { "no column flange, preloaded bolts", [](FlangeCleatRecord* r) { r->t_fc = 0.0; }, 0, nullptr },
         { "no leg thickness", [](FlangeCleatRecord* r) { r->t_1a = 0.005; r->g_a = 0.0; }, 1, nullptr },
         { "no width", [](FlangeCleatRecord* r) { r->b_a = 0.0; }, 1, nullptr },

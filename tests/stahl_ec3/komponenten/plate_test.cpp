@@ -213,6 +213,10 @@ TEST_F(PlateTest, HolesAndNetWidthAreKeptInBothEditions)
         { "2025 ticked, net above gross", EDITION_2025, 1, 300, 1, 0 },
         { "2010 net width typed", EDITION_2010, 0, 236, 0, N_u },
         { "2010 net width 0: no net section", EDITION_2010, 1, 0, 0, N_pl },
+        /* the jump at the 2010 "= 0" and at the least net width 0.01 mm */
+        { "2010 net width 0.000999: no net section", EDITION_2010, 0, 0.000999, 0, N_pl },
+        { "2010 net width 0.01001: its net section", EDITION_2010, 0, 0.01001, 0, 0.9 * 0.01001 * 8 * F_U / G_M2 },
+        { "2025 ticked, net width 0.01001", EDITION_2025, 1, 0.01001, 0, 0.9 * 0.01001 * 8 * F_U / G_M2 },
         { "2010 net above gross", EDITION_2010, 1, 300, 1, 0 },
         { "2010 net above gross, not ticked", EDITION_2010, 0, 300, 1, 0 },
     };
@@ -333,13 +337,21 @@ TEST_F(PlateTest, Compression)
     EXPECT_TRUE(cap.Contains(line)) << cap.Text();
     EXPECT_TRUE(cap.Contains("\xCEHTragfähigkeit eines Blechs mit Druckbeanspruchung (Q-Klasse 4)\n"));
 
-    /* class 4 without an effective width: nothing to determine */
+    /* class 4 without an effective width: refused, named; the computation
+       alone has nothing to determine */
     rec.b_eff = 0;
     CaptureStream cap2;
-    EXPECT_EQ(Run(cap2.Stream(), 1), 1);
+    EXPECT_EQ(Run(cap2.Stream(), 1), -1);
+    EXPECT_TRUE(cap2.Contains("wirksame Breite b\xCE\\eff\xCEr = 0.0 mm, > 0 erforderlich")) << cap2.Text();
+    CaptureStream cap3;
+    EXPECT_EQ(Plate_Compute(&rec, cap3.Stream(), 1), 1);
     EXPECT_EQ(rec.N_c_Rd, 0);
-    EXPECT_TRUE(cap2.Contains("Druckbeanspruchbarkeit für Querschnittsklasse 4 nicht ermittelbar\n")) << cap2.Text();
-    EXPECT_TRUE(cap2.Contains(std::string("\xCEHWiderstand = 0 ") + Warning_Mark_Markup() + "\n"));
+    EXPECT_TRUE(cap3.Contains("Druckbeanspruchbarkeit für Querschnittsklasse 4 nicht ermittelbar\n")) << cap3.Text();
+    EXPECT_TRUE(cap3.Contains(std::string("\xCEHWiderstand = 0 ") + Warning_Mark_Markup() + "\n"));
+    /* the jump at the least width: 0.01001 mm computes */
+    rec.b_eff = 0.01001;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_NEAR(rec.N_c_Rd, 0.01001 * 8 * F_Y / G_M0, 1e-9);
 
     /* class 2 with holes: normal clearance keeps b, oversize and slotted
        holes take b_net (2025 only) */

@@ -149,6 +149,40 @@ TEST(Weld, WithoutLengthTheResistanceStaysPerMetre)
     Clear_Input_Errors();
 }
 
+/* A butt, slot or plug weld is designed per length the same way without a
+   length: said once under the length just below the bound, nothing just
+   above it. The slot is 60 x 120 mm (at least 4 t = 52 mm wide), the plug
+   weld as thick as the 13 mm plate. */
+TEST(Weld, AButtSlotOrPlugWeldWithoutLengthSaysSo)
+{
+    const long l_field = (long)(offsetof(WeldComponentRecord, weld) + offsetof(WeldRecord, l_w));
+    struct Kind { int type; double a, slot_d, slot_l; };
+    const Kind KINDS[] = {{WELD_BUTT, 4.0, 0.0, 0.0}, {WELD_SLOT, 4.0, 60.0, 120.0}, {WELD_PLUG, 13.0, 60.0, 0.0}};
+    for (const Kind& k : KINDS)
+    for (int edition : {EDITION_2010, EDITION_2025}) {
+        for (double l_w : {0.0999, 0.1001}) {
+            SCOPED_TRACE(l_w);
+            SCOPED_TRACE(k.type);
+            EditionScope ed(edition);
+            EC3_NOTICE_PENDING = 0;
+            Clear_Input_Errors();
+            WeldComponentRecord r = Sample(0);
+            r.weld.weld_type = k.type;
+            r.weld.a = k.a;
+            r.weld.slot_d = k.slot_d;
+            r.weld.slot_l = k.slot_l;
+            r.weld.l_w = l_w;
+            const std::string text = Checked_And_Computed(&r);
+            const std::string line = std::string("l\xCE\\w\xCEr = 0.0999 mm: keine Nahtl\x84nge, Kr\x84" "fte je cm ") +
+                                     EC3_Condition_Markup() + "\n";
+            EXPECT_EQ(Occurrences(text, line), l_w < WELD_LENGTH_NOT_GIVEN ? 1u : 0u) << text;
+            EXPECT_EQ(Input_Note_Is_Condition(l_field), l_w < WELD_LENGTH_NOT_GIVEN ? 1 : 0);
+            EC3_NOTICE_PENDING = 0;
+        }
+    }
+    Clear_Input_Errors();
+}
+
 /* Slot and plug welds take their effective length from the hole, not from
    a fillet's length l_w = 130 mm the record still holds (the page keeps it
    when the kind changes). Slot 60 x 120 mm in the 13 mm plate 1 (d >= 4 t
@@ -305,6 +339,39 @@ TEST(Weld, AngleLegReplacesPlateTwoInTheComputation)
     Computed(&r, DETAIL_STANDARD, &result);
     EXPECT_EQ(result, 0);
     EXPECT_NEAR(r.F_w_Rd, PER_METRE * 0.130, 1.0);
+}
+
+/* With the angle of 2025 its connected leg stands for plate 2: the leg's
+   thickness is checked at the least plate thickness 0.1 mm, noted under
+   the angle's name, and plate 2, which the computation does not read, is
+   not. Leg 1 is t_w; the throat is cut to the leg. Just above the bound
+   the leg is still refused, by the fillet weld's least part of 3 mm. */
+TEST(Weld, TheAnglesLegIsCheckedInPlaceOfPlateTwo)
+{
+    EditionScope ed(EDITION_2025);
+    struct Case { double t_w, t2; int leg_line, error; };
+    const Case CASES[] = {
+        {0.0999, 20.0, 1, 1}, {0.1001, 20.0, 0, 1}, {10.0, 0.0999, 0, 0},
+    };
+    const long name = (long)(offsetof(WeldComponentRecord, angle) + offsetof(ProfileRecord, name));
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.t_w);
+        Clear_Input_Errors();
+        WeldComponentRecord r = Sample(0);
+        r.angle_flag = 1;
+        r.leg = 1;
+        r.angle.t_w = c.t_w;
+        r.plate2.t = c.t2;
+        PrintCapture cap;
+        const int error = Weld_Check(&r, cap.Stream(), DETAIL_STANDARD, 0);
+        End_Print_List_Text(cap.Stream());
+        EXPECT_EQ(error, c.error) << cap.Text();
+        EXPECT_FALSE(Contains(cap.Text(), "Blech 2")) << cap.Text();
+        const std::string line = "Winkelschenkel: Blechdicke t = 0.0999 mm, mindestens 0.1 mm erforderlich";
+        EXPECT_EQ(Contains(cap.Text(), line), c.leg_line == 1) << cap.Text();
+        EXPECT_EQ(Input_Error_Text(name) != nullptr, c.error == 1);
+    }
+    Clear_Input_Errors();
 }
 
 /* A leg stored beyond 1 and 2 is leg 2, as every value but 1 is: the
