@@ -710,12 +710,23 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRec
             }
         }
     }
-    if (used->e1s > 0.001 && used->e1s < d + 0.001)
+    /* e_1s not given (at most the distances' bound): the column continues
+       past the first row, no free end; a value typed that small is said */
+    if (!Distance_Given(used->e1s) && used->e1s > 0) {
+        char e1s[32];
+        Input_Condition(s, msgbox, FIELD(e1s), "",
+                        "e╬\\1s╬r = %s mm: kein freies Stützenende, gerechnet mit durchlaufender Stütze",
+                        Stored_Value_Text(e1s, sizeof e1s, used->e1s));
+    }
+    if (Distance_Given(used->e1s) && used->e1s < d + 0.001)
         error |= Input_Error(s, msgbox, FIELD(e1s), "Die erste Schraubenreihe befindet sich nicht an der Stütze ",
                              "(e╬\\1╬r' = %.1lf mm < d = %.1lf mm)", used->e1s, d);
-    if (used->connection_kind == CONNECTION_CLEAT && used->e_fb < 0.001)
+    if (used->connection_kind == CONNECTION_CLEAT && used->e_fb < 0.001) {
+        char e_fb[32];
         error |= Input_Error(s, msgbox, FIELD(e_fb), "Die erste Schraubenreihe befindet sich nicht am Flanschwinkel ",
-                             "(e╬\\fb╬r = %.1lf mm " G_LE " 0)", used->e_fb);
+                             "(e╬\\fb╬r = %s mm, mindestens 0.001 mm erforderlich)",
+                             Stored_Value_Text(e_fb, sizeof e_fb, used->e_fb));
+    }
     if (used->stiffeners && _Check_Stiffeners(stored, used, s, msgbox, d_p))
         error = 1;
 
@@ -1169,7 +1180,7 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* stored, PrintStream* s, int in
                 Print_List_Text(s, "%s", FOUR_BOLT_SOURCES[used.four_bolt_method]);
             Print_List_Text(s, "\n");
         }
-        if (stored->e1s > 0.001)
+        if (Distance_Given(stored->e1s))
             Print_List_Text(s, "%sAbstand der ersten Schraubenreihe vom freien Rand der Stütze e╬\\1s╬r = %.1lf mm\n",
                             LINE_LEAD, stored->e1s);
         if (stored->n_rows > 1) {

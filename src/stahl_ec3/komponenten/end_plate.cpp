@@ -468,7 +468,7 @@ static void _Working_Value_Lines(PrintStream* s, const EndPlateRecord* stored, c
     if (n->n_rows)
         Print_Working_Value(s, "%d Schraubenreihen insgesamt < %d zur Gruppenbildung", "%d Schraubenreihen",
                             stored->n_rows, stored->n_group_rows, stored->n_group_rows);
-    if (n->b_fc)
+    if (n->b_fc && stored->b_fc <= 0)
         Print_Working_Value(s, "b╬\\fc╬r = %.1lf mm", "b╬\\fc╬r = b╬\\ep╬r = %.1lf mm", stored->b_fc, used->plate.b);
     for (int i = 0; i < MAX_BOLT_ROWS; i++)
         if (n->row_bolts[i])
@@ -583,6 +583,14 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
                             kind_error;
     _Working_Value_Lines(s, stored, &work, &notes);
     const EndPlateRecord* used = &work;
+    /* a column flange width typed below the bound is no width: the plate's
+       is computed with, said under the field */
+    if (notes.b_fc && stored->b_fc > 0) {
+        char b_fc[32];
+        Input_Condition(s, msgbox, FIELD(b_fc), "Stützenflansch: ",
+                        "b╬\\fc╬r = %s mm: gerechnet mit b╬\\fc╬r = b╬\\ep╬r = %.1lf mm",
+                        Stored_Value_Text(b_fc, sizeof b_fc, stored->b_fc), used->plate.b);
+    }
     /* the counts as given: more rows than the record's 20 slots are named */
     const int counts_error =
         Check_Declared_Count(s, msgbox, &END_PLATE_BLOCK, END_PLATE_ROWS, "Anzahl Schraubenreihen insgesamt", "n",
@@ -607,6 +615,13 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
                              "(p╬\\st╬r = %.1lf mm < t╬\\fb╬r = %.1lf mm)", used->p_st, used->t_fb);
     if (used->h_pu > 0.01 && used->rib && _Check_Rib(used, s, msgbox))
         error = 1;
+    /* a rib needs an overhang to sit in: without one it is left out */
+    if (used->rib && used->h_pu <= 0.01) {
+        char h_pu[32];
+        Input_Condition(s, msgbox, FIELD(h_pu), "Dreieckrippe: ",
+                        "h╬\\pü╬r = %s mm: kein Stirnblechüberstand, gerechnet ohne Rippe",
+                        Stored_Value_Text(h_pu, sizeof h_pu, used->h_pu));
+    }
 
     const double l_p = used->plate.l, b_p = used->plate.b;
     double h_w = used->h_b - (used->t_fb + used->t_fb2);

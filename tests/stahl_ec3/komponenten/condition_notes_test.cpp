@@ -99,6 +99,35 @@ SteelPlate Web_Plate(double b, double t, double f_y)
 const long WEB_PLATE = 200;
 
 const NotedRule CONDITIONS[] = {
+    /* "not given" read at its bound: the working value said under the field
+       (just above it the value is computed with and refused: b_fc 0.01001 <
+       the bolts' width, h_pü 0.01001 < l_R, e_1s 0.1001 < d) */
+    {"end plate, column flange width below its bound", EDITION_2025,
+     [](PrintStream* s) {
+         EndPlateRecord r;
+         End_Plate_Defaults(&r);
+         r.b_fc = 0.00999;
+         return End_Plate_Check(&r, s, 0, 0);
+     },
+     AT(EndPlateRecord, b_fc), "Stützenflansch: b╬\\fc╬r = 0.00999 mm: gerechnet mit b╬\\fc╬r = b╬\\ep╬r = 280.0 mm",
+     "bfc = 0.00999 mm: gerechnet mit bfc = bep = 280.0 mm"},
+    {"end plate, rib without an overhang", EDITION_2025,
+     [](PrintStream* s) {
+         EndPlateRecord r = Ribbed_End_Plate();
+         r.h_pu = 0.00999;
+         return End_Plate_Check(&r, s, 0, 0);
+     },
+     AT(EndPlateRecord, h_pu), "Dreieckrippe: h╬\\pü╬r = 0.00999 mm: kein Stirnblechüberstand, gerechnet ohne Rippe",
+     "hpü = 0.00999 mm: kein Stirnblechüberstand, gerechnet ohne Rippe"},
+    {"column flange, first row's end distance below its bound", EDITION_2025,
+     [](PrintStream* s) {
+         ColumnFlangeRecord r;
+         Column_Flange_Defaults(&r);
+         r.e1s = 0.0999;
+         return Column_Flange_Check(&r, s, 0, 0);
+     },
+     AT(ColumnFlangeRecord, e1s), "e╬\\1s╬r = 0.0999 mm: kein freies Stützenende, gerechnet mit durchlaufender Stütze",
+     "e1s = 0.0999 mm: kein freies Stützenende, gerechnet mit durchlaufender Stütze"},
     {"end plate, rib weld below 3 mm", EDITION_2025,
      [](PrintStream* s) {
          EndPlateRecord r = Ribbed_End_Plate();
@@ -295,6 +324,19 @@ SteelMaterial User_Material(int kind, double f_y, double f_u)
 }
 
 const NotedRule REFUSALS[] = {
+    /* refused below its bound with the value as stored (0.001 computes) */
+    {"column flange, cleat's first row at the flange", EDITION_2025,
+     [](PrintStream* s) {
+         ColumnFlangeRecord r;
+         Column_Flange_Defaults(&r);
+         r.connection_kind = CONNECTION_CLEAT;
+         r.e_fb = 0.000999;
+         return Column_Flange_Check(&r, s, 0, 0);
+     },
+     AT(ColumnFlangeRecord, e_fb),
+     "Die erste Schraubenreihe befindet sich nicht am Flanschwinkel (e╬\\fb╬r = 0.000999 mm, mindestens 0.001 mm "
+     "erforderlich)",
+     "(efb = 0.000999 mm, mindestens 0.001 mm erforderlich)"},
     {"web plate, wider than h_wc", EDITION_2010,
      [](PrintStream* s) {
          const SteelPlate p = Web_Plate(210.0, 10.0, 235.0);
