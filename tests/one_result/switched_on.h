@@ -76,6 +76,10 @@ const KindFixture KIND_FIXTURES[] = {
     /* K15's triangular ribs: 10 x 60 x 60 mm, within the plate's 80 mm
        overhang (the sample stores none) */
     {15, "Dreieckrippe", 1, {{41, 1, "10.000000"}, {41, 2, "60.000000"}, {41, 3, "60.000000"}}},
+    /* K14 column flange, K15 end plate: K15's intermediate stiffener 10 mm
+       thick, 100 mm below the upper beam flange (below the second row),
+       welded with 5 mm (the sample stores none) */
+    {15, "Zwischensteife", 1, {{37, 4, "10.000000"}, {37, 5, "100.000000"}, {37, 6, "5.000000"}}},
 };
 
 /* The text with the field set to the value at its offset, from the

@@ -562,6 +562,20 @@ static void _Welded_TStubs(const EndPlateRecord* used, int* flange, int* web)
             *web = 1;
 }
 
+/* The field a beam dimension is noted under: its own line, or while the
+   beam is the profile's, the profile's line of it (a profile described by
+   its dimensions), its name or its source where no dimension is shown. */
+static long _Beam_Field(const EndPlateRecord* rec, long own, long in_profile)
+{
+    if (Declared_In_Use(&END_PLATE_BLOCK, END_PLATE_BEAM_PROFILE, rec->beam_source) != 1)
+        return own;
+    const int source = rec->beam_profile.source;
+    const long at = source == SOURCE_PARAMETRIC ? in_profile
+                    : source == SOURCE_MANAGER  ? (long)offsetof(ProfileRecord, name)
+                                                : (long)offsetof(ProfileRecord, source);
+    return FIELD(beam_profile) + at;
+}
+
 int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
@@ -602,10 +616,14 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
         error = 1;
 
     /* each input the resistance is measured with, named with its value */
-    error |= Check_Positive_Input(s, msgbox, "Träger: Stegdicke", "t╬\\wb╬r", used->t_wb, "mm", FIELD(t_wb));
-    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", used->t_fb, "mm", FIELD(t_fb));
-    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschbreite", "b╬\\fb╬r", used->b_fb, "mm", FIELD(b_fb));
-    error |= Check_Positive_Input(s, msgbox, "Träger: Höhe", "h╬\\b╬r", used->h_b, "mm", FIELD(h_b));
+    error |= Check_Positive_Input(s, msgbox, "Träger: Stegdicke", "t╬\\wb╬r", used->t_wb, "mm",
+                                  _Beam_Field(stored, FIELD(t_wb), (long)offsetof(ProfileRecord, t_w)));
+    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", used->t_fb, "mm",
+                                  _Beam_Field(stored, FIELD(t_fb), (long)offsetof(ProfileRecord, t_fo)));
+    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschbreite", "b╬\\fb╬r", used->b_fb, "mm",
+                                  _Beam_Field(stored, FIELD(b_fb), (long)offsetof(ProfileRecord, b_fo)));
+    error |= Check_Positive_Input(s, msgbox, "Träger: Höhe", "h╬\\b╬r", used->h_b, "mm",
+                                  _Beam_Field(stored, FIELD(h_b), (long)offsetof(ProfileRecord, h)));
     error |= Check_Positive_Input(s, msgbox, "Stützenflansch: Blechbreite", "b╬\\fc╬r", used->b_fc, "mm",
                                   FIELD(b_fc));
     error |= Check_Positive_Input(s, msgbox, "Stützenflansch: Blechdicke", "t╬\\fc╬r", used->t_fc, "mm",

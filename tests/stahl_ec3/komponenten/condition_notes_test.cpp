@@ -324,6 +324,21 @@ SteelMaterial User_Material(int kind, double f_y, double f_u)
 }
 
 const NotedRule REFUSALS[] = {
+    /* a beam dimension of a profile described by its dimensions is noted
+       under the profile's line of it, its own line being hidden */
+    {"end plate, web of the beam's profile below its bound", EDITION_2025,
+     [](PrintStream* s) {
+         EndPlateRecord r;
+         End_Plate_Defaults(&r);
+         r.beam_profile.source = SOURCE_PARAMETRIC;
+         r.beam_profile.t_w = 0.00999;
+         r.welds_ignored = 1;          /* no weld of a throat above t_w */
+         End_Plate_Prepare(&r);
+         return End_Plate_Check(&r, s, 0, 0);
+     },
+     (long)(offsetof(EndPlateRecord, beam_profile) + offsetof(ProfileRecord, t_w)),
+     "Träger: Stegdicke t╬\\wb╬r = 0.00999 mm, mindestens 0.01 mm erforderlich",
+     "twb = 0.00999 mm, mindestens 0.01 mm erforderlich"},
     /* refused below its bound with the value as stored (0.001 computes) */
     {"column flange, cleat's first row at the flange", EDITION_2025,
      [](PrintStream* s) {
