@@ -747,10 +747,15 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
        bounds a T-stub's, which the list and the page say */
     int flange_welds = 0, web_welds = 0;
     _Welded_TStubs(used, &flange_welds, &web_welds);
-    Check_Weld_Check_Runs(s, msgbox, !used->welds_ignored && flange_welds, "a╬\\f╬r", used->a_f,
-                          "Schweißnähte am Trägerflansch (Überstand)", FIELD(a_f));
-    Check_Weld_Check_Runs(s, msgbox, !used->welds_ignored && web_welds, "a╬\\w╬r", used->a_w,
-                          "Schweißnähte am Trägersteg", FIELD(a_w));
+    /* a throat cut down to a part thinner than the check's bound is said
+       under that part's thickness, which left the weld out */
+    const int f_cut = notes.weld[END_PLATE_WELD_F], w_cut = notes.weld[END_PLATE_WELD_W];
+    Check_Weld_Check_Runs(s, msgbox, !used->welds_ignored && flange_welds, f_cut ? "t╬\\fb╬r" : "a╬\\f╬r",
+                          used->a_f, "Schweißnähte am Trägerflansch (Überstand)",
+                          f_cut ? _Beam_Field(stored, FIELD(t_fb), (long)offsetof(ProfileRecord, t_fo)) : FIELD(a_f));
+    Check_Weld_Check_Runs(s, msgbox, !used->welds_ignored && web_welds, w_cut ? "t╬\\wb╬r" : "a╬\\w╬r", used->a_w,
+                          "Schweißnähte am Trägersteg",
+                          w_cut ? _Beam_Field(stored, FIELD(t_wb), (long)offsetof(ProfileRecord, t_w)) : FIELD(a_w));
     if (!error) {
         PendingNoticeKept kept;
         _Note_Side_Distance(stored, s, msgbox);

@@ -119,6 +119,18 @@ const NotedRule CONDITIONS[] = {
      },
      AT(EndPlateRecord, h_pu), "Dreieckrippe: h╬\\pü╬r = 0.00999 mm: kein Stirnblechüberstand, gerechnet ohne Rippe",
      "hpü = 0.00999 mm: kein Stirnblechüberstand, gerechnet ohne Rippe"},
+    /* a_w 4 mm cut down to a web of 0.0999 mm: the weld is left out under
+       the web's thickness (0.1001 mm: a_w = 0.1001 is checked) */
+    {"end plate, weld cut down to a web below the throats' bound", EDITION_2025,
+     [](PrintStream* s) {
+         EndPlateRecord r;
+         End_Plate_Defaults(&r);
+         r.beam_source = 0;
+         r.t_wb = 0.0999;
+         return End_Plate_Check(&r, s, 0, 0);
+     },
+     AT(EndPlateRecord, t_wb), "t╬\\wb╬r = 0.0999 mm: Schweißnähte am Trägersteg nicht nachgewiesen",
+     "twb = 0.0999 mm: Schweißnähte am Trägersteg nicht nachgewiesen"},
     {"column flange, first row's end distance below its bound", EDITION_2025,
      [](PrintStream* s) {
          ColumnFlangeRecord r;
