@@ -487,12 +487,45 @@ static int _Check_Plate(const SteelPlate* used, const SteelPlate* stored, PrintS
     return Check_Steel_Plate(&plate, s, msgbox, mask, label, field);
 }
 
+/* The column flange's plate: while the column comes from its profile the
+   flange's thickness and width are the profile's, noted under the
+   profile's line of them (a profile described by its dimensions), its name
+   or its source where no dimension is shown; the steel stays the
+   plate's. */
+static int _Check_Column_Flange(const ColumnFlangeRecord* stored, const ColumnFlangeRecord* used, PrintStream* s,
+                                int msgbox, int mask)
+{
+    if (!stored->column_source)
+        return _Check_Plate(&used->column_flange, &stored->column_flange, s, msgbox, mask, "Stützenflansch: ",
+                            FIELD(column_flange));
+    int error = _Check_Plate(&used->column_flange, &stored->column_flange, s, msgbox,
+                             mask & ~(PLATE_THICKNESS | PLATE_WIDTH), "Stützenflansch: ", FIELD(column_flange));
+    const int source = stored->column_profile.source;
+    const struct { int part; long in_profile; long in_plate; } SIZES[] = {
+        {PLATE_THICKNESS, (long)offsetof(ProfileRecord, t_fu), (long)offsetof(SteelPlate, t)},
+        {PLATE_WIDTH, (long)offsetof(ProfileRecord, b_fu), (long)offsetof(SteelPlate, b)},
+    };
+    for (const auto& size : SIZES) {
+        if (!(mask & size.part))
+            continue;
+        const long at = source == SOURCE_PARAMETRIC ? size.in_profile
+                        : source == SOURCE_MANAGER  ? (long)offsetof(ProfileRecord, name)
+                                                    : (long)offsetof(ProfileRecord, source);
+        /* Check_Steel_Plate places a size at the plate's field plus the
+           size's offset: the plate's field is set back by it */
+        SteelPlate plate = used->column_flange;
+        if (Check_Steel_Plate(&plate, s, msgbox, size.part, "Stützenflansch: ",
+                              FIELD(column_profile) + at - size.in_plate))
+            error = 1;
+    }
+    return error;
+}
+
 static int _Check_Welded(const ColumnFlangeRecord* stored, const ColumnFlangeRecord* used, PrintStream* s,
                          int msgbox)
 {
     int error = 0;
-    if (_Check_Plate(&used->column_flange, &stored->column_flange, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL,
-                     "Stützenflansch: ", FIELD(column_flange)))
+    if (_Check_Column_Flange(stored, used, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL))
         error = 1;
     error |= Check_Positive_Input(s, msgbox, "Dicke des Stützenstegs", "t╬\\wc╬r", used->t_wc, "mm",
                                   FIELD(t_wc));
@@ -669,8 +702,7 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRec
         if (used->p[i - 1] < d_p)
             error |= Input_Error(s, msgbox, Row_Spacing_Field(&places, i - 1), "Abstand zwischen den Schraubenreihen ",
                                  "p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm", i, i + 1, used->p[i - 1], d_p);
-    if (_Check_Plate(&used->column_flange, &stored->column_flange, s, msgbox,
-                     PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Stützenflansch: ", FIELD(column_flange)))
+    if (_Check_Column_Flange(stored, used, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL))
         error = 1;
     /* the page offers bolts only: another kind (an anchor bolt of rebar
        steel, a rivet) has no tension resistance of a bolt */

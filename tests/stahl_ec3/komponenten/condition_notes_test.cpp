@@ -351,6 +351,19 @@ const NotedRule REFUSALS[] = {
      (long)(offsetof(EndPlateRecord, beam_profile) + offsetof(ProfileRecord, t_w)),
      "Träger: Stegdicke t╬\\wb╬r = 0.00999 mm, mindestens 0.01 mm erforderlich",
      "twb = 0.00999 mm, mindestens 0.01 mm erforderlich"},
+    {"column flange of the column's profile below the plates' bound", EDITION_2025,
+     [](PrintStream* s) {
+         ColumnFlangeRecord r;
+         Column_Flange_Defaults(&r);
+         r.column_source = 1;
+         r.column_profile.source = SOURCE_PARAMETRIC;
+         r.column_profile.t_fu = 0.0999;
+         Column_Flange_Prepare(&r);
+         return Column_Flange_Check(&r, s, 0, 0);
+     },
+     (long)(offsetof(ColumnFlangeRecord, column_profile) + offsetof(ProfileRecord, t_fu)),
+     "Stützenflansch: Blechdicke t = 0.0999 mm, mindestens 0.1 mm erforderlich",
+     "t = 0.0999 mm, mindestens 0.1 mm erforderlich"},
     /* refused below its bound with the value as stored (0.001 computes) */
     {"column flange, cleat's first row at the flange", EDITION_2025,
      [](PrintStream* s) {
