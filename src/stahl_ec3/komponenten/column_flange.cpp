@@ -23,6 +23,7 @@
 #include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
+#include "stahl_ec3/komponenten/tstub.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/textout.h"
@@ -108,6 +109,7 @@ void Column_Flange_Prepare(ColumnFlangeRecord* rec)
        check, as the block stores them. */
     if (rec->column_source) {
         ProfileRecord* p = &rec->column_profile;
+        const double t_fo = p->t_fo, t_fu = p->t_fu;
         Profile_Compute(p, nullptr, 0, nullptr);
         rec->d_c = p->d_w;
         rec->t_wc = p->t_w;
@@ -115,6 +117,12 @@ void Column_Flange_Prepare(ColumnFlangeRecord* rec)
         rec->column_flange.t = p->t_fu;
         rec->column_flange.b = p->b_fu;
         Follow_Steel_Material(&p->material, &rec->column_flange.material);
+        /* a flange thickness the profile takes from the other flange stays
+           as stored; the check says what is computed with */
+        if (!Profile_Flange_Given(t_fo))
+            p->t_fo = t_fo;
+        if (!Profile_Flange_Given(t_fu))
+            p->t_fu = t_fu;
     }
     if (!rec->std_factors)
         return;
@@ -784,6 +792,8 @@ int Column_Flange_Check(const ColumnFlangeRecord* stored, PrintStream* s, int de
     Column_Flange_In_Use(stored, &used, &notes);
     _Working_Value_Lines(s, stored, &used, &notes);
     int error = 0;
+    if (stored->column_source)
+        Say_Profile_Flanges_In_Use(&stored->column_profile, s, msgbox, "Stütze: ", "t╬\\f", FIELD(column_profile));
     /* γM0 and γM2 divide every resistance: a factor of 0 cannot be computed */
     error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0,
                                   FIELD(gamma_M0));

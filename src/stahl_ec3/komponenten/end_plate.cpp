@@ -21,6 +21,7 @@
 #include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
+#include "stahl_ec3/komponenten/tstub.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/textout.h"
@@ -99,13 +100,21 @@ static void _Beam_From_Profile(EndPlateRecord* rec)
 {
     if (Declared_In_Use(&END_PLATE_BLOCK, END_PLATE_BEAM_PROFILE, rec->beam_source) != 1)
         return;
-    Profile_Compute(&rec->beam_profile, nullptr, 0, "");
-    rec->h_b = rec->beam_profile.h;
-    rec->t_wb = rec->beam_profile.t_w;
-    rec->b_fb = rec->beam_profile.b_fo;
-    rec->t_fb = rec->beam_profile.t_fo;
-    rec->t_fb2 = rec->beam_profile.t_fu;
-    Follow_Steel_Material(&rec->beam_profile.material, &rec->beam_material);
+    ProfileRecord* p = &rec->beam_profile;
+    const double t_fo = p->t_fo, t_fu = p->t_fu;
+    Profile_Compute(p, nullptr, 0, "");
+    rec->h_b = p->h;
+    rec->t_wb = p->t_w;
+    rec->b_fb = p->b_fo;
+    rec->t_fb = p->t_fo;
+    rec->t_fb2 = p->t_fu;
+    Follow_Steel_Material(&p->material, &rec->beam_material);
+    /* a flange thickness the profile takes from the other flange stays as
+       stored; the check says what is computed with */
+    if (!Profile_Flange_Given(t_fo))
+        p->t_fo = t_fo;
+    if (!Profile_Flange_Given(t_fu))
+        p->t_fu = t_fu;
 }
 
 /* Prepare takes into the record what follows from other inputs on purpose:
@@ -597,6 +606,8 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
                             kind_error;
     _Working_Value_Lines(s, stored, &work, &notes);
     const EndPlateRecord* used = &work;
+    if (Declared_In_Use(&END_PLATE_BLOCK, END_PLATE_BEAM_PROFILE, stored->beam_source) == 1)
+        Say_Profile_Flanges_In_Use(&stored->beam_profile, s, msgbox, "Träger: ", "t╬\\fb", FIELD(beam_profile));
     /* a column flange width typed below the bound is no width: the plate's
        is computed with, said under the field */
     if (notes.b_fc && stored->b_fc > 0) {

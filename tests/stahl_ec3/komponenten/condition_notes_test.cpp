@@ -131,6 +131,32 @@ const NotedRule CONDITIONS[] = {
      },
      AT(EndPlateRecord, t_wb), "t╬\\wb╬r = 0.0999 mm: Schweißnähte am Trägersteg nicht nachgewiesen",
      "twb = 0.0999 mm: Schweißnähte am Trägersteg nicht nachgewiesen"},
+    /* a flange thickness of a profile below 0.001 mm: the other flange's
+       13 mm computed with (0.001001 mm: the flange refused, or its weld) */
+    {"column flange, lower flange of the column's profile left out", EDITION_2025,
+     [](PrintStream* s) {
+         ColumnFlangeRecord r;
+         Column_Flange_Defaults(&r);
+         r.column_profile.source = SOURCE_PARAMETRIC;
+         r.column_profile.t_fu = 0.000999;
+         Column_Flange_Prepare(&r);
+         return Column_Flange_Check(&r, s, 0, 0);
+     },
+     (long)(offsetof(ColumnFlangeRecord, column_profile) + offsetof(ProfileRecord, t_fu)),
+     "Stütze: t╬\\f,u╬r = 0.000999 mm: gerechnet mit t╬\\f,u╬r = t╬\\f,o╬r = 13.0 mm",
+     "tf,u = 0.000999 mm: gerechnet mit tf,u = tf,o = 13.0 mm"},
+    {"end plate, upper flange of the beam's profile left out", EDITION_2025,
+     [](PrintStream* s) {
+         EndPlateRecord r;
+         End_Plate_Defaults(&r);
+         r.beam_profile.source = SOURCE_PARAMETRIC;
+         r.beam_profile.t_fo = 0.000999;
+         End_Plate_Prepare(&r);
+         return End_Plate_Check(&r, s, 0, 0);
+     },
+     (long)(offsetof(EndPlateRecord, beam_profile) + offsetof(ProfileRecord, t_fo)),
+     "Träger: t╬\\fb,o╬r = 0.000999 mm: gerechnet mit t╬\\fb,o╬r = t╬\\fb,u╬r = 13.0 mm",
+     "tfb,o = 0.000999 mm: gerechnet mit tfb,o = tfb,u = 13.0 mm"},
     {"column flange, first row's end distance below its bound", EDITION_2025,
      [](PrintStream* s) {
          ColumnFlangeRecord r;
