@@ -254,16 +254,14 @@ EXCEPTIONS = {
         (1, "a refusal with its own error line and field (the stiffeners' distance missing)"),
     ("stahl_ec3/komponenten/column_flange.cpp", "_Check_Bolted", "used->e2s>=0.01"):
         (1, "a guard behind the refusal of e_2s by Check_Positive_Input, whose bound 0.01 it shares"),
-    ("stahl_ec3/komponenten/column_flange.cpp", "_Check_Bolted", "used->e1s>0.001"):
-        (1, SPACING_RULE + " (0.001 < e_1s < d is refused)"),
+    ("stahl_ec3/komponenten/column_flange.cpp", "_Check_Bolted", "used->e1s>0"):
+        (1, "which values Distance_Given reads as not given are said: a typed one, not the 0 left empty"),
     ("stahl_ec3/komponenten/column_flange.cpp", "_Check_Bolted", "used->e_fb<0.001"):
         (1, "a refusal with its own error line and field"),
     ("stahl_ec3/komponenten/column_flange.cpp", "_Welds_Matter", "rec->a_st>0.01"):
         (1, PRINT_ONLY + " (the filler metal line)"),
     ("stahl_ec3/komponenten/column_flange.cpp", "_Welds_Matter", "rec->a_r>0.01"):
         (1, PRINT_ONLY + " (the filler metal line)"),
-    ("stahl_ec3/komponenten/column_flange.cpp", "Column_Flange_Print_Input", "stored->e1s>0.001"):
-        (1, PRINT_ONLY),
     ("stahl_ec3/komponenten/column_flange.cpp", "Column_Flange_Print_Input", "used.d_st>0.001"):
         (1, PRINT_ONLY),
     ("stahl_ec3/komponenten/column_flange_rows.cpp", "_Single_Row", "t.e1<0.001"):

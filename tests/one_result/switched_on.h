@@ -76,6 +76,14 @@ const KindFixture KIND_FIXTURES[] = {
     /* K15's triangular ribs: 10 x 60 x 60 mm, within the plate's 80 mm
        overhang (the sample stores none) */
     {15, "Dreieckrippe", 1, {{41, 1, "10.000000"}, {41, 2, "60.000000"}, {41, 3, "60.000000"}}},
+    /* K14 column flange, K15 end plate: K14's transverse stiffeners 10 mm
+       thick at the beam flanges, 47.5 mm below the first row and 250 mm
+       apart (two of them: the count and its spacing in one token), welded
+       with 5 mm (the sample stores none); K15's intermediate stiffener 10 mm
+       thick, 100 mm below the upper beam flange (below the second row),
+       welded with 5 mm (the sample stores none) */
+    {14, "Quersteifen", 1, {{7, 2, "47.500000"}, {7, 3, "5.000000"}, {16, 1, "10.000000"}, {51, 3, "2 250.000000"}}},
+    {15, "Zwischensteife", 1, {{37, 4, "10.000000"}, {37, 5, "100.000000"}, {37, 6, "5.000000"}}},
     /* K17-K23 */
     /* K17's and K18's beam from the profile table: a rolled HE280A (the
        samples store no profile) */

@@ -23,6 +23,7 @@
 #include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
+#include "stahl_ec3/komponenten/tstub.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/textout.h"
@@ -108,6 +109,7 @@ void Column_Flange_Prepare(ColumnFlangeRecord* rec)
        check, as the block stores them. */
     if (rec->column_source) {
         ProfileRecord* p = &rec->column_profile;
+        const double t_fo = p->t_fo, t_fu = p->t_fu;
         Profile_Compute(p, nullptr, 0, nullptr);
         rec->d_c = p->d_w;
         rec->t_wc = p->t_w;
@@ -115,6 +117,12 @@ void Column_Flange_Prepare(ColumnFlangeRecord* rec)
         rec->column_flange.t = p->t_fu;
         rec->column_flange.b = p->b_fu;
         Follow_Steel_Material(&p->material, &rec->column_flange.material);
+        /* a flange thickness the profile takes from the other flange stays
+           as stored; the check says what is computed with */
+        if (!Profile_Flange_Given(t_fo))
+            p->t_fo = t_fo;
+        if (!Profile_Flange_Given(t_fu))
+            p->t_fu = t_fu;
     }
     if (!rec->std_factors)
         return;
@@ -487,12 +495,45 @@ static int _Check_Plate(const SteelPlate* used, const SteelPlate* stored, PrintS
     return Check_Steel_Plate(&plate, s, msgbox, mask, label, field);
 }
 
+/* The column flange's plate: while the column comes from its profile the
+   flange's thickness and width are the profile's, noted under the
+   profile's line of them (a profile described by its dimensions), its name
+   or its source where no dimension is shown; the steel stays the
+   plate's. */
+static int _Check_Column_Flange(const ColumnFlangeRecord* stored, const ColumnFlangeRecord* used, PrintStream* s,
+                                int msgbox, int mask)
+{
+    if (!stored->column_source)
+        return _Check_Plate(&used->column_flange, &stored->column_flange, s, msgbox, mask, "Stützenflansch: ",
+                            FIELD(column_flange));
+    int error = _Check_Plate(&used->column_flange, &stored->column_flange, s, msgbox,
+                             mask & ~(PLATE_THICKNESS | PLATE_WIDTH), "Stützenflansch: ", FIELD(column_flange));
+    const int source = stored->column_profile.source;
+    const struct { int part; long in_profile; long in_plate; } SIZES[] = {
+        {PLATE_THICKNESS, (long)offsetof(ProfileRecord, t_fu), (long)offsetof(SteelPlate, t)},
+        {PLATE_WIDTH, (long)offsetof(ProfileRecord, b_fu), (long)offsetof(SteelPlate, b)},
+    };
+    for (const auto& size : SIZES) {
+        if (!(mask & size.part))
+            continue;
+        const long at = source == SOURCE_PARAMETRIC ? size.in_profile
+                        : source == SOURCE_MANAGER  ? (long)offsetof(ProfileRecord, name)
+                                                    : (long)offsetof(ProfileRecord, source);
+        /* Check_Steel_Plate places a size at the plate's field plus the
+           size's offset: the plate's field is set back by it */
+        SteelPlate plate = used->column_flange;
+        if (Check_Steel_Plate(&plate, s, msgbox, size.part, "Stützenflansch: ",
+                              FIELD(column_profile) + at - size.in_plate))
+            error = 1;
+    }
+    return error;
+}
+
 static int _Check_Welded(const ColumnFlangeRecord* stored, const ColumnFlangeRecord* used, PrintStream* s,
                          int msgbox)
 {
     int error = 0;
-    if (_Check_Plate(&used->column_flange, &stored->column_flange, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL,
-                     "Stützenflansch: ", FIELD(column_flange)))
+    if (_Check_Column_Flange(stored, used, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL))
         error = 1;
     error |= Check_Positive_Input(s, msgbox, "Dicke des Stützenstegs", "t╬\\wc╬r", used->t_wc, "mm",
                                   FIELD(t_wc));
@@ -669,8 +710,7 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRec
         if (used->p[i - 1] < d_p)
             error |= Input_Error(s, msgbox, Row_Spacing_Field(&places, i - 1), "Abstand zwischen den Schraubenreihen ",
                                  "p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm", i, i + 1, used->p[i - 1], d_p);
-    if (_Check_Plate(&used->column_flange, &stored->column_flange, s, msgbox,
-                     PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Stützenflansch: ", FIELD(column_flange)))
+    if (_Check_Column_Flange(stored, used, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL))
         error = 1;
     /* the page offers bolts only: another kind (an anchor bolt of rebar
        steel, a rivet) has no tension resistance of a bolt */
@@ -710,12 +750,23 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRec
             }
         }
     }
-    if (used->e1s > 0.001 && used->e1s < d + 0.001)
+    /* e_1s not given (at most the distances' bound): the column continues
+       past the first row, no free end; a value typed that small is said */
+    if (!Distance_Given(used->e1s) && used->e1s > 0) {
+        char e1s[32];
+        Input_Condition(s, msgbox, FIELD(e1s), "",
+                        "e╬\\1s╬r = %s mm: kein freies Stützenende, gerechnet mit durchlaufender Stütze",
+                        Stored_Value_Text(e1s, sizeof e1s, used->e1s));
+    }
+    if (Distance_Given(used->e1s) && used->e1s < d + 0.001)
         error |= Input_Error(s, msgbox, FIELD(e1s), "Die erste Schraubenreihe befindet sich nicht an der Stütze ",
                              "(e╬\\1╬r' = %.1lf mm < d = %.1lf mm)", used->e1s, d);
-    if (used->connection_kind == CONNECTION_CLEAT && used->e_fb < 0.001)
+    if (used->connection_kind == CONNECTION_CLEAT && used->e_fb < 0.001) {
+        char e_fb[32];
         error |= Input_Error(s, msgbox, FIELD(e_fb), "Die erste Schraubenreihe befindet sich nicht am Flanschwinkel ",
-                             "(e╬\\fb╬r = %.1lf mm " G_LE " 0)", used->e_fb);
+                             "(e╬\\fb╬r = %s mm, mindestens 0.001 mm erforderlich)",
+                             Stored_Value_Text(e_fb, sizeof e_fb, used->e_fb));
+    }
     if (used->stiffeners && _Check_Stiffeners(stored, used, s, msgbox, d_p))
         error = 1;
 
@@ -741,6 +792,8 @@ int Column_Flange_Check(const ColumnFlangeRecord* stored, PrintStream* s, int de
     Column_Flange_In_Use(stored, &used, &notes);
     _Working_Value_Lines(s, stored, &used, &notes);
     int error = 0;
+    if (stored->column_source)
+        Say_Profile_Flanges_In_Use(&stored->column_profile, s, msgbox, "Stütze: ", "t╬\\f", FIELD(column_profile));
     /* γM0 and γM2 divide every resistance: a factor of 0 cannot be computed */
     error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0,
                                   FIELD(gamma_M0));
@@ -1169,7 +1222,7 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* stored, PrintStream* s, int in
                 Print_List_Text(s, "%s", FOUR_BOLT_SOURCES[used.four_bolt_method]);
             Print_List_Text(s, "\n");
         }
-        if (stored->e1s > 0.001)
+        if (Distance_Given(stored->e1s))
             Print_List_Text(s, "%sAbstand der ersten Schraubenreihe vom freien Rand der Stütze e╬\\1s╬r = %.1lf mm\n",
                             LINE_LEAD, stored->e1s);
         if (stored->n_rows > 1) {

@@ -420,6 +420,8 @@ int _Shorter(Welded& w)
     ProfileRecord column;
     if (used->column_source) {
         Profile_Copy(&used->column_profile, &column);
+        /* the record keeps a flange thickness left out as stored */
+        Profile_Compute(&column, nullptr, 0, nullptr);
     } else {
         Profile_Init(&column);
         column.source = SOURCE_PARAMETRIC;

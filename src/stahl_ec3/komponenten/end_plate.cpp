@@ -21,6 +21,7 @@
 #include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
+#include "stahl_ec3/komponenten/tstub.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/textout.h"
@@ -99,13 +100,21 @@ static void _Beam_From_Profile(EndPlateRecord* rec)
 {
     if (Declared_In_Use(&END_PLATE_BLOCK, END_PLATE_BEAM_PROFILE, rec->beam_source) != 1)
         return;
-    Profile_Compute(&rec->beam_profile, nullptr, 0, "");
-    rec->h_b = rec->beam_profile.h;
-    rec->t_wb = rec->beam_profile.t_w;
-    rec->b_fb = rec->beam_profile.b_fo;
-    rec->t_fb = rec->beam_profile.t_fo;
-    rec->t_fb2 = rec->beam_profile.t_fu;
-    Follow_Steel_Material(&rec->beam_profile.material, &rec->beam_material);
+    ProfileRecord* p = &rec->beam_profile;
+    const double t_fo = p->t_fo, t_fu = p->t_fu;
+    Profile_Compute(p, nullptr, 0, "");
+    rec->h_b = p->h;
+    rec->t_wb = p->t_w;
+    rec->b_fb = p->b_fo;
+    rec->t_fb = p->t_fo;
+    rec->t_fb2 = p->t_fu;
+    Follow_Steel_Material(&p->material, &rec->beam_material);
+    /* a flange thickness the profile takes from the other flange stays as
+       stored; the check says what is computed with */
+    if (!Profile_Flange_Given(t_fo))
+        p->t_fo = t_fo;
+    if (!Profile_Flange_Given(t_fu))
+        p->t_fu = t_fu;
 }
 
 /* Prepare takes into the record what follows from other inputs on purpose:
@@ -468,7 +477,7 @@ static void _Working_Value_Lines(PrintStream* s, const EndPlateRecord* stored, c
     if (n->n_rows)
         Print_Working_Value(s, "%d Schraubenreihen insgesamt < %d zur Gruppenbildung", "%d Schraubenreihen",
                             stored->n_rows, stored->n_group_rows, stored->n_group_rows);
-    if (n->b_fc)
+    if (n->b_fc && stored->b_fc <= 0)
         Print_Working_Value(s, "b╬\\fc╬r = %.1lf mm", "b╬\\fc╬r = b╬\\ep╬r = %.1lf mm", stored->b_fc, used->plate.b);
     for (int i = 0; i < MAX_BOLT_ROWS; i++)
         if (n->row_bolts[i])
@@ -562,6 +571,20 @@ static void _Welded_TStubs(const EndPlateRecord* used, int* flange, int* web)
             *web = 1;
 }
 
+/* The field a beam dimension is noted under: its own line, or while the
+   beam is the profile's, the profile's line of it (a profile described by
+   its dimensions), its name or its source where no dimension is shown. */
+static long _Beam_Field(const EndPlateRecord* rec, long own, long in_profile)
+{
+    if (Declared_In_Use(&END_PLATE_BLOCK, END_PLATE_BEAM_PROFILE, rec->beam_source) != 1)
+        return own;
+    const int source = rec->beam_profile.source;
+    const long at = source == SOURCE_PARAMETRIC ? in_profile
+                    : source == SOURCE_MANAGER  ? (long)offsetof(ProfileRecord, name)
+                                                : (long)offsetof(ProfileRecord, source);
+    return FIELD(beam_profile) + at;
+}
+
 int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
@@ -583,6 +606,16 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
                             kind_error;
     _Working_Value_Lines(s, stored, &work, &notes);
     const EndPlateRecord* used = &work;
+    if (Declared_In_Use(&END_PLATE_BLOCK, END_PLATE_BEAM_PROFILE, stored->beam_source) == 1)
+        Say_Profile_Flanges_In_Use(&stored->beam_profile, s, msgbox, "Träger: ", "t╬\\fb", FIELD(beam_profile));
+    /* a column flange width typed below the bound is no width: the plate's
+       is computed with, said under the field */
+    if (notes.b_fc && stored->b_fc > 0) {
+        char b_fc[32];
+        Input_Condition(s, msgbox, FIELD(b_fc), "Stützenflansch: ",
+                        "b╬\\fc╬r = %s mm: gerechnet mit b╬\\fc╬r = b╬\\ep╬r = %.1lf mm",
+                        Stored_Value_Text(b_fc, sizeof b_fc, stored->b_fc), used->plate.b);
+    }
     /* the counts as given: more rows than the record's 20 slots are named */
     const int counts_error =
         Check_Declared_Count(s, msgbox, &END_PLATE_BLOCK, END_PLATE_ROWS, "Anzahl Schraubenreihen insgesamt", "n",
@@ -594,10 +627,14 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
         error = 1;
 
     /* each input the resistance is measured with, named with its value */
-    error |= Check_Positive_Input(s, msgbox, "Träger: Stegdicke", "t╬\\wb╬r", used->t_wb, "mm", FIELD(t_wb));
-    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", used->t_fb, "mm", FIELD(t_fb));
-    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschbreite", "b╬\\fb╬r", used->b_fb, "mm", FIELD(b_fb));
-    error |= Check_Positive_Input(s, msgbox, "Träger: Höhe", "h╬\\b╬r", used->h_b, "mm", FIELD(h_b));
+    error |= Check_Positive_Input(s, msgbox, "Träger: Stegdicke", "t╬\\wb╬r", used->t_wb, "mm",
+                                  _Beam_Field(stored, FIELD(t_wb), (long)offsetof(ProfileRecord, t_w)));
+    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", used->t_fb, "mm",
+                                  _Beam_Field(stored, FIELD(t_fb), (long)offsetof(ProfileRecord, t_fo)));
+    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschbreite", "b╬\\fb╬r", used->b_fb, "mm",
+                                  _Beam_Field(stored, FIELD(b_fb), (long)offsetof(ProfileRecord, b_fo)));
+    error |= Check_Positive_Input(s, msgbox, "Träger: Höhe", "h╬\\b╬r", used->h_b, "mm",
+                                  _Beam_Field(stored, FIELD(h_b), (long)offsetof(ProfileRecord, h)));
     error |= Check_Positive_Input(s, msgbox, "Stützenflansch: Blechbreite", "b╬\\fc╬r", used->b_fc, "mm",
                                   FIELD(b_fc));
     error |= Check_Positive_Input(s, msgbox, "Stützenflansch: Blechdicke", "t╬\\fc╬r", used->t_fc, "mm",
@@ -607,6 +644,13 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
                              "(p╬\\st╬r = %.1lf mm < t╬\\fb╬r = %.1lf mm)", used->p_st, used->t_fb);
     if (used->h_pu > 0.01 && used->rib && _Check_Rib(used, s, msgbox))
         error = 1;
+    /* a rib needs an overhang to sit in: without one it is left out */
+    if (used->rib && used->h_pu <= 0.01) {
+        char h_pu[32];
+        Input_Condition(s, msgbox, FIELD(h_pu), "Dreieckrippe: ",
+                        "h╬\\pü╬r = %s mm: kein Stirnblechüberstand, gerechnet ohne Rippe",
+                        Stored_Value_Text(h_pu, sizeof h_pu, used->h_pu));
+    }
 
     const double l_p = used->plate.l, b_p = used->plate.b;
     double h_w = used->h_b - (used->t_fb + used->t_fb2);
@@ -714,10 +758,15 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
        bounds a T-stub's, which the list and the page say */
     int flange_welds = 0, web_welds = 0;
     _Welded_TStubs(used, &flange_welds, &web_welds);
-    Check_Weld_Check_Runs(s, msgbox, !used->welds_ignored && flange_welds, "a╬\\f╬r", used->a_f,
-                          "Schweißnähte am Trägerflansch (Überstand)", FIELD(a_f));
-    Check_Weld_Check_Runs(s, msgbox, !used->welds_ignored && web_welds, "a╬\\w╬r", used->a_w,
-                          "Schweißnähte am Trägersteg", FIELD(a_w));
+    /* a throat cut down to a part thinner than the check's bound is said
+       under that part's thickness, which left the weld out */
+    const int f_cut = notes.weld[END_PLATE_WELD_F], w_cut = notes.weld[END_PLATE_WELD_W];
+    Check_Weld_Check_Runs(s, msgbox, !used->welds_ignored && flange_welds, f_cut ? "t╬\\fb╬r" : "a╬\\f╬r",
+                          used->a_f, "Schweißnähte am Trägerflansch (Überstand)",
+                          f_cut ? _Beam_Field(stored, FIELD(t_fb), (long)offsetof(ProfileRecord, t_fo)) : FIELD(a_f));
+    Check_Weld_Check_Runs(s, msgbox, !used->welds_ignored && web_welds, w_cut ? "t╬\\wb╬r" : "a╬\\w╬r", used->a_w,
+                          "Schweißnähte am Trägersteg",
+                          w_cut ? _Beam_Field(stored, FIELD(t_wb), (long)offsetof(ProfileRecord, t_w)) : FIELD(a_w));
     if (!error) {
         PendingNoticeKept kept;
         _Note_Side_Distance(stored, s, msgbox);

@@ -207,8 +207,9 @@ static int _Overhang_Row(EndPlateWork* w)
     t.e1 = used->e1;
 
     /* the rib counts when it is welded (the input check says a rib without
-       a throat left out) and reaches past the bolt */
-    if (used->rib) {
+       a throat left out) and reaches past the bolt; without an overhang
+       there is none (said by the input check) */
+    if (used->rib && used->h_pu > 0.01) {
         const double l_R = used->rib_plate.l, need = used->h_pu - used->e1 + used->bolts.d;
         if (!Weld_Throat_Given(used->a_R)) {
             char a_R[32];

@@ -4,10 +4,13 @@
 #include "stahl_ec3/komponenten/tstub.h"
 
 #include "platform/print_symbols.h"
+#include "profiles/profile.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/verdict.h"
 
 #include <cstdarg>
+#include <cstddef>
 #include <cmath>
 #include <cstring>
 
@@ -422,4 +425,21 @@ int Note_TStub_Refusal(const TStub* t, const TStubFields* fields)
     TStub used = *t;
     TStub_In_Use(&used);
     return _Input_Rules(&used, fields, nullptr, 0, 1);
+}
+
+void Say_Profile_Flanges_In_Use(const ProfileRecord* p, PrintStream* s, int msgbox, const char* lead,
+                                const char* symbol, long field)
+{
+    if (!p || Profile_Flange_Given(p->t_fo) == Profile_Flange_Given(p->t_fu))
+        return;
+    /* one flange left out: the other's thickness is computed with (both
+       left out, the profile is refused) */
+    const int top = !Profile_Flange_Given(p->t_fo);
+    const double left = top ? p->t_fo : p->t_fu, other = top ? p->t_fu : p->t_fo;
+    const char* own = top ? "o" : "u";
+    const char* kept = top ? "u" : "o";
+    char shown[32];
+    Input_Condition(s, msgbox, field + (long)(top ? offsetof(ProfileRecord, t_fo) : offsetof(ProfileRecord, t_fu)),
+                    lead, "%s,%s╬r = %s mm: gerechnet mit %s,%s╬r = %s,%s╬r = %.1lf mm", symbol, own,
+                    Stored_Value_Text(shown, sizeof shown, left), symbol, own, symbol, kept, other);
 }

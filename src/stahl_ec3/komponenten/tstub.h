@@ -189,4 +189,23 @@ int Compute_TStub_Tension_Resistance(TStub* tstub, PrintStream* stream, int deta
 /* The note before rows of four bolts: joint type and the basis of the model. */
 void Print_Four_Bolt_Row_Basis(int model, int joint_type, PrintStream* stream, int detail);
 
+/* A flange thickness of a double-T or box profile below this bound (mm) is
+   not given: the profile computes with the other flange's. */
+const double PROFILE_FLANGE_NOT_GIVEN = 0.001;
+
+/* 1 when the profile's flange thickness t (mm) is its own. */
+inline int Profile_Flange_Given(double t)
+{
+    return !(t < PROFILE_FLANGE_NOT_GIVEN);
+}
+
+struct ProfileRecord;
+
+/* The flange thickness of the member's profile, stored below the bound and
+   computed with the other flange's: a condition under the profile's line
+   of it (the profile at field), "<lead><symbol>,o/u = <stored> mm:
+   gerechnet mit ... = <other> mm". */
+void Say_Profile_Flanges_In_Use(const ProfileRecord* p, PrintStream* s, int msgbox, const char* lead,
+                                const char* symbol, long field);
+
 #endif

@@ -110,6 +110,73 @@ const NotedRule CONDITIONS[] = {
      },
      AT(PlateComponentRecord, b_net), "b╬\\net╬r = 0.000999 mm: kein Nettonachweis (ohne Lochabzug)",
      "bnet = 0.000999 mm: kein Nettonachweis (ohne Lochabzug)"},
+    /* "not given" read at its bound: the working value said under the field
+       (just above it the value is computed with and refused: b_fc 0.01001 <
+       the bolts' width, h_pü 0.01001 < l_R, e_1s 0.1001 < d) */
+    {"end plate, column flange width below its bound", EDITION_2025,
+     [](PrintStream* s) {
+         EndPlateRecord r;
+         End_Plate_Defaults(&r);
+         r.b_fc = 0.00999;
+         return End_Plate_Check(&r, s, 0, 0);
+     },
+     AT(EndPlateRecord, b_fc), "Stützenflansch: b╬\\fc╬r = 0.00999 mm: gerechnet mit b╬\\fc╬r = b╬\\ep╬r = 280.0 mm",
+     "bfc = 0.00999 mm: gerechnet mit bfc = bep = 280.0 mm"},
+    {"end plate, rib without an overhang", EDITION_2025,
+     [](PrintStream* s) {
+         EndPlateRecord r = Ribbed_End_Plate();
+         r.h_pu = 0.00999;
+         return End_Plate_Check(&r, s, 0, 0);
+     },
+     AT(EndPlateRecord, h_pu), "Dreieckrippe: h╬\\pü╬r = 0.00999 mm: kein Stirnblechüberstand, gerechnet ohne Rippe",
+     "hpü = 0.00999 mm: kein Stirnblechüberstand, gerechnet ohne Rippe"},
+    /* a_w 4 mm cut down to a web of 0.0999 mm: the weld is left out under
+       the web's thickness (0.1001 mm: a_w = 0.1001 is checked) */
+    {"end plate, weld cut down to a web below the throats' bound", EDITION_2025,
+     [](PrintStream* s) {
+         EndPlateRecord r;
+         End_Plate_Defaults(&r);
+         r.beam_source = 0;
+         r.t_wb = 0.0999;
+         return End_Plate_Check(&r, s, 0, 0);
+     },
+     AT(EndPlateRecord, t_wb), "t╬\\wb╬r = 0.0999 mm: Schweißnähte am Trägersteg nicht nachgewiesen",
+     "twb = 0.0999 mm: Schweißnähte am Trägersteg nicht nachgewiesen"},
+    /* a flange thickness of a profile below 0.001 mm: the other flange's
+       13 mm computed with (0.001001 mm: the flange refused, or its weld) */
+    {"column flange, lower flange of the column's profile left out", EDITION_2025,
+     [](PrintStream* s) {
+         ColumnFlangeRecord r;
+         Column_Flange_Defaults(&r);
+         r.column_profile.source = SOURCE_PARAMETRIC;
+         r.column_profile.t_fu = 0.000999;
+         Column_Flange_Prepare(&r);
+         return Column_Flange_Check(&r, s, 0, 0);
+     },
+     (long)(offsetof(ColumnFlangeRecord, column_profile) + offsetof(ProfileRecord, t_fu)),
+     "Stütze: t╬\\f,u╬r = 0.000999 mm: gerechnet mit t╬\\f,u╬r = t╬\\f,o╬r = 13.0 mm",
+     "tf,u = 0.000999 mm: gerechnet mit tf,u = tf,o = 13.0 mm"},
+    {"end plate, upper flange of the beam's profile left out", EDITION_2025,
+     [](PrintStream* s) {
+         EndPlateRecord r;
+         End_Plate_Defaults(&r);
+         r.beam_profile.source = SOURCE_PARAMETRIC;
+         r.beam_profile.t_fo = 0.000999;
+         End_Plate_Prepare(&r);
+         return End_Plate_Check(&r, s, 0, 0);
+     },
+     (long)(offsetof(EndPlateRecord, beam_profile) + offsetof(ProfileRecord, t_fo)),
+     "Träger: t╬\\fb,o╬r = 0.000999 mm: gerechnet mit t╬\\fb,o╬r = t╬\\fb,u╬r = 13.0 mm",
+     "tfb,o = 0.000999 mm: gerechnet mit tfb,o = tfb,u = 13.0 mm"},
+    {"column flange, first row's end distance below its bound", EDITION_2025,
+     [](PrintStream* s) {
+         ColumnFlangeRecord r;
+         Column_Flange_Defaults(&r);
+         r.e1s = 0.0999;
+         return Column_Flange_Check(&r, s, 0, 0);
+     },
+     AT(ColumnFlangeRecord, e1s), "e╬\\1s╬r = 0.0999 mm: kein freies Stützenende, gerechnet mit durchlaufender Stütze",
+     "e1s = 0.0999 mm: kein freies Stützenende, gerechnet mit durchlaufender Stütze"},
     {"end plate, rib weld below 3 mm", EDITION_2025,
      [](PrintStream* s) {
          EndPlateRecord r = Ribbed_End_Plate();
@@ -341,6 +408,47 @@ const NotedRule REFUSALS[] = {
      AT(PlateComponentRecord, b_net),
      "Netto-Blechbreite (unter Lochabzug) b╬\\net╬r = 0.00999 mm, mindestens 0.01 mm erforderlich",
      "bnet = 0.00999 mm, mindestens 0.01 mm erforderlich"},
+    /* a beam dimension of a profile described by its dimensions is noted
+       under the profile's line of it, its own line being hidden */
+    {"end plate, web of the beam's profile below its bound", EDITION_2025,
+     [](PrintStream* s) {
+         EndPlateRecord r;
+         End_Plate_Defaults(&r);
+         r.beam_profile.source = SOURCE_PARAMETRIC;
+         r.beam_profile.t_w = 0.00999;
+         r.welds_ignored = 1;          /* no weld of a throat above t_w */
+         End_Plate_Prepare(&r);
+         return End_Plate_Check(&r, s, 0, 0);
+     },
+     (long)(offsetof(EndPlateRecord, beam_profile) + offsetof(ProfileRecord, t_w)),
+     "Träger: Stegdicke t╬\\wb╬r = 0.00999 mm, mindestens 0.01 mm erforderlich",
+     "twb = 0.00999 mm, mindestens 0.01 mm erforderlich"},
+    {"column flange of the column's profile below the plates' bound", EDITION_2025,
+     [](PrintStream* s) {
+         ColumnFlangeRecord r;
+         Column_Flange_Defaults(&r);
+         r.column_source = 1;
+         r.column_profile.source = SOURCE_PARAMETRIC;
+         r.column_profile.t_fu = 0.0999;
+         Column_Flange_Prepare(&r);
+         return Column_Flange_Check(&r, s, 0, 0);
+     },
+     (long)(offsetof(ColumnFlangeRecord, column_profile) + offsetof(ProfileRecord, t_fu)),
+     "Stützenflansch: Blechdicke t = 0.0999 mm, mindestens 0.1 mm erforderlich",
+     "t = 0.0999 mm, mindestens 0.1 mm erforderlich"},
+    /* refused below its bound with the value as stored (0.001 computes) */
+    {"column flange, cleat's first row at the flange", EDITION_2025,
+     [](PrintStream* s) {
+         ColumnFlangeRecord r;
+         Column_Flange_Defaults(&r);
+         r.connection_kind = CONNECTION_CLEAT;
+         r.e_fb = 0.000999;
+         return Column_Flange_Check(&r, s, 0, 0);
+     },
+     AT(ColumnFlangeRecord, e_fb),
+     "Die erste Schraubenreihe befindet sich nicht am Flanschwinkel (e╬\\fb╬r = 0.000999 mm, mindestens 0.001 mm "
+     "erforderlich)",
+     "(efb = 0.000999 mm, mindestens 0.001 mm erforderlich)"},
     {"web plate, wider than h_wc", EDITION_2010,
      [](PrintStream* s) {
          const SteelPlate p = Web_Plate(210.0, 10.0, 235.0);
