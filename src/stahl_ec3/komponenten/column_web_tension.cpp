@@ -377,6 +377,13 @@ static double _Stiffener_Throat_Bound(const ColumnWebTensionRecord* used)
     return _Stiffeners_Short(used) ? WELD_THROAT_NOT_GIVEN : WELD_THROAT_NONE;
 }
 
+/* A welded beam flange whose throat is given as stored but, taken as the
+   flange's thickness (Weld_Throat_In_Use), is one not given. */
+static int _Beam_Weld_Lost_In_Flange(const ColumnWebTensionRecord* stored, const ColumnWebTensionRecord* used)
+{
+    return used->connection == 0 && Weld_Throat_Given(stored->a_b) && !Weld_Throat_Given(used->a_b);
+}
+
 static int _Plate_Throat_Unchecked(const ColumnWebTensionRecord* used)
 {
     return used->n_plates > 0 && used->b_s <= used->d_c + 0.001 && !Weld_Throat_Given(used->a_s);
@@ -400,8 +407,21 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
     error |= Check_Positive_Input(s, msgbox, ACTIVE_EDITION == EDITION_2010 ? "Schubfläche" : "Stegfläche",
                                   ACTIVE_EDITION == EDITION_2010 ? "A╬\\vc╬r" : "A╬\\wp╬r", used.A_vc, "mm²", FIELD(A_vc));
     if (used.connection == 0) {
-        error |= Check_Positive_Input(s, msgbox, "Flanschdicke des Trägers", "t╬\\fb╬r", used.t_fb, "mm",
-                                      FIELD(t_fb));
+        const int t_fb_refused = Check_Positive_Input(s, msgbox, "Flanschdicke des Trägers", "t╬\\fb╬r",
+                                                      used.t_fb, "mm", FIELD(t_fb));
+        error |= t_fb_refused;
+        /* a throat typed through the flange is a full-penetration weld of
+           t_fb: a flange no thicker than a throat not given would leave the
+           weld's check out and the web computed as if no weld bounded it,
+           while one just thicker cannot develop the web's yield force;
+           refused, with the flange's value as stored */
+        if (!t_fb_refused && _Beam_Weld_Lost_In_Flange(stored, &used)) {
+            char t_fb[32];
+            Input_Error(s, msgbox, FIELD(t_fb), "Flanschdicke des Trägers: ",
+                        "t╬\\fb╬r = %s mm: Schweißnaht a╬\\b╬r = t╬\\fb╬r nicht nachweisbar, > %.1lf mm erforderlich",
+                        Stored_Value_Text(t_fb, sizeof t_fb, stored->t_fb), WELD_THROAT_NOT_GIVEN);
+            error = 1;
+        }
         error |= Check_Positive_Input(s, msgbox, "Flanschdicke der Stütze", "t╬\\fc╬r", used.t_fc, "mm",
                                       FIELD(t_fc));
     } else if (used.connection > 0 && std::fabs(used.b_eff_given) < 0.01) {

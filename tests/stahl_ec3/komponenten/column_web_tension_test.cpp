@@ -340,6 +340,9 @@ TEST(ColumnWebTension, AWeldTooWeakForTheWebIsNotedUnderItsThroat)
         {"HE 300 B, a_b 4", Welded_HEB300(20, 4), std::ceil(10 * 11 * 235 / (2 * 1.001 * F_VW_S235)) / 10}, /* 6.3 */
         {"HE 300 B, flange 5", Welded_HEB300(5, 4), 0.0},
         {"HE 300 B, flange 5, a_b 7 as 5", Welded_HEB300(5, 7), 0.0},
+        /* the flange just thicker than a throat not given: its weld through
+           the flange is computed, and cannot carry the web */
+        {"HE 300 B, flange 0.1001, a_b 7 as 0.1001", Welded_HEB300(0.1001, 7), 0.0},
         {"HE 280 A, a_b 5 carries it", he280a_5, -1.0},
         {"full-depth stiffeners", stiffened, -1.0},
     };
@@ -375,6 +378,45 @@ TEST(ColumnWebTension, AWeldTooWeakForTheWebIsNotedUnderItsThroat)
         computed.a_b = c.least - 0.1;
         EXPECT_NE(Column_Web_Tension_Compute(&computed, nullptr, 0), 0);
     }
+    Clear_Input_Errors();
+}
+
+/* A throat typed through a flange no thicker than a throat not given
+   (0.1 mm) would be taken as one not given, the weld's check left out and
+   the web computed without it (U 0.976 at t_fb 0.0999 of the HE 280 A
+   sample, "nicht ermittelbar" at 0.1001): refused under t_fb with its
+   value as stored. A weld not given at all stays a condition. */
+TEST(ColumnWebTension, AThroatThroughAFlangeOfAThroatNotGivenIsRefused)
+{
+    EditionScope ed(EDITION_2010);
+    const long FLANGE = (long)offsetof(ColumnWebTensionRecord, t_fb);
+    const long THROAT = (long)offsetof(ColumnWebTensionRecord, a_b);
+    struct Case { double t_fb, a_b; int refused; const char* flange_note; int throat_condition; };
+    const Case CASES[] = {
+        {0.0999, 7.0, 1, "tfb = 0.0999 mm: Schwei\xE1naht ab = tfb nicht nachweisbar, > 0.1 mm erforderlich", 0},
+        {0.1, 7.0, 1, "tfb = 0.1 mm: Schwei\xE1naht ab = tfb nicht nachweisbar, > 0.1 mm erforderlich", 0},
+        /* no weld typed: computed without one, and said under a_b */
+        {0.0999, 0.0, 0, nullptr, 1},
+        /* above the bound the weld is checked, and too weak for the web */
+        {0.1001, 7.0, 0, "tfb = 0.1 mm: auch durchgeschwei\xE1t zu schwach gegen twc = 11.0 mm "
+                         "(Verfahren nicht anwendbar)", 0},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(std::to_string(c.t_fb) + " / " + std::to_string(c.a_b));
+        ColumnWebTensionRecord r = Welded_HEB300(c.t_fb, c.a_b);
+        int checked = -1;
+        const std::string list = Checked_Lines(Column_Web_Tension_Check, &r, &checked);
+        EXPECT_EQ(checked, c.refused);
+        if (c.flange_note) {
+            EXPECT_STREQ(Input_Error_Text(FLANGE), c.flange_note);
+            if (c.refused)
+                EXPECT_TRUE(Contains(list, c.flange_note)) << list;
+        } else {
+            EXPECT_EQ(Input_Error_Text(FLANGE), nullptr);
+        }
+        EXPECT_EQ(Input_Error_Text(THROAT) != nullptr, c.throat_condition != 0);
+    }
+    EC3_NOTICE_PENDING = 0;
     Clear_Input_Errors();
 }
 
