@@ -279,8 +279,8 @@ int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, i
 
     if (used.n_web_plates > 0) {
         const double h_wc = used.d_c + 2.0 * used.r_c;
-        Print_Web_Plate_Working_Values(s, &stored->web_plate, stored->a_s, &used.web_plate, used.a_s, used.t_wc,
-                                       &notes.web_plate);
+        Print_Web_Plate_Working_Values(s, msgbox, FIELD(web_plate), &stored->web_plate, stored->a_s, &used.web_plate,
+                                       used.a_s, used.t_wc, used.d_c, &notes.web_plate);
         if (Check_Web_Plate_In_Use(&used.web_plate, used.b_s, used.a_s, &used.column_material, used.t_wc, used.d_c,
                                    h_wc, 96, s, detail, msgbox, FIELD(web_plate)))
             error = 1;

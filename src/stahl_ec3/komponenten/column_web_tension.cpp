@@ -468,8 +468,8 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
                           FIELD(a_st), _Stiffener_Throat_Bound(&used));
     if (used.n_plates > 0) {
         const double h_wc = used.d_c + 2.0 * used.s_c;
-        Print_Web_Plate_Working_Values(s, &stored->web_plate, stored->a_s, &used.web_plate, used.a_s, used.t_wc,
-                                       &notes.web_plate);
+        Print_Web_Plate_Working_Values(s, msgbox, FIELD(web_plate), &stored->web_plate, stored->a_s, &used.web_plate,
+                                       used.a_s, used.t_wc, used.d_c, &notes.web_plate);
         if (Weld_Throat_Given(used.a_s) && used.gamma_M2 < 0.001)
             error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r",
                                           used.gamma_M2, "", FIELD(gamma_M2));

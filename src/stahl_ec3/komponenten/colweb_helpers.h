@@ -52,9 +52,22 @@ double Compute_Web_Plate_Area_Increase(double A, int n_s, double b_s, double t_s
    the component's derivation found. */
 SteelPlate Web_Plate_In_Use(const SteelPlate* plate, double b_s);
 
+/* A web plate's thickness or width of less than this (mm) is not given:
+   the plate is as thick as the web, as wide as d_c, and the check says so
+   as a condition in the list and under the field. From it up to the least
+   plate Check_Steel_Plate takes, the size is refused. */
+const double WEB_PLATE_SIZE_NOT_GIVEN = 0.01;
+
+/* 1 when a web plate's thickness or width (mm) is given. */
+inline int Web_Plate_Size_Given(double v)
+{
+    return v >= WEB_PLATE_SIZE_NOT_GIVEN;
+}
+
 /* Why a web plate's working values differ from the stored ones. */
 struct WebPlateNotes {
     int t_from_web;             /* no thickness given: t_s = t_wc */
+    int b_from_web;             /* no width given: b_s = d_c */
     int a_butt;                 /* a throat as thick as the plate: a butt weld, a_s = t_s */
 };
 /* The web plate the check and the computation use, derived without a
@@ -64,10 +77,13 @@ struct WebPlateNotes {
    The width the edition computes with is the component's own rule. */
 void Web_Plate_Derive(const SteelPlate* stored, double stored_a_s, const SteelMaterial* column, double t_wc,
                       double d_c, SteelPlate* used, double* used_a_s, WebPlateNotes* notes);
-/* The lines of what Web_Plate_Derive computes with instead of the stored
-   values: the thickness, then the throat. */
-void Print_Web_Plate_Working_Values(PrintStream* stream, const SteelPlate* stored, double stored_a_s,
-                                    const SteelPlate* used, double used_a_s, double t_wc, const WebPlateNotes* notes);
+/* What Web_Plate_Derive computes with instead of the stored values: a
+   thickness or width not given as a condition (list, box, the note under
+   the plate's field of it, field the plate's place in the record), then
+   the throat's line. */
+void Print_Web_Plate_Working_Values(PrintStream* stream, int msgbox, long field, const SteelPlate* stored,
+                                    double stored_a_s, const SteelPlate* used, double used_a_s, double t_wc,
+                                    double d_c, const WebPlateNotes* notes);
 /* The checks of the web plate as computed (width b_s, the column's material
    derived): its sizes (mask of Check_Steel_Plate) and the dimension rules.
    0 complete, 1 input error. */

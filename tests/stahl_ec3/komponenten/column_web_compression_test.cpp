@@ -579,8 +579,21 @@ TEST_F(ColumnWebCompressionTest, CheckCompletesAndRefuses)
     EXPECT_DOUBLE_EQ(rec.web_plate.b, 0.0);
     EXPECT_DOUBLE_EQ(rec.web_plate.t, 0.0);
     EXPECT_DOUBLE_EQ(rec.a_s, 20.0);
-    EXPECT_TRUE(plate.Contains("Stegblech: t\xCE\\s\xCEr = 0.0 mm, gerechnet mit t\xCE\\s\xCEr = t\xCE\\wc\xCEr = 8.0 mm\n"))
+    EXPECT_TRUE(plate.Contains("Stegblech: t\xCE\\s\xCEr = 0.0 mm: gerechnet mit t\xCE\\s\xCEr = t\xCE\\wc\xCEr = 8.0 mm "))
         << plate.Text();
+    EXPECT_TRUE(plate.Contains("Stegblech: b\xCE\\s\xCEr = 0.0 mm: gerechnet mit b\xCE\\s\xCEr = d\xCE\\c\xCEr = 196.0 mm "))
+        << plate.Text();
+    EXPECT_NE(Input_Error_Text((long)(offsetof(ColumnWebCompressionRecord, web_plate) + offsetof(SteelPlate, t))),
+              nullptr);
+    /* just above the bound of a size not given, a thickness, and refused */
+    {
+        ColumnWebCompressionRecord thin = rec;
+        thin.web_plate.t = 0.01001;
+        Clear_Input_Errors();
+        EXPECT_EQ(Column_Web_Compression_Check(&thin, nullptr, 0, 0), 1);
+        Clear_Input_Errors();
+        EC3_NOTICE_PENDING = 0;
+    }
     EXPECT_TRUE(plate.Contains("Stegblech: a\xCE\\s\xCEr = 20.0 mm, gerechnet mit a\xCE\\s\xCEr = t\xCE\\s\xCEr = 8.0 mm\n"))
         << plate.Text();
 

@@ -640,10 +640,20 @@ TEST_F(ColumnWebPanelTest, ClampsAreWorkingValuesSaidInThePrintList)
                                         r->a_s = 12; r->plate_welds_counted = 1; },
           [](ColumnWebPanelRecord* r) { r->a_s = 10; },
           "Stegblech: a" + Sub("s") + " = 12.0 mm" + arrow + "a" + Sub("s") + " = t" + Sub("s") + " = 10.0 mm\n" },
+        /* a plate's size not given is said as a condition, with its digits
+           (from 0.01 mm up it is a size, refused below 0.1 mm) */
         { "web plate without thickness: t_wc",
           [](ColumnWebPanelRecord* r) { r->n_web_plates = 1; r->web_plate.t = 0; r->web_plate.b = 200; },
           [](ColumnWebPanelRecord* r) { r->web_plate.t = 11; },
-          "Stegblech: t" + Sub("s") + " = 0.0 mm" + arrow + "t" + Sub("s") + " = t" + Sub("wc") + " = 11.0 mm\n" },
+          "Stegblech: t" + Sub("s") + " = 0.0 mm: gerechnet mit t" + Sub("s") + " = t" + Sub("wc") + " = 11.0 mm " },
+        { "web plate of 0.00999 mm: t_wc",
+          [](ColumnWebPanelRecord* r) { r->n_web_plates = 1; r->web_plate.t = 0.00999; r->web_plate.b = 200; },
+          [](ColumnWebPanelRecord* r) { r->web_plate.t = 11; },
+          "Stegblech: t" + Sub("s") + " = 0.00999 mm: gerechnet mit t" + Sub("s") + " = t" + Sub("wc") + " = 11.0 mm " },
+        { "web plate 0.00999 mm wide: d_c",
+          [](ColumnWebPanelRecord* r) { r->n_web_plates = 1; r->web_plate.t = 11; r->web_plate.b = 0.00999; },
+          [](ColumnWebPanelRecord* r) { r->web_plate.b = 208; },
+          "Stegblech: b" + Sub("s") + " = 0.00999 mm: gerechnet mit b" + Sub("s") + " = d" + Sub("c") + " = 208.0 mm " },
         /* outstand (b_fc - t_wc)/2 = (300 - 11)/2 = 144.5 */
         { "stiffener wider than the outstand",
           [](ColumnWebPanelRecord* r) { r->stiffeners = 1; r->stiffener_plate.t = 10; r->stiffener_plate.b = 200;
