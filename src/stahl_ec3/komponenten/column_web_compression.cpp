@@ -353,6 +353,10 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
     ColumnWebCompressionNotes notes;
     Column_Web_Compression_In_Use(stored, &used, &notes);
     Print_Declared_Switches_In_Use(s, &COLUMN_WEB_COMPRESSION_BLOCK, COLUMN_WEB_COMPRESSION_SWITCHES, stored);
+    /* a flange of the profile not given: the other flange's thickness is taken */
+    if (stored->profile_flag) {
+        Check_Profile_Flanges_In_Use(s, msgbox, FIELD(profile), "Stützenprofil: ", &stored->profile);
+    }
     int error = 0;
 
     if (used.profile_flag && s && detail) {

@@ -256,6 +256,11 @@ int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, i
     ColumnWebPanelNotes notes;
     Column_Web_Panel_In_Use(stored, &used, &notes);
     Print_Declared_Switches_In_Use(s, &COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_PANEL_SWITCHES, stored);
+    /* a flange of the profile not given: the other flange's thickness is taken */
+    if (stored->from_profiles) {
+        Check_Profile_Flanges_In_Use(s, msgbox, FIELD(column_profile), "Stützenprofil: ", &stored->column_profile);
+        Check_Profile_Flanges_In_Use(s, msgbox, FIELD(beam_profile), "Trägerprofil: ", &stored->beam_profile);
+    }
     int error = 0;
     if (used.from_profiles && s && detail) {
         /* the line of the web panel area; the area itself is the record's */

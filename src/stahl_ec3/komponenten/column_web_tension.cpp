@@ -397,6 +397,10 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
     ColumnWebTensionNotes notes;
     Column_Web_Tension_In_Use(stored, &used, &notes);
     Print_Declared_Switches_In_Use(s, &COLUMN_WEB_TENSION_BLOCK, COLUMN_WEB_TENSION_SWITCHES, stored);
+    /* a flange of the profile not given: the other flange's thickness is taken */
+    if (stored->profile_flag) {
+        Check_Profile_Flanges_In_Use(s, msgbox, FIELD(profile), "Stützenprofil: ", &stored->profile);
+    }
     int error = 0;
 
     if (notes.stiffeners_dropped && s)

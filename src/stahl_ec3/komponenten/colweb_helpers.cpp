@@ -364,6 +364,35 @@ void Web_Plate_Derive(const SteelPlate* stored, double stored_a_s, const SteelMa
         *notes = n;
 }
 
+void Check_Profile_Flanges_In_Use(PrintStream* s, int msgbox, long field, const char* lead,
+                                  const ProfileRecord* stored)
+{
+    if (!stored)
+        return;
+    ProfileRecord computed = *stored;
+    Profile_Compute(&computed, nullptr, 0, "");
+    struct Flange {
+        double ProfileRecord::*t;
+        const char* symbol;
+        const char* other;
+    };
+    static const Flange FLANGES[] = {
+        {&ProfileRecord::t_fo, "t╬\\fo╬r", "t╬\\fu╬r"},
+        {&ProfileRecord::t_fu, "t╬\\fu╬r", "t╬\\fo╬r"},
+    };
+    for (const Flange& f : FLANGES) {
+        const double kept = stored->*f.t, used = computed.*f.t;
+        /* only a flange the profile widened to the other's thickness; a
+           flange the section has not (a T, an angle) is 0 in both */
+        if (!(used > kept + 0.0005))
+            continue;
+        char text[32];
+        const long at = field == NO_FIELD ? NO_FIELD : field + (long)((const char*)&(stored->*f.t) - (const char*)stored);
+        Input_Condition(s, msgbox, at, lead, "%s = %s mm: gerechnet mit %s = %s = %.1lf mm", f.symbol,
+                        Stored_Value_Text(text, sizeof text, kept), f.symbol, f.other, used);
+    }
+}
+
 void Print_Web_Plate_Working_Values(PrintStream* s, int msgbox, long field, const SteelPlate* stored,
                                     double stored_a_s, const SteelPlate* used, double used_a_s, double t_wc,
                                     double d_c, const WebPlateNotes* notes)

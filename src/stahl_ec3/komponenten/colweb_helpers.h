@@ -10,6 +10,7 @@
    with a null stream meaning silent. */
 
 #include "material/steel_plate.h"
+#include "profiles/profile.h"
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/textout.h"
 
@@ -63,6 +64,15 @@ inline int Web_Plate_Size_Given(double v)
 {
     return v >= WEB_PLATE_SIZE_NOT_GIVEN;
 }
+
+/* A flange thickness of a profile given by its dimensions that the
+   profile does not take (Profile_Compute reads a flange thinner than its
+   own bound as not given and takes the other flange's): the condition
+   "<lead>t_fo = <stored> mm: gerechnet mit t_fo = t_fu = <used> mm" in the
+   list, the box and under the flange's field of the profile (field: the
+   profile's place in the component's record). */
+void Check_Profile_Flanges_In_Use(PrintStream* stream, int msgbox, long field, const char* lead,
+                                  const ProfileRecord* stored);
 
 /* Why a web plate's working values differ from the stored ones. */
 struct WebPlateNotes {

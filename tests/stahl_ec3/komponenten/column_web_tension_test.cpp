@@ -420,6 +420,46 @@ TEST(ColumnWebTension, AThroatThroughAFlangeOfAThroatNotGivenIsRefused)
     Clear_Input_Errors();
 }
 
+/* A column profile given by its dimensions with a flange thinner than
+   0.001 mm: the profile takes the other flange's thickness (13 mm of the
+   HE 280 A), which the list and the page say as a condition with the
+   stored digits; from 0.001 mm the flange is taken as it is. */
+TEST(ColumnWebTension, AProfileFlangeNotGivenIsSaidWithTheFlangeTaken)
+{
+    EditionScope ed(EDITION_2010);
+    const long PROFILE = (long)offsetof(ColumnWebTensionRecord, profile);
+    struct Case { double ProfileRecord::*t; double value; long at; const char* note; };
+    const Case CASES[] = {
+        {&ProfileRecord::t_fo, 0.000999, (long)offsetof(ProfileRecord, t_fo),
+         "tfo = 0.000999 mm: gerechnet mit tfo = tfu = 13.0 mm"},
+        {&ProfileRecord::t_fo, 0.001001, (long)offsetof(ProfileRecord, t_fo), nullptr},
+        {&ProfileRecord::t_fu, 0.000999, (long)offsetof(ProfileRecord, t_fu),
+         "tfu = 0.000999 mm: gerechnet mit tfu = tfo = 13.0 mm"},
+        {&ProfileRecord::t_fu, 0.001001, (long)offsetof(ProfileRecord, t_fu), nullptr},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(std::to_string(c.value) + " at " + std::to_string(c.at));
+        ColumnWebTensionRecord r;
+        Column_Web_Tension_Defaults(&r);
+        r.profile.source = SOURCE_PARAMETRIC;
+        r.profile.*c.t = c.value;
+        Column_Web_Tension_Prepare(&r);
+        int checked = -1;
+        const std::string list = Checked_Lines(Column_Web_Tension_Check, &r, &checked);
+        if (c.note) {
+            EXPECT_EQ(checked, 0);
+            EXPECT_NEAR(r.t_fc, 13.0, 1e-6);      /* the lower flange, as computed */
+            EXPECT_STREQ(Input_Error_Text(PROFILE + c.at), c.note);
+            EXPECT_EQ(Input_Note_Is_Condition(PROFILE + c.at), 1);
+            EXPECT_TRUE(Contains(list, std::string("St\x81tzenprofil: ") + c.note)) << list;
+        } else {
+            EXPECT_EQ(Input_Error_Text(PROFILE + c.at), nullptr);
+        }
+    }
+    EC3_NOTICE_PENDING = 0;
+    Clear_Input_Errors();
+}
+
 /* A welded beam flange with a throat of 0: the web is computed with the
    flange's own width, b_eff = t_fb + 5 (t_fc + s_c), and the weld is not
    checked here; that is a condition, said in the list with the EC 3
