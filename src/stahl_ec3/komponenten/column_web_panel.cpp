@@ -318,8 +318,10 @@ int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, i
             /* a bolted joint takes the distance as entered: say which input
                is missing (a welded joint derives it from the beam) */
             if (used.bolted) {
-                Input_Error(s, msgbox, FIELD(d_st), "Stegsteifen: Abstand der Stegsteifen ", "d╬\\st╬r = %.1lf mm fehlt",
-                            used.d_st);
+                char d_st[32];
+                Input_Error(s, msgbox, FIELD(d_st), "Stegsteifen: Abstand der Stegsteifen ",
+                            "d╬\\st╬r = %s mm fehlt, mindestens 0.01 mm erforderlich",
+                            Stored_Value_Text(d_st, sizeof d_st, used.d_st));
             } else {
                 /* a welded joint's distance is h_b - t_fb */
                 Check_Positive_Input(s, msgbox, "Stegsteifen: Abstand", "d╬\\st╬r = h╬\\b╬r - t╬\\fb╬r", used.d_st, "mm", FIELD(d_st));

@@ -508,13 +508,20 @@ TEST_F(ColumnWebPanelTest, StiffenersWithoutTheirDistanceNameTheField)
         Reset_Messages();
         HEB300();
         Stiffeners(10);
-        rec.d_st = 0;
-        CaptureStream cap;
-        EXPECT_EQ(Column_Web_Panel_Check(&rec, cap.Stream(), 1, 1), 1);
-        EXPECT_TRUE(cap.Contains("Stegsteifen: Abstand der Stegsteifen d" + Sub("st") + " = 0.0 mm fehlt " +
-                                 Error_Mark_Markup() + "\n"))
-            << cap.Text();
-        EXPECT_EQ(Message_Count(), 1);
+        /* refused up to the bound, named with the digits stored */
+        for (double d_st : {0.0, 0.00999}) {
+            Reset_Messages();
+            rec.d_st = d_st;
+            CaptureStream cap;
+            EXPECT_EQ(Column_Web_Panel_Check(&rec, cap.Stream(), 1, 1), 1);
+            EXPECT_TRUE(cap.Contains("Stegsteifen: Abstand der Stegsteifen d" + Sub("st") + " = " +
+                                     (d_st == 0.0 ? "0.0" : "0.00999") + " mm fehlt, mindestens 0.01 mm erforderlich " +
+                                     Error_Mark_Markup() + "\n"))
+                << cap.Text();
+            EXPECT_EQ(Message_Count(), 1);
+        }
+        rec.d_st = 0.01001;
+        EXPECT_EQ(Column_Web_Panel_Check(&rec, nullptr, 0, 0), 0);
         rec.d_st = 190;
         CaptureStream ok;
         EXPECT_EQ(Column_Web_Panel_Check(&rec, ok.Stream(), 1, 0), 0);
