@@ -400,10 +400,11 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
             Print_Working_Value(s, "Stegsteifen: c╬\\st╬r = %s mm", "c╬\\st╬r = 1.5%ss╬\\c╬r = %.1lf mm",
                                 Stored_Value_Text(text, sizeof text, stored->c_st), MULTIPLY_SIGN, used.c_st);
         }
-        Print_Value_In_Use(s, "Stegsteifen: ", "l╬\\st╬r", stored->stiffeners.l, "", st->l, "mm");
+        Check_Value_In_Use(s, msgbox, FIELD(stiffeners) + (long)offsetof(SteelPlate, l), "Stegsteifen: ", "l╬\\st╬r",
+                           stored->stiffeners.l, "", st->l);
         if (notes.b_st_outstand)
-            Print_Value_In_Use(s, "Stegsteifen: ", "b╬\\st╬r", stored->stiffeners.b, " = (b╬\\fc╬r - t╬\\wc╬r)/2",
-                               st->b, "mm");
+            Check_Value_In_Use(s, msgbox, FIELD(stiffeners) + (long)offsetof(SteelPlate, b), "Stegsteifen: ",
+                               "b╬\\st╬r", stored->stiffeners.b, " = (b╬\\fc╬r - t╬\\wc╬r)/2", st->b);
         /* the stiffener as computed, its material as stored */
         SteelPlate stiffener = *st;
         stiffener.material = stored->stiffeners.material;

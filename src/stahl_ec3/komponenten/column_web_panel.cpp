@@ -300,15 +300,15 @@ int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, i
         if (beam_error)
             error = 1;
         else if (notes.t_st_from_beam)
-            Print_Value_In_Use(s, "Stegsteifen: ", "t╬\\st╬r", stored->stiffener_plate.t, " = t╬\\fb╬r", used.t_fb,
-                               "mm");
+            Check_Value_In_Use(s, msgbox, FIELD(stiffener_plate) + (long)offsetof(SteelPlate, t), "Stegsteifen: ",
+                               "t╬\\st╬r", stored->stiffener_plate.t, " = t╬\\fb╬r", used.t_fb);
         error |= Check_Positive_Input(s, msgbox, "Träger: Streckgrenze", "f╬\\yb╬r", used.f_yb, "N/mm²",
                                       FIELD(f_yb));
         if (used.t_fc < 0.01 || used.b_fc < 0.01)
             error = 1;                  /* named above */
         else if (notes.b_st_outstand)
-            Print_Value_In_Use(s, "Stegsteifen: ", "b╬\\st╬r", stored->stiffener_plate.b, " = (b╬\\fc╬r - t╬\\wc╬r)/2",
-                               st->b, "mm");
+            Check_Value_In_Use(s, msgbox, FIELD(stiffener_plate) + (long)offsetof(SteelPlate, b), "Stegsteifen: ",
+                               "b╬\\st╬r", stored->stiffener_plate.b, " = (b╬\\fc╬r - t╬\\wc╬r)/2", st->b);
         /* the plate as computed, its material as stored */
         SteelPlate stiffener = *st;
         stiffener.material = stored->stiffener_plate.material;

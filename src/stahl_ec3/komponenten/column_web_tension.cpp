@@ -489,7 +489,8 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
             Print_Working_Value(s, "Stegsteifen: c╬\\st╬r = %s mm", "c╬\\st╬r = 1.5%ss╬\\c╬r = %.1lf mm",
                                 Stored_Value_Text(text, sizeof text, stored->c_st), MULTIPLY_SIGN, used.c_st);
         }
-        Print_Value_In_Use(s, "Stegsteifen: ", "l╬\\st╬r", stored->stiffener.l, "", st->l, "mm");
+        Check_Value_In_Use(s, msgbox, FIELD(stiffener) + (long)offsetof(SteelPlate, l), "Stegsteifen: ", "l╬\\st╬r",
+                           stored->stiffener.l, "", st->l);
         /* named once when the web plates' welds named it */
         /* γM2 divides the stiffeners' weld strengths, computed above
            WELD_THROAT_NONE */
@@ -500,8 +501,8 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
             error = 1;
         }
         if (notes.b_st_outstand)
-            Print_Value_In_Use(s, "Stegsteifen: ", "b╬\\st╬r", stored->stiffener.b, " = (b╬\\fc╬r - t╬\\wc╬r)/2",
-                               st->b, "mm");
+            Check_Value_In_Use(s, msgbox, FIELD(stiffener) + (long)offsetof(SteelPlate, b), "Stegsteifen: ",
+                               "b╬\\st╬r", stored->stiffener.b, " = (b╬\\fc╬r - t╬\\wc╬r)/2", st->b);
         /* the stiffener as computed, its material as stored */
         SteelPlate stiffener = *st;
         stiffener.material = stored->stiffener.material;

@@ -364,6 +364,16 @@ void Web_Plate_Derive(const SteelPlate* stored, double stored_a_s, const SteelMa
         *notes = n;
 }
 
+void Check_Value_In_Use(PrintStream* s, int msgbox, long field, const char* label, const char* symbol,
+                        double stored, const char* rule, double used)
+{
+    if (std::fabs(stored - used) < 0.0005)
+        return;
+    char text[32];
+    Input_Condition(s, msgbox, field, label, "%s = %s mm: gerechnet mit %s%s = %.1lf mm", symbol,
+                    Stored_Value_Text(text, sizeof text, stored), symbol, rule, used);
+}
+
 void Check_Profile_Flanges_In_Use(PrintStream* s, int msgbox, long field, const char* lead,
                                   const ProfileRecord* stored)
 {

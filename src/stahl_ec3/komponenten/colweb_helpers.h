@@ -65,6 +65,13 @@ inline int Web_Plate_Size_Given(double v)
     return v >= WEB_PLATE_SIZE_NOT_GIVEN;
 }
 
+/* A value of a plate the check takes in place of the stored one (a size
+   not given, one cut to what the column takes): the condition
+   "<label><symbol> = <stored> mm: gerechnet mit <symbol><rule> = <used> mm"
+   in the list, the box and under the field; nothing where they agree. */
+void Check_Value_In_Use(PrintStream* stream, int msgbox, long field, const char* label, const char* symbol,
+                        double stored, const char* rule, double used);
+
 /* A flange thickness of a profile given by its dimensions that the
    profile does not take (Profile_Compute reads a flange thinner than its
    own bound as not given and takes the other flange's): the condition

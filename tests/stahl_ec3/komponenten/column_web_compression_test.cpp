@@ -1,4 +1,5 @@
 #include "base/edition.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/column_web_compression.h"
 #include "stahl_ec3/komponenten/haunched_beam.h"
 #include "stahl_ec3/verdict.h"
@@ -650,7 +651,9 @@ TEST_F(ColumnWebCompressionTest, CheckCompletesAndRefuses)
         EXPECT_EQ(Column_Web_Compression_Check(&rec, cap.Stream(), 0, 0), 0);
         EXPECT_NEAR(rec.stiffeners.l, l.l, 1e-9) << l.l;          /* kept as entered */
         char line[120];
-        snprintf(line, sizeof line, "l\xCE\\st\xCEr = %.1f mm, gerechnet mit l\xCE\\st\xCEr = %.1f mm\n", l.l, l.expected);
+        char stored[32];
+        snprintf(line, sizeof line, "l\xCE\\st\xCEr = %s mm: gerechnet mit l\xCE\\st\xCEr = %.1f mm ",
+                 Stored_Value_Text(stored, sizeof stored, l.l), l.expected);
         EXPECT_EQ(cap.Contains(line), l.l != l.expected) << l.l << cap.Text();
         /* a cope not given is said with the one computed with */
         snprintf(line, sizeof line,

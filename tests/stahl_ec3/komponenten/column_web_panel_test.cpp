@@ -508,6 +508,7 @@ TEST_F(ColumnWebPanelTest, StiffenersWithoutTheirDistanceNameTheField)
         Reset_Messages();
         HEB300();
         Stiffeners(10);
+        rec.stiffener_plate.b = 100;
         /* refused up to the bound, named with the digits stored */
         for (double d_st : {0.0, 0.00999}) {
             Reset_Messages();
@@ -666,13 +667,25 @@ TEST_F(ColumnWebPanelTest, ClampsAreWorkingValuesSaidInThePrintList)
           [](ColumnWebPanelRecord* r) { r->stiffeners = 1; r->stiffener_plate.t = 10; r->stiffener_plate.b = 200;
                                         r->d_st = 190; },
           [](ColumnWebPanelRecord* r) { r->stiffener_plate.b = 144.5; },
-          "Stegsteifen: b" + Sub("st") + " = 200.0 mm" + arrow + "b" + Sub("st") + " = (b" + Sub("fc") + " - t"
-              + Sub("wc") + ")/2 = 144.5 mm\n" },
+          "Stegsteifen: b" + Sub("st") + " = 200.0 mm: gerechnet mit b" + Sub("st") + " = (b" + Sub("fc") + " - t"
+              + Sub("wc") + ")/2 = 144.5 mm " },
         { "stiffener without thickness: t_fb",
           [](ColumnWebPanelRecord* r) { r->stiffeners = 1; r->stiffener_plate.t = 0; r->stiffener_plate.b = 100;
                                         r->d_st = 190; },
           [](ColumnWebPanelRecord* r) { r->stiffener_plate.t = 8.5; },
-          "Stegsteifen: t" + Sub("st") + " = 0.0 mm" + arrow + "t" + Sub("st") + " = t" + Sub("fb") + " = 8.5 mm\n" },
+          "Stegsteifen: t" + Sub("st") + " = 0.0 mm: gerechnet mit t" + Sub("st") + " = t" + Sub("fb") + " = 8.5 mm " },
+        /* a stiffener size not given, said with its digits (0.01 mm is a size) */
+        { "stiffener 0.00999 mm thick: t_fb",
+          [](ColumnWebPanelRecord* r) { r->stiffeners = 1; r->stiffener_plate.t = 0.00999; r->stiffener_plate.b = 100;
+                                        r->d_st = 190; },
+          [](ColumnWebPanelRecord* r) { r->stiffener_plate.t = 8.5; },
+          "Stegsteifen: t" + Sub("st") + " = 0.00999 mm: gerechnet mit t" + Sub("st") + " = t" + Sub("fb") + " = 8.5 mm " },
+        { "stiffener 0.00999 mm wide: the outstand",
+          [](ColumnWebPanelRecord* r) { r->stiffeners = 1; r->stiffener_plate.t = 10; r->stiffener_plate.b = 0.00999;
+                                        r->d_st = 190; },
+          [](ColumnWebPanelRecord* r) { r->stiffener_plate.b = 144.5; },
+          "Stegsteifen: b" + Sub("st") + " = 0.00999 mm: gerechnet mit b" + Sub("st") + " = (b" + Sub("fc") + " - t"
+              + Sub("wc") + ")/2 = 144.5 mm " },
     };
     for (int edition : { EDITION_2010, EDITION_2025 }) {
         for (const Case& c : CASES) {

@@ -7,6 +7,7 @@
 
 #include "base/edition.h"
 #include "material/steel_grades.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/column_web_tension.h"
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/prtctrl.h"
@@ -961,7 +962,9 @@ TEST(ColumnWebTension, CheckCutsStiffenersToTheClearHeight)
         End_Print_List_Text(cap.Stream());
         EXPECT_EQ(r.stiffener.l, c.l);
         char line[120];
-        snprintf(line, sizeof line, "l╬\\st╬r = %.1f mm, gerechnet mit l╬\\st╬r = %.1f mm\n", c.l, c.used);
+        char stored[32];
+        snprintf(line, sizeof line, "l╬\\st╬r = %s mm: gerechnet mit l╬\\st╬r = %.1f mm ",
+                 Stored_Value_Text(stored, sizeof stored, c.l), c.used);
         EXPECT_TRUE(Contains(cap.Text(), line)) << cap.Text();
     }
 }
