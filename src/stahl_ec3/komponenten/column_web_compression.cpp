@@ -345,6 +345,15 @@ static void _Note_No_Resistance(const ColumnWebCompressionRecord* stored)
                     stored->sigma_com_Ed, _Bound(stored, sigma, 0.0, stored->sigma_com_Ed, 0));
 }
 
+/* A stiffener length below this (mm) is not given: full-depth
+   stiffeners, said as a condition under the length. */
+static const double STIFFENER_LENGTH_NOT_GIVEN = 0.1;
+
+static int _Stiffener_Length_Given(double l)
+{
+    return !(l < STIFFENER_LENGTH_NOT_GIVEN);
+}
+
 int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     if (!stored)
@@ -402,6 +411,14 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
         }
         Check_Value_In_Use(s, msgbox, FIELD(stiffeners) + (long)offsetof(SteelPlate, l), "Stegsteifen: ", "l╬\\st╬r",
                            stored->stiffeners.l, "", st->l);
+        /* 0 is the page's entry of full-depth stiffeners; a length typed
+           below the bound is read as it and said */
+        if (stored->stiffeners.l != 0.0 && !_Stiffener_Length_Given(st->l)) {
+            char text[32];
+            Input_Condition(s, msgbox, FIELD(stiffeners) + (long)offsetof(SteelPlate, l), "Stegsteifen: ",
+                            "l╬\\st╬r = %s mm: gerechnet mit l╬\\st╬r = h╬\\wc╬r = %.1lf mm",
+                            Stored_Value_Text(text, sizeof text, stored->stiffeners.l), used.d_c + 2.0 * used.s_c);
+        }
         if (notes.b_st_outstand)
             Check_Value_In_Use(s, msgbox, FIELD(stiffeners) + (long)offsetof(SteelPlate, b), "Stegsteifen: ",
                                "b╬\\st╬r", stored->stiffeners.b, " = (b╬\\fc╬r - t╬\\wc╬r)/2", st->b);
@@ -1276,7 +1293,7 @@ static int _Compute_Working(ColumnWebCompressionRecord* used, PrintStream* s, in
     const double f_y = used->material.f_y, E = used->material.E;
     const double h_wc = used->d_c + 2.0 * used->s_c;
     const double l_st = used->stiffeners.l;
-    const int full_depth = l_st < 0.1 || l_st > h_wc - 0.1;
+    const int full_depth = !_Stiffener_Length_Given(l_st) || l_st > h_wc - 0.1;
     const char* d = MULTIPLY_SIGN;
     double t_w = used->t_wc;
     double dF = 0.0;

@@ -360,11 +360,20 @@ static void _Note_No_Resistance(const ColumnWebTensionRecord* stored)
    condition, the page under a_s. */
 /* Stiffeners shorter than the web's depth work as ribs (Check_Stiffener_Rib);
    a length of 0 or the web's depth are full-depth stiffeners. */
+/* A stiffener length below this (mm) is not given: full-depth stiffeners,
+   said as a condition under the length. */
+static const double STIFFENER_LENGTH_NOT_GIVEN = 0.01;
+
+static int _Stiffener_Length_Given(double l)
+{
+    return !(l < STIFFENER_LENGTH_NOT_GIVEN);
+}
+
 static int _Stiffeners_Short(const ColumnWebTensionRecord* used)
 {
     const double h_wc = used->d_c + 2.0 * used->s_c;
     const double l_st = used->stiffener.l;
-    return !(l_st < 0.01 || l_st > h_wc - 0.01);
+    return !(!_Stiffener_Length_Given(l_st) || l_st > h_wc - 0.01);
 }
 
 /* The throat up to which the stiffeners' welds are left out: full-depth
@@ -491,6 +500,14 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
         }
         Check_Value_In_Use(s, msgbox, FIELD(stiffener) + (long)offsetof(SteelPlate, l), "Stegsteifen: ", "l╬\\st╬r",
                            stored->stiffener.l, "", st->l);
+        /* 0 is the page's entry of full-depth stiffeners; a length typed
+           below the bound is read as it and said */
+        if (stored->stiffener.l != 0.0 && !_Stiffener_Length_Given(st->l)) {
+            char text[32];
+            Input_Condition(s, msgbox, FIELD(stiffener) + (long)offsetof(SteelPlate, l), "Stegsteifen: ",
+                            "l╬\\st╬r = %s mm: gerechnet mit l╬\\st╬r = h╬\\wc╬r = %.1lf mm",
+                            Stored_Value_Text(text, sizeof text, stored->stiffener.l), used.d_c + 2.0 * used.s_c);
+        }
         /* named once when the web plates' welds named it */
         /* γM2 divides the stiffeners' weld strengths, computed above
            WELD_THROAT_NONE */

@@ -967,6 +967,28 @@ TEST(ColumnWebTension, CheckCutsStiffenersToTheClearHeight)
                  Stored_Value_Text(stored, sizeof stored, c.l), c.used);
         EXPECT_TRUE(Contains(cap.Text(), line)) << cap.Text();
     }
+    /* a length typed below 0.01 mm is full-depth stiffeners (h_wc 244),
+       said with its digits; from 0.01 mm it is a short stiffener, as
+       typed; 0 is the page's entry of full depth */
+    struct Typed { double l; const char* line; };
+    const Typed TYPED[] = {
+        {0.00999, "Stegsteifen: l\xCE\\st\xCEr = 0.00999 mm: gerechnet mit l\xCE\\st\xCEr = h\xCE\\wc\xCEr = 244.0 mm "},
+        {0.01001, nullptr},
+        {0.0, nullptr},
+    };
+    for (const Typed& c : TYPED) {
+        SCOPED_TRACE(c.l);
+        r.stiffener.l = c.l;
+        r.a_st = 5.0;
+        PrintCapture cap;
+        EXPECT_EQ(Column_Web_Tension_Check(&r, cap.Stream(), 0, 0), 0);
+        End_Print_List_Text(cap.Stream());
+        EXPECT_EQ(Contains(cap.Text(), "l\xCE\\st\xCEr = 0."), c.line != nullptr) << cap.Text();
+        if (c.line)
+            EXPECT_TRUE(Contains(cap.Text(), c.line)) << cap.Text();
+    }
+    EC3_NOTICE_PENDING = 0;
+    Clear_Input_Errors();
 }
 
 /* ---- Defaults and file block ------------------------------------------------ */
