@@ -410,8 +410,9 @@ TEST(ColumnWebTension, AThroatThroughAFlangeOfAThroatNotGivenIsRefused)
         EXPECT_EQ(checked, c.refused);
         if (c.flange_note) {
             EXPECT_STREQ(Input_Error_Text(FLANGE), c.flange_note);
-            if (c.refused)
+            if (c.refused) {
                 EXPECT_TRUE(Contains(list, c.flange_note)) << list;
+            }
         } else {
             EXPECT_EQ(Input_Error_Text(FLANGE), nullptr);
         }
@@ -984,8 +985,9 @@ TEST(ColumnWebTension, CheckCutsStiffenersToTheClearHeight)
         EXPECT_EQ(Column_Web_Tension_Check(&r, cap.Stream(), 0, 0), 0);
         End_Print_List_Text(cap.Stream());
         EXPECT_EQ(Contains(cap.Text(), "l\xCE\\st\xCEr = 0."), c.line != nullptr) << cap.Text();
-        if (c.line)
+        if (c.line) {
             EXPECT_TRUE(Contains(cap.Text(), c.line)) << cap.Text();
+        }
     }
     EC3_NOTICE_PENDING = 0;
     Clear_Input_Errors();
