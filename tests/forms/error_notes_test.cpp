@@ -147,7 +147,7 @@ TEST_F(ErrorNote, StandsUnderItsFieldAndNamesSymbolValueAndLimit)
     };
     const Case CASES[] = {
         {1, Panel_Bolted_Stiffeners_Without_Distance, [](JobRecord* j) { return &j->column_web_panel.d_st; },
-         "dst = 0.0 mm fehlt"},
+         "dst = 0.0 mm fehlt, mindestens 0.01 mm erforderlich"},
         {2, Compression_Stiffeners_Without_Distance, [](JobRecord* j) { return &j->column_web_compression.d_st; },
          "dst = 0.0 mm, > 0 erforderlich"},
         {2, Compression_Stiffener_Without_Thickness,
@@ -396,8 +396,11 @@ TEST_F(ErrorNote, EachCheckStartsWithoutNotes)
     Compression_Stiffeners_Without_Distance(job);
     Store();
     ASSERT_NE(Component_Check(job, 2, nullptr, 0, 0), 0);
-    /* the distance, and the stiffener's thickness the sample leaves 0 */
-    EXPECT_EQ(Input_Error_Count(), 2);
+    /* the distance, the stiffener's thickness the sample leaves 0, and
+       its width not given (the condition of the outstand taken) */
+    EXPECT_EQ(Input_Error_Count(), 3);
+    EXPECT_NE(Input_Error_Text((long)(offsetof(ColumnWebCompressionRecord, stiffeners) + offsetof(SteelPlate, b))),
+              nullptr);
     EXPECT_NE(Input_Error_Text((long)offsetof(ColumnWebCompressionRecord, d_st)), nullptr);
     EXPECT_NE(Input_Error_Text((long)(offsetof(ColumnWebCompressionRecord, stiffeners) + offsetof(SteelPlate, t))),
               nullptr);

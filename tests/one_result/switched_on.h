@@ -76,6 +76,19 @@ const KindFixture KIND_FIXTURES[] = {
     /* K15's triangular ribs: 10 x 60 x 60 mm, within the plate's 80 mm
        overhang (the sample stores none) */
     {15, "Dreieckrippe", 1, {{41, 1, "10.000000"}, {41, 2, "60.000000"}, {41, 3, "60.000000"}}},
+    /* K11, K12, K13: the column web panel, in compression, in tension.
+       No profile source ("Profilquelle" 2) leaves the column without
+       dimensions: the column as typed (the samples store the HE 280 A's
+       values), the profile kept in the file unread */
+    {11, "Profilquelle", 2, {{22, 2, "0"}}},
+    {12, "Profilquelle", 2, {{24, 3, "0"}}},
+    {13, "Profilquelle", 2, {{16, 2, "0"}}},
+    /* stiffeners 10 x 100 mm (the samples store none): K11's bolted
+       joint takes their distance as entered, 191.5 mm (IPE 200: h_b -
+       t_fb); K13's welded with 5 mm. (K12's with stiffeners is left out:
+       its page, opened by the property, drops the column profile's name) */
+    {11, "Stegsteifen", 1, {{5, 3, "191.500000"}, {11, 1, "10.000000"}, {11, 2, "100.000000"}}},
+    {13, "Stegsteifen", 1, {{28, 1, "10.000000"}, {28, 2, "100.000000"}, {34, 4, "5.000000"}}},
     /* K14 column flange, K15 end plate: K14's transverse stiffeners 10 mm
        thick at the beam flanges, 47.5 mm below the first row and 250 mm
        apart (two of them: the count and its spacing in one token), welded

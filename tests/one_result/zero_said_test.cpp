@@ -708,7 +708,7 @@ TEST_F(ZeroSaid, AReadingThatLeavesATermOutIsSaidAsAConditionOnItsSample)
     const double b_s_11 = 195.999999, A_vc_11 = 3174.442707;
     const double V_11 = 0.9 * 235.0 * (A_vc_11 + b_s_11 * 8.0) / std::sqrt(3.0);
     const double V_welds_11 = 0.9 * 235.0 * A_vc_11 / std::sqrt(3.0) + 4.0 * b_s_11 * f_vw_S235;
-    const std::vector<Edit> plate_11 = {{5, 2, "1"}, {17, 1, "8.000000"}, {44, 1, "1"}, {52, 1, "570000.000000"}};
+    const std::vector<Edit> plate_11 = {{5, 2, "1"}, {17, 1, "8.000000"}, {17, 2, "195.999999"}, {44, 1, "1"}, {52, 1, "570000.000000"}};
     const auto with = [](std::vector<Edit> a, std::vector<Edit> b) {
         a.insert(a.end(), b.begin(), b.end());
         return a;

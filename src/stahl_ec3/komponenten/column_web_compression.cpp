@@ -345,6 +345,15 @@ static void _Note_No_Resistance(const ColumnWebCompressionRecord* stored)
                     stored->sigma_com_Ed, _Bound(stored, sigma, 0.0, stored->sigma_com_Ed, 0));
 }
 
+/* A stiffener length below this (mm) is not given: full-depth
+   stiffeners, said as a condition under the length. */
+static const double STIFFENER_LENGTH_NOT_GIVEN = 0.1;
+
+static int _Stiffener_Length_Given(double l)
+{
+    return !(l < STIFFENER_LENGTH_NOT_GIVEN);
+}
+
 int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     if (!stored)
@@ -353,6 +362,10 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
     ColumnWebCompressionNotes notes;
     Column_Web_Compression_In_Use(stored, &used, &notes);
     Print_Declared_Switches_In_Use(s, &COLUMN_WEB_COMPRESSION_BLOCK, COLUMN_WEB_COMPRESSION_SWITCHES, stored);
+    /* a flange of the profile not given: the other flange's thickness is taken */
+    if (stored->profile_flag) {
+        Check_Profile_Flanges_In_Use(s, msgbox, FIELD(profile), "Stützenprofil: ", &stored->profile);
+    }
     int error = 0;
 
     if (used.profile_flag && s && detail) {
@@ -382,8 +395,8 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
 
     if (used.n_plates > 0) {
         const double h_wc = used.d_c + 2.0 * used.s_c;
-        Print_Web_Plate_Working_Values(s, &stored->web_plate, stored->a_s, &used.web_plate, used.a_s, used.t_wc,
-                                       &notes.web_plate);
+        Print_Web_Plate_Working_Values(s, msgbox, FIELD(web_plate), &stored->web_plate, stored->a_s, &used.web_plate,
+                                       used.a_s, used.t_wc, used.d_c, &notes.web_plate);
         if (Check_Web_Plate_In_Use(&used.web_plate, used.b_s, used.a_s, &used.material, used.t_wc, used.d_c, h_wc,
                                    PLATE_THICKNESS | PLATE_WIDTH, s, detail, msgbox, FIELD(web_plate)))
             error = 1;
@@ -396,10 +409,19 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
             Print_Working_Value(s, "Stegsteifen: c╬\\st╬r = %s mm", "c╬\\st╬r = 1.5%ss╬\\c╬r = %.1lf mm",
                                 Stored_Value_Text(text, sizeof text, stored->c_st), MULTIPLY_SIGN, used.c_st);
         }
-        Print_Value_In_Use(s, "Stegsteifen: ", "l╬\\st╬r", stored->stiffeners.l, "", st->l, "mm");
+        Check_Value_In_Use(s, msgbox, FIELD(stiffeners) + (long)offsetof(SteelPlate, l), "Stegsteifen: ", "l╬\\st╬r",
+                           stored->stiffeners.l, "", st->l);
+        /* 0 is the page's entry of full-depth stiffeners; a length typed
+           below the bound is read as it and said */
+        if (stored->stiffeners.l != 0.0 && !_Stiffener_Length_Given(st->l)) {
+            char text[32];
+            Input_Condition(s, msgbox, FIELD(stiffeners) + (long)offsetof(SteelPlate, l), "Stegsteifen: ",
+                            "l╬\\st╬r = %s mm: gerechnet mit l╬\\st╬r = h╬\\wc╬r = %.1lf mm",
+                            Stored_Value_Text(text, sizeof text, stored->stiffeners.l), used.d_c + 2.0 * used.s_c);
+        }
         if (notes.b_st_outstand)
-            Print_Value_In_Use(s, "Stegsteifen: ", "b╬\\st╬r", stored->stiffeners.b, " = (b╬\\fc╬r - t╬\\wc╬r)/2",
-                               st->b, "mm");
+            Check_Value_In_Use(s, msgbox, FIELD(stiffeners) + (long)offsetof(SteelPlate, b), "Stegsteifen: ",
+                               "b╬\\st╬r", stored->stiffeners.b, " = (b╬\\fc╬r - t╬\\wc╬r)/2", st->b);
         /* the stiffener as computed, its material as stored */
         SteelPlate stiffener = *st;
         stiffener.material = stored->stiffeners.material;
@@ -1271,7 +1293,7 @@ static int _Compute_Working(ColumnWebCompressionRecord* used, PrintStream* s, in
     const double f_y = used->material.f_y, E = used->material.E;
     const double h_wc = used->d_c + 2.0 * used->s_c;
     const double l_st = used->stiffeners.l;
-    const int full_depth = l_st < 0.1 || l_st > h_wc - 0.1;
+    const int full_depth = !_Stiffener_Length_Given(l_st) || l_st > h_wc - 0.1;
     const char* d = MULTIPLY_SIGN;
     double t_w = used->t_wc;
     double dF = 0.0;

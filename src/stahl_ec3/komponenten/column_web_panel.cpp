@@ -256,6 +256,11 @@ int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, i
     ColumnWebPanelNotes notes;
     Column_Web_Panel_In_Use(stored, &used, &notes);
     Print_Declared_Switches_In_Use(s, &COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_PANEL_SWITCHES, stored);
+    /* a flange of the profile not given: the other flange's thickness is taken */
+    if (stored->from_profiles) {
+        Check_Profile_Flanges_In_Use(s, msgbox, FIELD(column_profile), "Stützenprofil: ", &stored->column_profile);
+        Check_Profile_Flanges_In_Use(s, msgbox, FIELD(beam_profile), "Trägerprofil: ", &stored->beam_profile);
+    }
     int error = 0;
     if (used.from_profiles && s && detail) {
         /* the line of the web panel area; the area itself is the record's */
@@ -279,8 +284,8 @@ int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, i
 
     if (used.n_web_plates > 0) {
         const double h_wc = used.d_c + 2.0 * used.r_c;
-        Print_Web_Plate_Working_Values(s, &stored->web_plate, stored->a_s, &used.web_plate, used.a_s, used.t_wc,
-                                       &notes.web_plate);
+        Print_Web_Plate_Working_Values(s, msgbox, FIELD(web_plate), &stored->web_plate, stored->a_s, &used.web_plate,
+                                       used.a_s, used.t_wc, used.d_c, &notes.web_plate);
         if (Check_Web_Plate_In_Use(&used.web_plate, used.b_s, used.a_s, &used.column_material, used.t_wc, used.d_c,
                                    h_wc, 96, s, detail, msgbox, FIELD(web_plate)))
             error = 1;
@@ -295,15 +300,15 @@ int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, i
         if (beam_error)
             error = 1;
         else if (notes.t_st_from_beam)
-            Print_Value_In_Use(s, "Stegsteifen: ", "t╬\\st╬r", stored->stiffener_plate.t, " = t╬\\fb╬r", used.t_fb,
-                               "mm");
+            Check_Value_In_Use(s, msgbox, FIELD(stiffener_plate) + (long)offsetof(SteelPlate, t), "Stegsteifen: ",
+                               "t╬\\st╬r", stored->stiffener_plate.t, " = t╬\\fb╬r", used.t_fb);
         error |= Check_Positive_Input(s, msgbox, "Träger: Streckgrenze", "f╬\\yb╬r", used.f_yb, "N/mm²",
                                       FIELD(f_yb));
         if (used.t_fc < 0.01 || used.b_fc < 0.01)
             error = 1;                  /* named above */
         else if (notes.b_st_outstand)
-            Print_Value_In_Use(s, "Stegsteifen: ", "b╬\\st╬r", stored->stiffener_plate.b, " = (b╬\\fc╬r - t╬\\wc╬r)/2",
-                               st->b, "mm");
+            Check_Value_In_Use(s, msgbox, FIELD(stiffener_plate) + (long)offsetof(SteelPlate, b), "Stegsteifen: ",
+                               "b╬\\st╬r", stored->stiffener_plate.b, " = (b╬\\fc╬r - t╬\\wc╬r)/2", st->b);
         /* the plate as computed, its material as stored */
         SteelPlate stiffener = *st;
         stiffener.material = stored->stiffener_plate.material;
@@ -313,8 +318,10 @@ int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, i
             /* a bolted joint takes the distance as entered: say which input
                is missing (a welded joint derives it from the beam) */
             if (used.bolted) {
-                Input_Error(s, msgbox, FIELD(d_st), "Stegsteifen: Abstand der Stegsteifen ", "d╬\\st╬r = %.1lf mm fehlt",
-                            used.d_st);
+                char d_st[32];
+                Input_Error(s, msgbox, FIELD(d_st), "Stegsteifen: Abstand der Stegsteifen ",
+                            "d╬\\st╬r = %s mm fehlt, mindestens 0.01 mm erforderlich",
+                            Stored_Value_Text(d_st, sizeof d_st, used.d_st));
             } else {
                 /* a welded joint's distance is h_b - t_fb */
                 Check_Positive_Input(s, msgbox, "Stegsteifen: Abstand", "d╬\\st╬r = h╬\\b╬r - t╬\\fb╬r", used.d_st, "mm", FIELD(d_st));

@@ -360,11 +360,20 @@ static void _Note_No_Resistance(const ColumnWebTensionRecord* stored)
    condition, the page under a_s. */
 /* Stiffeners shorter than the web's depth work as ribs (Check_Stiffener_Rib);
    a length of 0 or the web's depth are full-depth stiffeners. */
+/* A stiffener length below this (mm) is not given: full-depth stiffeners,
+   said as a condition under the length. */
+static const double STIFFENER_LENGTH_NOT_GIVEN = 0.01;
+
+static int _Stiffener_Length_Given(double l)
+{
+    return !(l < STIFFENER_LENGTH_NOT_GIVEN);
+}
+
 static int _Stiffeners_Short(const ColumnWebTensionRecord* used)
 {
     const double h_wc = used->d_c + 2.0 * used->s_c;
     const double l_st = used->stiffener.l;
-    return !(l_st < 0.01 || l_st > h_wc - 0.01);
+    return !(!_Stiffener_Length_Given(l_st) || l_st > h_wc - 0.01);
 }
 
 /* The throat up to which the stiffeners' welds are left out: full-depth
@@ -375,6 +384,13 @@ static int _Stiffeners_Short(const ColumnWebTensionRecord* used)
 static double _Stiffener_Throat_Bound(const ColumnWebTensionRecord* used)
 {
     return _Stiffeners_Short(used) ? WELD_THROAT_NOT_GIVEN : WELD_THROAT_NONE;
+}
+
+/* A welded beam flange whose throat is given as stored but, taken as the
+   flange's thickness (Weld_Throat_In_Use), is one not given. */
+static int _Beam_Weld_Lost_In_Flange(const ColumnWebTensionRecord* stored, const ColumnWebTensionRecord* used)
+{
+    return used->connection == 0 && Weld_Throat_Given(stored->a_b) && !Weld_Throat_Given(used->a_b);
 }
 
 static int _Plate_Throat_Unchecked(const ColumnWebTensionRecord* used)
@@ -390,6 +406,10 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
     ColumnWebTensionNotes notes;
     Column_Web_Tension_In_Use(stored, &used, &notes);
     Print_Declared_Switches_In_Use(s, &COLUMN_WEB_TENSION_BLOCK, COLUMN_WEB_TENSION_SWITCHES, stored);
+    /* a flange of the profile not given: the other flange's thickness is taken */
+    if (stored->profile_flag) {
+        Check_Profile_Flanges_In_Use(s, msgbox, FIELD(profile), "Stützenprofil: ", &stored->profile);
+    }
     int error = 0;
 
     if (notes.stiffeners_dropped && s)
@@ -400,8 +420,21 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
     error |= Check_Positive_Input(s, msgbox, ACTIVE_EDITION == EDITION_2010 ? "Schubfläche" : "Stegfläche",
                                   ACTIVE_EDITION == EDITION_2010 ? "A╬\\vc╬r" : "A╬\\wp╬r", used.A_vc, "mm²", FIELD(A_vc));
     if (used.connection == 0) {
-        error |= Check_Positive_Input(s, msgbox, "Flanschdicke des Trägers", "t╬\\fb╬r", used.t_fb, "mm",
-                                      FIELD(t_fb));
+        const int t_fb_refused = Check_Positive_Input(s, msgbox, "Flanschdicke des Trägers", "t╬\\fb╬r",
+                                                      used.t_fb, "mm", FIELD(t_fb));
+        error |= t_fb_refused;
+        /* a throat typed through the flange is a full-penetration weld of
+           t_fb: a flange no thicker than a throat not given would leave the
+           weld's check out and the web computed as if no weld bounded it,
+           while one just thicker cannot develop the web's yield force;
+           refused, with the flange's value as stored */
+        if (!t_fb_refused && _Beam_Weld_Lost_In_Flange(stored, &used)) {
+            char t_fb[32];
+            Input_Error(s, msgbox, FIELD(t_fb), "Flanschdicke des Trägers: ",
+                        "t╬\\fb╬r = %s mm: Schweißnaht a╬\\b╬r = t╬\\fb╬r nicht nachweisbar, > %.1lf mm erforderlich",
+                        Stored_Value_Text(t_fb, sizeof t_fb, stored->t_fb), WELD_THROAT_NOT_GIVEN);
+            error = 1;
+        }
         error |= Check_Positive_Input(s, msgbox, "Flanschdicke der Stütze", "t╬\\fc╬r", used.t_fc, "mm",
                                       FIELD(t_fc));
     } else if (used.connection > 0 && std::fabs(used.b_eff_given) < 0.01) {
@@ -448,8 +481,8 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
                           FIELD(a_st), _Stiffener_Throat_Bound(&used));
     if (used.n_plates > 0) {
         const double h_wc = used.d_c + 2.0 * used.s_c;
-        Print_Web_Plate_Working_Values(s, &stored->web_plate, stored->a_s, &used.web_plate, used.a_s, used.t_wc,
-                                       &notes.web_plate);
+        Print_Web_Plate_Working_Values(s, msgbox, FIELD(web_plate), &stored->web_plate, stored->a_s, &used.web_plate,
+                                       used.a_s, used.t_wc, used.d_c, &notes.web_plate);
         if (Weld_Throat_Given(used.a_s) && used.gamma_M2 < 0.001)
             error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r",
                                           used.gamma_M2, "", FIELD(gamma_M2));
@@ -465,7 +498,16 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
             Print_Working_Value(s, "Stegsteifen: c╬\\st╬r = %s mm", "c╬\\st╬r = 1.5%ss╬\\c╬r = %.1lf mm",
                                 Stored_Value_Text(text, sizeof text, stored->c_st), MULTIPLY_SIGN, used.c_st);
         }
-        Print_Value_In_Use(s, "Stegsteifen: ", "l╬\\st╬r", stored->stiffener.l, "", st->l, "mm");
+        Check_Value_In_Use(s, msgbox, FIELD(stiffener) + (long)offsetof(SteelPlate, l), "Stegsteifen: ", "l╬\\st╬r",
+                           stored->stiffener.l, "", st->l);
+        /* 0 is the page's entry of full-depth stiffeners; a length typed
+           below the bound is read as it and said */
+        if (stored->stiffener.l != 0.0 && !_Stiffener_Length_Given(st->l)) {
+            char text[32];
+            Input_Condition(s, msgbox, FIELD(stiffener) + (long)offsetof(SteelPlate, l), "Stegsteifen: ",
+                            "l╬\\st╬r = %s mm: gerechnet mit l╬\\st╬r = h╬\\wc╬r = %.1lf mm",
+                            Stored_Value_Text(text, sizeof text, stored->stiffener.l), used.d_c + 2.0 * used.s_c);
+        }
         /* named once when the web plates' welds named it */
         /* γM2 divides the stiffeners' weld strengths, computed above
            WELD_THROAT_NONE */
@@ -476,8 +518,8 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
             error = 1;
         }
         if (notes.b_st_outstand)
-            Print_Value_In_Use(s, "Stegsteifen: ", "b╬\\st╬r", stored->stiffener.b, " = (b╬\\fc╬r - t╬\\wc╬r)/2",
-                               st->b, "mm");
+            Check_Value_In_Use(s, msgbox, FIELD(stiffener) + (long)offsetof(SteelPlate, b), "Stegsteifen: ",
+                               "b╬\\st╬r", stored->stiffener.b, " = (b╬\\fc╬r - t╬\\wc╬r)/2", st->b);
         /* the stiffener as computed, its material as stored */
         SteelPlate stiffener = *st;
         stiffener.material = stored->stiffener.material;

@@ -9,6 +9,7 @@
 #include "platform/print_symbols.h"
 #include "stahl_ec3/boltgroup.h"
 #include "stahl_ec3/komponenten/count_limits.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/verdict.h"
 
@@ -347,12 +348,14 @@ void Web_Plate_Derive(const SteelPlate* stored, double stored_a_s, const SteelMa
     *used = *stored;
     *used_a_s = stored_a_s;
     Copy_Steel_Material(column, &used->material);
-    if (used->t < 0.01) {
+    if (!Web_Plate_Size_Given(used->t)) {
         used->t = t_wc;
         n.t_from_web = 1;
     }
-    if (used->b < 0.01)
-        used->b = d_c;                  /* the input protocol says it beside the width */
+    if (!Web_Plate_Size_Given(used->b)) {
+        used->b = d_c;
+        n.b_from_web = 1;
+    }
     n.a_butt = Weld_Throat_Beyond_Part(stored_a_s, used->t);
     *used_a_s = Weld_Throat_In_Use(stored_a_s, used->t);
     /* the plate's material values for its own thickness */
@@ -361,11 +364,58 @@ void Web_Plate_Derive(const SteelPlate* stored, double stored_a_s, const SteelMa
         *notes = n;
 }
 
-void Print_Web_Plate_Working_Values(PrintStream* s, const SteelPlate* stored, double stored_a_s,
-                                    const SteelPlate* used, double used_a_s, double t_wc, const WebPlateNotes* notes)
+void Check_Value_In_Use(PrintStream* s, int msgbox, long field, const char* label, const char* symbol,
+                        double stored, const char* rule, double used)
 {
+    if (std::fabs(stored - used) < 0.0005)
+        return;
+    char text[32];
+    Input_Condition(s, msgbox, field, label, "%s = %s mm: gerechnet mit %s%s = %.1lf mm", symbol,
+                    Stored_Value_Text(text, sizeof text, stored), symbol, rule, used);
+}
+
+void Check_Profile_Flanges_In_Use(PrintStream* s, int msgbox, long field, const char* lead,
+                                  const ProfileRecord* stored)
+{
+    if (!stored)
+        return;
+    ProfileRecord computed = *stored;
+    Profile_Compute(&computed, nullptr, 0, "");
+    struct Flange {
+        double ProfileRecord::*t;
+        const char* symbol;
+        const char* other;
+    };
+    static const Flange FLANGES[] = {
+        {&ProfileRecord::t_fo, "t╬\\fo╬r", "t╬\\fu╬r"},
+        {&ProfileRecord::t_fu, "t╬\\fu╬r", "t╬\\fo╬r"},
+    };
+    for (const Flange& f : FLANGES) {
+        const double kept = stored->*f.t, used = computed.*f.t;
+        /* only a flange the profile widened to the other's thickness; a
+           flange the section has not (a T, an angle) is 0 in both */
+        if (!(used > kept + 0.0005))
+            continue;
+        char text[32];
+        const long at = field == NO_FIELD ? NO_FIELD : field + (long)((const char*)&(stored->*f.t) - (const char*)stored);
+        Input_Condition(s, msgbox, at, lead, "%s = %s mm: gerechnet mit %s = %s = %.1lf mm", f.symbol,
+                        Stored_Value_Text(text, sizeof text, kept), f.symbol, f.other, used);
+    }
+}
+
+void Print_Web_Plate_Working_Values(PrintStream* s, int msgbox, long field, const SteelPlate* stored,
+                                    double stored_a_s, const SteelPlate* used, double used_a_s, double t_wc,
+                                    double d_c, const WebPlateNotes* notes)
+{
+    const long t_field = field == NO_FIELD ? NO_FIELD : field + (long)offsetof(SteelPlate, t);
+    const long b_field = field == NO_FIELD ? NO_FIELD : field + (long)offsetof(SteelPlate, b);
+    char text[32];
     if (notes->t_from_web)
-        Print_Value_In_Use(s, "Stegblech: ", "t╬\\s╬r", stored->t, " = t╬\\wc╬r", t_wc, "mm");
+        Input_Condition(s, msgbox, t_field, "Stegblech: ", "t╬\\s╬r = %s mm: gerechnet mit t╬\\s╬r = t╬\\wc╬r = %.1lf mm",
+                        Stored_Value_Text(text, sizeof text, stored->t), t_wc);
+    if (notes->b_from_web)
+        Input_Condition(s, msgbox, b_field, "Stegblech: ", "b╬\\s╬r = %s mm: gerechnet mit b╬\\s╬r = d╬\\c╬r = %.1lf mm",
+                        Stored_Value_Text(text, sizeof text, stored->b), d_c);
     if (notes->a_butt)
         Print_Value_In_Use(s, "Stegblech: ", "a╬\\s╬r", stored_a_s, " = t╬\\s╬r", used->t, "mm");
     (void)used_a_s;

@@ -10,6 +10,7 @@
    with a null stream meaning silent. */
 
 #include "material/steel_plate.h"
+#include "profiles/profile.h"
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/textout.h"
 
@@ -52,9 +53,38 @@ double Compute_Web_Plate_Area_Increase(double A, int n_s, double b_s, double t_s
    the component's derivation found. */
 SteelPlate Web_Plate_In_Use(const SteelPlate* plate, double b_s);
 
+/* A web plate's thickness or width of less than this (mm) is not given:
+   the plate is as thick as the web, as wide as d_c, and the check says so
+   as a condition in the list and under the field. From it up to the least
+   plate Check_Steel_Plate takes, the size is refused. */
+const double WEB_PLATE_SIZE_NOT_GIVEN = 0.01;
+
+/* 1 when a web plate's thickness or width (mm) is given. */
+inline int Web_Plate_Size_Given(double v)
+{
+    return v >= WEB_PLATE_SIZE_NOT_GIVEN;
+}
+
+/* A value of a plate the check takes in place of the stored one (a size
+   not given, one cut to what the column takes): the condition
+   "<label><symbol> = <stored> mm: gerechnet mit <symbol><rule> = <used> mm"
+   in the list, the box and under the field; nothing where they agree. */
+void Check_Value_In_Use(PrintStream* stream, int msgbox, long field, const char* label, const char* symbol,
+                        double stored, const char* rule, double used);
+
+/* A flange thickness of a profile given by its dimensions that the
+   profile does not take (Profile_Compute reads a flange thinner than its
+   own bound as not given and takes the other flange's): the condition
+   "<lead>t_fo = <stored> mm: gerechnet mit t_fo = t_fu = <used> mm" in the
+   list, the box and under the flange's field of the profile (field: the
+   profile's place in the component's record). */
+void Check_Profile_Flanges_In_Use(PrintStream* stream, int msgbox, long field, const char* lead,
+                                  const ProfileRecord* stored);
+
 /* Why a web plate's working values differ from the stored ones. */
 struct WebPlateNotes {
     int t_from_web;             /* no thickness given: t_s = t_wc */
+    int b_from_web;             /* no width given: b_s = d_c */
     int a_butt;                 /* a throat as thick as the plate: a butt weld, a_s = t_s */
 };
 /* The web plate the check and the computation use, derived without a
@@ -64,10 +94,13 @@ struct WebPlateNotes {
    The width the edition computes with is the component's own rule. */
 void Web_Plate_Derive(const SteelPlate* stored, double stored_a_s, const SteelMaterial* column, double t_wc,
                       double d_c, SteelPlate* used, double* used_a_s, WebPlateNotes* notes);
-/* The lines of what Web_Plate_Derive computes with instead of the stored
-   values: the thickness, then the throat. */
-void Print_Web_Plate_Working_Values(PrintStream* stream, const SteelPlate* stored, double stored_a_s,
-                                    const SteelPlate* used, double used_a_s, double t_wc, const WebPlateNotes* notes);
+/* What Web_Plate_Derive computes with instead of the stored values: a
+   thickness or width not given as a condition (list, box, the note under
+   the plate's field of it, field the plate's place in the record), then
+   the throat's line. */
+void Print_Web_Plate_Working_Values(PrintStream* stream, int msgbox, long field, const SteelPlate* stored,
+                                    double stored_a_s, const SteelPlate* used, double used_a_s, double t_wc,
+                                    double d_c, const WebPlateNotes* notes);
 /* The checks of the web plate as computed (width b_s, the column's material
    derived): its sizes (mask of Check_Steel_Plate) and the dimension rules.
    0 complete, 1 input error. */

@@ -1,4 +1,5 @@
 #include "base/edition.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/column_web_compression.h"
 #include "stahl_ec3/komponenten/haunched_beam.h"
 #include "stahl_ec3/verdict.h"
@@ -579,8 +580,21 @@ TEST_F(ColumnWebCompressionTest, CheckCompletesAndRefuses)
     EXPECT_DOUBLE_EQ(rec.web_plate.b, 0.0);
     EXPECT_DOUBLE_EQ(rec.web_plate.t, 0.0);
     EXPECT_DOUBLE_EQ(rec.a_s, 20.0);
-    EXPECT_TRUE(plate.Contains("Stegblech: t\xCE\\s\xCEr = 0.0 mm, gerechnet mit t\xCE\\s\xCEr = t\xCE\\wc\xCEr = 8.0 mm\n"))
+    EXPECT_TRUE(plate.Contains("Stegblech: t\xCE\\s\xCEr = 0.0 mm: gerechnet mit t\xCE\\s\xCEr = t\xCE\\wc\xCEr = 8.0 mm "))
         << plate.Text();
+    EXPECT_TRUE(plate.Contains("Stegblech: b\xCE\\s\xCEr = 0.0 mm: gerechnet mit b\xCE\\s\xCEr = d\xCE\\c\xCEr = 196.0 mm "))
+        << plate.Text();
+    EXPECT_NE(Input_Error_Text((long)(offsetof(ColumnWebCompressionRecord, web_plate) + offsetof(SteelPlate, t))),
+              nullptr);
+    /* just above the bound of a size not given, a thickness, and refused */
+    {
+        ColumnWebCompressionRecord thin = rec;
+        thin.web_plate.t = 0.01001;
+        Clear_Input_Errors();
+        EXPECT_EQ(Column_Web_Compression_Check(&thin, nullptr, 0, 0), 1);
+        Clear_Input_Errors();
+        EC3_NOTICE_PENDING = 0;
+    }
     EXPECT_TRUE(plate.Contains("Stegblech: a\xCE\\s\xCEr = 20.0 mm, gerechnet mit a\xCE\\s\xCEr = t\xCE\\s\xCEr = 8.0 mm\n"))
         << plate.Text();
 
@@ -637,7 +651,9 @@ TEST_F(ColumnWebCompressionTest, CheckCompletesAndRefuses)
         EXPECT_EQ(Column_Web_Compression_Check(&rec, cap.Stream(), 0, 0), 0);
         EXPECT_NEAR(rec.stiffeners.l, l.l, 1e-9) << l.l;          /* kept as entered */
         char line[120];
-        snprintf(line, sizeof line, "l\xCE\\st\xCEr = %.1f mm, gerechnet mit l\xCE\\st\xCEr = %.1f mm\n", l.l, l.expected);
+        char stored[32];
+        snprintf(line, sizeof line, "l\xCE\\st\xCEr = %s mm: gerechnet mit l\xCE\\st\xCEr = %.1f mm ",
+                 Stored_Value_Text(stored, sizeof stored, l.l), l.expected);
         EXPECT_EQ(cap.Contains(line), l.l != l.expected) << l.l << cap.Text();
         /* a cope not given is said with the one computed with */
         snprintf(line, sizeof line,

@@ -508,13 +508,21 @@ TEST_F(ColumnWebPanelTest, StiffenersWithoutTheirDistanceNameTheField)
         Reset_Messages();
         HEB300();
         Stiffeners(10);
-        rec.d_st = 0;
-        CaptureStream cap;
-        EXPECT_EQ(Column_Web_Panel_Check(&rec, cap.Stream(), 1, 1), 1);
-        EXPECT_TRUE(cap.Contains("Stegsteifen: Abstand der Stegsteifen d" + Sub("st") + " = 0.0 mm fehlt " +
-                                 Error_Mark_Markup() + "\n"))
-            << cap.Text();
-        EXPECT_EQ(Message_Count(), 1);
+        rec.stiffener_plate.b = 100;
+        /* refused up to the bound, named with the digits stored */
+        for (double d_st : {0.0, 0.00999}) {
+            Reset_Messages();
+            rec.d_st = d_st;
+            CaptureStream cap;
+            EXPECT_EQ(Column_Web_Panel_Check(&rec, cap.Stream(), 1, 1), 1);
+            EXPECT_TRUE(cap.Contains("Stegsteifen: Abstand der Stegsteifen d" + Sub("st") + " = " +
+                                     (d_st == 0.0 ? "0.0" : "0.00999") + " mm fehlt, mindestens 0.01 mm erforderlich " +
+                                     Error_Mark_Markup() + "\n"))
+                << cap.Text();
+            EXPECT_EQ(Message_Count(), 1);
+        }
+        rec.d_st = 0.01001;
+        EXPECT_EQ(Column_Web_Panel_Check(&rec, nullptr, 0, 0), 0);
         rec.d_st = 190;
         CaptureStream ok;
         EXPECT_EQ(Column_Web_Panel_Check(&rec, ok.Stream(), 1, 0), 0);
@@ -640,22 +648,44 @@ TEST_F(ColumnWebPanelTest, ClampsAreWorkingValuesSaidInThePrintList)
                                         r->a_s = 12; r->plate_welds_counted = 1; },
           [](ColumnWebPanelRecord* r) { r->a_s = 10; },
           "Stegblech: a" + Sub("s") + " = 12.0 mm" + arrow + "a" + Sub("s") + " = t" + Sub("s") + " = 10.0 mm\n" },
+        /* a plate's size not given is said as a condition, with its digits
+           (from 0.01 mm up it is a size, refused below 0.1 mm) */
         { "web plate without thickness: t_wc",
           [](ColumnWebPanelRecord* r) { r->n_web_plates = 1; r->web_plate.t = 0; r->web_plate.b = 200; },
           [](ColumnWebPanelRecord* r) { r->web_plate.t = 11; },
-          "Stegblech: t" + Sub("s") + " = 0.0 mm" + arrow + "t" + Sub("s") + " = t" + Sub("wc") + " = 11.0 mm\n" },
+          "Stegblech: t" + Sub("s") + " = 0.0 mm: gerechnet mit t" + Sub("s") + " = t" + Sub("wc") + " = 11.0 mm " },
+        { "web plate of 0.00999 mm: t_wc",
+          [](ColumnWebPanelRecord* r) { r->n_web_plates = 1; r->web_plate.t = 0.00999; r->web_plate.b = 200; },
+          [](ColumnWebPanelRecord* r) { r->web_plate.t = 11; },
+          "Stegblech: t" + Sub("s") + " = 0.00999 mm: gerechnet mit t" + Sub("s") + " = t" + Sub("wc") + " = 11.0 mm " },
+        { "web plate 0.00999 mm wide: d_c",
+          [](ColumnWebPanelRecord* r) { r->n_web_plates = 1; r->web_plate.t = 11; r->web_plate.b = 0.00999; },
+          [](ColumnWebPanelRecord* r) { r->web_plate.b = 208; },
+          "Stegblech: b" + Sub("s") + " = 0.00999 mm: gerechnet mit b" + Sub("s") + " = d" + Sub("c") + " = 208.0 mm " },
         /* outstand (b_fc - t_wc)/2 = (300 - 11)/2 = 144.5 */
         { "stiffener wider than the outstand",
           [](ColumnWebPanelRecord* r) { r->stiffeners = 1; r->stiffener_plate.t = 10; r->stiffener_plate.b = 200;
                                         r->d_st = 190; },
           [](ColumnWebPanelRecord* r) { r->stiffener_plate.b = 144.5; },
-          "Stegsteifen: b" + Sub("st") + " = 200.0 mm" + arrow + "b" + Sub("st") + " = (b" + Sub("fc") + " - t"
-              + Sub("wc") + ")/2 = 144.5 mm\n" },
+          "Stegsteifen: b" + Sub("st") + " = 200.0 mm: gerechnet mit b" + Sub("st") + " = (b" + Sub("fc") + " - t"
+              + Sub("wc") + ")/2 = 144.5 mm " },
         { "stiffener without thickness: t_fb",
           [](ColumnWebPanelRecord* r) { r->stiffeners = 1; r->stiffener_plate.t = 0; r->stiffener_plate.b = 100;
                                         r->d_st = 190; },
           [](ColumnWebPanelRecord* r) { r->stiffener_plate.t = 8.5; },
-          "Stegsteifen: t" + Sub("st") + " = 0.0 mm" + arrow + "t" + Sub("st") + " = t" + Sub("fb") + " = 8.5 mm\n" },
+          "Stegsteifen: t" + Sub("st") + " = 0.0 mm: gerechnet mit t" + Sub("st") + " = t" + Sub("fb") + " = 8.5 mm " },
+        /* a stiffener size not given, said with its digits (0.01 mm is a size) */
+        { "stiffener 0.00999 mm thick: t_fb",
+          [](ColumnWebPanelRecord* r) { r->stiffeners = 1; r->stiffener_plate.t = 0.00999; r->stiffener_plate.b = 100;
+                                        r->d_st = 190; },
+          [](ColumnWebPanelRecord* r) { r->stiffener_plate.t = 8.5; },
+          "Stegsteifen: t" + Sub("st") + " = 0.00999 mm: gerechnet mit t" + Sub("st") + " = t" + Sub("fb") + " = 8.5 mm " },
+        { "stiffener 0.00999 mm wide: the outstand",
+          [](ColumnWebPanelRecord* r) { r->stiffeners = 1; r->stiffener_plate.t = 10; r->stiffener_plate.b = 0.00999;
+                                        r->d_st = 190; },
+          [](ColumnWebPanelRecord* r) { r->stiffener_plate.b = 144.5; },
+          "Stegsteifen: b" + Sub("st") + " = 0.00999 mm: gerechnet mit b" + Sub("st") + " = (b" + Sub("fc") + " - t"
+              + Sub("wc") + ")/2 = 144.5 mm " },
     };
     for (int edition : { EDITION_2010, EDITION_2025 }) {
         for (const Case& c : CASES) {

@@ -7,6 +7,7 @@
 
 #include "base/edition.h"
 #include "material/steel_grades.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/column_web_tension.h"
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/prtctrl.h"
@@ -340,6 +341,9 @@ TEST(ColumnWebTension, AWeldTooWeakForTheWebIsNotedUnderItsThroat)
         {"HE 300 B, a_b 4", Welded_HEB300(20, 4), std::ceil(10 * 11 * 235 / (2 * 1.001 * F_VW_S235)) / 10}, /* 6.3 */
         {"HE 300 B, flange 5", Welded_HEB300(5, 4), 0.0},
         {"HE 300 B, flange 5, a_b 7 as 5", Welded_HEB300(5, 7), 0.0},
+        /* the flange just thicker than a throat not given: its weld through
+           the flange is computed, and cannot carry the web */
+        {"HE 300 B, flange 0.1001, a_b 7 as 0.1001", Welded_HEB300(0.1001, 7), 0.0},
         {"HE 280 A, a_b 5 carries it", he280a_5, -1.0},
         {"full-depth stiffeners", stiffened, -1.0},
     };
@@ -375,6 +379,86 @@ TEST(ColumnWebTension, AWeldTooWeakForTheWebIsNotedUnderItsThroat)
         computed.a_b = c.least - 0.1;
         EXPECT_NE(Column_Web_Tension_Compute(&computed, nullptr, 0), 0);
     }
+    Clear_Input_Errors();
+}
+
+/* A throat typed through a flange no thicker than a throat not given
+   (0.1 mm) would be taken as one not given, the weld's check left out and
+   the web computed without it (U 0.976 at t_fb 0.0999 of the HE 280 A
+   sample, "nicht ermittelbar" at 0.1001): refused under t_fb with its
+   value as stored. A weld not given at all stays a condition. */
+TEST(ColumnWebTension, AThroatThroughAFlangeOfAThroatNotGivenIsRefused)
+{
+    EditionScope ed(EDITION_2010);
+    const long FLANGE = (long)offsetof(ColumnWebTensionRecord, t_fb);
+    const long THROAT = (long)offsetof(ColumnWebTensionRecord, a_b);
+    struct Case { double t_fb, a_b; int refused; const char* flange_note; int throat_condition; };
+    const Case CASES[] = {
+        {0.0999, 7.0, 1, "tfb = 0.0999 mm: Schwei\xE1naht ab = tfb nicht nachweisbar, > 0.1 mm erforderlich", 0},
+        {0.1, 7.0, 1, "tfb = 0.1 mm: Schwei\xE1naht ab = tfb nicht nachweisbar, > 0.1 mm erforderlich", 0},
+        /* no weld typed: computed without one, and said under a_b */
+        {0.0999, 0.0, 0, nullptr, 1},
+        /* above the bound the weld is checked, and too weak for the web */
+        {0.1001, 7.0, 0, "tfb = 0.1 mm: auch durchgeschwei\xE1t zu schwach gegen twc = 11.0 mm "
+                         "(Verfahren nicht anwendbar)", 0},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(std::to_string(c.t_fb) + " / " + std::to_string(c.a_b));
+        ColumnWebTensionRecord r = Welded_HEB300(c.t_fb, c.a_b);
+        int checked = -1;
+        const std::string list = Checked_Lines(Column_Web_Tension_Check, &r, &checked);
+        EXPECT_EQ(checked, c.refused);
+        if (c.flange_note) {
+            EXPECT_STREQ(Input_Error_Text(FLANGE), c.flange_note);
+            if (c.refused) {
+                EXPECT_TRUE(Contains(list, c.flange_note)) << list;
+            }
+        } else {
+            EXPECT_EQ(Input_Error_Text(FLANGE), nullptr);
+        }
+        EXPECT_EQ(Input_Error_Text(THROAT) != nullptr, c.throat_condition != 0);
+    }
+    EC3_NOTICE_PENDING = 0;
+    Clear_Input_Errors();
+}
+
+/* A column profile given by its dimensions with a flange thinner than
+   0.001 mm: the profile takes the other flange's thickness (13 mm of the
+   HE 280 A), which the list and the page say as a condition with the
+   stored digits; from 0.001 mm the flange is taken as it is. */
+TEST(ColumnWebTension, AProfileFlangeNotGivenIsSaidWithTheFlangeTaken)
+{
+    EditionScope ed(EDITION_2010);
+    const long PROFILE = (long)offsetof(ColumnWebTensionRecord, profile);
+    struct Case { double ProfileRecord::*t; double value; long at; const char* note; };
+    const Case CASES[] = {
+        {&ProfileRecord::t_fo, 0.000999, (long)offsetof(ProfileRecord, t_fo),
+         "tfo = 0.000999 mm: gerechnet mit tfo = tfu = 13.0 mm"},
+        {&ProfileRecord::t_fo, 0.001001, (long)offsetof(ProfileRecord, t_fo), nullptr},
+        {&ProfileRecord::t_fu, 0.000999, (long)offsetof(ProfileRecord, t_fu),
+         "tfu = 0.000999 mm: gerechnet mit tfu = tfo = 13.0 mm"},
+        {&ProfileRecord::t_fu, 0.001001, (long)offsetof(ProfileRecord, t_fu), nullptr},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(std::to_string(c.value) + " at " + std::to_string(c.at));
+        ColumnWebTensionRecord r;
+        Column_Web_Tension_Defaults(&r);
+        r.profile.source = SOURCE_PARAMETRIC;
+        r.profile.*c.t = c.value;
+        Column_Web_Tension_Prepare(&r);
+        int checked = -1;
+        const std::string list = Checked_Lines(Column_Web_Tension_Check, &r, &checked);
+        if (c.note) {
+            EXPECT_EQ(checked, 0);
+            EXPECT_NEAR(r.t_fc, 13.0, 1e-6);      /* the lower flange, as computed */
+            EXPECT_STREQ(Input_Error_Text(PROFILE + c.at), c.note);
+            EXPECT_EQ(Input_Note_Is_Condition(PROFILE + c.at), 1);
+            EXPECT_TRUE(Contains(list, std::string("St\x81tzenprofil: ") + c.note)) << list;
+        } else {
+            EXPECT_EQ(Input_Error_Text(PROFILE + c.at), nullptr);
+        }
+    }
+    EC3_NOTICE_PENDING = 0;
     Clear_Input_Errors();
 }
 
@@ -879,9 +963,34 @@ TEST(ColumnWebTension, CheckCutsStiffenersToTheClearHeight)
         End_Print_List_Text(cap.Stream());
         EXPECT_EQ(r.stiffener.l, c.l);
         char line[120];
-        snprintf(line, sizeof line, "l╬\\st╬r = %.1f mm, gerechnet mit l╬\\st╬r = %.1f mm\n", c.l, c.used);
+        char stored[32];
+        snprintf(line, sizeof line, "l╬\\st╬r = %s mm: gerechnet mit l╬\\st╬r = %.1f mm ",
+                 Stored_Value_Text(stored, sizeof stored, c.l), c.used);
         EXPECT_TRUE(Contains(cap.Text(), line)) << cap.Text();
     }
+    /* a length typed below 0.01 mm is full-depth stiffeners (h_wc 244),
+       said with its digits; from 0.01 mm it is a short stiffener, as
+       typed; 0 is the page's entry of full depth */
+    struct Typed { double l; const char* line; };
+    const Typed TYPED[] = {
+        {0.00999, "Stegsteifen: l\xCE\\st\xCEr = 0.00999 mm: gerechnet mit l\xCE\\st\xCEr = h\xCE\\wc\xCEr = 244.0 mm "},
+        {0.01001, nullptr},
+        {0.0, nullptr},
+    };
+    for (const Typed& c : TYPED) {
+        SCOPED_TRACE(c.l);
+        r.stiffener.l = c.l;
+        r.a_st = 5.0;
+        PrintCapture cap;
+        EXPECT_EQ(Column_Web_Tension_Check(&r, cap.Stream(), 0, 0), 0);
+        End_Print_List_Text(cap.Stream());
+        EXPECT_EQ(Contains(cap.Text(), "l\xCE\\st\xCEr = 0."), c.line != nullptr) << cap.Text();
+        if (c.line) {
+            EXPECT_TRUE(Contains(cap.Text(), c.line)) << cap.Text();
+        }
+    }
+    EC3_NOTICE_PENDING = 0;
+    Clear_Input_Errors();
 }
 
 /* ---- Defaults and file block ------------------------------------------------ */

@@ -276,6 +276,7 @@ const NotedRule CONDITIONS[] = {
          Column_Web_Panel_Defaults(&r);
          r.n_web_plates = 1;
          r.web_plate.t = 6.0;              /* t_wc 8; b_s = d_c = 196 <= 40 * 1 * 6 */
+         r.web_plate.b = 196.0;            /* given: a width not given is a condition of its own */
          return Column_Web_Panel_Check(&r, s, 0, 0);
      },
      PLATE_AT(ColumnWebPanelRecord, web_plate, t), "Stegblechdicke t╬\\s╬r = 6.0 mm < Stegdicke t╬\\wc╬r = 8.0 mm",
