@@ -45,6 +45,8 @@ protected:
         Set_Edition(EDITION_2010);
         Set_German_Rules(0);
         Reset_Messages();
+        /* the noted fields are the program's; a test before may have filled them */
+        Clear_Input_Errors();
         Column_Web_Compression_Defaults(&rec);
         rec.std_factors = 0;
         rec.gamma_M0 = 1.0;
