@@ -404,21 +404,8 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
 
     if (used.stiffener) {
         const SteelPlate* st = &used.stiffeners;
-        if (notes.c_st_not_given) {
-            char text[32];
-            Print_Working_Value(s, "Stegsteifen: c╬\\st╬r = %s mm", "c╬\\st╬r = 1.5%ss╬\\c╬r = %.1lf mm",
-                                Stored_Value_Text(text, sizeof text, stored->c_st), MULTIPLY_SIGN, used.c_st);
-        }
-        Check_Value_In_Use(s, msgbox, FIELD(stiffeners) + (long)offsetof(SteelPlate, l), "Stegsteifen: ", "l╬\\st╬r",
-                           stored->stiffeners.l, "", st->l);
-        /* 0 is the page's entry of full-depth stiffeners; a length typed
-           below the bound is read as it and said */
-        if (stored->stiffeners.l != 0.0 && !_Stiffener_Length_Given(st->l)) {
-            char text[32];
-            Input_Condition(s, msgbox, FIELD(stiffeners) + (long)offsetof(SteelPlate, l), "Stegsteifen: ",
-                            "l╬\\st╬r = %s mm: gerechnet mit l╬\\st╬r = h╬\\wc╬r = %.1lf mm",
-                            Stored_Value_Text(text, sizeof text, stored->stiffeners.l), used.d_c + 2.0 * used.s_c);
-        }
+        Check_Stiffener_Values_In_Use(s, msgbox, FIELD(stiffeners), &stored->stiffeners, st, notes.c_st_not_given, stored->c_st,
+                                      used.c_st, _Stiffener_Length_Given(st->l), used.d_c + 2.0 * used.s_c);
         if (notes.b_st_outstand)
             Check_Value_In_Use(s, msgbox, FIELD(stiffeners) + (long)offsetof(SteelPlate, b), "Stegsteifen: ",
                                "b╬\\st╬r", stored->stiffeners.b, " = (b╬\\fc╬r - t╬\\wc╬r)/2", st->b);

@@ -493,21 +493,8 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
 
     if (used.stiffener_flag) {
         const SteelPlate* st = &used.stiffener;
-        if (notes.c_st_not_given) {
-            char text[32];
-            Print_Working_Value(s, "Stegsteifen: c╬\\st╬r = %s mm", "c╬\\st╬r = 1.5%ss╬\\c╬r = %.1lf mm",
-                                Stored_Value_Text(text, sizeof text, stored->c_st), MULTIPLY_SIGN, used.c_st);
-        }
-        Check_Value_In_Use(s, msgbox, FIELD(stiffener) + (long)offsetof(SteelPlate, l), "Stegsteifen: ", "l╬\\st╬r",
-                           stored->stiffener.l, "", st->l);
-        /* 0 is the page's entry of full-depth stiffeners; a length typed
-           below the bound is read as it and said */
-        if (stored->stiffener.l != 0.0 && !_Stiffener_Length_Given(st->l)) {
-            char text[32];
-            Input_Condition(s, msgbox, FIELD(stiffener) + (long)offsetof(SteelPlate, l), "Stegsteifen: ",
-                            "l╬\\st╬r = %s mm: gerechnet mit l╬\\st╬r = h╬\\wc╬r = %.1lf mm",
-                            Stored_Value_Text(text, sizeof text, stored->stiffener.l), used.d_c + 2.0 * used.s_c);
-        }
+        Check_Stiffener_Values_In_Use(s, msgbox, FIELD(stiffener), &stored->stiffener, st, notes.c_st_not_given, stored->c_st,
+                                      used.c_st, _Stiffener_Length_Given(st->l), used.d_c + 2.0 * used.s_c);
         /* named once when the web plates' welds named it */
         /* γM2 divides the stiffeners' weld strengths, computed above
            WELD_THROAT_NONE */

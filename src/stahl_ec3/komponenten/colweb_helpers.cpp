@@ -552,3 +552,19 @@ int Check_Web_Plate_Dimensions(const SteelPlate* plate, double a_s, double t_wc,
     }
     return result;
 }
+
+void Check_Stiffener_Values_In_Use(PrintStream* stream, int msgbox, long field, const SteelPlate* stored,
+                                   const SteelPlate* used, int c_st_not_given, double stored_c_st, double used_c_st,
+                                   int length_given, double h_wc)
+{
+    char text[32];
+    if (c_st_not_given)
+        Print_Working_Value(stream, "Stegsteifen: c╬\\st╬r = %s mm", "c╬\\st╬r = 1.5%ss╬\\c╬r = %.1lf mm",
+                            Stored_Value_Text(text, sizeof text, stored_c_st), MULTIPLY_SIGN, used_c_st);
+    const long l_field = field + (long)offsetof(SteelPlate, l);
+    Check_Value_In_Use(stream, msgbox, l_field, "Stegsteifen: ", "l╬\\st╬r", stored->l, "", used->l);
+    if (stored->l != 0.0 && !length_given)
+        Input_Condition(stream, msgbox, l_field, "Stegsteifen: ",
+                        "l╬\\st╬r = %s mm: gerechnet mit l╬\\st╬r = h╬\\wc╬r = %.1lf mm",
+                        Stored_Value_Text(text, sizeof text, stored->l), h_wc);
+}

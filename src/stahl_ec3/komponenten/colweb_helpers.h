@@ -72,6 +72,15 @@ inline int Web_Plate_Size_Given(double v)
 void Check_Value_In_Use(PrintStream* stream, int msgbox, long field, const char* label, const char* symbol,
                         double stored, const char* rule, double used);
 
+/* The stiffeners' values taken in place of the stored ones, said in the
+   list, the box and under their fields (field: the stiffeners' plate in the
+   component's record): a cut-out not given (1.5 s_c), the length as
+   computed, and a length typed below its bound (length_given 0) read as
+   full depth h_wc; 0 is the page's own entry of full-depth stiffeners. */
+void Check_Stiffener_Values_In_Use(PrintStream* stream, int msgbox, long field, const SteelPlate* stored,
+                                   const SteelPlate* used, int c_st_not_given, double stored_c_st, double used_c_st,
+                                   int length_given, double h_wc);
+
 /* A flange thickness of a profile given by its dimensions that the
    profile does not take (Profile_Compute reads a flange thinner than its
    own bound as not given and takes the other flange's): the condition
