@@ -47,6 +47,16 @@ static void _Thickness_Error(InputCheck& in, const char* text)
     in.error = 1;
 }
 
+/* A plate of no thickness (at or below this) is not given: the rules that
+   compare a plate with the fastener leave it out, its own check refuses it
+   with its field. */
+static const double PLATE_THICKNESS_NOT_GIVEN = 0.001;
+
+static int _Plate_Given(const SteelPlate* plate)
+{
+    return plate->t > PLATE_THICKNESS_NOT_GIVEN;
+}
+
 /* A grade rule is met by a catalogue grade in the range, or by user
    strengths to which the fastener record assigned a grade in the range. */
 static int _Grade_In(const FastenerRecord* f, int low, int high)
@@ -362,13 +372,13 @@ int Check_Fastener_Connection_Input(FastenerConnection* c, PrintStream* stream, 
                 _Note(in, "%svorgespannte Verbindung: i.A. Zugnachweis nach Kategorie E erforderlich %s\n");
         }
         if (bolt_like && f->countersunk) {
-            if (f->t_ks > 0.001 && c->plate1.t > 0.001 && c->plate1.t < f->t_ks + 1.0)
+            if (f->t_ks > 0.001 && _Plate_Given(&c->plate1) && c->plate1.t < f->t_ks + 1.0)
                 _Rule_Error(in, "%sSenkschraube: t╬\\k,s╬r > t╬\\1╬r - 1 mm %s\n", "Senkschraube: tk,s > t1 - 1 mm !!");
-            if (Fastener_Value_Given(f->t_ms) && c->plate2.t > 0.001 && c->plate2.t < f->t_ms + 1.0)
+            if (Fastener_Value_Given(f->t_ms) && _Plate_Given(&c->plate2) && c->plate2.t < f->t_ms + 1.0)
                 _Rule_Error(in, "%sSenkschraube: t╬\\m,s╬r > t╬\\2╬r - 1 mm %s\n", "Senkschraube: tm,s > t2 - 1 mm !!");
         }
         if (bolt_like && f->threaded_hole) {
-            if (c->plate2.t > 0.001 && f->thread_length > c->plate2.t + 0.001) {
+            if (_Plate_Given(&c->plate2) && f->thread_length > c->plate2.t + 0.001) {
                 if (f->kind == FASTENER_ANCHOR)
                     _Rule_Error(in, "%sAnkerschraube: Verankerungstiefe " G_DELTA "e > t╬\\f╬r %s\n",
                                 "Ankerschraube: Verankerungstiefe " G_DELTA "e > tf !!");

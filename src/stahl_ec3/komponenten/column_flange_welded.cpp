@@ -469,12 +469,22 @@ int _Shorter(Welded& w)
 
 } // namespace
 
+/* A stiffener length at or below this is not given: the stiffeners run
+   over the whole web (0 is the page's entry for them; the check says a
+   length it computes with in place of the stored one). */
+static const double STIFFENER_LENGTH_NOT_GIVEN = 0.01;
+
+static int _Stiffener_Length_Given(double l)
+{
+    return !(l < STIFFENER_LENGTH_NOT_GIVEN);
+}
+
 int Column_Flange_Full_Height_Stiffeners(const ColumnFlangeRecord* used)
 {
     if (!used)
         return 0;
     const double l_st = used->stiffener_plate.l;
-    return l_st < 0.01 || l_st > 2 * used->s_c + used->d_c - 0.01;
+    return !_Stiffener_Length_Given(l_st) || l_st > 2 * used->s_c + used->d_c - 0.01;
 }
 
 int Column_Flange_Compute_Welded(ColumnFlangeRecord* used, double f_u_FM, PrintStream* s, int detail)

@@ -483,9 +483,11 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
         const double h_wc = used.d_c + 2.0 * used.s_c;
         Print_Web_Plate_Working_Values(s, msgbox, FIELD(web_plate), &stored->web_plate, stored->a_s, &used.web_plate,
                                        used.a_s, used.t_wc, used.d_c, &notes.web_plate);
-        if (Weld_Throat_Given(used.a_s) && used.gamma_M2 < 0.001)
-            error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r",
-                                          used.gamma_M2, "", FIELD(gamma_M2));
+        /* γM2 divides the plates' weld strengths: refused below its least,
+           said below 1 */
+        if (Weld_Throat_Given(used.a_s) && Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert",
+                                                                G_GAMMA "╬\\M2╬r", used.gamma_M2, FIELD(gamma_M2)))
+            error = 1;
         if (Check_Web_Plate_In_Use(&used.web_plate, used.b_s, used.a_s, &used.material, used.t_wc, used.d_c, h_wc,
                                    96, s, detail, msgbox, FIELD(web_plate)))
             error = 1;
@@ -498,11 +500,12 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
         /* named once when the web plates' welds named it */
         /* γM2 divides the stiffeners' weld strengths, computed above
            WELD_THROAT_NONE */
-        if (Weld_Check_Runs(used.stiffener_flag, used.a_st, _Stiffener_Throat_Bound(&used)) && used.gamma_M2 < 0.001) {
+        if (Weld_Check_Runs(used.stiffener_flag, used.a_st, _Stiffener_Throat_Bound(&used))) {
             if (!(used.n_plates > 0 && Weld_Throat_Given(used.a_s)))
                 Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                      FIELD(gamma_M2));
-            error = 1;
+            if (!Partial_Factor_Given(used.gamma_M2))
+                error = 1;
         }
         if (notes.b_st_outstand)
             Check_Value_In_Use(s, msgbox, FIELD(stiffener) + (long)offsetof(SteelPlate, b), "Stegsteifen: ",
@@ -1002,7 +1005,7 @@ static double _Plate_Not_In_Contact(ColumnWebTensionRecord* used, PrintStream* s
                 Print_List_Text(s, "%sTragfähigkeit der Schweißnähte Stegblech-Stützenflansch:\n", LINE_LEAD);
         }
         const double F_w = Compute_Web_Plate_Weld_Resistance(used, s, detail, b_eff_p);
-        if (F_w > 0.001 && std::fabs(F_w - dF) >= 0.01 && F_w < dF) {
+        if (F_w > WEB_PLATE_WELD_NONE && std::fabs(F_w - dF) >= 0.01 && F_w < dF) {
             dF = F_w;
             if (ds) {
                 Print_List_Text(s, "%sStegblechtragfähigkeit einschl. Schweißnähte:  " G_DELTA "F╬\\t,w,Rd╬r", LINE_LEAD);
@@ -1011,7 +1014,7 @@ static double _Plate_Not_In_Contact(ColumnWebTensionRecord* used, PrintStream* s
                 Print_List_Text(s, "  (F╬\\w,Rd╬r < F╬\\t,w,Rd╬r)");
                 Print_List_Text(s, " %s\n", Warning_Mark_Markup());
             }
-        } else if (ds && F_w > 0.001) {
+        } else if (ds && F_w > WEB_PLATE_WELD_NONE) {
             /* a weld the routine did not compute (no length) is no weld
                that does not govern */
             Print_List_Text(s, "%sSchweißnähte nicht maßgebend", LINE_LEAD);

@@ -110,6 +110,9 @@ double Compute_Beff_Web_Tension(PrintStream* s, int detail, double t_fb, double 
 /* Resistance (N) of the welds of one web plate; l is the weld length of a
    plate in contact with the web. 0 without plates, welds flag or weld. */
 double Compute_Web_Plate_Weld_Resistance(const ColumnWebTensionRecord* used, PrintStream* s, int detail, double l);
+/* Its result where no weld resistance is computed (no plate, no weld
+   asked for or no throat, no weld length). */
+const double WEB_PLATE_WELD_NONE = 0.0;
 
 /* The fields the block declares (its table beside the reader in column_web_tension.cpp):
    a reader, a check, a page or a test names a field by them, numbered

@@ -32,6 +32,13 @@ int Check_Count_Limit(PrintStream* s, int msgbox, const char* name, const char* 
    with: below it a thickness, a width or a factor is not given. */
 const double POSITIVE_INPUT_LEAST = 0.01;
 
+/* 1 when a partial factor is given: at least POSITIVE_INPUT_LEAST, below
+   which Check_Partial_Factor refuses it with its field. */
+inline int Partial_Factor_Given(double gamma)
+{
+    return gamma >= POSITIVE_INPUT_LEAST;
+}
+
 /* value at least POSITIVE_INPUT_LEAST: "<name> <symbol> = <value> <unit>,
    > 0 erforderlich" at 0 and below, "..., mindestens 0.01 <unit>
    erforderlich" above 0 (the value as the file stores it), an input the computation divides by or measures with. */

@@ -386,7 +386,7 @@ void End_Plate_In_Use(const EndPlateRecord* stored, EndPlateRecord* used, EndPla
     _Weld_Not_Thicker(&used->a_f2, used->t_fb2, &n.weld[END_PLATE_WELD_F2], &n.weld_before[END_PLATE_WELD_F2]);
     if (used->stiffener)
         _Weld_Not_Thicker(&used->a_st, used->t_st, &n.weld[END_PLATE_WELD_ST], &n.weld_before[END_PLATE_WELD_ST]);
-    if (used->h_pu > 0.01 && used->rib)
+    if (End_Plate_Overhang_Given(used->h_pu) && used->rib)
         _Weld_Not_Thicker(&used->a_R, used->rib_plate.t, &n.weld[END_PLATE_WELD_R], &n.weld_before[END_PLATE_WELD_R]);
     used->n_sr = Declared_In_Use(&END_PLATE_BLOCK, END_PLATE_BOLTS_PER_ROW, stored->n_sr);
     n.n_sr = used->n_sr != stored->n_sr;
@@ -645,7 +645,7 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
     if (used->h_pu > 0.01 && used->rib && _Check_Rib(used, s, msgbox))
         error = 1;
     /* a rib needs an overhang to sit in: without one it is left out */
-    if (used->rib && used->h_pu <= 0.01) {
+    if (used->rib && !End_Plate_Overhang_Given(used->h_pu)) {
         char h_pu[32];
         Input_Condition(s, msgbox, FIELD(h_pu), "Dreieckrippe: ",
                         "h╬\\pü╬r = %s mm: kein Stirnblechüberstand, gerechnet ohne Rippe",

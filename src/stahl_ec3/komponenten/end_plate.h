@@ -81,6 +81,16 @@ struct EndPlateRecord {
     int last_g[MAX_BOLT_ROWS];
 };
 
+/* An overhang h_pu (mm) at or below this is none: a rib has nowhere to sit
+   and is left out, which the check says under h_pu. */
+const double OVERHANG_NOT_GIVEN = 0.01;
+
+/* 1 when the end plate has an overhang beyond the tension flange. */
+inline int End_Plate_Overhang_Given(double h_pu)
+{
+    return h_pu > OVERHANG_NOT_GIVEN;
+}
+
 /* Version of the component's block in the input file. */
 #define END_PLATE_BLOCK_VERSION 18
 

@@ -209,7 +209,7 @@ static int _Overhang_Row(EndPlateWork* w)
     /* the rib counts when it is welded (the input check says a rib without
        a throat left out) and reaches past the bolt; without an overhang
        there is none (said by the input check) */
-    if (used->rib && used->h_pu > 0.01) {
+    if (used->rib && End_Plate_Overhang_Given(used->h_pu)) {
         const double l_R = used->rib_plate.l, need = used->h_pu - used->e1 + used->bolts.d;
         if (!Weld_Throat_Given(used->a_R)) {
             char a_R[32];

@@ -522,6 +522,30 @@ TEST(ColumnWebTension, NoWeldProofWithoutPartialFactorOrThroat)
     EXPECT_NEAR(r.F_t_wc_Rd, Omega_1(238.5, 11, A_VZ_HEB300) * 11 * 235 * 238.5, 0.5);
 }
 
+/* A partial factor γM2 below 0.01 divides the welded plate's weld strength
+   by next to nothing: refused with its field, as every partial factor is,
+   just below the bound; computed just above it. */
+TEST(ColumnWebTension, AWeldedPlateTakesNoPartialFactorBelowItsLeast)
+{
+    EditionScope ed(EDITION_2010);
+    struct Row { double gamma_M2; int refused; };
+    const Row ROWS[] = { {0.0, 1}, {0.005, 1}, {0.00999, 1}, {0.0101, 0} };
+    for (const Row& row : ROWS) {
+        ColumnWebTensionRecord r = Bolted_HE280A(100);
+        r.n_plates = 1;
+        r.web_plate.t = 8;
+        r.a_s = 4;
+        r.welds_flag = 1;
+        r.std_factors = 0;
+        r.gamma_M2 = row.gamma_M2;
+        Column_Web_Tension_Prepare(&r);
+        PrintCapture cap;
+        EXPECT_EQ(Column_Web_Tension_Check(&r, cap.Stream(), 0, 0), row.refused) << row.gamma_M2;
+        End_Print_List_Text(cap.Stream());
+        EXPECT_EQ(Contains(cap.Text(), "M2\xCEr = "), true) << row.gamma_M2 << "\n" << cap.Text();
+    }
+}
+
 /* ---- Web plates ----------------------------------------------------------- */
 
 /* β = 0 makes ω = 1, so F_t,wc,Rd = t_w·f_y·b_eff/γM0 shows the effective web
