@@ -160,20 +160,21 @@ void Plate_Bearing_Form(PlateBearingRecord* rec, int view, int x, int* y, int wi
     *y += FORM_LINE_STEP;
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
 
+    /* a p1 stored with one row, a p2 with one bolt a row: the fields keep
+       them, the notes say the one row or bolt computed */
+    PlateBearingRecord used;
+    PlateBearingNotes notes;
+    Plate_Bearing_In_Use(rec, &used, &notes);
+    char p1_note[64], p2_note[64];
+    snprintf(p1_note, sizeof p1_note, "%s", PLATE_BEARING_P1_ONE_ROW);
+    Strip_Markup(p1_note, 1, 0);
+    snprintf(p2_note, sizeof p2_note, "%s", PLATE_BEARING_P2_ONE_BOLT);
+    Strip_Markup(p2_note, 1, 0);
+
     Add_Caption_to_View(view, x, *y, "in Kraftrichtung:", FONT_NORMAL, colour, 0);
     *y += FORM_LINE_STEP;
-    {
-        /* a p1 stored with one row: the field keeps it, the note says the
-           one row computed */
-        PlateBearingRecord used;
-        PlateBearingNotes notes;
-        Plate_Bearing_In_Use(rec, &used, &notes);
-        char p1_note[64];
-        snprintf(p1_note, sizeof p1_note, "%s", PLATE_BEARING_P1_ONE_ROW);
-        Strip_Markup(p1_note, 1, 0);
-        _Pattern_Lines(view, x, y, &rec->e1, &rec->p1, &FORM.n_s1, &rec->n_s1, "1", "s1",
-                       notes.p1_one_row ? p1_note : nullptr, on, slot);
-    }
+    _Pattern_Lines(view, x, y, &rec->e1, &rec->p1, &FORM.n_s1, &rec->n_s1, "1", "s1",
+                   notes.p1_one_row ? p1_note : nullptr, on, slot);
     *y += FORM_LINE_STEP;
     if (FORM.long_joint_shown) {
         const int noted = Add_Declared_Check_Box(view, x + 40, *y, "langer Anschluss für", FONT_NORMAL, colour,
@@ -201,17 +202,8 @@ void Plate_Bearing_Form(PlateBearingRecord* rec, int view, int x, int* y, int wi
         Add_Caption_to_View(view, x + 160, *y, note, FONT_NORMAL, on ? UI_RED : UI_SILVER, 0);
     }
     *y += FORM_LINE_STEP;
-    {
-        /* a p2 stored with one bolt a row: kept in the field, said under it */
-        PlateBearingRecord used;
-        PlateBearingNotes notes;
-        Plate_Bearing_In_Use(rec, &used, &notes);
-        char p2_note[64];
-        snprintf(p2_note, sizeof p2_note, "%s", PLATE_BEARING_P2_ONE_BOLT);
-        Strip_Markup(p2_note, 1, 0);
-        _Pattern_Lines(view, x, y, &rec->e2, &rec->p2, &FORM.n_s2, &rec->n_s2, "2", "s2",
-                       notes.p2_one_bolt ? p2_note : nullptr, on, slot);
-    }
+    _Pattern_Lines(view, x, y, &rec->e2, &rec->p2, &FORM.n_s2, &rec->n_s2, "2", "s2",
+                   notes.p2_one_bolt ? p2_note : nullptr, on, slot);
     *y += FORM_LINE_STEP;
     if (ACTIVE_EDITION == EDITION_2025) {
         Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
