@@ -34,6 +34,7 @@
 #include "job_text.h"
 #include "sample_text.h"
 #include "stahl_ec3/component_order.h"
+#include "stahl_ec3/design_reals.h"
 #include "stahl_ec3/inputfile.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/sample_run.h"
@@ -76,37 +77,36 @@ bool Says_What_Is_Taken(const std::string& line)
            line.find("!!") != std::string::npos;
 }
 
-/* Values whose 0 is a value of the design, not one left out: an action
-   (a smaller one lowers U as it should) or a geometry the design offers.
-   (icon, line, token of the sample's file, from 1.) */
-struct DesignZero {
-    int icon, line, token;
-    const char* what;
-};
-const DesignZero DESIGN_ZEROS[] = {
-    /* the longitudinal compressive stress in the column web */
-    {12, 4, 5, "sigma_com,Ed"},
-    /* the transformation parameter of the web panel: 0 for a two-sided
-       joint whose moments balance (EN 1993-1-8 Table 5.4) */
-    {12, 4, 8, "beta"},
-    {13, 4, 5, "beta"},
-    /* an end plate flush with the beam's tension flange */
-    {15, 5, 7, "h_pu"},
-    /* the shear force beside the compressed beam flange */
-    {17, 5, 1, "V_Ed"},
-    /* a bolt without a countersunk head */
-    {22, 7, 5, "t_ks"},
-    /* the moment on the thermal end plate and the place of a row's force */
-    {25, 4, 10, "M_k"},
-    {25, 5, 2, "z_r"},
-};
-
-bool Design_Zero(int icon, const RealPlace& p)
+/* The declared real at a place of the text (stahl_ec3/design_reals.h),
+   found by reading the text with another value there: null for a real
+   the declaration does not name (its 0 or small value is one left out,
+   to be said). */
+const DesignReal* Declared_Real(int component, const std::string& text, const RealPlace& p)
 {
-    for (const DesignZero& z : DESIGN_ZEROS)
-        if (z.icon == icon && z.line == p.line && z.token == p.token)
-            return true;
-    return false;
+    static JobRecord job;
+    const double marked = p.value + 0.0123;
+    if (Read_Into(&job, component, With_Real(text, p.offset, marked)) != 0)
+        return nullptr;
+    const DesignReal* found = nullptr;
+    int count = 0;
+    const DesignReal* reals = Design_Reals(&count);
+    for (int i = 0; i < count && !found; i++) {
+        if (reals[i].component != component)
+            continue;
+        const double* at = reals[i].at(&job);
+        for (int k = 0; k < reals[i].count && !found; k++)
+            if (std::fabs(at[k] - marked) < 1e-9 * std::fmax(1.0, std::fabs(marked)))
+                found = Design_Real_At(&job, component, at + k);
+    }
+    Release_Loads(&job);
+    return found;
+}
+
+/* A 0 that is a value of the design, not one left out: an action (a
+   smaller one lowers U as it should) or a geometry the design offers. */
+bool Design_Zero(const DesignReal* r)
+{
+    return r && (r->kind == DESIGN_REAL_ACTION || r->kind == DESIGN_REAL_ZERO);
 }
 
 /* The values each real is set to: 0 and each bound up to which the design
@@ -121,23 +121,12 @@ std::vector<double> Not_Given_Values()
     return values;
 }
 
-/* Values whose 0 the check refuses and whose small value is one the design
-   computes with as given: a smaller lever arm lowers U as the formula says,
-   and no term is left out (a partial factor below 1 is said as a
-   condition). (icon, line, token.) */
-const DesignZero DESIGN_SMALL[] = {
-    {11, 33, 2, "h_r, the lever arm of the last tension row"},
-    {25, 4, 15, "h_b, the beam's height"},
-};
-
-bool Design_Small(int icon, const RealPlace& p, double value)
+/* A small value the design computes with as given, whose 0 the check
+   refuses: a smaller lever arm lowers U as the formula says, and no term
+   is left out. */
+bool Design_Small(const DesignReal* r, double value)
 {
-    if (value == 0.0)
-        return false;
-    for (const DesignZero& z : DESIGN_SMALL)
-        if (z.icon == icon && z.line == p.line && z.token == p.token)
-            return true;
-    return false;
+    return value != 0.0 && r && r->kind == DESIGN_REAL_SMALL;
 }
 
 /* The words of a list line written as an input error or a missed EC 3
@@ -288,10 +277,13 @@ TEST_F(ZeroSaid, AZeroThatLowersTheUtilisationIsSaidInTheListAndOnThePage)
             const size_t end = Component_Block_End(component, sample);
             ASSERT_GT(end, 0u) << "K" << icon;
             for (const RealPlace& p : Real_Places(sample)) {
-                if ((size_t)p.offset >= end || p.value == 0.0 || Design_Zero(icon, p))
+                if ((size_t)p.offset >= end || p.value == 0.0)
+                    continue;
+                const DesignReal* declared = Declared_Real(component, sample, p);
+                if (Design_Zero(declared))
                     continue;
                 for (double value : values) {
-                    if (Design_Small(icon, p, value) || !Property_Takes(index++, icon))
+                    if (Design_Small(declared, value) || !Property_Takes(index++, icon))
                         continue;
                     tried++;
                     const std::string text = With_Real(sample, p.offset, value);
@@ -324,6 +316,31 @@ TEST_F(ZeroSaid, AZeroThatLowersTheUtilisationIsSaidInTheListAndOnThePage)
     }
     printf("%zu values set to 0 or not given, %zu lowered the utilisation\n", tried, lowered);
     EXPECT_GT(tried, Property_Stride() > 1 ? 50u : 400u);
+}
+
+/* Each declared design real stands in its component's block of the
+   sample (a row naming a real no block stores would exempt nothing), and
+   the block's places resolve to it. */
+TEST_F(ZeroSaid, EachDeclaredDesignRealIsAValueOfItsSample)
+{
+    int count = 0;
+    const DesignReal* reals = Design_Reals(&count);
+    ASSERT_GT(count, 0);
+    std::set<const DesignReal*> found;
+    for (int icon = COMPONENT_ICON_FIRST; icon <= COMPONENT_ICON_LAST; icon++) {
+        const int component = Icon_To_Component(icon);
+        if (component == 0)
+            continue;
+        const std::string sample = Sample_Input(icon);
+        const size_t end = Component_Block_End(component, sample);
+        for (const RealPlace& p : Real_Places(sample))
+            if ((size_t)p.offset < end)
+                if (const DesignReal* r = Declared_Real(component, sample, p))
+                    found.insert(r);
+    }
+    for (int i = 0; i < count; i++)
+        EXPECT_TRUE(found.count(&reals[i])) << "component " << reals[i].component << " " << reals[i].name
+                                            << ": no real of its sample's block";
 }
 
 namespace {
