@@ -85,9 +85,9 @@ const KindFixture KIND_FIXTURES[] = {
     {13, "Profilquelle", 2, {{16, 2, "0"}}},
     /* stiffeners 10 x 100 mm (the samples store none): K11's bolted
        joint takes their distance as entered, 191.5 mm (IPE 200: h_b -
-       t_fb); K13's welded with 5 mm. (K12's with stiffeners is left out:
-       its page, opened by the property, drops the column profile's name) */
+       t_fb); K12's 100 mm apart, welded with 5 mm as K13's */
     {11, "Stegsteifen", 1, {{5, 3, "191.500000"}, {11, 1, "10.000000"}, {11, 2, "100.000000"}}},
+    {12, "Stegsteifen", 1, {{19, 1, "10.000000"}, {19, 2, "100.000000"}, {24, 1, "100.000000"}, {35, 4, "5.000000"}}},
     {13, "Stegsteifen", 1, {{28, 1, "10.000000"}, {28, 2, "100.000000"}, {34, 4, "5.000000"}}},
     /* K14 column flange, K15 end plate: K14's transverse stiffeners 10 mm
        thick at the beam flanges, 47.5 mm below the first row and 250 mm
