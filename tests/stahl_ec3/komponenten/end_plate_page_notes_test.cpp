@@ -85,8 +85,9 @@ TEST(EndPlateGroupRows, SpacingsOfAddedRowsNotedUnderGroupCount)
 /* A row that only the rows for grouping add, standing at the tension
    flange: the collision is noted under n_g, which adds the row, since the
    page shows no p1-2 with one row in all. Defaults: h_pu 80, t_fb 13,
-   a_f 7, d_p 37: the flange's zone is 86.5 ± (6.5 + 7 + 18.5) = 54.5 to
-   118.5 mm; row 1 at e1 = 40 in the overhang, row 2 at 40 + 60 = 100. */
+   a_f 7, d_p 37: the flange's zone reaches d_p/2 beyond its weld's toe,
+   86.5 ± (6.5 + 0.8·√2·7 + 18.5) = 53.6 to 119.4 mm; row 1 at e1 = 40 in
+   the overhang, row 2 at 40 + 60 = 100. */
 TEST(EndPlateGroupRows, StiffenerCollisionOfAnAddedRowNotedUnderGroupCount)
 {
     struct Case { int n, n_g; const char* name; };
