@@ -682,6 +682,17 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
         SteelMaterial beam = used->beam_material;
         if (Check_Steel_Material(&beam, used->plate.t, s, msgbox, "Stirnblech: ", FIELD(beam_material)))
             error = 1;
+    } else {
+        /* the beam's steel the T-stubs' welds take (f_u), at the thickness
+           its values in use come from: the profile's thickest part, or the
+           first band of the steel the page gives (read at thickness 0) */
+        const int profile = Declared_In_Use(&END_PLATE_BLOCK, END_PLATE_BEAM_PROFILE, stored->beam_source) == 1;
+        SteelMaterial beam = used->beam_material;
+        if (Check_Steel_Material(&beam, profile ? Get_Profile_Max_Thickness(&used->beam_profile) : 0.0, s, msgbox,
+                                 "Träger: ",
+                                 profile ? FIELD(beam_profile) + (long)offsetof(ProfileRecord, material)
+                                         : FIELD(beam_material)))
+            error = 1;
     }
     const RowPlaceFields places = _Row_Place_Fields(stored);
     for (int k = 1; k < n; k++)
