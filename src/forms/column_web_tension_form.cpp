@@ -292,13 +292,12 @@ void Column_Web_Tension_Form(ColumnWebTensionRecord* rec, int view, int x, int* 
     *y += FORM_LINE_STEP;
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
 
-    const int counted_welds = rec->n_plates > 0 && rec->welds_flag && rec->a_s > 0.01;
-    const double clear = rec->d_c + 2.0 * rec->s_c;
-    const double l_st = rec->stiffener.l;
-    const int with_M2 = (FORM.stiffeners && l_st >= 0.1 && l_st <= clear - 0.1 && rec->a_st > 0.01) || counted_welds;
-    const int both = (FORM.stiffeners && rec->a_st > 0.01) || counted_welds;
+    /* γM2 where the check reads it, so that its note has its field */
+    ColumnWebTensionRecord in_use;
+    Column_Web_Tension_In_Use(rec, &in_use, nullptr);
+    const int with_M2 = Column_Web_Tension_Reads_Gamma_M2(&in_use);
     FactorLine factors[2] = {{"M0", &rec->gamma_M0}, {"M2", &rec->gamma_M2}};
-    Add_Partial_Factor_Lines(view, x, y, both ? "Materialsicherheitsbeiwerte" : "Materialsicherheitsbeiwert", BEAM,
+    Add_Partial_Factor_Lines(view, x, y, with_M2 ? "Materialsicherheitsbeiwerte" : "Materialsicherheitsbeiwert", BEAM,
                              &rec->std_factors, &COLUMN_WEB_TENSION_BLOCK, COLUMN_WEB_TENSION_STD_FACTORS, enabled, on,
                              slot, factors, with_M2 ? 2 : 1);
     End_Form(enabled);

@@ -137,8 +137,8 @@ TEST_F(TensionForm, ConnectionDecidesTheLines)
 
 /* Stiffeners of a welded connection: the plate with its length, the note
    "=0: zwischenliegend" on the length line (two lines higher with the
-   material's user values), the recess hint and both factors when the
-   stiffener is short and welded. */
+   material's user values), the recess hint and both factors where the
+   stiffeners' welds are computed with gamma_M2. */
 TEST_F(TensionForm, StiffenerBlock)
 {
     EditionScope edition(EDITION_2010);
@@ -162,10 +162,17 @@ TEST_F(TensionForm, StiffenerBlock)
     EXPECT_EQ(recess->y, Field_Of(view, &rec->c_st)->y);
     EXPECT_NE(Caption_With(view, "Materialsicherheitsbeiwerte"), nullptr);
     EXPECT_NE(Field_Of(view, &rec->gamma_M2), nullptr);
-    /* a stiffener over the whole web: gamma_M2 only through welded plates */
+    /* a stiffener over the whole web: its welds are computed with
+       gamma_M2 from a throat above 0.001 mm, the field is where the check
+       reads it (and notes it); without a weld one factor */
     rec->stiffener.l = 0;
     Build();
     EXPECT_NE(Caption_With(view, "Materialsicherheitsbeiwerte"), nullptr);
+    EXPECT_NE(Field_Of(view, &rec->gamma_M2), nullptr);
+    rec->a_st = 0.001;
+    Build();
+    EXPECT_EQ(Caption_With(view, "Materialsicherheitsbeiwerte"), nullptr);
+    EXPECT_NE(Caption_With(view, "Materialsicherheitsbeiwert"), nullptr);
     EXPECT_EQ(Field_Of(view, &rec->gamma_M2), nullptr);
 }
 

@@ -398,6 +398,24 @@ static int _Plate_Throat_Unchecked(const ColumnWebTensionRecord* used)
     return used->n_plates > 0 && used->b_s <= used->d_c + 0.001 && !Weld_Throat_Given(used->a_s);
 }
 
+/* γM2 divides the plates' weld strengths: read with a throat given */
+static int _Plates_Read_Gamma_M2(const ColumnWebTensionRecord* used)
+{
+    return used->n_plates > 0 && Weld_Throat_Given(used->a_s);
+}
+
+/* and the stiffeners' weld strengths, full-depth ones above
+   WELD_THROAT_NONE, short ones above WELD_THROAT_NOT_GIVEN */
+static int _Stiffeners_Read_Gamma_M2(const ColumnWebTensionRecord* used)
+{
+    return Weld_Check_Runs(used->stiffener_flag, used->a_st, _Stiffener_Throat_Bound(used));
+}
+
+int Column_Web_Tension_Reads_Gamma_M2(const ColumnWebTensionRecord* used)
+{
+    return used && (_Plates_Read_Gamma_M2(used) || _Stiffeners_Read_Gamma_M2(used));
+}
+
 int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     if (!stored)
@@ -483,10 +501,9 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
         const double h_wc = used.d_c + 2.0 * used.s_c;
         Print_Web_Plate_Working_Values(s, msgbox, FIELD(web_plate), &stored->web_plate, stored->a_s, &used.web_plate,
                                        used.a_s, used.t_wc, used.d_c, &notes.web_plate);
-        /* γM2 divides the plates' weld strengths: refused below its least,
-           said below 1 */
-        if (Weld_Throat_Given(used.a_s) && Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert",
-                                                                G_GAMMA "╬\\M2╬r", used.gamma_M2, FIELD(gamma_M2)))
+        /* γM2 refused below its least, said below 1 */
+        if (_Plates_Read_Gamma_M2(&used) && Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert",
+                                                                 G_GAMMA "╬\\M2╬r", used.gamma_M2, FIELD(gamma_M2)))
             error = 1;
         if (Check_Web_Plate_In_Use(&used.web_plate, used.b_s, used.a_s, &used.material, used.t_wc, used.d_c, h_wc,
                                    96, s, detail, msgbox, FIELD(web_plate)))
@@ -497,11 +514,9 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
         const SteelPlate* st = &used.stiffener;
         Check_Stiffener_Values_In_Use(s, msgbox, FIELD(stiffener), &stored->stiffener, st, notes.c_st_not_given, stored->c_st,
                                       used.c_st, _Stiffener_Length_Given(st->l), used.d_c + 2.0 * used.s_c);
-        /* named once when the web plates' welds named it */
-        /* γM2 divides the stiffeners' weld strengths, computed above
-           WELD_THROAT_NONE */
-        if (Weld_Check_Runs(used.stiffener_flag, used.a_st, _Stiffener_Throat_Bound(&used))) {
-            if (!(used.n_plates > 0 && Weld_Throat_Given(used.a_s)))
+        /* γM2 named once when the web plates' welds named it */
+        if (_Stiffeners_Read_Gamma_M2(&used)) {
+            if (!_Plates_Read_Gamma_M2(&used))
                 Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                      FIELD(gamma_M2));
             if (!Partial_Factor_Given(used.gamma_M2))
@@ -1553,12 +1568,11 @@ int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* stored, PrintStream* 
         r = Print_List_Text(s, "\n");
     }
 
-    /* γM2 where a weld of the stiffeners is computed: at the gate the
-       input check says (Check_Weld_Check_Runs at _Stiffener_Throat_Bound) */
-    const int short_stiffener_welds =
-        Weld_Check_Runs(stored->stiffener_flag && _Stiffeners_Short(stored), stored->a_st, _Stiffener_Throat_Bound(stored));
+    /* γM2 where the check reads it */
+    ColumnWebTensionRecord used;
+    Column_Web_Tension_In_Use(stored, &used, nullptr);
     Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, stored->gamma_M0);
-    if (short_stiffener_welds || plate_welds)
+    if (Column_Web_Tension_Reads_Gamma_M2(&used))
         Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", stored->gamma_M2);
     Print_List_Text(s, stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     r = Print_List_Text(s, "\n");

@@ -83,6 +83,11 @@ void Column_Web_Tension_Prepare(ColumnWebTensionRecord* rec);
    differs. stored and used are two records. */
 void Column_Web_Tension_In_Use(const ColumnWebTensionRecord* stored, ColumnWebTensionRecord* used,
                                ColumnWebTensionNotes* notes);
+/* 1 when the check reads γM2 on the working values used: the web plates
+   with a throat given, the stiffeners with a throat above the bound their
+   welds' check reads. There the check refuses or says γM2, the list prints
+   it and the page shows its field. */
+int Column_Web_Tension_Reads_Gamma_M2(const ColumnWebTensionRecord* used);
 /* Checks the input on its working values before Compute; messages go to
    the print list s (may be null) and, with msgbox set, to a message box.
    0 input complete, 1 input error. */

@@ -682,6 +682,17 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
         SteelMaterial beam = used->beam_material;
         if (Check_Steel_Material(&beam, used->plate.t, s, msgbox, "Stirnblech: ", FIELD(beam_material)))
             error = 1;
+    } else {
+        /* the beam's steel the T-stubs' welds take (f_u), at the thickness
+           its values in use come from: the profile's thickest part, or the
+           first band of the steel the page gives (read at thickness 0) */
+        const int profile = Declared_In_Use(&END_PLATE_BLOCK, END_PLATE_BEAM_PROFILE, stored->beam_source) == 1;
+        SteelMaterial beam = used->beam_material;
+        if (Check_Steel_Material(&beam, profile ? Get_Profile_Max_Thickness(&used->beam_profile) : 0.0, s, msgbox,
+                                 "Träger: ",
+                                 profile ? FIELD(beam_profile) + (long)offsetof(ProfileRecord, material)
+                                         : FIELD(beam_material)))
+            error = 1;
     }
     const RowPlaceFields places = _Row_Place_Fields(stored);
     for (int k = 1; k < n; k++)
@@ -715,11 +726,18 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
                                               sum, "mm", distance_field);
         }
         /* the first stiffener lies at h_pü + t_fb/2 from the tension edge; the
-           row routine takes it as an offset from the first row */
+           row routine takes it as an offset from the first row. A stiffener's
+           zone ends at its weld's toe as the T-stub measures m2 and m_x from it
+           (0.8·√2·a): a row the rule passes has the room the T-stub asks,
+           d_p/2 from the toe, and one it lacks is refused here, under the
+           row's place */
+        double toe[3];
+        for (int j = 0; j < count; j++)
+            toe[j] = END_PLATE_WELD_LEG * weld[j];
         int rows = n;
         double offset = used->h_pu + used->t_fb / 2 - std::fmax(used->e1, 0.0);
         const RowPlaceFields row_fields = _Row_Place_Fields(stored);
-        if (Check_Rows_At_Stiffener(&rows, used->p, used->e1, count, dist, offset, thick, weld, d_p, s, msgbox,
+        if (Check_Rows_At_Stiffener(&rows, used->p, used->e1, count, dist, offset, thick, toe, d_p, s, msgbox,
                                     &row_fields))
             error = 1;
     }

@@ -91,6 +91,10 @@ inline int End_Plate_Overhang_Given(double h_pu)
     return h_pu > OVERHANG_NOT_GIVEN;
 }
 
+/* A fillet weld of throat a takes 0.8·√2·a of the distances in the plate:
+   the T-stub measures m, m_x and m2 from the weld's toe so. */
+const double END_PLATE_WELD_LEG = 1.1313708498984762;
+
 /* Version of the component's block in the input file. */
 #define END_PLATE_BLOCK_VERSION 18
 

@@ -20,8 +20,7 @@
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
-/* A fillet weld of throat a takes 0.8·√2·a of the distances in the plate. */
-static const double WELD_LEG = 1.1313708498984762;
+static const double WELD_LEG = END_PLATE_WELD_LEG;
 
 static const char SUM[] = G_SUM;
 static const char ARROW[] = G_ARROW;

@@ -1219,14 +1219,24 @@ TEST(ColumnWebTension, InputProtocol)
     EXPECT_TRUE(Contains(with_picture, "Flanschdicke t╬\\fb╬r = 10.0 mm\n"));
     EXPECT_TRUE(Contains(with_picture, "Schweißnaht zwischen Trägerzug- und Stützenflansch a╬\\b╬r = 7.0 mm\n"));
 
-    /* γM2 is listed for welded short stiffeners, not for full-depth ones */
+    /* γM2 is listed where the stiffeners' welds are computed with it:
+       full-depth ones from a throat above 0.001 mm up, short ones (the
+       ribs) above 0.1 mm */
     ColumnWebTensionRecord w = Welded_HE280A();
     w.stiffener_flag = 1;
     w.stiffener.t = 10;
     w.stiffener.b = 100;
     w.a_st = 5;
     w.stiffener.l = 0;
+    const std::string full_depth = Input_Printed(&w, 0);
+    EXPECT_TRUE(Contains(full_depth, "Materialsicherheitsbeiwert:  \xC0╬\\M0╬r = 1.00,  \xC0╬\\M2╬r = 1.25  "
+                                     "(benutzerdefiniert)\n"))
+        << full_depth;
+    w.a_st = 0.001001;
+    EXPECT_TRUE(Contains(Input_Printed(&w, 0), ",  \xC0╬\\M2╬r = 1.25"));
+    w.a_st = 0.000999;
     EXPECT_FALSE(Contains(Input_Printed(&w, 0), "\xC0╬\\M2╬r"));
+    w.a_st = 5;
     w.stiffener.l = 150;
     const std::string short_st = Input_Printed(&w, 0);
     EXPECT_TRUE(Contains(short_st, ",  \xC0╬\\M2╬r = 1.25  (benutzerdefiniert)\n")) << short_st;

@@ -85,8 +85,9 @@ TEST(EndPlateGroupRows, SpacingsOfAddedRowsNotedUnderGroupCount)
 /* A row that only the rows for grouping add, standing at the tension
    flange: the collision is noted under n_g, which adds the row, since the
    page shows no p1-2 with one row in all. Defaults: h_pu 80, t_fb 13,
-   a_f 7, d_p 37: the flange's zone is 86.5 ± (6.5 + 7 + 18.5) = 54.5 to
-   118.5 mm; row 1 at e1 = 40 in the overhang, row 2 at 40 + 60 = 100. */
+   a_f 7, d_p 37: the flange's zone reaches d_p/2 beyond its weld's toe,
+   86.5 ± (6.5 + 0.8·√2·7 + 18.5) = 53.6 to 119.4 mm; row 1 at e1 = 40 in
+   the overhang, row 2 at 40 + 60 = 100. */
 TEST(EndPlateGroupRows, StiffenerCollisionOfAnAddedRowNotedUnderGroupCount)
 {
     struct Case { int n, n_g; const char* name; };
@@ -151,6 +152,56 @@ TEST(EndPlateSideDistance, NotedWithTheLargestThatComputes)
             EXPECT_FALSE(cap.Contains("Randabstand")) << cap.Text();
         }
         EXPECT_EQ(r.e2, c.e2);
+    }
+    Clear_Input_Errors();
+}
+
+/* The beam's steel the T-stubs' welds take f_u of (its f_vw,d): a
+   tensile strength below the yield strength (235 N/mm², own values of the
+   first band, which the profile's 13 mm and a steel read at thickness 0
+   both take) is refused, named in the list and noted under f_u where the
+   page shows it: in the profile's material, or in the beam's own steel
+   when the beam is given by its dimensions. At f_u = f_y it computes. */
+TEST(EndPlateBeamSteel, TensileStrengthBelowYieldNotedUnderIt)
+{
+    const long in_profile = FIELD(beam_profile) + (long)offsetof(ProfileRecord, material) +
+                            (long)offsetof(SteelMaterial, f_u1);
+    const long own = FIELD(beam_material) + (long)offsetof(SteelMaterial, f_u1);
+    struct SteelCase { int profile; double f_u; const char* note; };
+    const SteelCase CASES[] = {
+        {1, 0.0, "Zugfestigkeit fu = 0.0 N/mm² < Streckgrenze fy = 235.0 N/mm²"},
+        {1, 234.9, "Zugfestigkeit fu = 234.9 N/mm² < Streckgrenze fy = 235.0 N/mm²"},
+        {1, 235.0, nullptr},
+        {0, 0.0, "Zugfestigkeit fu = 0.0 N/mm² < Streckgrenze fy = 235.0 N/mm²"},
+        {0, 360.0, nullptr},
+    };
+    for (const SteelCase& c : CASES) {
+        SCOPED_TRACE(std::to_string(c.profile) + " " + std::to_string(c.f_u));
+        EndPlateRecord r;
+        End_Plate_Defaults(&r);
+        SteelMaterial* m = &r.beam_profile.material;
+        if (!c.profile) {
+            r.beam_source = 0;
+            m = &r.beam_material;
+        }
+        m->user_values = 1;
+        m->f_y1 = 235.0;
+        m->f_u1 = c.f_u;
+        m->f_y2 = m->f_y3 = 215.0;
+        m->f_u2 = m->f_u3 = 360.0;
+        End_Plate_Prepare(&r);
+        Clear_Input_Errors();
+        CaptureStream cap;
+        EXPECT_EQ(End_Plate_Check(&r, cap.Stream(), 0, 0), c.note ? 1 : 0) << cap.Text();
+        EXPECT_EQ(Note(c.profile ? in_profile : own), c.note ? c.note : "");
+        EXPECT_EQ(Input_Error_Count(), c.note ? 1 : 0);
+        if (c.note) {
+            EXPECT_TRUE(cap.Contains(std::string("Träger: Zugfestigkeit f\xCE\\u\xCEr = ") + (c.f_u < 1 ? "0.0" : "234.9") +
+                                     " N/mm² < Streckgrenze f\xCE\\y\xCEr = 235.0 N/mm² " + Error_Mark_Markup() + "\n"))
+                << cap.Text();
+        } else {
+            EXPECT_EQ(End_Plate_Compute(&r, nullptr, 0), 0);
+        }
     }
     Clear_Input_Errors();
 }

@@ -1097,6 +1097,18 @@ static const PartRuleCase PART_RULE_CASES[] = {
        flange's 13 - the distance is held against the stiffener it starts at */
     { "stiffener 11 from the compression flange", [](EndPlateRecord* r) { r->rib = 0; r->stiffener = 1; r->p_st = 246; }, 0,
       nullptr },
+    /* a row's room is measured from the weld's toe, 0.8·√2·a, as the
+       T-stub measures m2 and m_x (d_p/2 = 18.5): row 2 at 40 + 95 = 135
+       below a stiffener at 80 + 13/2 + p_st */
+    { "row 2 28.5 below the stiffener: m2 = 17.84",
+      [](EndPlateRecord* r) { r->rib = 0; r->stiffener = 1; r->p_st = 20; }, 1,
+      "Schraubenreihe 2 befindet sich in Höhe einer Steife (eines Flanschs) " },
+    { "row 2 29.2 below the stiffener: m2 = 18.54", [](EndPlateRecord* r) { r->rib = 0; r->stiffener = 1; r->p_st = 19.3; },
+      0, nullptr },
+    /* the overhang row above the tension flange (a_f 7): m_x = 80 - e1 - 0.8·√2·7 */
+    { "overhang row at e1 54: m_x = 18.08", [](EndPlateRecord* r) { r->e1 = 54; }, 1,
+      "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs) " },
+    { "overhang row at e1 53.5: m_x = 18.58", [](EndPlateRecord* r) { r->e1 = 53.5; }, 0, nullptr },
 };
 
 TEST(EndPlateCheck, RibAndStiffenerRulesAtTheirLimits)
@@ -1116,6 +1128,33 @@ TEST(EndPlateCheck, RibAndStiffenerRulesAtTheirLimits)
             EXPECT_TRUE(Contains(text, c.line)) << c.what << "\n" << text;
         else
             EXPECT_FALSE(Contains(text, "Dreieckrippe") || Contains(text, "Steife")) << c.what << "\n" << text;
+    }
+}
+
+/* A row the rule at the stiffeners passes has the room its T-stub asks:
+   the two cases of the table above just outside the zones compute, with
+   m2 = 135 - (86.5 + 19.3) - 10/2 - 0.8·√2·5 and m_x = 80 - 53.5 -
+   0.8·√2·7, both above d_p/2 = 18.5. */
+TEST(EndPlateCheck, ARowTheStiffenerRulePassesHasTheTStubsRoom)
+{
+    EditionScope ed(EDITION_2010);
+    struct RoomCase { const char* what; double p_st, e1, m; };
+    const RoomCase CASES[] = {
+        { "row 2 below the stiffener", 19.3, 40, 135 - (86.5 + 19.3) - 5 - LEG * 5 },
+        { "overhang row", 0, 53.5, 80 - 53.5 - LEG * 7 },
+    };
+    for (const RoomCase& c : CASES) {
+        SCOPED_TRACE(c.what);
+        EndPlateRecord r = Sample();
+        r.stiffener = c.p_st > 0;
+        r.t_st = 10; r.a_st = 5; r.p_st = c.p_st;
+        r.e1 = c.e1;
+        int result = -1;
+        const std::string checked = Checked(&r, &result);
+        ASSERT_EQ(result, 0) << checked;
+        const std::string text = Computed(&r, DETAIL_FULL, &result);
+        EXPECT_EQ(result, 0) << text;
+        EXPECT_NEAR(c.p_st > 0 ? r.m2_row[1] : r.m_row[0], c.m, 1e-5) << text;
     }
 }
 
