@@ -164,12 +164,14 @@ TEST_F(TensionForm, StiffenerBlock)
     EXPECT_NE(Field_Of(view, &rec->gamma_M2), nullptr);
     /* a stiffener over the whole web: its welds are computed with
        gamma_M2 from a throat above 0.001 mm, the field is where the check
-       reads it (and notes it); without a weld one factor */
+       reads it (and notes it); without a weld one factor (the welded beam
+       flange's weld reads it too: here without its throat) */
     rec->stiffener.l = 0;
     Build();
     EXPECT_NE(Caption_With(view, "Materialsicherheitsbeiwerte"), nullptr);
     EXPECT_NE(Field_Of(view, &rec->gamma_M2), nullptr);
     rec->a_st = 0.001;
+    rec->a_b = 0.0;
     Build();
     EXPECT_EQ(Caption_With(view, "Materialsicherheitsbeiwerte"), nullptr);
     EXPECT_NE(Caption_With(view, "Materialsicherheitsbeiwert"), nullptr);

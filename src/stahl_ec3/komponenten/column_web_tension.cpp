@@ -411,9 +411,15 @@ static int _Stiffeners_Read_Gamma_M2(const ColumnWebTensionRecord* used)
     return Weld_Check_Runs(used->stiffener_flag, used->a_st, _Stiffener_Throat_Bound(used));
 }
 
+/* and the welded beam flange's weld strength, checked with a throat given */
+static int _Beam_Weld_Reads_Gamma_M2(const ColumnWebTensionRecord* used)
+{
+    return used->connection == 0 && Weld_Throat_Given(used->a_b);
+}
+
 int Column_Web_Tension_Reads_Gamma_M2(const ColumnWebTensionRecord* used)
 {
-    return used && (_Plates_Read_Gamma_M2(used) || _Stiffeners_Read_Gamma_M2(used));
+    return used && (_Plates_Read_Gamma_M2(used) || _Stiffeners_Read_Gamma_M2(used) || _Beam_Weld_Reads_Gamma_M2(used));
 }
 
 int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* s, int detail, int msgbox)
@@ -529,6 +535,12 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
         SteelPlate stiffener = *st;
         stiffener.material = stored->stiffener.material;
         if (Check_Steel_Plate(&stiffener, s, msgbox, 97, "Stegsteifen: ", FIELD(stiffener)))
+            error = 1;
+    }
+    /* and by the beam flange's weld, where neither named it */
+    if (_Beam_Weld_Reads_Gamma_M2(&used) && !_Plates_Read_Gamma_M2(&used) && !_Stiffeners_Read_Gamma_M2(&used)) {
+        Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2, FIELD(gamma_M2));
+        if (!Partial_Factor_Given(used.gamma_M2))
             error = 1;
     }
     /* a stiffener switch of a welded joint the block does not offer is the
@@ -1231,8 +1243,8 @@ static int _Compute_Working(ColumnWebTensionRecord* used, PrintStream* s, int de
         _Heading(s, detail, "wirksame Breite");
         b_eff = Compute_Beff_Web_Tension(s, detail, used->t_fb, used->a_b, used->t_fc, used->s_c, used->e_end);
         const int plates_apart = used->n_plates > 0 && used->b_s > used->d_c + 0.001;
-        if (!plates_apart && b_eff > 0.1 && Weld_Throat_Given(used->a_b) && used->gamma_M0 > 0.1 &&
-            used->gamma_M2 > 0.1) {
+        if (!plates_apart && b_eff > 0.1 && Weld_Throat_Given(used->a_b) &&
+            Partial_Factor_Given(used->gamma_M0) && Partial_Factor_Given(used->gamma_M2)) {
             if (_Beam_Flange_Weld(used, s, detail, b_eff)) {
                 b_eff = 0.0;
                 why->weld_too_weak = 1;

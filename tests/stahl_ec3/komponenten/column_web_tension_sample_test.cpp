@@ -106,7 +106,8 @@ TEST(ColumnWebTensionSample, BatchRunWritesTheDerivation)
         "F\xCE\\" "Ed\xCEr/F\xCE\\" "Rd\xCEr = 0.646  <  1\n",
         " = 343.64 kN,  b\xCE\\" "eff,t,wc\xCEr = 214.8 mm\n",
         "U = 0.873",
-        "Materialsicherheitsbeiwert:  \xC0\xCE\\M0\xCEr = 1.00  (benutzerdefiniert)\n",
+        /* γM2 of the beam flange's weld, whose check the list derives */
+        "Materialsicherheitsbeiwert:  \xC0\xCE\\M0\xCEr = 1.00,  \xC0\xCE\\M2\xCEr = 1.25  (benutzerdefiniert)\n",
     };
     for (const char* line : LINES)
         EXPECT_NE(prl.find(line), std::string::npos) << line << "\n" << prl;

@@ -10,6 +10,7 @@
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/column_web_tension.h"
 #include "stahl_ec3/komponenten/input_errors.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/stahl_ec3.h"
 #include "stahl_ec3/textout.h"
@@ -274,6 +275,54 @@ TEST(ColumnWebTension, AThroatFromTheWebToTheFlangeIsAButtWeldOnTheWeb)
     EXPECT_TRUE(Contains(text, "F╬\\Ed╬r/F╬\\Rd╬r = 1.006  >  1")) << text;
 }
 
+/* The welded beam flange's weld reads γM2 as every weld does: refused
+   below its least, said below 1, and the weld checked with it (a γM2 of
+   0.1 or less left the check out without a word). The joint above, a_b 8
+   on t_fb 10 of HE 280 A in S355: the butt weld carries
+   F_Rd = b_eff·8·0.9·490/γM2 (7685.5 kN at γM2 0.0999). */
+TEST(ColumnWebTension, TheBeamFlangeWeldReadsItsPartialFactor)
+{
+    EditionScope ed(EDITION_2010);
+    const double b_eff = 10 + 2 * SQ2 * 8 + 5 * 37;
+    struct Case {
+        double gamma_M2;
+        int refused;
+        const char* said;           /* the check's line, null: none */
+    };
+    const Case CASES[] = {
+        {0.0, 1, nullptr},
+        {0.00999, 1, nullptr},
+        {0.0999, 0, G_GAMMA "╬\\M2╬r = 0.0999 < 1.00: Bemessungswert über dem charakteristischen Wert"},
+        {0.1001, 0, G_GAMMA "╬\\M2╬r = 0.1001 < 1.00: Bemessungswert über dem charakteristischen Wert"},
+        {1.25, 0, nullptr},
+    };
+    for (const Case& c : CASES) {
+        Clear_Input_Errors();
+        ColumnWebTensionRecord r = Column(196, 8, 13, 24, A_VZ_HE280A, 2);
+        r.connection = 0;
+        r.t_fb = 10;
+        r.a_b = 8;
+        r.gamma_M2 = c.gamma_M2;
+        Column_Web_Tension_Prepare(&r);
+        PrintCapture check;
+        EXPECT_EQ(Column_Web_Tension_Check(&r, check.Stream(), DETAIL_STANDARD, 0) != 0, c.refused != 0) << c.gamma_M2;
+        End_Print_List_Text(check.Stream());
+        if (c.said)
+            EXPECT_TRUE(Contains(check.Text(), c.said)) << check.Text();
+        EXPECT_TRUE(Contains(Input_Printed(&r, 0), G_GAMMA "╬\\M2╬r = ")) << c.gamma_M2;
+        if (c.refused)
+            continue;
+        PrintCapture cap;
+        Column_Web_Tension_Compute(&r, cap.Stream(), DETAIL_STANDARD);
+        End_Print_List_Text(cap.Stream());
+        char line[200];
+        snprintf(line, sizeof line, "F╬\\Rd╬r = f╬\\sw,d╬r╬/.╬ra╬/.╬rl╬\\w╬r = %.2lf kN\n",
+                 b_eff * 8 * (0.9 * 490 / c.gamma_M2) * 0.001);
+        EXPECT_TRUE(Contains(cap.Text(), line)) << line << "\n" << cap.Text();
+    }
+    Clear_Input_Errors();
+}
+
 /* Fillets a_b 8 on the flange t_fb 12 of HE 300 B (t_wc 11): b_eff = 12 +
    2·√2·8 + 5·46 = 264.63 mm, F_Ed = b_eff·11·235 = 684.06 kN. The simplified
    method takes 2·a·l·f_vw,d (f_vw,d = 360/(√3·0.8·1.25) = 207.85 N/mm²), the
@@ -509,17 +558,6 @@ TEST(ColumnWebTension, ABeamFlangeWithoutAWeldSaysThatTheWeldIsNotChecked)
     }
     EC3_NOTICE_PENDING = 0;
     Clear_Input_Errors();
-}
-
-TEST(ColumnWebTension, NoWeldProofWithoutPartialFactorOrThroat)
-{
-    ColumnWebTensionRecord r = Welded_HEB300(8.5, 8.5);
-    r.gamma_M2 = 0.0;                    /* no weld: γM2 is not needed */
-    int result = -1;
-    const std::string text = Computed(&r, DETAIL_STANDARD, &result);
-    EXPECT_EQ(result, 0);
-    EXPECT_FALSE(Contains(text, "Nachweis der Schweißnähte"));
-    EXPECT_NEAR(r.F_t_wc_Rd, Omega_1(238.5, 11, A_VZ_HEB300) * 11 * 235 * 238.5, 0.5);
 }
 
 /* A partial factor γM2 below 0.01 divides the welded plate's weld strength
@@ -1221,8 +1259,10 @@ TEST(ColumnWebTension, InputProtocol)
 
     /* γM2 is listed where the stiffeners' welds are computed with it:
        full-depth ones from a throat above 0.001 mm up, short ones (the
-       ribs) above 0.1 mm */
+       ribs) above 0.1 mm; the beam flange here without its weld, whose
+       check reads γM2 too */
     ColumnWebTensionRecord w = Welded_HE280A();
+    w.a_b = 0.0;
     w.stiffener_flag = 1;
     w.stiffener.t = 10;
     w.stiffener.b = 100;
@@ -1408,7 +1448,6 @@ TEST(ColumnWebTension, FullDepthStiffenersWithoutWelds)
     r.stiffener_flag = 1;
     r.stiffener.t = 10;
     r.stiffener.b = 100;
-    r.gamma_M2 = 0.0;
     int result = -1;
     const std::string text = Computed(&r, DETAIL_FULL, &result);
     EXPECT_EQ(result, 0);
