@@ -401,7 +401,12 @@ void Weld_Sub_Form(WeldRecord* weld, int view, int x, int* y, int step, int step
 
     _New_Slot(b);
     _Kind_Lines(b);
-    if (b.type == WELD_FILLET || b.type == WELD_BUTT)
+    /* a block of fillet and butt welds keeps a stored slot or plug weld;
+       its owner computes with it and reads its length as any weld's
+       (whether the loads are forces per cm, l_w not given), so the length
+       line stays with the note that says so. The full block's owner reads
+       no length of a slot or plug weld. */
+    if (b.type == WELD_FILLET || b.type == WELD_BUTT || b.flags != 0)
         _Length_Lines(b);
     int next = _Throat_Lines(b);
     if (next == 7)

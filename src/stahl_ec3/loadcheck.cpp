@@ -406,9 +406,15 @@ static void _Check_Weld(const JobRecord* job, const LoadRecord* l, PrintStream* 
         return;
     }
 
-    /* stresses on the throat area; forces per cm act on a strip of 10 mm */
+    /* stresses on the throat area; forces per cm act on a strip of 10 mm.
+       A weld with a length carries on the length the simplified method's
+       resistance takes: l_w (the component computes fillet welds over
+       their whole length), a slot weld on the two sides of its slot,
+       2 (l - d), whatever l_w holds */
     int with_length = Weld_Length_Given(l_w);
-    double A = with_length ? l_w * a : 10.0 * a;
+    const int slot = w->weld.weld_type == WELD_SLOT;
+    const double length = !with_length ? 10.0 : slot ? Calc_Weld_Effective_Length(&w->weld, nullptr) : l_w;
+    double A = length * a;
     for (int check = 1; check <= 2; check++) {
         double force = check == 1 ? S : fabs(E1);
         double strength = check == 1 ? w->f_w_1_Rd : w->f_w_2_Rd;
@@ -438,7 +444,7 @@ static void _Check_Weld(const JobRecord* job, const LoadRecord* l, PrintStream* 
                 else
                     Print_List_Text(s, " = |F╬\\1,w,Ed╬r|");
                 if (with_length)
-                    Print_List_Text(s, "/(l╬\\w╬r%sa)", MULTIPLY_SIGN);
+                    Print_List_Text(s, slot ? "/(l╬\\eff╬r%sa)" : "/(l╬\\w╬r%sa)", MULTIPLY_SIGN);
                 else
                     Print_List_Text(s, "/a");
                 if (check == 1) {

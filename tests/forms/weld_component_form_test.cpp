@@ -282,7 +282,11 @@ TEST(WeldComponentSketch, InvalidInputShowsTheErrorLines)
    list's purple, under the field it is about; the page still computes.
    A fillet weld shorter than its minimum (30 mm, 6 a) under its length;
    a throat above a_max = 0.7·t_min = 0.7·13 = 9.1 mm, or below the NA-DE
-   a ≥ 5 mm where the thicker part is 30 mm or more, under a. */
+   a ≥ 5 mm where the thicker part is 30 mm or more, under a. A slot or
+   plug weld the file keeps (the page offers neither) takes its loads per
+   cm without a length as a fillet weld does: said under its length too
+   (a 60 x 120 mm slot in the 13 mm plate, at least 4 t = 52 mm wide; a
+   plug weld as thick as the plate in a hole of 60 mm). */
 TEST_F(WeldComponentPage, ConditionStandsUnderItsField)
 {
     struct Case {
@@ -291,6 +295,8 @@ TEST_F(WeldComponentPage, ConditionStandsUnderItsField)
         double t1, a, l_w;              /* t1, l_w of 0: as the page opens */
         double WeldRecord::*field;
         const char* note;
+        int type = WELD_FILLET;
+        double slot_d = 0.0, slot_l = 0.0;
     };
     const Case CASES[] = {
         {"shorter than 30 mm", 0, 0.0, 4.0, 25.0, &WeldRecord::l_w,
@@ -301,6 +307,10 @@ TEST_F(WeldComponentPage, ConditionStandsUnderItsField)
          "Nahtdicke a = 30.0 mm > amax = 0.7*tmin = 9.1 mm (Schweißtechnik, s. DIN 18800)"},
         {"NA-DE a below 5 mm on a 30 mm part", 1, 30.0, 4.0, 0.0, &WeldRecord::a,
          "NA-DE: Blechdicke tmax \xF2 30 mm: Nahtdicke a = 4.0 mm < amin = 5 mm"},
+        {"slot weld without a length", 0, 0.0, 4.0, 0.05, &WeldRecord::l_w,
+         "lw = 0.05 mm: keine Nahtlänge, Kräfte je cm", WELD_SLOT, 60.0, 120.0},
+        {"plug weld without a length", 0, 0.0, 13.0, 0.1, &WeldRecord::l_w,
+         "lw = 0.1 mm: keine Nahtlänge, Kräfte je cm", WELD_PLUG, 60.0, 60.0},
     };
     NadEc3Params* annex = Get_NAD_EC3_Params();
     const int kept_na_de = annex->na_de_flag;
@@ -310,6 +320,9 @@ TEST_F(WeldComponentPage, ConditionStandsUnderItsField)
         Open(19, EDITION_2010);
         if (c.t1 > 0.0)
             rec.plate1.t = c.t1;
+        rec.weld.weld_type = c.type;
+        rec.weld.slot_d = c.slot_d;
+        rec.weld.slot_l = c.slot_l;
         rec.weld.a = c.a;
         if (c.l_w > 0.0)
             rec.weld.l_w = c.l_w;

@@ -281,6 +281,35 @@ TEST(LoadCheck, WeldDirectionalMethodWeighsBothShearForcesThreeTimes)
     }
 }
 
+/* A slot weld carries on the two sides of its slot, as by the simplified
+   method: a 60 x 120 mm slot gives l_eff = 2 (120 - 60) = 120 mm, with
+   a 4 mm throat A = 480 mm²; 50 kN give 104.2 N/mm², check 2 governs
+   (259.2 against 360 in check 1), whatever length l_w the record holds.
+   Without one the 50 kN/cm act on a strip of 10 mm: 1250 N/mm². */
+TEST(LoadCheck, WeldDirectionalMethodTakesASlotWeldsLengthFromTheSlot)
+{
+    struct Case { double l_w, A; const char* area; };
+    static const Case CASES[] = {
+        { 130.0, 480.0, "/(l\xCE\\eff\xCEr\xCE/.\xCEra) = 104.2 N/mm\xFD" },
+        { 500.0, 480.0, "/(l\xCE\\eff\xCEr\xCE/.\xCEra) = 104.2 N/mm\xFD" },
+        { 0.0, 40.0, "/a = 1250.0 N/mm\xFD" },
+    };
+    for (const Case& c : CASES) {
+        Job j(19, 1);
+        Directional_Weld(j, 360.0, 259.2);
+        WeldRecord& w = j.job->weld.weld;
+        w.weld_type = WELD_SLOT;
+        w.a = 4.0;
+        w.slot_d = 60.0;
+        w.slot_l = 120.0;
+        w.l_w = c.l_w;
+        j.Load(0, 50000.0);
+        std::string text = Check_Text(j.job, 19, 2);
+        EXPECT_DOUBLE_EQ(j.job->loads[0].U, 50000.0 / c.A / 259.2) << c.l_w;
+        EXPECT_TRUE(Has(text, c.area)) << c.l_w << "\n" << text;
+    }
+}
+
 TEST(LoadCheck, EveryColumnOfARowIsCheckedAgainstTheResistance)
 {
     /* a design value in the third column alone: U = 150 kN / 300 kN */
