@@ -467,7 +467,9 @@ static int _Manager_Part(ProfileFormSlot* s, ProfileRecord* p, int view, int x, 
     if (name_length >= 1 && name_length <= 39)
         Set_View_Text_Max_Length(view, name_length);
     Set_View_Text_Check(view, _Typed_Profile_Name);
-    /* the check's note of the name, as "kein Profil gewählt" */
+    /* the check's note of the name, as "kein Profil gewählt", and those
+       of the dimensions the name stands for */
+    Profile_Notes_Through(p, p->name);
     Add_Error_Note(view, x + 80, y, p->name, slot);
     if (Profile_Type_Not_Its_Name(p)) {
         /* the stored type stays as stored; the name says what is computed */
