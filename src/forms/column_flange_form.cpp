@@ -235,13 +235,8 @@ static void _Column_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int 
             wanted[i] = I_TYPES[i];
         Profile_Sub_Form(&rec->column_profile, view, x + 40, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *profile_slot,
                          wanted, PROFILE_FORM_MATERIAL, 0, 38, 0, nullptr);
-        /* the column flange is the profile's lower one, whose sizes the
-           profile's lines show as a pair with the upper flange's: a note of
-           them stands under the block */
-        Add_Hidden_Error_Note(view, x + 40, *y - FORM_LINE_STEP, &rec->column_profile.t_fu, profile_slot,
-                              "Flanschdicke unten");
-        Add_Hidden_Error_Note(view, x + 40, *y - FORM_LINE_STEP, &rec->column_profile.b_fu, profile_slot,
-                              "Flanschbreite unten");
+        /* the column flange is the profile's lower one: the notes of its
+           sizes stand under the lines of the pair (the block's own) */
         return;
     }
     Add_Caption_to_View(view, x + 40, *y, "Stützenflansch:", FONT_BOLD, text, 0);

@@ -29,6 +29,7 @@
 #include "forms/weld_form.h"
 #include "stahl_ec3/component_order.h"
 #include "stahl_ec3/job.h"
+#include "stahl_ec3/komponenten/colweb_helpers.h"
 #include "stahl_ec3/prlist.h"
 #include "platform/vodudiredu.h"
 
@@ -517,6 +518,79 @@ void Component_Form_To_Record(JobRecord* job, int component)
 #endif
 }
 
+/* A column's values the record takes from its profile: the page shows
+   them through the profile's dimensions (the web depth through the
+   profile's height, the root radius or weld leg through the lower one). */
+static void _Column_Shown_Through_Profile(const ProfileRecord* p, const double* d_c, const double* t_wc,
+                                          const double* t_fc, const double* s_c)
+{
+    Show_Error_Notes_Through(d_c, &p->h, nullptr);
+    Show_Error_Notes_Through(t_wc, &p->t_w, nullptr);
+    Show_Error_Notes_Through(t_fc, &p->t_fu, nullptr);
+    Show_Error_Notes_Through(s_c, p->rolled ? &p->r_u : &p->a_u, nullptr);
+}
+
+/* A web plate without a thickness or width of its own is as thick as the
+   web and as wide as its depth: a refusal of that size stands under the
+   web's field too. */
+static void _Web_Plate_Shown_Through_Web(const SteelPlate* plate, const double* t_wc, const double* d_c)
+{
+    if (!Web_Plate_Size_Given(plate->t))
+        Show_Error_Notes_Through(&plate->t, t_wc, "Stegblech", 1);
+    if (!Web_Plate_Size_Given(plate->b))
+        Show_Error_Notes_Through(&plate->b, d_c, "Stegblech", 1);
+}
+
+/* The values of the component's record that its page shows through the
+   fields of others, for the build begun. */
+static void _Notes_Shown_Through(JobRecord* job, int component)
+{
+    switch (component) {
+    case 1: {
+        const ColumnWebPanelRecord* r = &job->column_web_panel;
+        if (r->from_profiles) {
+            const ProfileRecord* c = &r->column_profile;
+            _Column_Shown_Through_Profile(c, &r->d_c, &r->t_wc, nullptr, nullptr);
+            /* the mean of the flanges, through the one the page shows */
+            Show_Error_Notes_Through(&r->t_fc, &c->t_fo, nullptr);
+            Show_Error_Notes_Through(&r->b_fc, &c->b_fo, nullptr);
+            Show_Error_Notes_Through(&r->h_c, &c->h, nullptr);
+            const ProfileRecord* b = &r->beam_profile;
+            Show_Error_Notes_Through(&r->h_b, &b->h, nullptr);
+            Show_Error_Notes_Through(&r->t_fb, &b->t_fo, nullptr);
+            Show_Error_Notes_Through(&r->b_fb, &b->b_fo, nullptr);
+        }
+        if (r->n_web_plates > 0)
+            _Web_Plate_Shown_Through_Web(&r->web_plate, &r->t_wc, &r->d_c);
+        break;
+    }
+    case 2: {
+        const ColumnWebCompressionRecord* r = &job->column_web_compression;
+        if (r->profile_flag)
+            _Column_Shown_Through_Profile(&r->profile, &r->d_c, &r->t_wc, &r->t_fc, &r->s_c);
+        if (r->n_plates > 0)
+            _Web_Plate_Shown_Through_Web(&r->web_plate, &r->t_wc, &r->d_c);
+        break;
+    }
+    case 3: {
+        const ColumnWebTensionRecord* r = &job->column_web_tension;
+        if (r->profile_flag)
+            _Column_Shown_Through_Profile(&r->profile, &r->d_c, &r->t_wc, &r->t_fc, &r->s_c);
+        if (r->n_plates > 0)
+            _Web_Plate_Shown_Through_Web(&r->web_plate, &r->t_wc, &r->d_c);
+        break;
+    }
+    case 4: {
+        const ColumnFlangeRecord* r = &job->column_flange;
+        if (r->column_source)
+            _Column_Shown_Through_Profile(&r->column_profile, &r->d_c, &r->t_wc, nullptr, &r->s_c);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 /* Builds one form of the page; under the page gate the block the file
    would get must be the same before and after, unless the build put back
    the side of an option the user switched (his own choice). */
@@ -526,6 +600,7 @@ static void _Build_Form(void (*form)(JobRecord*, int, int, int*, int, int), JobR
     const RecordSpan span = _Record_Span(job, component);
     _Check_Pending_Error_Notes();
     Begin_Error_Notes(view, span.base, span.size);
+    _Notes_Shown_Through(job, component);
 #ifdef STAHL_PAGE_GATE
     const std::string shown = Component_Stored_Block(job, component);
     const unsigned long switches = Option_Switches_Seen();

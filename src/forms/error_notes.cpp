@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "formkit/uiutil.h"
 #include "formkit/views.h"
@@ -16,6 +17,17 @@ struct ErrorNoteRow {
     int x;
 };
 
+/* A value whose notes stand under another one's field; a build holds at
+   most this many (a profile from the profile data takes 14). */
+enum { MAX_NOTED_THROUGH = 96 };
+
+struct NotedThrough {
+    const void* value;
+    const void* shown;
+    const char* name;           /* null: none */
+    int refusals_only;
+};
+
 static struct {
     int view;
     const char* base;
@@ -23,7 +35,9 @@ static struct {
     ViewItem* before;           /* the view's last item before the build: what follows is the build's */
     ErrorNoteRow rows[MAX_INPUT_ERRORS];
     int n_rows;
-} BUILD = {-1, nullptr, 0, nullptr, {}, 0};
+    NotedThrough through[MAX_NOTED_THROUGH];
+    int n_through;
+} BUILD = {-1, nullptr, 0, nullptr, {}, 0, {}, 0};
 
 /* The page's notes: the fields' offsets and texts. */
 static struct {
@@ -71,6 +85,14 @@ void Begin_Error_Notes(int view, const void* base, size_t size)
     BUILD.size = size;
     BUILD.before = a ? a->last : nullptr;
     BUILD.n_rows = 0;
+    BUILD.n_through = 0;
+}
+
+void Show_Error_Notes_Through(const void* value, const void* shown, const char* name, int refusals_only)
+{
+    if (!value || !shown || value == shown || BUILD.n_through >= MAX_NOTED_THROUGH)
+        return;
+    BUILD.through[BUILD.n_through++] = {value, shown, name, refusals_only};
 }
 
 /* The note of the field at value for a build, or null; condition set to 1
@@ -112,33 +134,65 @@ static int _Note_X(int x, const char* text)
 static void _Add_Note(int view, int x, int y, const char* text, int condition, const int* activity)
 {
     /* a second field shown at the same place (a sum and the spacing it
-       stands for) puts its note under the first one's */
+       stands for) puts its note under the first one's; a note that stands
+       there already (reached by two ways) stands once */
     int below = 1;
     for (int i = 0; i < BUILD.n_rows; i++)
-        if (BUILD.rows[i].y == y && BUILD.rows[i].x == x)
+        if (BUILD.rows[i].y == y && BUILD.rows[i].x == x) {
+            if (BUILD.rows[i].note && BUILD.rows[i].note->text && strcmp(BUILD.rows[i].note->text, text) == 0)
+                return;
             below++;
+        }
     const int colour = activity && !Is_Enabled(*activity) ? UI_SILVER : condition ? UI_PURPLE : UI_RED;
     Add_Caption_to_View(view, _Note_X(x, text), y + below * FORM_NOTE_STEP, text, FONT_SUBSCRIPT, colour, 0);
     const ViewArea* a = Get_View_Area(view);
     BUILD.rows[BUILD.n_rows++] = {a ? a->last : nullptr, y, x};
 }
 
-void Add_Error_Note(int view, int x, int y, const void* value, const int* activity)
+/* The note of the value, after "<name>: " where a name is given. */
+static void _Add_Named_Note(int view, int x, int y, const void* value, const int* activity, const char* name,
+                            int refusals_only)
 {
     int condition = 0;
-    if (const char* text = _Note_Of(view, value, &condition))
+    const char* text = _Note_Of(view, value, &condition);
+    if (!text || (condition && refusals_only))
+        return;
+    if (!name) {
         _Add_Note(view, x, y, text, condition, activity);
+        return;
+    }
+    char named[192];
+    snprintf(named, sizeof named, "%s: %s", name, text);
+    _Add_Note(view, x, y, named, condition, activity);
+}
+
+/* The notes of the values shown through the field of shown, and of those
+   shown through theirs; depth bounds a chain that closes on itself. */
+static void _Add_Notes_Through(int view, int x, int y, const void* shown, const int* activity, int refusals_only,
+                               int depth)
+{
+    if (depth > 4)
+        return;
+    for (int i = 0; i < BUILD.n_through; i++) {
+        const NotedThrough& t = BUILD.through[i];
+        if (t.shown != shown)
+            continue;
+        const int refusals = refusals_only || t.refusals_only;
+        _Add_Named_Note(view, x, y, t.value, activity, t.name, refusals);
+        _Add_Notes_Through(view, x, y, t.value, activity, refusals, depth + 1);
+    }
+}
+
+void Add_Error_Note(int view, int x, int y, const void* value, const int* activity)
+{
+    _Add_Named_Note(view, x, y, value, activity, nullptr, 0);
+    _Add_Notes_Through(view, x, y, value, activity, 0, 0);
 }
 
 void Add_Hidden_Error_Note(int view, int x, int y, const void* value, const int* activity, const char* name)
 {
-    int condition = 0;
-    const char* text = _Note_Of(view, value, &condition);
-    if (!text)
-        return;
-    char named[192];
-    snprintf(named, sizeof named, "%s: %s", name ? name : "", text);
-    _Add_Note(view, x, y, named, condition, activity);
+    _Add_Named_Note(view, x, y, value, activity, name ? name : "", 0);
+    _Add_Notes_Through(view, x, y, value, activity, 0, 0);
 }
 
 /* The note lines under the row at y: the most notes of one field place. */
@@ -251,5 +305,6 @@ int End_Error_Notes(int view)
     BUILD.view = -1;
     BUILD.base = nullptr;
     BUILD.n_rows = 0;
+    BUILD.n_through = 0;
     return added;
 }

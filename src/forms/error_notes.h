@@ -28,6 +28,15 @@ void Add_Error_Note(int view, int x, int y, const void* value, const int* activi
    <note>", as Add_Error_Note places it under the field at x whose row
    stands at y, the field that leads to the value. */
 void Add_Hidden_Error_Note(int view, int x, int y, const void* value, const int* activity, const char* name);
+/* A value the page shows through another one's field (a column's web
+   thickness taken from its profile's, the lower flange that the field of a
+   pair stands for, a web plate as thick as the web): its notes stand
+   under the field bound to shown as that field's own, after "<name>: "
+   where a name is given; with refusals_only a condition's note does not.
+   A chain of them leads to the field at its end. For the build begun
+   (Begin_Error_Notes) until it ends; a value a field of the page shows
+   itself keeps its note there too. */
+void Show_Error_Notes_Through(const void* value, const void* shown, const char* name, int refusals_only = 0);
 /* The column the notes of the next builds stand in, from left to right
    (the page's: a form's column ends short of the divider). A note that
    would reach past the right edge stands further left and ends there, but

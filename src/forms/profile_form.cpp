@@ -28,6 +28,7 @@ struct ProfileFormSlot {
     char texts[PROFILE_TYPE_COUNT][12];
     ListEntry entries[PROFILE_TYPE_COUNT];
     const ProfileRecord* owner;         /* the record the slot was taken for */
+    unsigned long job;                  /* and the job read into it (Page_State_Job) */
     int manager_shown;                  /* the last build showed the manager road */
     int type_kept;                      /* the record's type, which its name does not fit, kept */
     /* the name and type the block first showed: that name typed again
@@ -393,30 +394,34 @@ static void _Manager_Lookup(ProfileFormSlot* s, ProfileRecord* p, int* wanted, i
     }
 }
 
+/* The slot starts empty for the record. */
+static void _Start_Slot(ProfileFormSlot* s, const ProfileRecord* p)
+{
+    Profile_Manager_Available(&s->name);
+    s->button = 0;
+    s->owner = p;
+    s->job = Page_State_Job();
+    s->manager_shown = 0;
+    s->has_read = 0;
+    s->has_built = 0;
+}
+
 /* The slot of the block being built; a slot that another record occupies
-   now (an earlier block of the page was left out) starts empty. */
+   now (an earlier block of the page was left out), or that was built for
+   the job before the one read into the record since, starts empty: what
+   the record holds then is the file's, not the user's change of what the
+   block showed last. */
 static ProfileFormSlot* _Profile_Slot(const ProfileRecord* p)
 {
     int n = PROFILE_FORM_SLOT;
     if (n < 0 || n >= PROFILE_SLOTS) {
         ProfileFormSlot* spare = &SPARE_SLOT[(unsigned)n % 4u];
-        Profile_Manager_Available(&spare->name);
-        spare->button = 0;
-        spare->owner = p;
-        spare->manager_shown = 0;
-        spare->has_read = 0;
-        spare->has_built = 0;
+        _Start_Slot(spare, p);
         return spare;
     }
     ProfileFormSlot* s = &PROFILE_SLOT[n];
-    if (s->owner != p) {
-        Profile_Manager_Available(&s->name);
-        s->button = 0;
-        s->owner = p;
-        s->manager_shown = 0;
-        s->has_read = 0;
-        s->has_built = 0;
-    }
+    if (s->owner != p || s->job != Page_State_Job())
+        _Start_Slot(s, p);
     return s;
 }
 
@@ -462,7 +467,9 @@ static int _Manager_Part(ProfileFormSlot* s, ProfileRecord* p, int view, int x, 
     if (name_length >= 1 && name_length <= 39)
         Set_View_Text_Max_Length(view, name_length);
     Set_View_Text_Check(view, _Typed_Profile_Name);
-    /* the check's note of the name, as "kein Profil gewählt" */
+    /* the check's note of the name, as "kein Profil gewählt", and those
+       of the dimensions the name stands for */
+    Profile_Notes_Through(p, p->name);
     Add_Error_Note(view, x + 80, y, p->name, slot);
     if (Profile_Type_Not_Its_Name(p)) {
         /* the stored type stays as stored; the name says what is computed */

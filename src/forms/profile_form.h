@@ -45,4 +45,9 @@ void Reset_Profile_Sub_Forms();
 int Parametric_Profile_Lines(ProfileRecord* profile, int view, int x, int y, int step, int small_step,
                              int* slot, int one_class, int detailed, const ProfileRecord* last);
 
+/* The notes of the profile's dimensions, radii and throats stand under the
+   field of shown (the name of a profile from the manager, which shows no
+   dimension), each after the dimension's name. For the build begun. */
+void Profile_Notes_Through(const ProfileRecord* profile, const void* shown);
+
 #endif

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "forms/error_notes.h"
 #include "forms/formconv.h"
 #include "forms/option_sides.h"
 #include "forms/profile_form.h"
@@ -163,6 +164,32 @@ static void _Shown_Name(int type, int field, char* name, size_t size)
     snprintf(name, size, "%s", DIMENSION_NAMES[field >= 1 && field <= 8 ? field : 8]);
 }
 
+/* The name of a dimension in a note that stands under another field: the
+   detailed mode's caption, else the record's name. */
+static const char* _Note_Name(int type, int field)
+{
+    const TypeLines t = _Type_Lines(type, 1);
+    for (int i = 0; i < t.count; i++)
+        if (t.lines[i].field == field)
+            return t.lines[i].caption;
+    return DIMENSION_NAMES[field >= 1 && field <= 8 ? field : 8];
+}
+
+void Profile_Notes_Through(const ProfileRecord* p, const void* shown)
+{
+    if (!p)
+        return;
+    for (int i = 1; i <= 8; i++)
+        Show_Error_Notes_Through(&(p->*DIMENSIONS[i]), shown, _Note_Name(p->type, i));
+    static const struct {
+        double ProfileRecord::*value;
+        const char* name;
+    } OTHERS[] = {{&ProfileRecord::r_o, "r_o"},   {&ProfileRecord::r_u, "r_u"}, {&ProfileRecord::r_2o, "r_2o"},
+                  {&ProfileRecord::r_2u, "r_2u"}, {&ProfileRecord::a_o, "a_o"}, {&ProfileRecord::a_u, "a_u"}};
+    for (const auto& o : OTHERS)
+        Show_Error_Notes_Through(&(p->*o.value), shown, o.name);
+}
+
 static const char* _Heading(int type)
 {
     static const char* const HEADINGS[PROFILE_TYPE_COUNT] = {
@@ -253,25 +280,30 @@ static int _Radius_Lines(ProfileRecord* p, Following* f, int view, int x, int y,
         y += step;
         _Line(view, x, y, nullptr, 20, "r", "u", &p->r_u, on, slot);
     } else {
-        _Line(view, x, y, nullptr, 20, "r", nullptr, &p->r_o, on, slot);
         /* only the double-T family computes with a lower radius of its
            own: the section sets it (to r or to 0) for every other type, so
            a stored one there is no kept input to name */
+        if (!detailed && double_t)
+            Show_Error_Notes_Through(&p->r_u, &p->r_o, "r_u");
+        _Line(view, x, y, nullptr, 20, "r", nullptr, &p->r_o, on, slot);
         if (!detailed)
             _Follow(p, f, &ProfileRecord::r_u, &ProfileRecord::r_o, double_t ? "r_u" : nullptr);
     }
     y += step;
     if (second) {
         const char* index = !detailed ? "2" : double_t ? "2o" : type == PROFILE_ANGLE ? "2,1" : "2";
+        const int lower_shown = detailed && (double_t || type == PROFILE_ANGLE);
+        /* only these two compute with a second lower radius of their own */
+        const char* lower = double_t ? "r_2u" : type == PROFILE_ANGLE ? "r_2,2" : nullptr;
+        if (!lower_shown && lower)
+            Show_Error_Notes_Through(&p->r_2u, &p->r_2o, lower);
         _Line(view, x, y, nullptr, 20, "r", index, &p->r_2o, on, slot);
         y += step;
-        if (detailed && (double_t || type == PROFILE_ANGLE)) {
+        if (lower_shown) {
             _Line(view, x, y, nullptr, 20, "r", double_t ? "2u" : "2,2", &p->r_2u, on, slot);
             y += step;
         } else {
-            /* only these two compute with a second lower radius of their own */
-            const char* name = double_t ? "r_2u" : type == PROFILE_ANGLE ? "r_2,2" : nullptr;
-            _Follow(p, f, &ProfileRecord::r_2u, &ProfileRecord::r_2o, name);
+            _Follow(p, f, &ProfileRecord::r_2u, &ProfileRecord::r_2o, lower);
         }
     } else {
         /* a class without a second radius: gone when the user chose the
@@ -300,6 +332,8 @@ static int _Weld_Lines(ProfileRecord* p, Following* f, int view, int x, int y, i
     }
     const int double_t = _Is_Double_T(p->type);
     const int pairs = detailed && double_t ? 2 : 1;
+    if (double_t && !detailed)
+        Show_Error_Notes_Through(&p->a_u, &p->a_o, "a_u");
     for (int k = 0; k < pairs; k++) {
         int* kind = k == 0 ? &p->weld_kind_o : &p->weld_kind_u;
         double* a = k == 0 ? &p->a_o : &p->a_u;
@@ -342,6 +376,11 @@ static int _Lines(ProfileRecord* p, Following* f, int view, int x, int y, int st
         y += step;
     }
     const TypeLines t = _Type_Lines(type, detailed);
+    /* a value the normal mode shows in its pair's field: its notes there */
+    if (!detailed)
+        for (const auto& copy : t.copies)
+            if (copy[0] > 0)
+                Show_Error_Notes_Through(_Dimension(p, copy[0]), _Dimension(p, copy[1]), _Note_Name(type, copy[0]));
     for (int i = 0; i < t.count; i++) {
         const DimensionLine& d = t.lines[i];
         _Line(view, x, y, d.caption, 20, d.symbol, d.index, _Dimension(p, d.field), on, slot);

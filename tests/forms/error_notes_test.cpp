@@ -120,6 +120,29 @@ void Welded_Flange_Too_Thin_For_The_Web(JobRecord* job)
     job->column_web_tension.a_b = 7.0;
 }
 
+/* the column by its dimensions (the defaults take HE 280 A from the
+   profile data) */
+void Compression_Column_Web_Thinner_Than_Its_Bound(JobRecord* job)
+{
+    job->column_web_compression.profile.source = SOURCE_PARAMETRIC;
+    job->column_web_compression.profile.t_w = 0.005;
+}
+
+/* a web plate without a thickness of its own, as thick as the typed web */
+void Compression_Web_Plate_As_Thin_As_The_Web(JobRecord* job)
+{
+    job->column_web_compression.profile_flag = 0;
+    job->column_web_compression.t_wc = 0.05;
+    job->column_web_compression.n_plates = 1;
+    job->column_web_compression.web_plate.t = 0.0;
+}
+
+void Panel_Column_Without_Lower_Flange(JobRecord* job)
+{
+    job->column_web_panel.column_profile.source = SOURCE_PARAMETRIC;
+    job->column_web_panel.column_profile.t_fu = 0.0;
+}
+
 /* welds to be considered, without a throat */
 void Web_Welds_Without_Throat(JobRecord* job)
 {
@@ -152,6 +175,14 @@ TEST_F(ErrorNote, StandsUnderItsFieldAndNamesSymbolValueAndLimit)
          "dst = 0.0 mm, > 0 erforderlich"},
         {2, Compression_Stiffener_Without_Thickness,
          [](JobRecord* j) { return &j->column_web_compression.stiffeners.t; }, "t = 0.0 mm, > 0 erforderlich"},
+        /* the web thickness the check takes from the profile: under the
+           profile's field */
+        {2, Compression_Column_Web_Thinner_Than_Its_Bound,
+         [](JobRecord* j) { return &j->column_web_compression.profile.t_w; },
+         "twc = 0.005 mm, mindestens 0.01 mm erforderlich"},
+        /* the plate's thickness refused stands under the web's field too */
+        {2, Compression_Web_Plate_As_Thin_As_The_Web, [](JobRecord* j) { return &j->column_web_compression.t_wc; },
+         "Stegblech: t = 0.05 mm, mindestens 0.1 mm erforderlich"},
         {6, Cleat_Leg_Without_Thickness, [](JobRecord* j) { return &j->flange_cleat.t_1a; },
          "t1a = 0.0 mm, > 0 erforderlich", "der am Stützenflansch anliegt"},
         {6, Cleat_Bolts_Without_Edge_Distance, [](JobRecord* j) { return &j->flange_cleat.e1; },
@@ -250,6 +281,9 @@ TEST_F(ErrorNote, WhatAZeroLeavesOutStandsUnderItsField)
          "tfb = 5.0 mm: auch durchgeschweißt zu schwach gegen twc = 8.0 mm (Verfahren nicht anwendbar)", UI_RED},
         {8, Web_Welds_Without_Throat, [](JobRecord* j) { return &j->beam_web_tension.a_w; },
          "aw = 0.0 mm: Schweißnähte bei der Zugtragfähigkeit nicht nachgewiesen", UI_PURPLE, 2},
+        /* the lower flange, which the normal mode shows in the pair's field */
+        {1, Panel_Column_Without_Lower_Flange, [](JobRecord* j) { return &j->column_web_panel.column_profile.t_fo; },
+         "Flanschdicke unten: tfu = 0.0 mm: gerechnet mit tfu = tfo = 13.0 mm", UI_PURPLE},
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.note);
@@ -486,6 +520,11 @@ TEST_F(ErrorNote, AHiddenValueStandsUnderTheLineThatLeadsToIt)
              j->column_flange.p[1] = j->column_flange.p[2] = 0.0;
          },
          "Anzahl Schraubenreihen zur Gruppenbildung", "p2-3 = 0.0 mm < dp = ", "gez"},
+        /* a profile from the profile data shows no dimension: the web
+           thickness its file stores stands for the name */
+        {"K12 web of a profile from the data", 2, EDITION_2025,
+         [](JobRecord* j) { j->column_web_compression.profile.t_w = 0.005; }, "Profilname",
+         "twc = 0.005 mm, mindestens 0.01 mm erforderlich"},
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.name);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "form_fixture.h"
+#include "forms/option_sides.h"
 #include "forms/profile_form.h"
 #include "kwvlib/strhelp.h"
 #include "support/manager_stand_in.h"
@@ -412,29 +413,37 @@ TEST_F(ProfileForm, NormalModeWritesBothFieldsOfAPairTheUserTypes)
     };
     const int all[] = {0, -1};
     Want(all);
-    for (const PairCase& c : cases) {
-        SCOPED_TRACE(c.note);
-        Reset_Profile_Sub_Forms();          /* the record as a file gives it */
-        p.type = c.type;
-        p.h = 200;
-        p.t_w = 6;
-        p.b_fo = 200;
-        p.t_fo = 15;
-        p.b_fu = 200;
-        p.t_fu = 15;
-        p.r_u = p.r_o;
-        p.*c.to = c.stored;
-        Build();
-        EXPECT_DOUBLE_EQ(p.*c.to, c.stored);
-        const ViewItem* note = Caption_With(view, c.note);
-        ASSERT_NE(note, nullptr);
-        EXPECT_EQ(note->colour, UI_RED);
-        /* typed: both fields hold it, the note is gone */
-        p.*c.from += 1.0;
-        Build();
-        EXPECT_DOUBLE_EQ(p.*c.to, p.*c.from);
-        EXPECT_EQ(Caption_With(view, c.note), nullptr);
-    }
+    /* the record as a file gives it: at the program's start, and read anew
+       into the record after the block was built for the job before */
+    for (const PairCase& c : cases)
+        for (const bool read_anew : {false, true}) {
+            SCOPED_TRACE(std::string(c.note) + (read_anew ? ", read anew" : ""));
+            if (read_anew) {
+                Build();
+                Forget_Option_Sides();
+            } else {
+                Reset_Profile_Sub_Forms();
+            }
+            p.type = c.type;
+            p.h = 200;
+            p.t_w = 6;
+            p.b_fo = 200;
+            p.t_fo = 15;
+            p.b_fu = 200;
+            p.t_fu = 15;
+            p.r_u = p.r_o;
+            p.*c.to = c.stored;
+            Build();
+            EXPECT_DOUBLE_EQ(p.*c.to, c.stored);
+            const ViewItem* note = Caption_With(view, c.note);
+            ASSERT_NE(note, nullptr);
+            EXPECT_EQ(note->colour, UI_RED);
+            /* typed: both fields hold it, the note is gone */
+            p.*c.from += 1.0;
+            Build();
+            EXPECT_DOUBLE_EQ(p.*c.to, p.*c.from);
+            EXPECT_EQ(Caption_With(view, c.note), nullptr);
+        }
     p.type = PROFILE_I;
     p.b_fo = 200;
     p.t_fo = 15;
