@@ -174,9 +174,10 @@ static int _Derivation_Lines(const PlateBearingRecord* stored, PlateBearingRecor
     if (Plate_Bearing_Angle_In_Use(stored)) {
         Profile_Compute(&used->angle, s, 0, "Winkelprofil");
         /* the leg stands for the plate: its thickness noted under the
-           angle's name, from which it follows, the material under the
-           angle's */
-        const long leg_t = FIELD(angle) + (long)offsetof(ProfileRecord, name) - (long)offsetof(SteelPlate, t);
+           angle's thickness it is (leg 1's t_w, leg 2's t_fo), the
+           material under the angle's */
+        const size_t leg = used->leg == 1 ? offsetof(ProfileRecord, t_w) : offsetof(ProfileRecord, t_fo);
+        const long leg_t = FIELD(angle) + (long)leg - (long)offsetof(SteelPlate, t);
         const long leg_material =
             FIELD(angle) + (long)offsetof(ProfileRecord, material) - (long)offsetof(SteelPlate, material);
         if (Check_Steel_Plate(&used->plate, s, msgbox, PLATE_THICKNESS, "Anschlussblech: ", leg_t))
