@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "fasteners/weld.h"
+#include "forms/error_notes.h"
 #include "platform/print_symbols.h"
 #include "stahl_ec3/enddlg.h"
 #include "stahl_ec3/file_fields.h"
@@ -70,4 +71,26 @@ void Add_Partial_Factor_Lines(int view, int x, int* y, const char* caption, cons
     if (Add_Declared_Check_Box(view, x + 20, box_y, "genormt", FONT_NORMAL, text, standard, slot, block, field,
                                {x + 20, noted}))
         *y = noted + FORM_NOTE_STEP + FORM_LINE_STEP;
+}
+
+void Add_Hidden_Angle_Notes(int view, int x, int y, const ProfileRecord* angle, const int* slot)
+{
+    if (!angle)
+        return;
+    const int parametric =
+        Declared_In_Use(&PROFILE_BLOCK, PROFILE_SOURCE_FIELD, angle->source) == SOURCE_PARAMETRIC;
+    /* named as the detailed lines of an angle name them */
+    const struct {
+        const double* value;
+        const char* name;
+        int shown;
+    } LEGS[] = {
+        {&angle->h, "Schenkellänge 1", parametric},
+        {&angle->t_w, "Schenkeldicke 1", parametric},
+        {&angle->b_fo, "Schenkellänge 2", parametric},
+        {&angle->t_fo, "Schenkeldicke 2", 0},
+    };
+    for (const auto& leg : LEGS)
+        if (!leg.shown)
+            Add_Hidden_Error_Note(view, x, y, leg.value, slot, leg.name);
 }

@@ -3,13 +3,14 @@
 
 /* Lines that several component forms build alike, each at its own
    columns: the filler metal for high-strength plates, the remark that
-   compares a web plate with the column web, and the partial factors under
-   "genormt". */
+   compares a web plate with the column web, the partial factors under
+   "genormt", and the notes of an angle's legs its profile block hides. */
 
 #include <cstddef>
 
 #include "forms/factor_lines.h"
 #include "forms/formconv.h"
+#include "profiles/profile.h"
 
 /* Offsets from the form's x: the check box, the list, "Vorgabe", and the
    strength line shown with "Vorgabe". */
@@ -54,5 +55,13 @@ void Add_Web_Plate_Remark(int view, int x_remark, int x_mark, int y, double b_s,
 void Add_Partial_Factor_Lines(int view, int x, int* y, const char* caption, const FormColumns& c, int* standard,
                               const BlockDecl* block, int field, int enabled, int on, int* slot,
                               const FactorLine* factors, int n);
+
+/* The notes of an angle's legs that its profile block does not show (the
+   check notes a leg taken from the angle at the angle's dimension): the
+   manager's road and a profile of no source show none of them, the
+   parametrised road both lengths and one thickness t, which the second
+   thickness t_fo follows. Each such note stands under the field at (x, y),
+   the source option that leads to the road, named "<dimension>: <note>". */
+void Add_Hidden_Angle_Notes(int view, int x, int y, const ProfileRecord* angle, const int* slot);
 
 #endif

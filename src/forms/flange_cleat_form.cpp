@@ -123,8 +123,12 @@ void Flange_Cleat_Form(FlangeCleatRecord* rec, int view, int x, int* y, int widt
     if (_From_Profile(rec)) {
         int* profile_slot = Take_Enable_Slot(enabled);
         int wanted[2] = {PROFILE_ANGLE, -1};
+        const int y_source = *y;
         Profile_Sub_Form(&rec->profile, view, x + 40, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *profile_slot, wanted,
                          PROFILE_FORM_MATERIAL, 0, 38, 0, nullptr);
+        /* the legs the angle's road does not show: their notes under its
+           source option */
+        Add_Hidden_Angle_Notes(view, x + 60, y_source + FORM_PAIR_STEP, &rec->profile, profile_slot);
     } else {
         _Leg_Lines(rec, view, x, y, on, slot);
     }

@@ -11,6 +11,7 @@
 
 #include "base/edition.h"
 #include "fasteners/fastconn.h"
+#include "forms/component_lines.h"
 #include "forms/fastener_form.h"
 #include "forms/factor_lines.h"
 #include "forms/formconv.h"
@@ -98,8 +99,12 @@ static void _Part_Block(PlateBearingRecord* rec, int view, int x, int* y, int wi
                                    PLATE_BEARING_ANGLE);
         *y += FORM_PAIR_STEP;
         int wanted[] = {PROFILE_ANGLE, -1};
+        const int y_source = *y;
         Profile_Sub_Form(&rec->angle, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, wanted,
                          PROFILE_FORM_MATERIAL, 0, 38, 0, nullptr);
+        /* the leg's thickness the angle's road does not show: its note
+           under the angle's source option */
+        Add_Hidden_Angle_Notes(view, x + 40, y_source + FORM_PAIR_STEP, &rec->angle, slot);
         if (std::fabs(rec->angle.h - rec->angle.b_fo) > 0.01) {
             Add_Caption_to_View(view, x + 20, *y, "Anschluss von", FONT_NORMAL, colour, 0);
             *y += Add_Angle_Leg_Options(view, x + 140, *y, colour, &rec->leg, slot, &PLATE_BEARING_BLOCK,

@@ -45,6 +45,25 @@ void Cleat_Leg_Without_Thickness(JobRecord* job)
     job->flange_cleat.t_1a = 0.0;
 }
 
+/* the cleat from a parametrised angle, its leg at the beam flange (the
+   angle's first leg, t_w) thinner than 0.01 mm */
+void Cleat_Angle_Leg_Too_Thin(JobRecord* job)
+{
+    job->flange_cleat.profile_flag = 1;
+    job->flange_cleat.profile.source = SOURCE_PARAMETRIC;
+    job->flange_cleat.profile.t_w = 0.005;
+}
+
+/* 2025: an angle connected by its first leg, parametrised, the leg
+   thinner than 0.1 mm */
+void Bearing_Angle_Leg_Too_Thin(JobRecord* job)
+{
+    job->plate_bearing.angle_flag = 1;
+    job->plate_bearing.leg = 1;
+    job->plate_bearing.angle.source = SOURCE_PARAMETRIC;
+    job->plate_bearing.angle.t_w = 0.05;
+}
+
 void Cleat_Bolts_Without_Edge_Distance(JobRecord* job)
 {
     job->flange_cleat.e1 = 0.0;
@@ -185,6 +204,11 @@ TEST_F(ErrorNote, StandsUnderItsFieldAndNamesSymbolValueAndLimit)
          "Stegblech: t = 0.05 mm, mindestens 0.1 mm erforderlich"},
         {6, Cleat_Leg_Without_Thickness, [](JobRecord* j) { return &j->flange_cleat.t_1a; },
          "t1a = 0.0 mm, > 0 erforderlich", "der am Stützenflansch anliegt"},
+        /* a leg taken from the angle: under the angle's dimension it is */
+        {6, Cleat_Angle_Leg_Too_Thin, [](JobRecord* j) { return &j->flange_cleat.profile.t_w; },
+         "t2a = 0.005 mm, mindestens 0.01 mm erforderlich"},
+        {12, Bearing_Angle_Leg_Too_Thin, [](JobRecord* j) { return &j->plate_bearing.angle.t_w; },
+         "t = 0.05 mm, mindestens 0.1 mm erforderlich"},
         {6, Cleat_Bolts_Without_Edge_Distance, [](JobRecord* j) { return &j->flange_cleat.e1; },
          "e1 = 0.0 mm, > 0 erforderlich", "der Schraubenreihe vom Zugrand des Flanschwinkels"},
         {7, Flange_Own_Factor_Zero, [](JobRecord* j) { return &j->beam_flange_compression.gamma_M0; },
@@ -525,6 +549,26 @@ TEST_F(ErrorNote, AHiddenValueStandsUnderTheLineThatLeadsToIt)
         {"K12 web of a profile from the data", 2, EDITION_2025,
          [](JobRecord* j) { j->column_web_compression.profile.t_w = 0.005; }, "Profilname",
          "twc = 0.005 mm, mindestens 0.01 mm erforderlich"},
+        /* a leg taken from an angle whose road does not show it: under
+           the angle's road, named as the detailed lines of an angle name
+           it (the cleat's leg at the beam flange is the angle's first) */
+        {"K16 leg of an angle of no source", 6, EDITION_2025,
+         [](JobRecord* j) {
+             j->flange_cleat.profile_flag = 1;
+             j->flange_cleat.profile.source = SOURCE_NONE;
+             j->flange_cleat.profile.t_w = 0.005;
+         },
+         "parametrisiertes Stahlprofil", "Schenkeldicke 1: t2a = 0.005 mm, mindestens 0.01 mm erforderlich"},
+        /* the normal lines show one thickness, which the second follows */
+        {"K22 second leg of a parametrised angle", 12, EDITION_2025,
+         [](JobRecord* j) {
+             j->plate_bearing.angle_flag = 1;
+             j->plate_bearing.leg = 2;
+             j->plate_bearing.angle.source = SOURCE_PARAMETRIC;
+             j->plate_bearing.angle.b_fo = 80.0;
+             j->plate_bearing.angle.t_fo = 0.05;
+         },
+         "parametrisiertes Stahlprofil", "Schenkeldicke 2: t = 0.05 mm, mindestens 0.1 mm erforderlich"},
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.name);
@@ -556,11 +600,15 @@ TEST_F(ErrorNote, AHiddenValueStandsUnderTheLineThatLeadsToIt)
         if (note) {
             EXPECT_EQ(note->colour, UI_RED);
             EXPECT_EQ(note->y, line_end + FORM_NOTE_STEP);
-            /* the note takes its line */
-            for (const ViewItem* it : Items(view))
-                if (it != note && it->y > line_end + 4 && it->y < note->y + FORM_PAIR_STEP - 8)
+            /* the note takes its line; a heading's frame, which reaches
+               up from its caption, only clear of the note's text (it
+               stands as close under the line on a page without a note) */
+            for (const ViewItem* it : Items(view)) {
+                const int clear = it->kind == VIEW_FRAME ? note->y + 4 : note->y + FORM_PAIR_STEP - 8;
+                if (it != note && it->y > line_end + 4 && it->y < clear)
                     ADD_FAILURE() << "item of kind " << it->kind << " at y " << it->y << " ("
                                   << (it->text ? it->text : "") << ") overlaps the note at y " << note->y;
+            }
         }
         Store();
     }

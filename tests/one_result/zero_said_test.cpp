@@ -418,7 +418,7 @@ bool Jump_Share(int icon, int edition, size_t choices, size_t file, size_t place
    run whole (ONE_RESULT_ALL=1), a row whose field no longer jumps unsaid
    fails too, so that the table only shrinks. */
 struct OpenJump { int icon, line, token; const char* what; };
-const OpenJump OPEN_JUMPS[] = {
+const std::vector<OpenJump> OPEN_JUMPS = {
 #include "open_jumps.inc"
 };
 
@@ -798,6 +798,16 @@ TEST_F(ZeroSaid, AReadingThatLeavesATermOutIsSaidAsAConditionOnItsSample)
         {"K25 row a hundredth below the plate", 25, {{5, 2, "170.010000"}},
          "Schraubenreihe 1 außerhalb des Stirnblechs: zr,1 = 170.01 mm, zulässig -170.0 bis 170.0 mm", nullptr,
          nullptr, -1.0},
+        /* a bolt in a slot along the force bears nothing: the joint carries
+           only as a slip-resistant one, which this component does not
+           check; named as entered (2010 computes a long slot as a short
+           one) */
+        {"K22 short slot along the force", 22, {{7, 4, "3"}},
+         "Schrauben: Lochart = 3 (Langloch in Kraftrichtung) ohne Lochleibung, nur gleitfest; zulässig: 0, 1, 2, 4",
+         nullptr, nullptr, -1.0},
+        {"K22 long slot along the force, 2010", 22, {{2, 1, "0"}, {7, 4, "5"}},
+         "Schrauben: Lochart = 5 (Langloch in Kraftrichtung) ohne Lochleibung, nur gleitfest; zulässig: 0, 1, 2, 4",
+         nullptr, nullptr, -1.0},
         /* bearing type with shear and tension, 80 kN per bolt kept from a
            slip-resistant connection, 4 x 80 kN in the load table */
         {"K21 kept tension per bolt", 21, {{13, 3, "1"}, {13, 6, "80000.000000"}, {20, 2, "320000.000000"}}, nullptr,

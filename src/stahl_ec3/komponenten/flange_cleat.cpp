@@ -201,15 +201,17 @@ int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int deta
         return 0;
     int error = 0;
     /* the legs of a chosen angle came in by Prepare; the check only reads.
-       Their notes stand where the page shows them: under the leg's field,
-       or for a chosen angle, whose page hides the legs, under its name */
-    const long angle = stored->profile_flag ? FIELD(profile) + (long)offsetof(ProfileRecord, name) : NO_FIELD;
+       Their notes stand under the field the value comes from: the leg's,
+       or for a chosen angle the angle's dimension (leg 1 is its second
+       leg, leg 2 its first), which the page names where its road hides it */
+    const int angle = stored->profile_flag;
+    const long profile = FIELD(profile);
     error |= Check_Positive_Input(s, msgbox, "Dicke des Winkelschenkels", "t╬\\1a╬r", stored->t_1a, "mm",
-                                  angle != NO_FIELD ? angle : FIELD(t_1a));
+                                  angle ? profile + (long)offsetof(ProfileRecord, t_fo) : FIELD(t_1a));
     error |= Check_Positive_Input(s, msgbox, "Länge des Winkelschenkels", "l╬\\1a╬r", stored->l_1a, "mm",
-                                  angle != NO_FIELD ? angle : FIELD(l_1a));
+                                  angle ? profile + (long)offsetof(ProfileRecord, b_fo) : FIELD(l_1a));
     error |= Check_Positive_Input(s, msgbox, "Dicke des Winkelschenkels", "t╬\\2a╬r", stored->t_2a, "mm",
-                                  angle != NO_FIELD ? angle : FIELD(t_2a));
+                                  angle ? profile + (long)offsetof(ProfileRecord, t_w) : FIELD(t_2a));
     error |= Check_Positive_Input(s, msgbox, "Breite des Flanschwinkels", "b╬\\a╬r", stored->b_a, "mm",
                                   FIELD(b_a));
     error |= Check_Positive_Input(s, msgbox, "Abstand", "e╬\\1╬r", stored->e1, "mm", FIELD(e1));

@@ -174,9 +174,10 @@ static int _Derivation_Lines(const PlateBearingRecord* stored, PlateBearingRecor
     if (Plate_Bearing_Angle_In_Use(stored)) {
         Profile_Compute(&used->angle, s, 0, "Winkelprofil");
         /* the leg stands for the plate: its thickness noted under the
-           angle's name, from which it follows, the material under the
-           angle's */
-        const long leg_t = FIELD(angle) + (long)offsetof(ProfileRecord, name) - (long)offsetof(SteelPlate, t);
+           angle's thickness it is (leg 1's t_w, leg 2's t_fo), the
+           material under the angle's */
+        const size_t leg = used->leg == 1 ? offsetof(ProfileRecord, t_w) : offsetof(ProfileRecord, t_fo);
+        const long leg_t = FIELD(angle) + (long)leg - (long)offsetof(SteelPlate, t);
         const long leg_material =
             FIELD(angle) + (long)offsetof(ProfileRecord, material) - (long)offsetof(SteelPlate, material);
         if (Check_Steel_Plate(&used->plate, s, msgbox, PLATE_THICKNESS, "Anschlussblech: ", leg_t))
@@ -288,6 +289,29 @@ static void _Note_Packing(const PlateBearingRecord* stored, const PlateBearingRe
                 shown.value, shown.high);
 }
 
+/* A bolt in a slot along the force has no bearing resistance (the bearing
+   check gives it 0): such a joint carries by friction alone, as a
+   slip-resistant connection (category B or C), which this component does
+   not check. Its sum would be 0 whatever the plate: the hole type is
+   refused, named as the user entered it, under its field. */
+static int _Slot_Along_The_Force(const PlateBearingRecord* stored, const PlateBearingRecord* used, PrintStream* s,
+                                 int msgbox)
+{
+    const FastenerRecord& f = used->fastener;
+    if (f.kind != FASTENER_BOLT || (f.bore_type != HOLE_SHORT_SLOT_ALONG && f.bore_type != HOLE_LONG_SLOT_ALONG))
+        return 0;
+    /* the page shows the hole type the user entered, which the derivation
+       may have replaced (2010: a long slot as a short one) */
+    const FastenerRecord& entered = stored->fastener;
+    const long hole =
+        FIELD(fastener) + (long)(entered.entered_held
+                                     ? offsetof(FastenerRecord, entered) + offsetof(FastenerEditionInputs, bore_type)
+                                     : offsetof(FastenerRecord, bore_type));
+    return Input_Error(s, msgbox, hole, "Schrauben: ",
+                       "Lochart = %d (Langloch in Kraftrichtung) ohne Lochleibung, nur gleitfest; zulässig: 0, 1, 2, 4",
+                       entered.entered_held ? entered.entered.bore_type : entered.bore_type);
+}
+
 int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
@@ -319,6 +343,8 @@ int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int de
         error = 1;
     if (Check_Fastener_Options_Offered(&stored->fastener, PLATE_BEARING_FASTENER_PAGE, s, msgbox,
                                        FIELD(fastener)))
+        error = 1;
+    if (_Slot_Along_The_Force(stored, &used, s, msgbox))
         error = 1;
     Print_Declared_Switches_In_Use(s, &PLATE_BEARING_BLOCK, PLATE_BEARING_SWITCHES, stored);
     if (_Derivation_Lines(stored, &used, &notes, s, msgbox))
