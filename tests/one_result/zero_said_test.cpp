@@ -178,7 +178,10 @@ const OtherwiseNoted OTHERWISE_NOTED[] = {
        the field that decides with the largest value that computes */
     {12, "kw = 1.7-"},
     {13, "Nachweis: FEd/FRd = "},
-    /* values the check derives from several fields: noted nowhere */
+    /* values component 7 derives from several fields at the column face:
+       a haunch flange as thick as the section is high leaves no lever arm
+       and a modulus below 0, which the check notes under the flange's
+       thickness */
     {24, "Widerstandsmoment W = "},
     {24, "Hebelarm h - tf = "},
 };

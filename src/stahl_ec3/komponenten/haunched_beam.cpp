@@ -393,13 +393,26 @@ static void _Note_Weld_Throat(const HaunchedBeamRecord* used)
     Check_Weld_Geometry(&w, used->t_f_v, used->t_f_v, 1, 0, nullptr, 0, "", 0, &fields);
 }
 
+/* Class 4 chosen for the section at the column: the junction is computed
+   with the plastic or elastic modulus of the section of beam and haunch,
+   and class 4 has neither. One text for the list's line, which the
+   computation writes in place of the junction's, and for the page's note
+   under the class, which the check makes. 1 when refused. */
+static int _Class_Four_At_Column(const HaunchedBeamRecord* used, PrintStream* s)
+{
+    if (!used->column_junction || used->section_class != 4)
+        return 0;
+    return Input_Error(s, 0, FIELD(section_class), "",
+                       "Querschnittsklasse des Voutenflanschs %d am Anschnitt Voute-Stütze nicht zulässig, nur 1 bis 3",
+                       used->section_class);
+}
+
 /* Inputs each field allows that leave the computation no resistance: a
    haunch flange whose outstand buckles (class 4, the computation needs at
-   most 3), class 4 at the column junction (component 7 computes it with
-   W = 0), and there a haunch flange t_f,v / cos α_v as thick as the
-   section h_b + L_v tan α_v is high (no lever arm). The computation writes
-   their lines; for the page the check notes the field that decides, with
-   no line of its own. */
+   most 3), class 4 at the column junction, and there a haunch flange
+   t_f,v / cos α_v as thick as the section h_b + L_v tan α_v is high (no
+   lever arm). The computation writes their lines; for the page the check
+   notes the field that decides, with no line of its own. */
 static void _Note_No_Resistance(const HaunchedBeamRecord* used)
 {
     const int k = Classify_Plate(PART_OUTSTAND, (used->b_f_v - used->t_w_v - 2.0 * used->s_v) / 2.0, used->t_f_v,
@@ -411,9 +424,7 @@ static void _Note_No_Resistance(const HaunchedBeamRecord* used)
                     used->t_f_v, k);
     if (!used->column_junction)
         return;
-    if (used->section_class == 4)
-        Input_Error(nullptr, 0, FIELD(section_class), "Querschnittsklasse des Voutenflanschs: ",
-                    "Klasse 4 am Anschluss an die Stütze nicht zulässig, nur 1 bis 3");
+    _Class_Four_At_Column(used, nullptr);
     const double alpha = _Radians(used->alpha_v);
     const double h = used->h_b + used->L_v * std::tan(alpha);
     if (h - used->t_f_v / std::cos(alpha) < 0.01)
@@ -553,6 +564,14 @@ static int _Column_Junction(HaunchedBeamRecord* used, PrintStream* s, int detail
                 Print_List_Text(s, "%sBerechnung bezogen auf die Ebene senkrecht zum Träger\n", LINE_LEAD);
         }
     }
+    if (_Class_Four_At_Column(used, s)) {
+        if (s) {
+            Set_Paragraph_Indent(indent);
+            if (detail >= DETAIL_FULL)
+                Add_Paragraph_Space(0.3);
+        }
+        return 1;
+    }
 
     ProfileRecord P;
     Profile_Init(&P);
@@ -632,8 +651,6 @@ static int _Column_Junction(HaunchedBeamRecord* used, PrintStream* s, int detail
         if (s && detail > 0)
             Print_List_Text(s, "%sTragfähigkeit nur der Flansche (ohne Steg, plastisch: Q-Klasse %d)\n", LINE_LEAD, c);
     }
-    if (c == 4)
-        W = 0.0;            /* class 4 is not covered: component 7 refuses it */
     if (s && detail >= DETAIL_FULL) {
         Print_List_Text(s, "%s", LINE_LEAD);
         if (c != 3) {

@@ -409,11 +409,47 @@ TEST_F(HaunchedBeamTest, FailedRunLeavesNoOldResult)
 {
     ASSERT_EQ(Run(), 0);
     ASSERT_GT(rec.F_c_v_Rd, 0.0);
-    rec.section_class = 4;                  /* modulus 0: component 7 refuses it */
+    rec.section_class = 4;                  /* refused at the column */
     EXPECT_EQ(Run(), 1);
     EXPECT_DOUBLE_EQ(rec.F_c_v_Rd, 0.0);
     Haunched_Beam_Clear(&rec);
     EXPECT_DOUBLE_EQ(rec.F_c_v_Rd, 0.0);
+}
+
+/* Class 4 chosen for the section at the column: the section of beam and
+   haunch has neither a plastic nor an elastic modulus for it. The check
+   passes it (the class is one of the four the page offers); the
+   computation refuses the junction with a line that names the class and
+   what it allows, in the words of the page's note under the class. Class
+   3 beside it computes (with the elastic modulus), without a note. */
+TEST_F(HaunchedBeamTest, ClassFourAtTheColumnIsRefusedByItsName)
+{
+    const std::string line =
+        "Querschnittsklasse des Voutenflanschs 4 am Anschnitt Voute-Stütze nicht zulässig, nur 1 bis 3";
+    const long CLASS = (long)offsetof(HaunchedBeamRecord, section_class);
+    for (int c : {3, 4}) {
+        SCOPED_TRACE(c);
+        SetUp();
+        rec.section_class = c;
+        Clear_Input_Errors();
+        CaptureStream checked;
+        EXPECT_EQ(Haunched_Beam_Check(&rec, checked.Stream(), 1, 0), 0);
+        EXPECT_FALSE(checked.Contains("Querschnittsklasse")) << checked.Text();
+        const char* note = Input_Error_Text(CLASS);
+        CaptureStream cap;
+        const int failed = Haunched_Beam_Compute(&rec, cap.Stream(), 2);
+        EXPECT_EQ(failed, c == 4) << cap.Text();
+        EXPECT_EQ(cap.Contains(line + " " + Error_Mark_Markup() + "\n"), c == 4) << cap.Text();
+        EXPECT_FALSE(cap.Contains("Widerstandsmoment W =")) << cap.Text();
+        if (c == 4) {
+            ASSERT_NE(note, nullptr);
+            EXPECT_EQ(note, line);
+        } else {
+            EXPECT_EQ(note, nullptr);
+            EXPECT_GT(rec.F_c_v_Rd, 0.0);
+        }
+    }
+    Clear_Input_Errors();
 }
 
 /* Welds of the haunch flange, simplified method: each of the two fillets
