@@ -141,6 +141,32 @@ TEST_F(HaunchedBeamPage, ShearAndContactShareConversions)
 /* Classes 1 to 4 are list rows 0 to 3; stored 0 and 7 show on a row of
    their own (4) and are written back as stored while no other row is
    chosen; a chosen row is its class. */
+/* "Parameter aus I-Profil ermitteln" (or T-Profil) while no profile road
+   is taken: the check's note stands under the roads, the field that lacks
+   its choice, and the page shows no dimension of the profile. */
+TEST_F(HaunchedBeamPage, NoProfileChosenIsNotedUnderTheRoads)
+{
+    for (int beam : {1, 0}) {
+        SCOPED_TRACE(beam ? "beam" : "haunch");
+        Open(20, EDITION_2025);
+        ProfileRecord& p = beam ? rec.beam : rec.haunch;
+        ASSERT_EQ(beam ? rec.beam_from_profile : rec.haunch_from_profile, 1);
+        p.source = SOURCE_NONE;
+        Changed();
+        const ViewItem* lower = nullptr;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_OPTION_BUTTON && it->value == &p.source && (!lower || it->y > lower->y))
+                lower = it;
+        ASSERT_NE(lower, nullptr);
+        const ViewItem* note = Caption_With(view, "kein Profil gew\x84hlt");
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->colour, UI_RED);
+        EXPECT_EQ(note->x, lower->x);
+        EXPECT_EQ(note->y, lower->y + FORM_NOTE_STEP);
+        EXPECT_EQ(Count_With(view, VIEW_CAPTION, "kein Profil gew\x84hlt"), 1);
+    }
+}
+
 TEST(HaunchedBeamConversion, FlangeClassIsTheListRow)
 {
     const int cases[][4] = {{1, 0, 1, 3}, {3, 2, 3, 1}, {0, 4, 0, 2}, {7, 4, 7, 1}};

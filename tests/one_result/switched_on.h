@@ -114,8 +114,8 @@ const KindFixture KIND_FIXTURES[] = {
     /* K24's haunched beam: the sample checks the section at the column
        only, so that without it nothing is computed (F_c,v,Rd = 0); the
        haunch's end at the beam computes. Class 4 at the column is refused
-       (no plastic or elastic modulus, W = 0): class 4 computes at the
-       haunch's end alone. */
+       by its name (the section of beam and haunch has no plastic or
+       elastic modulus for it): class 4 computes at the haunch's end alone. */
     {24, "Anschnitt an der Stütze", 0, {{11, 1, "1"}}},
     {24, "Querschnittsklasse", 4, {{10, 1, "0"}, {11, 1, "1"}}},
 };

@@ -29,6 +29,7 @@
 #include "forms/formconv.h"
 #include "forms/option_sides.h"
 #include "forms/pages_9_to_20.h"
+#include "forms/profile_form.h"
 #include "itools/iprlwrt.h"
 #include "kwvlib/kwvmem.h"
 #include "job_text.h"
@@ -167,7 +168,10 @@ const OtherwiseNoted OTHERWISE_NOTED[] = {
        the field that decides with the largest value that computes */
     {12, "kw = 1.7-"},
     {13, "Nachweis: FEd/FRd = "},
-    /* values the check derives from several fields: noted nowhere */
+    /* values component 7 derives from several fields at the column face:
+       a haunch flange as thick as the section is high leaves no lever arm
+       and a modulus below 0, which the check notes under the flange's
+       thickness */
     {24, "Widerstandsmoment W = "},
     {24, "Hebelarm h - tf = "},
 };
@@ -193,8 +197,11 @@ protected:
         if (Read_Into(&JOB, component, text) != 0)
             return notes;
         /* a job read anew, as the program reads one: nothing the page
-           showed for the file before comes back */
+           showed for the file before comes back, and its profile blocks
+           start without the names and values an earlier page left them
+           (the same record of the job stands behind each page) */
         Forget_Option_Sides();
+        Reset_Profile_Sub_Forms();
         Set_Edition(JOB.edition);
         Job_To_Form(&JOB);
         Changed();
@@ -432,7 +439,7 @@ const OpenJump* Open_Jump(int icon, int line, int token)
 
 /* Kinds of a block that no fixture computes yet: the file of that switch
    is tried, but its values find no jump. Run whole, a kind that computes
-   is named. */
+   fails as long as it stands here. */
 struct OpenKind { int icon; const char* what; };
 const OpenKind OPEN_KINDS[] = {
 #include "open_kinds.inc"
@@ -535,12 +542,9 @@ TEST_F(JumpSaid, AJumpAtABoundIsSaidInTheListAndUnderItsField)
                     ADD_FAILURE() << "K" << icon << " edition " << edition << ", " << file.what
                                   << ": the file does not compute (" << Verdict_Text(start) << "), no fixture of its kind"
                                   << Marked_Lines("file", start);
-                /* K11's profile from the manager computes or not by what an
-                   earlier test of the process left in the manager's stand-in:
-                   a kind that computes is said, not failed */
                 if (computes && every && Open_Kind(icon, file.what) && start.u >= 0.0)
-                    printf("K%d edition %d, %s: the file computes; its row in open_kinds.inc may go\n", icon, edition,
-                           file.what.c_str());
+                    ADD_FAILURE() << "K" << icon << " edition " << edition << ", " << file.what
+                                  << ": the file computes; its row in open_kinds.inc goes";
                 size_t place = 0;
                 for (const RealPlace& p : Real_Places(file.text)) {
                     if ((size_t)p.offset >= end)

@@ -147,10 +147,12 @@ static double _Web_Corner(const ProfileRecord* p, int top)
 /* While "from profile" is on, the dimensions of beam and haunch are those of
    the chosen profile: the block stores them beside the profile, and this is
    where they are taken from it (the beam's lower flange, the haunch's upper
-   one). */
+   one). With no profile chosen there is nothing to take them from: the
+   values the record holds stay, for the way back to typing them, and the
+   check says that no profile is chosen. */
 static void _Dimensions_From_Profiles(HaunchedBeamRecord* rec)
 {
-    if (rec->beam_from_profile) {
+    if (rec->beam_from_profile && Profile_Chosen(&rec->beam)) {
         ProfileRecord* p = &rec->beam;
         Profile_Compute(p, nullptr, 0, "");
         rec->h_b = p->h;
@@ -159,7 +161,7 @@ static void _Dimensions_From_Profiles(HaunchedBeamRecord* rec)
         rec->b_f_b = p->b_fu;
         rec->s_b = _Web_Corner(p, 0);
     }
-    if (rec->haunch_from_profile) {
+    if (rec->haunch_from_profile && Profile_Chosen(&rec->haunch)) {
         ProfileRecord* p = &rec->haunch;
         Profile_Compute(p, nullptr, 0, "");
         rec->t_w_v = p->t_w;
@@ -296,21 +298,15 @@ static void _Working_Value_Lines(PrintStream* s, const HaunchedBeamRecord* store
 /* ---- input check ------------------------------------------------------- */
 
 /* Where the page notes a dimension of the haunch or the beam: under its
-   own field where it is typed; taken from the profile (member: its place
-   in the profile record), under the profile's field of it on the
-   parametrised road, under the profile's name on the manager's, and under
-   the roads' options where no profile is chosen (the page shows none of
-   its dimensions, which the check still reads). */
+   own field where it is typed; taken from the chosen profile (member: its
+   place in the profile record), under the profile's field of it on the
+   parametrised road and under the profile's name on the manager's (a
+   profile not chosen is refused as such, its dimensions are not read). */
 static long _Profile_Dimension_Field(const ProfileRecord* p, long profile, long member)
 {
-    switch (Declared_In_Use(&PROFILE_BLOCK, PROFILE_SOURCE_FIELD, p->source)) {
-    case SOURCE_PARAMETRIC:
-        return profile + member;
-    case SOURCE_MANAGER:
+    if (Declared_In_Use(&PROFILE_BLOCK, PROFILE_SOURCE_FIELD, p->source) == SOURCE_MANAGER)
         return profile + (long)offsetof(ProfileRecord, name);
-    default:
-        return profile + (long)offsetof(ProfileRecord, source);
-    }
+    return profile + member;
 }
 
 static long _Haunch_Field(const HaunchedBeamRecord* used, long own, long member)
@@ -321,6 +317,17 @@ static long _Haunch_Field(const HaunchedBeamRecord* used, long own, long member)
 static long _Beam_Field(const HaunchedBeamRecord* used, long own, long member)
 {
     return used->beam_from_profile ? _Profile_Dimension_Field(&used->beam, FIELD(beam), member) : own;
+}
+
+/* "Parameter aus ...-Profil ermitteln" (from_profile) while the profile p
+   (at field in the record) is not chosen: refused, the note where its road
+   lacks its choice (the road, the class or the name). 1 when refused. */
+static int _Profile_Not_Chosen(PrintStream* s, int msgbox, int from_profile, const ProfileRecord* p, long field,
+                               const char* lead)
+{
+    if (!from_profile || Profile_Chosen(p))
+        return 0;
+    return Input_Error(s, msgbox, field + Profile_Unchosen_Field(p), lead, "kein Profil gewählt");
 }
 
 /* Where the page notes a haunch's size against the beam's: under the
@@ -386,13 +393,26 @@ static void _Note_Weld_Throat(const HaunchedBeamRecord* used)
     Check_Weld_Geometry(&w, used->t_f_v, used->t_f_v, 1, 0, nullptr, 0, "", 0, &fields);
 }
 
+/* Class 4 chosen for the section at the column: the junction is computed
+   with the plastic or elastic modulus of the section of beam and haunch,
+   and class 4 has neither. One text for the list's line, which the
+   computation writes in place of the junction's, and for the page's note
+   under the class, which the check makes. 1 when refused. */
+static int _Class_Four_At_Column(const HaunchedBeamRecord* used, PrintStream* s)
+{
+    if (!used->column_junction || used->section_class != 4)
+        return 0;
+    return Input_Error(s, 0, FIELD(section_class), "",
+                       "Querschnittsklasse des Voutenflanschs %d am Anschnitt Voute-Stütze nicht zulässig, nur 1 bis 3",
+                       used->section_class);
+}
+
 /* Inputs each field allows that leave the computation no resistance: a
    haunch flange whose outstand buckles (class 4, the computation needs at
-   most 3), class 4 at the column junction (component 7 computes it with
-   W = 0), and there a haunch flange t_f,v / cos α_v as thick as the
-   section h_b + L_v tan α_v is high (no lever arm). The computation writes
-   their lines; for the page the check notes the field that decides, with
-   no line of its own. */
+   most 3), class 4 at the column junction, and there a haunch flange
+   t_f,v / cos α_v as thick as the section h_b + L_v tan α_v is high (no
+   lever arm). The computation writes their lines; for the page the check
+   notes the field that decides, with no line of its own. */
 static void _Note_No_Resistance(const HaunchedBeamRecord* used)
 {
     const int k = Classify_Plate(PART_OUTSTAND, (used->b_f_v - used->t_w_v - 2.0 * used->s_v) / 2.0, used->t_f_v,
@@ -404,9 +424,7 @@ static void _Note_No_Resistance(const HaunchedBeamRecord* used)
                     used->t_f_v, k);
     if (!used->column_junction)
         return;
-    if (used->section_class == 4)
-        Input_Error(nullptr, 0, FIELD(section_class), "Querschnittsklasse des Voutenflanschs: ",
-                    "Klasse 4 am Anschluss an die Stütze nicht zulässig, nur 1 bis 3");
+    _Class_Four_At_Column(used, nullptr);
     const double alpha = _Radians(used->alpha_v);
     const double h = used->h_b + used->L_v * std::tan(alpha);
     if (h - used->t_f_v / std::cos(alpha) < 0.01)
@@ -427,17 +445,28 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
 
     if (Check_Steel_Material(&used.material, 0.0, s, msgbox, "Voute: ", FIELD(material)))
         error = 1;
+    /* the dimensions taken from a profile that is not chosen would be
+       values the user did not choose: the part is refused as such */
+    const int haunch_unchosen = _Profile_Not_Chosen(s, msgbox, used.haunch_from_profile, &used.haunch, FIELD(haunch),
+                                                    "Voute: Parameter aus T-Profil ermitteln: ");
+    const int beam_unchosen = _Profile_Not_Chosen(s, msgbox, used.beam_from_profile, &used.beam, FIELD(beam),
+                                                  "Träger: Parameter aus I-Profil ermitteln: ");
+    error |= haunch_unchosen | beam_unchosen;
     /* each input the resistance is measured with, named with its value */
-    error |= Check_Positive_Input(s, msgbox, "Stegdicke der Voute", "t╬\\w,v╬r", used.t_w_v, "mm",
-                                  _Haunch_Field(&used, FIELD(t_w_v), PROFILE_MEMBER(t_w)));
-    error |= Check_Positive_Input(s, msgbox, "Flanschbreite der Voute", "b╬\\f,v╬r", used.b_f_v, "mm",
-                                  _Haunch_Field(&used, FIELD(b_f_v), PROFILE_MEMBER(b_fo)));
-    error |= Check_Positive_Input(s, msgbox, "Flanschdicke der Voute", "t╬\\f,v╬r", used.t_f_v, "mm",
-                                  _Haunch_Field(&used, FIELD(t_f_v), PROFILE_MEMBER(t_fo)));
-    error |= Check_Positive_Input(s, msgbox, "Stegdicke des Trägers", "t╬\\w,b╬r", used.t_w_b, "mm",
-                                  _Beam_Field(&used, FIELD(t_w_b), PROFILE_MEMBER(t_w)));
-    error |= Check_Positive_Input(s, msgbox, "Flanschbreite des Trägers", "b╬\\f,b╬r", used.b_f_b, "mm",
-                                  _Beam_Field(&used, FIELD(b_f_b), PROFILE_MEMBER(b_fu)));
+    if (!haunch_unchosen) {
+        error |= Check_Positive_Input(s, msgbox, "Stegdicke der Voute", "t╬\\w,v╬r", used.t_w_v, "mm",
+                                      _Haunch_Field(&used, FIELD(t_w_v), PROFILE_MEMBER(t_w)));
+        error |= Check_Positive_Input(s, msgbox, "Flanschbreite der Voute", "b╬\\f,v╬r", used.b_f_v, "mm",
+                                      _Haunch_Field(&used, FIELD(b_f_v), PROFILE_MEMBER(b_fo)));
+        error |= Check_Positive_Input(s, msgbox, "Flanschdicke der Voute", "t╬\\f,v╬r", used.t_f_v, "mm",
+                                      _Haunch_Field(&used, FIELD(t_f_v), PROFILE_MEMBER(t_fo)));
+    }
+    if (!beam_unchosen) {
+        error |= Check_Positive_Input(s, msgbox, "Stegdicke des Trägers", "t╬\\w,b╬r", used.t_w_b, "mm",
+                                      _Beam_Field(&used, FIELD(t_w_b), PROFILE_MEMBER(t_w)));
+        error |= Check_Positive_Input(s, msgbox, "Flanschbreite des Trägers", "b╬\\f,b╬r", used.b_f_b, "mm",
+                                      _Beam_Field(&used, FIELD(b_f_b), PROFILE_MEMBER(b_fu)));
+    }
     error |= Check_Positive_Input(s, msgbox, "Länge der Voute", "L╬\\v╬r", used.L_v, "mm", FIELD(L_v));
     /* the haunch widens the beam: below zero there is no haunch, and its
        flange turns away from the beam flange by less than a right angle.
@@ -461,10 +490,12 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
         error = 1;
 
     if (used.beam_junction) {
-        error |= Check_Positive_Input(s, msgbox, "Flanschdicke des Trägers", "t╬\\f,b╬r", used.t_f_b, "mm",
-                                      _Beam_Field(&used, FIELD(t_f_b), PROFILE_MEMBER(t_fu)));
-        error |= Check_Positive_Input(s, msgbox, "Höhe des Trägers", "h╬\\b╬r", used.h_b, "mm",
-                                      _Beam_Field(&used, FIELD(h_b), PROFILE_MEMBER(h)));
+        if (!beam_unchosen) {
+            error |= Check_Positive_Input(s, msgbox, "Flanschdicke des Trägers", "t╬\\f,b╬r", used.t_f_b, "mm",
+                                          _Beam_Field(&used, FIELD(t_f_b), PROFILE_MEMBER(t_fu)));
+            error |= Check_Positive_Input(s, msgbox, "Höhe des Trägers", "h╬\\b╬r", used.h_b, "mm",
+                                          _Beam_Field(&used, FIELD(h_b), PROFILE_MEMBER(h)));
+        }
         if (used.stiffener &&
             Check_Steel_Plate(&used.stiffener_plate, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
                               "Trägersteifen: ", FIELD(stiffener_plate)))
@@ -532,6 +563,14 @@ static int _Column_Junction(HaunchedBeamRecord* used, PrintStream* s, int detail
             if (detail >= DETAIL_FULL)
                 Print_List_Text(s, "%sBerechnung bezogen auf die Ebene senkrecht zum Träger\n", LINE_LEAD);
         }
+    }
+    if (_Class_Four_At_Column(used, s)) {
+        if (s) {
+            Set_Paragraph_Indent(indent);
+            if (detail >= DETAIL_FULL)
+                Add_Paragraph_Space(0.3);
+        }
+        return 1;
     }
 
     ProfileRecord P;
@@ -612,8 +651,6 @@ static int _Column_Junction(HaunchedBeamRecord* used, PrintStream* s, int detail
         if (s && detail > 0)
             Print_List_Text(s, "%sTragfähigkeit nur der Flansche (ohne Steg, plastisch: Q-Klasse %d)\n", LINE_LEAD, c);
     }
-    if (c == 4)
-        W = 0.0;            /* class 4 is not covered: component 7 refuses it */
     if (s && detail >= DETAIL_FULL) {
         Print_List_Text(s, "%s", LINE_LEAD);
         if (c != 3) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <string>
 
 /* Beam and haunch given by their values (S235, f_y 235, f_u 360):
@@ -235,9 +237,8 @@ TEST_F(HaunchedBeamTest, CheckCorrectsAndRefuses)
 /* A dimension of the beam or the haunch taken from its profile is refused
    below 0.01 mm as a typed one is, its note where the page shows the
    value: under the profile's own field on the parametrised road, under the
-   profile's name on the manager's, under the roads' options where no
-   profile is chosen (the page shows none of its dimensions, the check
-   still reads them). Just above 0.01 mm it computes. */
+   profile's name on the manager's (which shows none of its dimensions).
+   Just above 0.01 mm it computes. */
 TEST_F(HaunchedBeamTest, AProfileDimensionBelowItsLeastIsNotedWhereThePageShowsIt)
 {
     const long BEAM = (long)offsetof(HaunchedBeamRecord, beam);
@@ -250,17 +251,13 @@ TEST_F(HaunchedBeamTest, AProfileDimensionBelowItsLeastIsNotedWhereThePageShowsI
         const char* line;
     };
     const Row ROWS[] = {
-        {"beam t_w, no profile", 1, SOURCE_NONE, &ProfileRecord::t_w, (long)offsetof(HaunchedBeamRecord, t_w_b),
-         BEAM + (long)offsetof(ProfileRecord, source), "Stegdicke des Tr\x84gers t\xCE\\w,b\xCEr = 0.00999 mm"},
-        {"beam b_f, no profile", 1, SOURCE_NONE, &ProfileRecord::b_fu, (long)offsetof(HaunchedBeamRecord, b_f_b),
-         BEAM + (long)offsetof(ProfileRecord, source), "Flanschbreite des Tr\x84gers b\xCE\\" "f,b\xCEr = 0.00999 mm"},
+        {"beam t_w, manager", 1, SOURCE_MANAGER, &ProfileRecord::t_w, (long)offsetof(HaunchedBeamRecord, t_w_b),
+         BEAM + (long)offsetof(ProfileRecord, name), "Stegdicke des Tr\x84gers t\xCE\\w,b\xCEr = 0.00999 mm"},
         {"beam t_w, parametrised", 1, SOURCE_PARAMETRIC, &ProfileRecord::t_w,
          (long)offsetof(HaunchedBeamRecord, t_w_b), BEAM + (long)offsetof(ProfileRecord, t_w),
          "Stegdicke des Tr\x84gers t\xCE\\w,b\xCEr = 0.00999 mm"},
-        {"haunch t_w, no profile", 0, SOURCE_NONE, &ProfileRecord::t_w, (long)offsetof(HaunchedBeamRecord, t_w_v),
-         HAUNCH + (long)offsetof(ProfileRecord, source), "Stegdicke der Voute t\xCE\\w,v\xCEr = 0.00999 mm"},
-        {"haunch b_f, no profile", 0, SOURCE_NONE, &ProfileRecord::b_fo, (long)offsetof(HaunchedBeamRecord, b_f_v),
-         HAUNCH + (long)offsetof(ProfileRecord, source), "Flanschbreite der Voute b\xCE\\" "f,v\xCEr = 0.00999 mm"},
+        {"haunch t_w, manager", 0, SOURCE_MANAGER, &ProfileRecord::t_w, (long)offsetof(HaunchedBeamRecord, t_w_v),
+         HAUNCH + (long)offsetof(ProfileRecord, name), "Stegdicke der Voute t\xCE\\w,v\xCEr = 0.00999 mm"},
         {"haunch t_w, parametrised", 0, SOURCE_PARAMETRIC, &ProfileRecord::t_w,
          (long)offsetof(HaunchedBeamRecord, t_w_v), HAUNCH + (long)offsetof(ProfileRecord, t_w),
          "Stegdicke der Voute t\xCE\\w,v\xCEr = 0.00999 mm"},
@@ -308,6 +305,74 @@ TEST_F(HaunchedBeamTest, AProfileDimensionBelowItsLeastIsNotedWhereThePageShowsI
     EXPECT_EQ(Input_Error_Text(HAUNCH + (long)offsetof(ProfileRecord, name)), nullptr);
 }
 
+/* "Parameter aus I-/T-Profil ermitteln" with no profile chosen (no road,
+   the parametrised road without a class, the manager's without a name) is
+   refused as such, noted where the road lacks its choice: the values the
+   profile record still holds (the HE 280 A's, the 1/2 HE 300 A's) are not
+   the user's choice, and neither the check nor Prepare reads them; the
+   web typed for the way back stays. Chosen again, the profile computes,
+   2025 without the German rules, the flanges alone at the column face:
+   F_c,v,Rd = b_f,v t_f,v f_y / (γM0 cos² 20°), for the HE 280 A beam
+   under the typed haunch 280·13·235/1.05/0.883022 = 922.59 kN, for the
+   1/2 HE 300 A haunch 300·14·235/1.05/0.883022 = 1064.53 kN. */
+TEST_F(HaunchedBeamTest, NoProfileChosenIsRefusedAndItsValuesAreNotRead)
+{
+    const long BEAM = (long)offsetof(HaunchedBeamRecord, beam);
+    const long HAUNCH = (long)offsetof(HaunchedBeamRecord, haunch);
+    struct Row {
+        const char* name;
+        int beam, source, type, nameless;
+        long noted;
+        double chosen_kN;
+    };
+    const Row ROWS[] = {
+        {"beam, no road", 1, SOURCE_NONE, PROFILE_H, 0, BEAM + (long)offsetof(ProfileRecord, source), 922.59},
+        {"beam, no class", 1, SOURCE_PARAMETRIC, PROFILE_DEFAULT, 0, BEAM + (long)offsetof(ProfileRecord, type),
+         922.59},
+        {"beam, no name", 1, SOURCE_MANAGER, PROFILE_H, 1, BEAM + (long)offsetof(ProfileRecord, name), 922.59},
+        {"haunch, no road", 0, SOURCE_NONE, PROFILE_HALF_I, 0, HAUNCH + (long)offsetof(ProfileRecord, source),
+         1064.53},
+        {"haunch, no name", 0, SOURCE_MANAGER, PROFILE_HALF_I, 1, HAUNCH + (long)offsetof(ProfileRecord, name),
+         1064.53},
+    };
+    for (const Row& r : ROWS) {
+        SCOPED_TRACE(r.name);
+        SetUp();
+        ProfileRecord* p = r.beam ? &rec.beam : &rec.haunch;
+        (r.beam ? rec.beam_from_profile : rec.haunch_from_profile) = 1;
+        double& typed_web = r.beam ? rec.t_w_b : rec.t_w_v;
+        typed_web = 9.5;
+        const ProfileRecord chosen = *p;
+        p->source = r.source;
+        p->type = r.type;
+        if (r.nameless)
+            memset(p->name, ' ', sizeof p->name - 1);
+        Haunched_Beam_Prepare(&rec);
+        EXPECT_EQ(typed_web, 9.5);
+        CaptureStream cap;
+        Clear_Input_Errors();
+        EXPECT_EQ(Haunched_Beam_Check(&rec, cap.Stream(), 0, 0), 1);
+        EXPECT_TRUE(cap.Contains(r.beam ? "Tr\x84ger: Parameter aus I-Profil ermitteln: kein Profil gew\x84hlt"
+                                        : "Voute: Parameter aus T-Profil ermitteln: kein Profil gew\x84hlt"))
+            << cap.Text();
+        EXPECT_EQ(Input_Error_Count(), 1);
+        const char* note = Input_Error_Text(r.noted);
+        ASSERT_NE(note, nullptr);
+        EXPECT_STREQ(note, "kein Profil gew\x84hlt");
+
+        *p = chosen;
+        ASSERT_EQ(Run(), 0);
+        EXPECT_NEAR(rec.F_c_v_Rd * 0.001, r.chosen_kN, 0.005);
+    }
+    /* typed values: the profile is not read, chosen or not */
+    SetUp();
+    rec.beam.source = SOURCE_NONE;
+    rec.haunch.source = SOURCE_NONE;
+    ASSERT_EQ(Run(), 0);
+    EXPECT_NEAR(rec.F_c_v_Rd * 0.001, 922.59, 0.005);
+    Clear_Input_Errors();
+}
+
 /* An angle outside its range is refused with the one range at either end
    and on each road: one list line, one box, one note, each with
    0° ≤ α_v < 90°. */
@@ -344,11 +409,47 @@ TEST_F(HaunchedBeamTest, FailedRunLeavesNoOldResult)
 {
     ASSERT_EQ(Run(), 0);
     ASSERT_GT(rec.F_c_v_Rd, 0.0);
-    rec.section_class = 4;                  /* modulus 0: component 7 refuses it */
+    rec.section_class = 4;                  /* refused at the column */
     EXPECT_EQ(Run(), 1);
     EXPECT_DOUBLE_EQ(rec.F_c_v_Rd, 0.0);
     Haunched_Beam_Clear(&rec);
     EXPECT_DOUBLE_EQ(rec.F_c_v_Rd, 0.0);
+}
+
+/* Class 4 chosen for the section at the column: the section of beam and
+   haunch has neither a plastic nor an elastic modulus for it. The check
+   passes it (the class is one of the four the page offers); the
+   computation refuses the junction with a line that names the class and
+   what it allows, in the words of the page's note under the class. Class
+   3 beside it computes (with the elastic modulus), without a note. */
+TEST_F(HaunchedBeamTest, ClassFourAtTheColumnIsRefusedByItsName)
+{
+    const std::string line =
+        "Querschnittsklasse des Voutenflanschs 4 am Anschnitt Voute-Stütze nicht zulässig, nur 1 bis 3";
+    const long CLASS = (long)offsetof(HaunchedBeamRecord, section_class);
+    for (int c : {3, 4}) {
+        SCOPED_TRACE(c);
+        SetUp();
+        rec.section_class = c;
+        Clear_Input_Errors();
+        CaptureStream checked;
+        EXPECT_EQ(Haunched_Beam_Check(&rec, checked.Stream(), 1, 0), 0);
+        EXPECT_FALSE(checked.Contains("Querschnittsklasse")) << checked.Text();
+        const char* note = Input_Error_Text(CLASS);
+        CaptureStream cap;
+        const int failed = Haunched_Beam_Compute(&rec, cap.Stream(), 2);
+        EXPECT_EQ(failed, c == 4) << cap.Text();
+        EXPECT_EQ(cap.Contains(line + " " + Error_Mark_Markup() + "\n"), c == 4) << cap.Text();
+        EXPECT_FALSE(cap.Contains("Widerstandsmoment W =")) << cap.Text();
+        if (c == 4) {
+            ASSERT_NE(note, nullptr);
+            EXPECT_EQ(note, line);
+        } else {
+            EXPECT_EQ(note, nullptr);
+            EXPECT_GT(rec.F_c_v_Rd, 0.0);
+        }
+    }
+    Clear_Input_Errors();
 }
 
 /* Welds of the haunch flange, simplified method: each of the two fillets
