@@ -307,8 +307,9 @@ TEST(ColumnWebTension, TheBeamFlangeWeldReadsItsPartialFactor)
         PrintCapture check;
         EXPECT_EQ(Column_Web_Tension_Check(&r, check.Stream(), DETAIL_STANDARD, 0) != 0, c.refused != 0) << c.gamma_M2;
         End_Print_List_Text(check.Stream());
-        if (c.said)
+        if (c.said) {
             EXPECT_TRUE(Contains(check.Text(), c.said)) << check.Text();
+        }
         EXPECT_TRUE(Contains(Input_Printed(&r, 0), G_GAMMA "╬\\M2╬r = ")) << c.gamma_M2;
         if (c.refused)
             continue;
