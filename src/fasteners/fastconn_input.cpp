@@ -372,7 +372,7 @@ int Check_Fastener_Connection_Input(FastenerConnection* c, PrintStream* stream, 
                 _Note(in, "%svorgespannte Verbindung: i.A. Zugnachweis nach Kategorie E erforderlich %s\n");
         }
         if (bolt_like && f->countersunk) {
-            if (f->t_ks > 0.001 && _Plate_Given(&c->plate1) && c->plate1.t < f->t_ks + 1.0)
+            if (Fastener_Value_Given(f->t_ks) && _Plate_Given(&c->plate1) && c->plate1.t < f->t_ks + 1.0)
                 _Rule_Error(in, "%sSenkschraube: t╬\\k,s╬r > t╬\\1╬r - 1 mm %s\n", "Senkschraube: tk,s > t1 - 1 mm !!");
             if (Fastener_Value_Given(f->t_ms) && _Plate_Given(&c->plate2) && c->plate2.t < f->t_ms + 1.0)
                 _Rule_Error(in, "%sSenkschraube: t╬\\m,s╬r > t╬\\2╬r - 1 mm %s\n", "Senkschraube: tm,s > t2 - 1 mm !!");

@@ -1032,7 +1032,10 @@ static double _Plate_Not_In_Contact(ColumnWebTensionRecord* used, PrintStream* s
                 Print_List_Text(s, "%sTragfähigkeit der Schweißnähte Stegblech-Stützenflansch:\n", LINE_LEAD);
         }
         const double F_w = Compute_Web_Plate_Weld_Resistance(used, s, detail, b_eff_p);
-        if (F_w > WEB_PLATE_WELD_NONE && std::fabs(F_w - dF) >= 0.01 && F_w < dF) {
+        /* the welds limit the plate where they carry less by more than a
+           rounding of the two sums (N) */
+        const double FORCE_TIE = 0.01;
+        if (F_w > WEB_PLATE_WELD_NONE && std::fabs(F_w - dF) >= FORCE_TIE && F_w < dF) {
             dF = F_w;
             if (ds) {
                 Print_List_Text(s, "%sStegblechtragfähigkeit einschl. Schweißnähte:  " G_DELTA "F╬\\t,w,Rd╬r", LINE_LEAD);
@@ -1243,7 +1246,7 @@ static int _Compute_Working(ColumnWebTensionRecord* used, PrintStream* s, int de
         _Heading(s, detail, "wirksame Breite");
         b_eff = Compute_Beff_Web_Tension(s, detail, used->t_fb, used->a_b, used->t_fc, used->s_c, used->e_end);
         const int plates_apart = used->n_plates > 0 && used->b_s > used->d_c + 0.001;
-        if (!plates_apart && b_eff > 0.1 && Weld_Throat_Given(used->a_b) &&
+        if (!plates_apart && Distance_Given(b_eff) && Weld_Throat_Given(used->a_b) &&
             Partial_Factor_Given(used->gamma_M0) && Partial_Factor_Given(used->gamma_M2)) {
             if (_Beam_Flange_Weld(used, s, detail, b_eff)) {
                 b_eff = 0.0;
