@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <pwd.h>
 #include <strings.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -30,6 +31,24 @@ std::string FAIL_WRITES, FAIL_RENAMES, FAIL_SYNCS;
 /* What a test runs at a kill point in place of the kill. */
 std::string POINT_NAME;
 void (*POINT_CALL)(void) = nullptr;
+/* The user a test lets the run be (kwvtest::Set_User_Id); -1: the run's own. */
+long long USER_ID = -1;
+/* Whether the run has said already that another user's leftovers stay. */
+bool OTHERS_LEFTOVERS_SAID = false;
+
+/* A file the run made itself (mkstemp beside a target, mkstemps in TEMP)
+   and holds open: it is written and read through the descriptor that made
+   it, never opened by its name again, and its name is renamed or removed
+   only while it still names that file. In a folder another user may write
+   he can put anything at the name meanwhile (a link to a file of the
+   user's, his own file to be renamed onto the item). */
+struct MadeFile {
+    std::string name;           /* mapped */
+    int fd;
+    dev_t device;
+    ino_t inode;
+};
+std::vector<MadeFile> MADE;
 
 bool _Exists(const std::string& path)
 {
@@ -136,6 +155,140 @@ int Host_Path(const char* path, char* out, int size, int for_write)
     return 0;
 }
 
+unsigned int Host_User_Id(void)
+{
+    return USER_ID >= 0 ? (unsigned int)USER_ID : (unsigned int)::geteuid();
+}
+
+namespace {
+
+/* The user's own object, for the rules of a folder other users may write. */
+bool _Own(uid_t uid)
+{
+    return uid == (uid_t)Host_User_Id();
+}
+
+/* The login name of the user uid, or the number where the system knows
+   no name for it. */
+std::string _User_Name(uid_t uid)
+{
+    struct passwd entry, *found = nullptr;
+    char buffer[1024];
+    if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name)
+        return found->pw_name;
+    return std::to_string((unsigned long)uid);
+}
+
+MadeFile* _Made(const std::string& mapped)
+{
+    for (MadeFile& m : MADE)
+        if (m.name == mapped)
+            return &m;
+    return nullptr;
+}
+
+/* The descriptor of the made file goes; the file stays. */
+void _Forget_Made(const std::string& mapped)
+{
+    for (size_t i = 0; i < MADE.size(); ++i)
+        if (MADE[i].name == mapped) {
+            ::close(MADE[i].fd);
+            MADE.erase(MADE.begin() + (long)i);
+            return;
+        }
+}
+
+/* Holds the descriptor fd of the file the run has just made at mapped;
+   false (fd closed) when the file cannot be looked at. */
+bool _Keep_Made(const std::string& mapped, int fd)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return false;
+    }
+    _Forget_Made(mapped);               /* a name given out again after its file went */
+    MADE.push_back(MadeFile{mapped, fd, st.st_dev, st.st_ino});
+    return true;
+}
+
+/* Whether the name of the made file still names it. */
+bool _Still_Named(const MadeFile& m)
+{
+    struct stat st;
+    return ::lstat(m.name.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == m.device
+           && st.st_ino == m.inode;
+}
+
+/* A stream on the made file through a descriptor of its own: "w" emptied,
+   "r" from its start (a description of its own, so that no stream written
+   before moves where it reads). Null for any other mode. */
+FILE* _Open_Made(const MadeFile& m, const char* mode)
+{
+    int fd = -1;
+    if (std::strchr(mode, '+') || std::strchr(mode, 'a')) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    if (std::strchr(mode, 'w')) {
+        fd = ::fcntl(m.fd, F_DUPFD_CLOEXEC, 0);
+        if (fd >= 0 && (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0)) {
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+            return nullptr;
+        }
+    } else {
+        /* the file itself through the descriptor's entry, not its name */
+        char self[64];
+        std::snprintf(self, sizeof self, "/proc/self/fd/%d", m.fd);
+        fd = ::open(self, O_RDONLY | O_CLOEXEC);
+        struct stat st;
+        if (fd >= 0 && (::fstat(fd, &st) != 0 || st.st_dev != m.device || st.st_ino != m.inode)) {
+            ::close(fd);
+            fd = -1;
+        }
+        if (fd < 0) {
+            /* no /proc: the same description, read from its start */
+            fd = ::fcntl(m.fd, F_DUPFD_CLOEXEC, 0);
+            if (fd >= 0 && ::lseek(fd, 0, SEEK_SET) != 0) {
+                ::close(fd);
+                fd = -1;
+            }
+        }
+    }
+    if (fd < 0)
+        return nullptr;
+    FILE* f = ::fdopen(fd, mode);
+    if (!f) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+    }
+    return f;
+}
+
+/* Removes the made file by its name while the name still names it (else
+   the name stays, whatever now stands there), and lets its descriptor go.
+   0 removed. */
+int _Remove_Made(const std::string& mapped)
+{
+    MadeFile* m = _Made(mapped);
+    if (!m)
+        return -1;
+    const bool named = _Still_Named(*m);
+    _Forget_Made(mapped);
+    if (!named) {
+        errno = ENOENT;
+        return -1;
+    }
+    return ::unlink(mapped.c_str()) == 0 ? 0 : -1;
+}
+
+}
+
 namespace {
 
 /* Host_Open_Regular on a mapped path. */
@@ -183,6 +336,12 @@ FILE* Host_Open_Regular(const char* path, const char* mode, int* why)
         *why = HOST_READ_MISSING;
     if (!path || !mode || Host_Path(path, mapped, sizeof mapped, 0) != 0)
         return nullptr;
+    if (const MadeFile* m = _Made(mapped)) {
+        FILE* f = _Open_Made(*m, mode);
+        if (why)
+            *why = f ? HOST_READ_OPENED : HOST_READ_DENIED;
+        return f;
+    }
     return _Open_Regular(mapped, mode, why);
 }
 
@@ -198,6 +357,8 @@ FILE* Host_Fopen(const char* path, const char* mode)
         return nullptr;
     if (write && !FAIL_WRITES.empty() && std::strstr(mapped, FAIL_WRITES.c_str()))
         return std::fopen("/dev/full", "w");
+    if (const MadeFile* m = _Made(mapped))
+        return _Open_Made(*m, mode);
     return std::fopen(mapped, mode);
 }
 
@@ -223,6 +384,8 @@ int Host_Remove(const char* path)
     char mapped[4096];
     if (Host_Path(path, mapped, sizeof mapped, 0) != 0)
         return -1;
+    if (_Made(mapped))
+        return _Remove_Made(mapped);
     return std::remove(mapped) == 0 ? 0 : -1;
 }
 
@@ -302,29 +465,78 @@ FILE* Host_Open_Answer_File(const char* path, long long since)
 
 namespace {
 
-/* mkstemp on the template (its last six characters XXXXXX), the file
-   closed and kept, its name into out. as_replacing: the file replaces a
-   user's file by a rename and gets the permissions of a file created
-   plainly; otherwise it keeps mkstemp's owner-only ones (a file of the
-   run's own in TEMP, which other users may list). */
+/* mkstemp on the template (its last six characters XXXXXX), its name
+   into out. as_replacing: the file replaces a user's file by a rename and
+   gets the permissions of a file created plainly, and the run keeps its
+   descriptor (it lies beside the target, where other users may make
+   names); otherwise it keeps mkstemp's owner-only ones and is closed (a
+   file of the run's own in TEMP, which other users may list). */
 int _Make_Temp_File(std::string name, char* out, int size, bool as_replacing)
 {
     std::vector<char> templ(name.begin(), name.end());
     templ.push_back('\0');
-    int fd = ::mkstemp(templ.data());
+    int fd = ::mkostemp(templ.data(), O_CLOEXEC);
     if (fd < 0)
         return -1;
+    if ((int)std::strlen(templ.data()) >= size) {
+        ::unlink(templ.data());
+        ::close(fd);
+        return -1;
+    }
     if (as_replacing) {
         mode_t mask = ::umask(0);
         ::umask(mask);
         ::fchmod(fd, 0666 & ~mask);
-    }
-    ::close(fd);
-    if ((int)std::strlen(templ.data()) >= size) {
-        ::unlink(templ.data());
-        return -1;
+        if (!_Keep_Made(templ.data(), fd)) {
+            ::unlink(templ.data());
+            return -1;
+        }
+    } else {
+        ::close(fd);
     }
     std::memcpy(out, templ.data(), std::strlen(templ.data()) + 1);
+    return 0;
+}
+
+/* The folder of a file of the run's own: folder mapped, or the system's
+   temporary folder when it is null or empty. */
+bool _Own_File_Folder(const char* folder, std::string& dir)
+{
+    if (folder && *folder) {
+        char mapped[4096];
+        if (Host_Path(folder, mapped, sizeof mapped, 0) != 0)
+            return false;
+        dir = mapped;
+    } else {
+        const char* t = std::getenv("TMPDIR");
+        dir = (t && *t) ? t : "/tmp";
+    }
+    if (!dir.empty() && dir.back() != '/')
+        dir += '/';
+    return true;
+}
+
+/* Whether the folder dir may hold files of the run's own that are handed
+   on by their name: 0 yes, HOST_OWN_FOLDER_OTHERS or HOST_OWN_FOLDER_OPEN,
+   -1 when it cannot be looked at (errno ENOENT, ENOTDIR, EACCES). The
+   sticky bit keeps other users from renaming or removing the user's names,
+   but not the folder's owner: only the user's own folder or a sticky one
+   of the administrator's will do. */
+int _Own_Files_Folder(const std::string& dir)
+{
+    struct stat st;
+    if (::stat(dir.c_str(), &st) != 0)
+        return -1;
+    if (!S_ISDIR(st.st_mode)) {
+        errno = ENOTDIR;
+        return -1;
+    }
+    if (_Own(st.st_uid))
+        return 0;
+    if (st.st_uid != 0)
+        return HOST_OWN_FOLDER_OTHERS;
+    if ((st.st_mode & 022) != 0 && (st.st_mode & S_ISVTX) == 0)
+        return HOST_OWN_FOLDER_OPEN;
     return 0;
 }
 
@@ -336,18 +548,65 @@ int Host_Make_Temp_File(const char* folder, const char* prefix, char* out, int s
         return -1;
     out[0] = '\0';
     std::string dir;
-    if (folder && *folder) {
-        char mapped[4096];
-        if (Host_Path(folder, mapped, sizeof mapped, 0) != 0)
-            return -1;
-        dir = mapped;
-    } else {
-        const char* t = std::getenv("TMPDIR");
-        dir = (t && *t) ? t : "/tmp";
-    }
-    if (!dir.empty() && dir.back() != '/')
-        dir += '/';
+    if (!_Own_File_Folder(folder, dir))
+        return -1;
     return _Make_Temp_File(dir + (prefix ? prefix : "") + "XXXXXX", out, size, false);
+}
+
+int Host_Make_Own_File(const char* folder, const char* prefix, const char* suffix, char* out, int size)
+{
+    if (!out || size < 1)
+        return -1;
+    out[0] = '\0';
+    std::string dir;
+    if (!_Own_File_Folder(folder, dir)) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    const int refused = _Own_Files_Folder(dir);
+    if (refused != 0)
+        return refused;
+    const std::string end = suffix ? suffix : "";
+    std::string name = dir + (prefix ? prefix : "") + "XXXXXX" + end;
+    if ((int)name.size() >= size) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    const int fd = ::mkostemps(&name[0], (int)end.size(), O_CLOEXEC);
+    if (fd < 0 || !_Keep_Made(name, fd))
+        return -1;
+    std::memcpy(out, name.c_str(), name.size() + 1);
+    return 0;
+}
+
+int Host_Own_Files_Folder(const char* folder)
+{
+    std::string dir;
+    if (!_Own_File_Folder(folder, dir)) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    return _Own_Files_Folder(dir);
+}
+
+void Host_Own_Folder_Refusal(int refusal, const char* folder, char* out, int size)
+{
+    if (!out || size < 1)
+        return;
+    out[0] = '\0';
+    std::string dir;
+    if (!_Own_File_Folder(folder, dir))
+        return;
+    if (dir.size() > 1)
+        dir.pop_back();                 /* the slash added for the names in it */
+    struct stat st;
+    const std::string shown = Path_Text(dir.c_str());
+    if (refusal == HOST_OWN_FOLDER_OTHERS && ::stat(dir.c_str(), &st) == 0)
+        std::snprintf(out, size, "der Ordner %s geh\x94rt dem Benutzer %s", shown.c_str(),
+                      Path_Text(_User_Name(st.st_uid).c_str()).c_str());
+    else if (refusal == HOST_OWN_FOLDER_OPEN)
+        std::snprintf(out, size, "im Ordner %s d\x81rfen andere Benutzer Dateien umbenennen und entfernen "
+                      "(ohne Sticky-Bit)", shown.c_str());
 }
 
 FILE* Host_Open_Own_File(const char* path)
@@ -355,40 +614,51 @@ FILE* Host_Open_Own_File(const char* path)
     char mapped[4096];
     if (Host_Path(path, mapped, sizeof mapped, 0) != 0)
         return nullptr;
-    /* a name in a folder others may write: no link is followed, nothing is
-       created, and what is opened is judged by the file itself */
-    const int fd = ::open(mapped, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    /* only through the descriptor that made it: whatever stands at its
+       name now (a link put there, another file) is not opened */
+    const MadeFile* m = _Made(mapped);
+    if (!m) {
+        errno = EBADF;
         return nullptr;
-    struct stat st;
-    FILE* file = nullptr;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1
-        && (st.st_mode & 077) == 0 && ::ftruncate(fd, 0) == 0) {
-        const int flags = ::fcntl(fd, F_GETFL);
-        if (flags != -1 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != -1)
-            file = ::fdopen(fd, "wb");
     }
-    if (!file) {
-        ::close(fd);
-        errno = EACCES;
-    }
-    return file;
+    return _Open_Made(*m, "wb");
+}
+
+void Host_Release_Own_File(const char* path)
+{
+    char mapped[4096];
+    if (Host_Path(path, mapped, sizeof mapped, 0) == 0)
+        _Forget_Made(mapped);
 }
 
 namespace {
 
 /* The last target of the symbolic links that path names (a link that
    points nowhere gives the file it would point to); path itself when it is
-   no link. */
-std::string _Link_Target(const std::string& path)
+   no link. Only a link of the user's own or of the administrator's is
+   followed, as the kernel follows links in a sticky folder: one that
+   another user put there (he may put one wherever he may write) is where
+   it ends, and its path goes into *others (may be null). Each link is read
+   through a descriptor of its own: what is judged is what is followed. */
+std::string _Link_Target(const std::string& path, std::string* others = nullptr)
 {
     std::string p = path;
+    if (others)
+        others->clear();
     for (int depth = 0; depth < 40; ++depth) {   /* the kernel's own limit */
-        struct stat st;
-        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        const int fd = ::open(p.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
             return p;
+        struct stat st;
         char link[4096];
-        ssize_t n = ::readlink(p.c_str(), link, sizeof link - 1);
+        ssize_t n = -1;
+        const bool is_link = ::fstat(fd, &st) == 0 && S_ISLNK(st.st_mode);
+        const bool trusted = is_link && (_Own(st.st_uid) || st.st_uid == 0);
+        if (trusted)
+            n = ::readlinkat(fd, "", link, sizeof link - 1);
+        ::close(fd);
+        if (is_link && !trusted && others)
+            *others = p;
         if (n < 0)
             return p;
         link[n] = '\0';
@@ -493,42 +763,111 @@ bool _Is_Temp_Name_Of(const std::string& name, const std::string& base)
     return true;
 }
 
-int _Remove_Folder(const std::string& folder)
+/* Empties the folder name in the folder parent (a descriptor) of its
+   files (one level) and removes it, through its own descriptor: it is
+   opened without following a link, must be the user's own (and seen, when
+   given, the folder that was looked at), and each name is removed within
+   it. A folder swapped for a link meanwhile is not entered, and no name
+   outside it is touched. 0 when it is gone. */
+int _Remove_Folder_At(int parent, const char* name, const struct stat* seen)
 {
-    std::vector<std::string> names;
-    if (DIR* d = ::opendir(folder.c_str())) {
+    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? 0 : -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !_Own(st.st_uid)
+        || (seen && (st.st_dev != seen->st_dev || st.st_ino != seen->st_ino))) {
+        ::close(fd);
+        errno = EACCES;
+        return -1;
+    }
+    const int listing = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (DIR* d = listing >= 0 ? ::fdopendir(listing) : nullptr) {
+        std::vector<std::string> names;
         while (struct dirent* e = ::readdir(d))
             if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
                 names.push_back(e->d_name);
         ::closedir(d);
+        Host_Kill_Point("stale folder listed");
+        for (const std::string& n : names)
+            ::unlinkat(fd, n.c_str(), 0);
+    } else if (listing >= 0) {
+        ::close(listing);
     }
-    for (const std::string& n : names)
-        ::unlink((folder + "/" + n).c_str());
-    if (::rmdir(folder.c_str()) == 0 || errno == ENOENT)
+    ::close(fd);
+    if (::unlinkat(parent, name, AT_REMOVEDIR) == 0 || errno == ENOENT)
         return 0;
     return -1;
 }
 
+int _Remove_Folder(const std::string& folder)
+{
+    const std::string parent = _Folder_Of(folder), name = _Name_Of(folder);
+    const int fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? 0 : -1;
+    const int removed = _Remove_Folder_At(fd, name.c_str(), nullptr);
+    ::close(fd);
+    return removed;
+}
+
+/* One line for the leftovers of another user's that stay beside a target
+   (the first of them named), once in a run. */
+void _Say_Others_Leftovers(const std::string& first, uid_t owner, int count)
+{
+    if (OTHERS_LEFTOVERS_SAID || count == 0)
+        return;
+    OTHERS_LEFTOVERS_SAID = true;
+    char more[64] = "";
+    if (count > 1)
+        std::snprintf(more, sizeof more, " (und %d weitere)", count - 1);
+    char line[4400];
+    std::snprintf(line, sizeof line, "Tempor\x84re Datei %s%s bleibt: sie geh\x94rt dem Benutzer %s\n",
+                  Path_Text(first.c_str()).c_str(), more, Path_Text(_User_Name(owner).c_str()).c_str());
+    std::fputs(line, stderr);
+    std::fflush(stderr);
+}
+
+/* Each name is looked at and removed within the folder's own descriptor,
+   and only what is the user's own goes: in a folder other users may write
+   a name of that shape may be another user's, a file or a folder of his
+   or a link to one of the user's folders. */
 int _Remove_Stale_Temps(const std::string& t)
 {
     const std::string folder = _Folder_Of(t), base = _Temp_Base(folder, _Name_Of(t));
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
     std::vector<std::string> names;
-    if (DIR* d = ::opendir(folder.c_str())) {
+    const int listing = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (DIR* d = listing >= 0 ? ::fdopendir(listing) : nullptr) {
         while (struct dirent* e = ::readdir(d))
             if (_Is_Temp_Name_Of(e->d_name, base))
                 names.push_back(e->d_name);
         ::closedir(d);
+    } else if (listing >= 0) {
+        ::close(listing);
     }
     const time_t now = ::time(nullptr);
-    int removed = 0;
+    int removed = 0, others = 0;
+    std::string first_other;
+    uid_t other_owner = 0;
     for (const std::string& n : names) {
-        std::string full = folder + "/" + n;
         struct stat st;
-        if (::lstat(full.c_str(), &st) != 0 || now - st.st_mtime < HOST_STALE_TEMP_SECONDS)
+        if (::fstatat(fd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || now - st.st_mtime < HOST_STALE_TEMP_SECONDS)
             continue;                   /* gone already, or a running writer's */
-        if (S_ISDIR(st.st_mode) ? _Remove_Folder(full) == 0 : ::unlink(full.c_str()) == 0)
+        if (!_Own(st.st_uid)) {
+            if (others++ == 0) {
+                first_other = folder + "/" + n;
+                other_owner = st.st_uid;
+            }
+            continue;
+        }
+        if (S_ISDIR(st.st_mode) ? _Remove_Folder_At(fd, n.c_str(), &st) == 0 : ::unlinkat(fd, n.c_str(), 0) == 0)
             removed++;
     }
+    ::close(fd);
+    _Say_Others_Leftovers(first_other, other_owner, others);
     return removed;
 }
 
@@ -539,7 +878,24 @@ int Host_May_Replace(const char* path)
     char mapped[4096];
     if (Host_Path(path, mapped, sizeof mapped, 1) != 0)
         return HOST_FOLDER_READ_ONLY;
-    return _May_Replace(_Link_Target(mapped));
+    std::string others;
+    const std::string t = _Link_Target(mapped, &others);
+    return others.empty() ? _May_Replace(t) : HOST_OTHERS_LINK;
+}
+
+bool Host_Others_Link_Text(const char* path, char* out, int size)
+{
+    char mapped[4096];
+    std::string others;
+    struct stat st;
+    if (!out || size < 1 || Host_Path(path, mapped, sizeof mapped, 1) != 0)
+        return false;
+    _Link_Target(mapped, &others);
+    if (others.empty() || ::lstat(others.c_str(), &st) != 0)
+        return false;
+    std::snprintf(out, size, "die Verkn\x81pfung %s geh\x94rt dem Benutzer %s, sie wird nicht verfolgt",
+                  Path_Text(others.c_str()).c_str(), Path_Text(_User_Name(st.st_uid).c_str()).c_str());
+    return true;
 }
 
 int Host_Remove_Stale_Temps(const char* path)
@@ -590,7 +946,12 @@ int Host_Begin_Replace(const char* path, char* target, int target_size, char* te
     char mapped[4096];
     if (Host_Path(path, mapped, sizeof mapped, 1) != 0)
         return -1;
-    std::string t = _Link_Target(mapped);
+    std::string others;
+    std::string t = _Link_Target(mapped, &others);
+    if (!others.empty()) {
+        errno = ELOOP;                  /* another user's link: not followed */
+        return -1;
+    }
     if (int why = _May_Replace(t)) {
         errno = why == HOST_IS_FOLDER ? EISDIR : why == HOST_FOLDER_READ_ONLY ? _Folder_Error(_Folder_Of(t))
               : why == HOST_NOT_A_FILE ? ENODEV : EACCES;
@@ -694,23 +1055,44 @@ void Host_Kill_Point(const char* name)
         ::kill(::getpid(), SIGKILL);
 }
 
+namespace {
+
+/* Removes a temporary file the run made (or the file at a name it was
+   given for one, when it is not held). */
+void _Discard_Temp(const char* temp)
+{
+    if (_Made(temp))
+        _Remove_Made(temp);
+    else
+        ::unlink(temp);
+}
+
+}
+
 int Host_End_Replace(const char* temp, const char* target)
 {
     if (!temp || !target)
         return -1;
-    /* opened before it takes the target's mode: a target the user may
-       write but not read (mode 200) gives a temporary file that could not
-       be opened for its sync afterwards */
-    const int fd = ::open(temp, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        ::unlink(temp);
+    /* the file the run made, through the descriptor that made it: what
+       another user may have put at its name meanwhile is not renamed onto
+       the target. A name the run did not make is taken only as a regular
+       file of the user's, no link followed */
+    const MadeFile* m = _Made(temp);
+    const int fd = m ? ::fcntl(m->fd, F_DUPFD_CLOEXEC, 0) : ::open(temp, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat own;
+    if (fd < 0 || ::fstat(fd, &own) != 0 || !S_ISREG(own.st_mode) || (!m && !_Own(own.st_uid))) {
+        if (fd >= 0)
+            ::close(fd);
+        if (m)
+            _Remove_Made(temp);
+        errno = EACCES;
         return -1;
     }
     struct stat st;
-    if (::stat(target, &st) == 0) {
+    if (::stat(target, &st) == 0 && S_ISREG(st.st_mode)) {
         if (::fchmod(fd, st.st_mode & 07777) != 0) {
             ::close(fd);
-            ::unlink(temp);
+            _Discard_Temp(temp);
             return -1;
         }
         if (::fchown(fd, st.st_uid, st.st_gid) != 0) {
@@ -723,10 +1105,22 @@ int Host_End_Replace(const char* temp, const char* target)
     int synced = _Sync_Fd(fd, temp);
     if (::close(fd) != 0)
         synced = -1;
-    if (synced != 0 || Host_Rename(temp, target) != 0) {
-        ::unlink(temp);
+    struct stat named;
+    const bool still = ::lstat(temp, &named) == 0 && S_ISREG(named.st_mode) && named.st_dev == own.st_dev
+                       && named.st_ino == own.st_ino;
+    if (!still) {
+        if (m)
+            _Forget_Made(temp);         /* whatever stands there now stays */
+        errno = EACCES;
         return -1;
     }
+    if (synced != 0 || Host_Rename(temp, target) != 0) {
+        const int error = errno;
+        _Discard_Temp(temp);
+        errno = error;
+        return -1;
+    }
+    _Forget_Made(temp);
     if (Host_Sync_Folder_Of(target) != 0)
         return -2;                      /* replaced, but not known to be on the disk (errno says why) */
     return 0;
@@ -768,7 +1162,7 @@ FILE* Host_Open_Replacing(const char* path, HostReplacing* r, int keep_old_conte
         f = nullptr;
     }
     if (!f) {
-        ::unlink(r->temp);
+        _Discard_Temp(r->temp);
         r->temp[0] = '\0';
     }
     return f;
@@ -790,7 +1184,7 @@ int Host_Close_Replacing(FILE* f, HostReplacing* r, int failed)
         failed = 1;
     if (failed) {
         if (r->temp[0])
-            ::unlink(r->temp);
+            _Discard_Temp(r->temp);
     } else {
         const int replaced = Host_End_Replace(r->temp, r->target);
         r->temp[0] = '\0';
@@ -811,7 +1205,10 @@ int Host_Discard_File(const char* path)
     if (S_ISDIR(st.st_mode))
         return HOST_IS_FOLDER;
     const bool link = S_ISLNK(st.st_mode);
-    std::string t = _Link_Target(mapped);
+    std::string others;
+    std::string t = _Link_Target(mapped, &others);
+    if (!others.empty())
+        return HOST_OTHERS_LINK;        /* neither removed nor followed: it is his */
     if (int why = _May_Replace(t))
         return why;
     /* one another run removed meanwhile is gone as asked */
@@ -1036,6 +1433,8 @@ void Reset_File_Faults()
     POINT_NAME.clear();
     POINT_CALL = nullptr;
     LOCK_WAIT_MS = HOST_LOCK_WAIT_SECONDS * 1000;
+    USER_ID = -1;
+    OTHERS_LEFTOVERS_SAID = false;
 }
 
 }
@@ -1046,6 +1445,7 @@ void Fail_Writes_To(const char* fragment) { FAIL_WRITES = fragment ? fragment : 
 void Fail_Renames_To(const char* fragment) { FAIL_RENAMES = fragment ? fragment : ""; }
 void Fail_Syncs_To(const char* fragment) { FAIL_SYNCS = fragment ? fragment : ""; }
 void Set_Lock_Wait(int ms) { LOCK_WAIT_MS = ms; }
+void Set_User_Id(long long uid) { USER_ID = uid < 0 ? -1 : uid; }
 void At_Kill_Point(const char* name, void (*call)(void))
 {
     POINT_NAME = name && call ? name : "";

@@ -16,7 +16,9 @@ int   Host_Path(const char* path, char* out, int size, int for_write);
 
 /* fopen through the mapping; modes with 'w' or 'a' map for writing. A
    mode without them opens as Host_Open_Regular does: only a regular file,
-   never waiting. */
+   never waiting. A file the run made itself and holds (Host_Begin_Replace,
+   Host_Make_Own_File) is opened through the descriptor that made it ("w"
+   emptied, "r" from its start), never by its name again. */
 FILE* Host_Fopen(const char* path, const char* mode);
 /* Opens the file that path names for reading ("r", "rb"; with '+' also for
    writing) without waiting: a pipe, a device or a socket of that name is
@@ -35,7 +37,9 @@ enum {
 FILE* Host_Open_Regular(const char* path, const char* mode, int* why);
 /* access(2) semantics (mode 0 existence, 2 write, 4 read): 0 when allowed. */
 int   Host_Access(const char* path, int mode);
-int   Host_Remove(const char* path);                     /* 0 removed */
+/* 0 removed. A file the run made and holds goes only while its name still
+   names it; the run lets go of it either way. */
+int   Host_Remove(const char* path);
 /* _mkdir: creates the folder (its parents must exist); 0 when created. */
 int   Host_Mkdir(const char* path);
 int   Host_Rename(const char* from, const char* to);     /* 0 renamed */
@@ -49,15 +53,50 @@ long long Host_File_Mtime(const char* path);
    (0600): what is written into it may be read by no other user of a
    shared TEMP. */
 int   Host_Make_Temp_File(const char* folder, const char* prefix, char* out, int size);
-/* Opens for writing, emptied, a file that the run made itself exclusively
-   (Host_Make_Temp_File, mkstemps) in a folder other users may write: no
-   link is followed and nothing is created; only a regular file of this
-   user with no other name and no permission for others is opened, and it
-   keeps its mode. Null otherwise. */
+/* The user whose own files the run writes and removes (the effective
+   user; tests may let the run be another, kwvtest::Set_User_Id). In a
+   folder other users may write, only what is this user's (or, for a
+   symbolic link, the administrator's) is followed, replaced or removed. */
+unsigned int Host_User_Id(void);
+/* A file of the run's own that is handed on by its name (a copy of the PDF
+   for a viewer, a page's list put aside), made new and unique as
+   folder/prefixXXXXXXsuffix (mkstemps; a null or empty folder takes the
+   system's temporary folder), the user's alone (0600). The run keeps its
+   descriptor: Host_Open_Own_File writes it through that, never by its name
+   again. 0 made (the name into out); -1 not made (errno: ENOENT, ENOTDIR,
+   EACCES ... of the folder); HOST_OWN_FOLDER_OTHERS when the folder is
+   another user's (also through a link), HOST_OWN_FOLDER_OPEN when it is
+   the administrator's, other users may write it and it is not sticky:
+   there another user could put his own file at the name the program
+   that gets it opens. Host_Own_Folder_Refusal says such a refusal in words
+   ("der Ordner ... gehört dem Benutzer ..."). */
+enum {
+    HOST_OWN_FOLDER_OTHERS = 1,
+    HOST_OWN_FOLDER_OPEN = 2
+};
+int   Host_Make_Own_File(const char* folder, const char* prefix, const char* suffix, char* out, int size);
+/* Whether folder may hold such files: 0, -1 (errno) or the refusal. */
+int   Host_Own_Files_Folder(const char* folder);
+void  Host_Own_Folder_Refusal(int refusal, const char* folder, char* out, int size);
+/* Opens for writing, emptied, the file that the run made at path
+   (Host_Make_Own_File, or a temporary file of Host_Begin_Replace), through
+   the descriptor that made it: whatever stands at the name now (a link
+   put there, another file) is neither opened nor written. Null for a name
+   the run did not make or no longer holds (errno EBADF), or when the
+   descriptor cannot be taken (errno says why). */
 FILE* Host_Open_Own_File(const char* path);
+/* The run lets go of the descriptor of a file it made (Host_Make_Own_File)
+   once the file is handed on; the file stays. Host_Remove of such a file
+   lets go of it too. */
+void  Host_Release_Own_File(const char* path);
 
 /* Whether this run may replace (or remove) the file that path names,
-   through symbolic links: HOST_MAY_REPLACE, or why not. A read-only mode
+   through symbolic links of the user's own (Host_User_Id) or of the
+   administrator's: HOST_MAY_REPLACE, or why not. A link another user put
+   on the way (HOST_OTHERS_LINK) is neither followed nor removed, as the
+   kernel follows no such link in a sticky folder: the file behind it may
+   be any of the user's (Host_Others_Link_Text says which link and whose).
+   A read-only mode
    (no write bit, such as 444) of the file or of its folder counts also for
    the administrator, as the read-only attribute does on the host's system;
    a folder and any other file that is no regular file (a link to a
@@ -68,9 +107,14 @@ enum {
     HOST_FILE_READ_ONLY = 1,
     HOST_FOLDER_READ_ONLY = 2,
     HOST_NOT_A_FILE = 3,
-    HOST_IS_FOLDER = 4
+    HOST_IS_FOLDER = 4,
+    HOST_OTHERS_LINK = 5
 };
 int   Host_May_Replace(const char* path);
+/* The words for HOST_OTHERS_LINK: "die Verknüpfung LINK gehört dem Benutzer
+   NAME, sie wird nicht verfolgt" (CP850) into out; false when no link of
+   another user stands on the way from path to its file. */
+bool  Host_Others_Link_Text(const char* path, char* out, int size);
 
 /* Temporary files and folders that stand in for a target while it is
    written lie beside it and are named after it: the target's name,
@@ -98,12 +142,18 @@ int   Host_Remove_Folder(const char* path);
    Begin: the target and a new empty temporary file beside it (named as
    above; stale ones of the same target are removed first); -1 when the
    run may not replace the target (Host_May_Replace; errno EISDIR for a
-   folder, ENODEV for a pipe, device or socket, else EACCES) or no temporary file can be made (errno says why). End: the temporary file takes the target's permissions (and
-   owner where allowed), is synced to the disk and renamed over it, and
-   the folder is synced; 0 done, -1 failed (the temporary file is removed,
-   the target untouched), -2 when only the folder's sync failed (the new
-   file stands but is not known to be on the disk; errno says why). A
-   file system that does not sync folders is no failure. */
+   folder, ENODEV for a pipe, device or socket, ELOOP for another user's
+   link on the way, else EACCES) or no temporary file can be made (errno
+   says why). The run keeps the temporary file's descriptor: Host_Fopen
+   and Host_Open_Own_File of its name open the file made through it, never
+   what another user may have put at the name since. End: the temporary
+   file takes the target's permissions (and owner where allowed), is
+   synced to the disk and renamed over it while its name still names the
+   file the run made, and the folder is synced; 0 done, -1 failed (the
+   temporary file is removed, the target untouched), -2 when only the
+   folder's sync failed (the new file stands but is not known to be on the
+   disk; errno says why). A file system that does not sync folders is no
+   failure. */
 int   Host_Begin_Replace(const char* path, char* target, int target_size, char* temp, int temp_size);
 int   Host_End_Replace(const char* temp, const char* target);
 /* fsync of the file or folder that path names; 0 when its content (a

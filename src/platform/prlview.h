@@ -44,8 +44,9 @@ int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListD
 
 /* The same list rendered to a PDF of the caller's own (pdf_path, a file in
    TEMP that no run of the item writes, made by the caller exclusively and
-   the user's alone): it is written in place (Host_Open_Own_File; any other
-   file at that name is not written, result 2), nothing is looked at beside
+   the user's alone, Host_Make_Own_File): it is written in place through
+   the descriptor that made it (Host_Open_Own_File; whatever stands at that
+   name now is not written), nothing is looked at beside
    the list, and results 7 and 8 do not arise. read gets the stamp of the list
    read (from list where given, else from prl_path), for
    Put_Print_List_PDF. */

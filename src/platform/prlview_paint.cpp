@@ -511,7 +511,8 @@ int _Render_PDF(const char* prl_path, const char* pdf_path, PrintListDamage* dam
 
     /* beside a list the PDF goes into a temporary file beside it and
        replaces an old one only when every byte of it was written; a file of
-       the caller's own (made by mkstemps in TEMP, 0600) is written in place,
+       the caller's own (Host_Make_Own_File in TEMP, 0600) is written in
+       place, through the descriptor that made it,
        so that no other name, nor a moment of wider permissions, comes
        between the PDF and the program it is handed to */
     char target[4096], temp[4096];
@@ -668,6 +669,7 @@ void Report_PDF_List_Replaced(FILE* to, const char* pdf_path)
 void Report_PDF_Not_Written(FILE* to, const char* pdf_path, int error)
 {
     const char* why;
+    char others[4400];
     switch (error) {
     case EFBIG:
         why = "Datei zu groß";
@@ -693,6 +695,10 @@ void Report_PDF_Not_Written(FILE* to, const char* pdf_path, int error)
     case ENOTDIR:
         why = "ein Teil des Pfads ist kein Ordner";
         break;
+    case ELOOP:
+        /* another user's link at its name: not followed */
+        why = pdf_path && Host_Others_Link_Text(pdf_path, others, sizeof others) ? others : std::strerror(error);
+        break;
     case 0:
         why = "Schreibfehler";
         break;
@@ -703,9 +709,9 @@ void Report_PDF_Not_Written(FILE* to, const char* pdf_path, int error)
     /* an old PDF stays whole; said only where there is one */
     char mapped[4096];
     struct stat st;
-    const bool old = pdf_path && Host_Path(pdf_path, mapped, sizeof mapped, 1) == 0 && ::stat(mapped, &st) == 0
-                     && S_ISREG(st.st_mode);
-    char text[512];
+    const bool old = pdf_path && error != ELOOP && Host_Path(pdf_path, mapped, sizeof mapped, 1) == 0
+                     && ::stat(mapped, &st) == 0 && S_ISREG(st.st_mode);
+    char text[9000];
     /* the text is CP850 like every message: the stream shows it in the
        terminal's encoding, and the path goes in as the system names it */
     std::snprintf(text, sizeof text, "PDF nicht geschrieben: %s: %s%s\n", Path_Text(pdf_path).c_str(), why,

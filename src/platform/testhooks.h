@@ -89,6 +89,10 @@ void Fail_Renames_To(const char* fragment);
    of a folder alone (not of the files in it) fails by KWV_SYNC_FAULT
    (hostfs.h), set with Set_Env or in a started program's environment. */
 void Fail_Syncs_To(const char* fragment);
+/* The user the file layer takes the run to be (Host_User_Id), so that what
+   the test made counts as another user's without a second account; a
+   negative value (and Reset) gives the run's own back. */
+void Set_User_Id(long long uid);
 /* How long Host_Lock_Folder_Of waits for a lock another process holds, in
    milliseconds; Reset restores the run's bound. */
 void Set_Lock_Wait(int ms);

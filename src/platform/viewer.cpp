@@ -4,6 +4,7 @@
    otherwise the PDF's path is printed. */
 #include <dirent.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -96,6 +97,32 @@ bool _Six_Made(const char* at)
     return true;
 }
 
+/* The prefix of the page's list put aside in TEMP where no mark can be
+   made beside the item: "Vorschau_", the list's name with its dots made
+   '_' and cut to 40 characters, '_' and six letters or digits. */
+const char ASIDE_COPY_PREFIX[] = "Vorschau_";
+const size_t ASIDE_NAME_MAX = 40;
+
+/* A name of the shape of a list put aside: the list's part is a print
+   list's name ("K15_01.PRL" as "K15_01_PRL") or one cut at its limit;
+   none has a dot. */
+bool _Is_Aside_Name(const char* name)
+{
+    static const char LIST_END[] = "_PRL";
+    if (std::strncmp(name, ASIDE_COPY_PREFIX, sizeof ASIDE_COPY_PREFIX - 1) != 0)
+        return false;
+    const char* rest = name + sizeof ASIDE_COPY_PREFIX - 1;
+    const size_t n = std::strlen(rest);
+    if (n < 1 + 1 + 6 || n - 7 > ASIDE_NAME_MAX || rest[n - 7] != '_' || !_Six_Made(rest + n - 6))
+        return false;
+    const size_t list = n - 7;
+    for (size_t i = 0; i < list; i++)
+        if (rest[i] == '.' || rest[i] == '/')
+            return false;
+    const size_t end = sizeof LIST_END - 1;
+    return list == ASIDE_NAME_MAX || (list > end && std::strncmp(rest + list - end, LIST_END, end) == 0);
+}
+
 /* A name of the shape the copies have: the prefix, six letters or digits
    and ".pdf", or such a name with HOST_TEMP_MARK and six more (the
    temporary files an earlier version rendered a copy into). A file of the
@@ -120,43 +147,59 @@ bool _Is_Copy_Name(const char* name)
 
 /* Copies that a program may still read after the run handed them on: a
    viewer opens its file when it will (the run does not wait for it), and a
-   print program an ending signal left running was not waited for. This
-   user's, untouched for HOST_STALE_TEMP_SECONDS, go at the next preview or
-   print; a name of another shape, a link or another user's file stays. */
+   print program an ending signal left running was not waited for; and a
+   page's list put aside, left by a run that was killed. This user's,
+   untouched for HOST_STALE_TEMP_SECONDS, go at the next preview or print;
+   a name of another shape, a link or another user's file stays. Each is
+   looked at and removed within the folder's descriptor; a TEMP refused
+   for the copies (another user's) is not searched. */
 void _Remove_Left_Copies()
 {
     const std::string folder = _Temp_Folder();
-    DIR* d = ::opendir(folder.c_str());
-    if (!d)
+    if (Host_Own_Files_Folder(folder.c_str()) != 0)
         return;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int listing = fd >= 0 ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
+    DIR* d = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!d) {
+        if (listing >= 0)
+            ::close(listing);
+        if (fd >= 0)
+            ::close(fd);
+        return;
+    }
     const time_t now = ::time(nullptr);
     while (struct dirent* e = ::readdir(d)) {
-        if (!_Is_Copy_Name(e->d_name))
+        if (!_Is_Copy_Name(e->d_name) && !_Is_Aside_Name(e->d_name))
             continue;
-        const std::string path = folder + "/" + e->d_name;
         struct stat st;
-        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid()
-            && now - st.st_mtime >= HOST_STALE_TEMP_SECONDS)
-            ::unlink(path.c_str());
+        if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+            && st.st_uid == (uid_t)Host_User_Id() && now - st.st_mtime >= HOST_STALE_TEMP_SECONDS)
+            ::unlinkat(fd, e->d_name, 0);
     }
     ::closedir(d);
+    ::close(fd);
 }
 
-/* A new file of a program's own in TEMP (prefix), for its copy of the PDF:
-   its path, or empty when none can be made; *why then holds the line that
-   says why (TEMP missing, no folder, not writable), begun with what. */
+/* A new file of a program's own in TEMP (prefix), for its copy of the PDF,
+   written through the descriptor that made it (Host_Make_Own_File): its
+   path, or empty when none can be made; *why then holds the line that
+   says why (TEMP missing, no folder, not writable, another user's or open
+   to other users' renames), begun with what. */
 std::string _Copy_File(const char* what, const char* prefix, std::string* why)
 {
     const std::string folder = _Temp_Folder(), shown = Path_Text(folder.c_str());
-    std::string name = folder + "/" + prefix + "XXXXXX.pdf";
-    const int fd = ::mkstemps(&name[0], 4);
-    if (fd >= 0) {
-        ::close(fd);
+    char name[4096];
+    const int made = Host_Make_Own_File(folder.c_str(), prefix, ".pdf", name, sizeof name);
+    if (made == 0)
         return name;
-    }
     const int error = errno;
     const std::string head = std::string(what) + ": keine Kopie des PDF in TEMP";
-    if (error == ENOENT)
+    if (made > 0) {
+        char refusal[4400];
+        Host_Own_Folder_Refusal(made, folder.c_str(), refusal, sizeof refusal);
+        *why = head + ": " + refusal;
+    } else if (error == ENOENT)
         *why = head + ": der Ordner " + shown + " fehlt";
     else if (error == ENOTDIR)
         *why = head + ": " + shown + " ist kein Ordner";
@@ -165,6 +208,14 @@ std::string _Copy_File(const char* what, const char* prefix, std::string* why)
     else
         *why = head + " (" + shown + "): " + std::strerror(error);
     return std::string();
+}
+
+/* The copy is rendered and goes to its program by its name: the run lets
+   go of its descriptor. */
+void _Hand_On(const std::string& copy)
+{
+    if (!copy.empty())
+        Host_Release_Own_File(copy.c_str());
 }
 
 /* The line of a result of the render, as it goes to standard output. */
@@ -288,7 +339,7 @@ int _Render(const char* what, const char* prefix, const char* path, FILE* list, 
             return 0;
         }
         const std::string line = _Result_Line(path, out->copy, made, damage);
-        ::unlink(out->copy.c_str());
+        Host_Remove(out->copy.c_str());
         out->copy.clear();
         *why = line.substr(0, line.find('\n'));
         return 1;
@@ -314,13 +365,13 @@ int _Render(const char* what, const char* prefix, const char* path, FILE* list, 
         /* TEMP full or failing: the PDF beside the list alone, as without TEMP */
         out->no_copy = std::string(what) + ": keine Kopie des PDF in TEMP (" + Path_Text(_Temp_Folder().c_str()) +
                        "): " + std::strerror(damage.pdf_error != 0 ? damage.pdf_error : EIO);
-        ::unlink(out->copy.c_str());
+        Host_Remove(out->copy.c_str());
         out->copy.clear();
         return _Render_Beside(path, mapped, list, out, why);
     }
     if (made != 0 && made != 3) {
         const std::string line = _Result_Line(path, out->beside, made, damage);
-        ::unlink(out->copy.c_str());
+        Host_Remove(out->copy.c_str());
         out->copy.clear();
         *why = line.substr(0, line.find('\n'));
         return 1;
@@ -347,7 +398,7 @@ std::string _Named(ListPdf* pdf)
     if (!pdf->beside_in)
         return pdf->copy;
     if (!pdf->copy.empty())
-        ::unlink(pdf->copy.c_str());
+        Host_Remove(pdf->copy.c_str());
     pdf->copy.clear();
     return pdf->beside;
 }
@@ -428,7 +479,9 @@ int Quick_PRL_View(const char* identifier, const char* path, FILE* list, int pdf
     _Remove_Left_Copies();
     ListPdf pdf;
     std::string why;
-    if (_Render("Vorschau", VIEW_COPY_PREFIX, path, list, pdf_beside, &pdf, &why) != 0) {
+    const int rendered = _Render("Vorschau", VIEW_COPY_PREFIX, path, list, pdf_beside, &pdf, &why);
+    _Hand_On(pdf.copy);
+    if (rendered != 0) {
         _Say_Not_Done(NOT_SHOWN, why);
         return 1;
     }
@@ -462,7 +515,9 @@ int Quick_PRL_Print(const char* identifier, const char* path, FILE* list, int pd
     _Remove_Left_Copies();
     ListPdf pdf;
     std::string why;
-    if (_Render("Druck", PRINT_COPY_PREFIX, path, list, pdf_beside, &pdf, &why) != 0) {
+    const int rendered = _Render("Druck", PRINT_COPY_PREFIX, path, list, pdf_beside, &pdf, &why);
+    _Hand_On(pdf.copy);
+    if (rendered != 0) {
         _Say_Not_Done(NOT_PRINTED, why);
         return 1;
     }
@@ -501,7 +556,7 @@ int Quick_PRL_Print(const char* identifier, const char* path, FILE* list, int pd
             if (end.left_running)
                 return 0;                    /* handed on with its copy; the run ends as asked */
             if (status == 0) {
-                ::unlink(pdf.copy.c_str());
+                Host_Remove(pdf.copy.c_str());
                 if (!SAID.empty())
                     _Print_Path(std::string(), PRINTED_OWN);
                 return 0;

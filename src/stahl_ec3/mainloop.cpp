@@ -205,7 +205,7 @@ int Save_Job(int confirm)
     char path[KWV_PATH_MAX + 1], target[4096], temp[4096];
     FILE* fp = nullptr;
     int marked = 0, replaced = -1, sync_error = 0;
-    temp[0] = '\0';
+    path[0] = temp[0] = '\0';
     if (Build_Prefixed_Path(path, INPUT_SUFFIX, sizeof path)
         && Host_Begin_Replace(path, target, sizeof target, temp, sizeof temp) == 0)
         fp = Host_Fopen(temp, "w");
@@ -247,6 +247,13 @@ int Save_Job(int confirm)
     if (failed) {
         if (temp[0])
             Host_Remove(temp);
+        /* another user's link at the file's name is not written through:
+           the line says whose it is, the box says that nothing was saved */
+        char others[4400];
+        if (!temp[0] && path[0] && Host_Others_Link_Text(path, others, sizeof others)) {
+            fprintf(stderr, "Eingabedatei %s nicht geschrieben: %s\n", Path_Text(path).c_str(), others);
+            fflush(stderr);
+        }
         RefusedValue refused;
         int by_value = Find_Refused_Value(&JOB, CURRENT_COMPONENT, &refused);
         Job_To_Form(&JOB);

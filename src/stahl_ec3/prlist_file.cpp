@@ -228,7 +228,9 @@ static int _Set_Aside_PDF(const char* list_path, int say)
         return PDF_REMOVED;
     }
     if (say) {
+        char others[4400];
         const char* why = result == HOST_IS_FOLDER ? "es ist ein Ordner"
+                        : result == HOST_OTHERS_LINK && Host_Others_Link_Text(pdf, others, sizeof others) ? others
                         : result == HOST_FILE_READ_ONLY ? "das alte PDF bleibt, es ist schreibgesch\x81tzt"
                         : result == HOST_NOT_A_FILE ? "das alte PDF bleibt, es ist keine Datei"
                         : result == HOST_FOLDER_READ_ONLY ? "das alte PDF bleibt, sein Ordner ist schreibgesch\x81tzt"
@@ -239,11 +241,14 @@ static int _Set_Aside_PDF(const char* list_path, int say)
     return PDF_KEPT;
 }
 
-/* Why a print list the run may not replace stays (Host_May_Replace). */
-static const char* _Why_Kept(int why, int exists)
+/* Why a print list (path) the run may not replace stays (Host_May_Replace). */
+static const char* _Why_Kept(int why, int exists, const char* path)
 {
+    static char others[4400];
     if (why == HOST_IS_FOLDER)
         return "sie ist ein Ordner";
+    if (why == HOST_OTHERS_LINK && Host_Others_Link_Text(path, others, sizeof others))
+        return others;                  /* the file behind it is left as it is */
     if (!exists)
         return "der Ordner ist schreibgesch\x81tzt";
     switch (why) {
@@ -268,7 +273,7 @@ static void _Discard_Print_List(const char* path, const char* reason)
     char removed_link[4200];
     snprintf(removed_link, sizeof removed_link, "die Verknüpfung ist entfernt, die Datei %s bleibt",
              link ? link_target : "");
-    const char* why = result > 0 ? _Why_Kept(result, exists)
+    const char* why = result > 0 ? _Why_Kept(result, exists, path)
                     : result < 0 ? "die alte Druckliste konnte nicht entfernt werden"
                     : link ? removed_link : nullptr;
     snprintf(LIST.not_written, sizeof LIST.not_written, "Druckliste %s nicht geschrieben: %s%s%s", path,
@@ -371,7 +376,7 @@ PrintStream* Begin_Print_List_File(void)
     _Close_Own_List();
     if (Host_May_Replace(path) != HOST_MAY_REPLACE) {
         if (LIST.from_page)
-            _Page_List_Not_Written(path, _Why_Kept(Host_May_Replace(path), Host_Access(path, 0) == 0));
+            _Page_List_Not_Written(path, _Why_Kept(Host_May_Replace(path), Host_Access(path, 0) == 0, path));
         else
             Discard_Print_List(nullptr);    /* kept, with the reason */
         return nullptr;
@@ -428,8 +433,9 @@ static void _Remove_Aside_Copy(void)
 }
 
 /* The page's list (from) copied into the file aside that the run made
-   exclusively in TEMP, in place: no other name comes between, and the copy
-   keeps the owner-only permissions it was made with. 1 copied. */
+   exclusively in TEMP, through the descriptor that made it: no other name
+   comes between, and the copy keeps the owner-only permissions it was made
+   with. 1 copied. */
 static int _Copy_Into_Own(const char* from, const char* aside)
 {
     FILE* in = Host_Fopen(from, "rb");
@@ -461,7 +467,8 @@ static int _Page_List_Aside(const char* path, int error)
         if (*c == '.')
             *c = '_';                   /* the copy carries no extension of the list's */
     const int object = _Mark_Path(mark, sizeof mark) ? Host_Object_At(mark) : HOST_NO_OBJECT;
-    const int made = Host_Make_Temp_File(KWVGetEnv("TEMP"), name, aside, sizeof aside) == 0;
+    const int refused = Host_Make_Own_File(KWVGetEnv("TEMP"), name, nullptr, aside, sizeof aside);
+    const int made = refused == 0;
     const int copied = made && _Copy_Into_Own(LIST.temp, aside);
     Host_Remove(LIST.temp);
     LIST.temp[0] = '\0';
@@ -469,9 +476,17 @@ static int _Page_List_Aside(const char* path, int error)
     if (!copied) {
         if (made)
             Host_Remove(aside);
-        _Say_Mark_Not_Made(mark, object, error, "; die Vorschau konnte nicht geschrieben werden");
+        char tail[4500] = "; die Vorschau konnte nicht geschrieben werden";
+        if (refused > 0) {
+            /* a TEMP another user may rename in: the viewer would show his file */
+            char why[4400];
+            Host_Own_Folder_Refusal(refused, KWVGetEnv("TEMP"), why, sizeof why);
+            snprintf(tail, sizeof tail, "; die Vorschau konnte nicht geschrieben werden: %s", why);
+        }
+        _Say_Mark_Not_Made(mark, object, error, tail);
         return 1;
     }
+    Host_Release_Own_File(aside);       /* handed to the viewer by its name */
     _Remove_Aside_Copy();
     if (!LIST.aside_removal_set)
         LIST.aside_removal_set = atexit(_Remove_Aside_Copy) == 0;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -726,4 +727,76 @@ TEST_F(HostFs, AFileRemovedMeanwhileIsRemoved)
     EXPECT_EQ(Host_Discard_File(gone.c_str()), 0);
     kwvtest::At_Kill_Point("discarding", nullptr);
     EXPECT_EQ(access(gone.c_str(), F_OK), -1);
+}
+
+/* The temporary file beside a target is written and read through the
+   descriptor that made it, and only that file is renamed onto the target:
+   what another user puts at its name meanwhile (a link to a file of the
+   user's, a file of his own) is neither written nor put in place, and it
+   stays where he put it. */
+TEST_F(HostFs, ATemporaryFileSwappedMeanwhileIsNeitherWrittenNorPutInPlace)
+{
+    enum Swap { LINK_BEFORE_WRITE, FILE_BEFORE_RENAME };
+    for (Swap swap : {LINK_BEFORE_WRITE, FILE_BEFORE_RENAME}) {
+        SCOPED_TRACE(swap == LINK_BEFORE_WRITE ? "a link before the write" : "his file before the rename");
+        Put("A_01.PRL", "alte Liste", 0644);
+        Put("wichtig.txt", "eigene Daten", 0600);
+        char target[4096], temp[4096];
+        ASSERT_EQ(Host_Begin_Replace((dir + "/A_01.PRL").c_str(), target, sizeof target, temp, sizeof temp), 0);
+        if (swap == LINK_BEFORE_WRITE) {
+            ASSERT_EQ(::unlink(temp), 0);
+            ASSERT_EQ(::symlink((dir + "/wichtig.txt").c_str(), temp), 0);
+        }
+        FILE* f = Host_Fopen(temp, "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("neue Liste", f);
+        ASSERT_EQ(std::fclose(f), 0);
+        FILE* back = Host_Fopen(temp, "rb");        /* the page's list, read before it goes in */
+        ASSERT_NE(back, nullptr);
+        char bytes[64] = "";
+        bytes[std::fread(bytes, 1, sizeof bytes - 1, back)] = '\0';
+        std::fclose(back);
+        EXPECT_STREQ(bytes, "neue Liste");
+        if (swap == FILE_BEFORE_RENAME) {
+            Put("seine", "fremde Liste", 0644);
+            ASSERT_EQ(::rename((dir + "/seine").c_str(), temp), 0);
+        }
+        EXPECT_EQ(Host_End_Replace(temp, target), -1);
+        EXPECT_EQ(Read("A_01.PRL"), "alte Liste");
+        EXPECT_EQ(Read("wichtig.txt"), "eigene Daten");
+        struct stat st;
+        ASSERT_EQ(::lstat(temp, &st), 0) << "what he put there went";
+        EXPECT_EQ(S_ISLNK(st.st_mode), swap == LINK_BEFORE_WRITE);
+        ::unlink(temp);
+    }
+}
+
+/* A file of the run's own in TEMP is written through the descriptor that
+   made it, whatever its mode shows (a file system without Unix
+   permissions shows every file open to all); a link at a name the run did
+   not make, or put at its name since, is not written through. */
+TEST_F(HostFs, OwnFilesAreWrittenThroughTheDescriptorThatMadeThem)
+{
+    Put("geheim.txt", "nur meins", 0600);
+    char own[4096];
+    ASSERT_EQ(Host_Make_Own_File(dir.c_str(), "KWV_Vorschau_", ".pdf", own, sizeof own), 0);
+    EXPECT_EQ(Mode(own + dir.size() + 1), 0600u);
+    ASSERT_EQ(::chmod(own, 0777), 0);       /* as such a file system shows it */
+    FILE* f = Host_Open_Own_File(own);
+    ASSERT_NE(f, nullptr) << std::strerror(errno);
+    std::fputs("%PDF-1.5", f);
+    ASSERT_EQ(std::fclose(f), 0);
+    EXPECT_EQ(Read(own + dir.size() + 1), "%PDF-1.5");
+
+    const std::string link = dir + "/KWV_Vorschau_Ab12Cd.pdf";
+    ASSERT_EQ(::symlink((dir + "/geheim.txt").c_str(), link.c_str()), 0);
+    EXPECT_EQ(Host_Open_Own_File(link.c_str()), nullptr);
+    ASSERT_EQ(::unlink(own), 0);
+    ASSERT_EQ(::symlink((dir + "/geheim.txt").c_str(), own), 0);
+    if (FILE* g = Host_Open_Own_File(own)) {
+        std::fputs("%PDF-1.5", g);
+        std::fclose(g);
+    }
+    EXPECT_EQ(Read("geheim.txt"), "nur meins");
+    Host_Release_Own_File(own);
 }

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "other_user.h"
 #include "platform/hostfs.h"
+#include "platform/testhooks.h"
 
 /* Which files a run may replace or remove, and the temporary files and
    folders that killed runs leave. The tests run as the administrator too:
@@ -328,4 +330,153 @@ TEST(StaleTemps, TemporaryFolderHasPlainPermissionsAndIsRemovedWhole)
     EXPECT_EQ(Host_Remove_Folder(folder), 0);
     EXPECT_FALSE(fs::exists(folder));
     EXPECT_EQ(Host_Remove_Folder(folder), 0);       /* gone already */
+}
+
+/* A link another user put at a file's name, in a folder he may write
+   (sticky or not), is neither followed nor removed: the file behind it,
+   the user's, keeps its bytes or stays missing (a dangling link to a file
+   his login would run), nothing is made beside it, and the words name the
+   link and its owner. Behind a link of the user's own it is the same. */
+TEST(OthersLinks, AreNeitherFollowedNorRemoved)
+{
+    struct LinkRoad {
+        const char* name;
+        int folder_mode;
+        bool target_exists;
+        bool behind_own_link;
+    };
+    const LinkRoad ROADS[] = {
+        {"to a file of the user's, sticky folder", 01777, true, false},
+        {"to a file of the user's, open folder", 0777, true, false},
+        {"pointing nowhere", 01777, false, false},
+        {"behind a link of the user's own", 0777, true, true},
+    };
+    for (const LinkRoad& r : ROADS) {
+        SCOPED_TRACE(r.name);
+        Other_User_Guard guard;
+        Dir d;
+        ASSERT_FALSE(d.path.empty());
+        fs::create_directories(d / "home");
+        fs::create_directories(d / "shared");
+        const std::string wichtig = d / "home/wichtig.txt", item = d / "shared/K15_01.PRL";
+        if (r.target_exists)
+            Write(wichtig, "eigene Daten\n");
+        const std::string others = r.behind_own_link ? d / "shared/fremd" : item;
+        fs::create_symlink(wichtig, others);
+        if (r.behind_own_link)
+            fs::create_symlink(others, item);
+        ::chmod((d / "shared").c_str(), r.folder_mode);
+        ASSERT_TRUE(Make_Others(others));
+        /* without a second account every link counts as another's: the
+           first one on the way is named */
+        const std::string named = ::geteuid() == 0 ? others : item;
+
+        EXPECT_EQ(Host_May_Replace(item.c_str()), HOST_OTHERS_LINK);
+        char text[4400];
+        ASSERT_TRUE(Host_Others_Link_Text(item.c_str(), text, sizeof text));
+        EXPECT_EQ(std::string(text), "die Verkn\x81pfung " + named + " geh\x94rt dem Benutzer " + Owner_Name(named) +
+                                         ", sie wird nicht verfolgt");
+        char target[4096], temp[4096];
+        errno = 0;
+        EXPECT_EQ(Host_Begin_Replace(item.c_str(), target, sizeof target, temp, sizeof temp), -1);
+        EXPECT_EQ(errno, ELOOP);
+        HostReplacing replacing;
+        EXPECT_EQ(Host_Open_Replacing(item.c_str(), &replacing, 0), nullptr);
+        EXPECT_EQ(Host_Discard_File(item.c_str()), HOST_OTHERS_LINK);
+
+        EXPECT_TRUE(fs::is_symlink(item));
+        EXPECT_TRUE(fs::is_symlink(others));
+        EXPECT_EQ(Names(d / "home"), r.target_exists ? std::vector<std::string>{"wichtig.txt"}
+                                                     : std::vector<std::string>{});
+        if (r.target_exists) {
+            EXPECT_EQ(Read(wichtig), "eigene Daten\n");
+        }
+        EXPECT_EQ(Names(d / "shared").size(), r.behind_own_link ? 2u : 1u) << "a temporary file beside it";
+        ::chmod((d / "shared").c_str(), 0755);
+    }
+}
+
+/* The administrator's link is followed as the user's own is: the kernel
+   follows it in a sticky folder too. */
+TEST(OthersLinks, TheAdministratorsLinkIsFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the administrator makes a link of his";
+    Other_User_Guard guard;
+    Dir d;
+    ASSERT_FALSE(d.path.empty());
+    fs::create_directories(d / "shared");
+    Write(d / "A_01.PRL", OLD);
+    fs::create_symlink(d / "A_01.PRL", d / "shared/A_01.PRL");
+    ::chmod((d / "shared").c_str(), 01777);
+    kwvtest::Set_User_Id(OTHER_UID);    /* the run is a user's, the link root's */
+    HostReplacing r;
+    FILE* f = Host_Open_Replacing((d / "shared/A_01.PRL").c_str(), &r, 0);
+    ASSERT_NE(f, nullptr);
+    std::fputs("neu\n", f);
+    EXPECT_EQ(Host_Close_Replacing(f, &r, 0), 0);
+    EXPECT_EQ(Read(d / "A_01.PRL"), "neu\n");
+    EXPECT_TRUE(fs::is_symlink(d / "shared/A_01.PRL"));
+}
+
+/* A stale temporary folder or file of another user's stays whole beside
+   the target (one line says so, once in a run); the user's own go. */
+TEST(StaleTemps, AnotherUsersLeftoversStay)
+{
+    Other_User_Guard guard;
+    kwvtest::Reset();
+    Dir d;
+    ASSERT_FALSE(d.path.empty());
+    const int OLD_AGE = HOST_STALE_TEMP_SECONDS + 60;
+    fs::create_directories(d / "A_01.INP.~tmpFremd1");
+    Write(d / "A_01.INP.~tmpFremd1/projekt.INP", "seins");
+    Write(d / "A_01.INP.~tmpFremd2", "seins");
+    Age(d / "A_01.INP.~tmpFremd1", OLD_AGE);
+    Age(d / "A_01.INP.~tmpFremd2", OLD_AGE);
+    ASSERT_TRUE(Make_Others(d / "A_01.INP.~tmpFremd1"));
+    ASSERT_TRUE(Make_Others(d / "A_01.INP.~tmpFremd2"));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Host_Remove_Stale_Temps((d / "A_01.INP").c_str()), 0);
+    EXPECT_EQ(Host_Remove_Stale_Temps((d / "A_01.INP").c_str()), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    kwvtest::Reset();
+    EXPECT_EQ(Read(d / "A_01.INP.~tmpFremd1/projekt.INP"), "seins");
+    EXPECT_EQ(Read(d / "A_01.INP.~tmpFremd2"), "seins");
+    const std::string first = said.find("Fremd1") != std::string::npos ? "A_01.INP.~tmpFremd1" : "A_01.INP.~tmpFremd2";
+    EXPECT_EQ(said, "Tempor\x84re Datei " + (d / first) + " (und 1 weitere) bleibt: sie geh\x94rt dem Benutzer " +
+                        Owner_Name(d / first) + "\n");
+}
+
+/* A stale temporary folder is emptied through its own descriptor: where
+   another user puts a link to a folder of the user's in its place once
+   its names are read, the names in the folder of the user's stay, and the
+   stale folder's own files go all the same. */
+static std::string SWAPPED, PROJECT;
+
+static void Swap_For_A_Link()
+{
+    fs::rename(SWAPPED, SWAPPED + ".weg");
+    fs::create_directory_symlink(PROJECT, SWAPPED);
+}
+
+TEST(StaleTemps, AFolderSwappedForALinkLeavesTheLinkedFolderAlone)
+{
+    kwvtest::Reset();
+    Dir d;
+    ASSERT_FALSE(d.path.empty());
+    PROJECT = d / "projektC";
+    SWAPPED = d / "item/A_01.INP.~tmpAb12Cd";
+    fs::create_directories(PROJECT);
+    fs::create_directories(SWAPPED);
+    for (const char* name : {"A_01.INP", "A_02.INP", "B_01.INP"}) {
+        Write(PROJECT + "/" + name, "Projekt C");
+        Write(SWAPPED + "/" + name, "halb");
+    }
+    Age(SWAPPED, HOST_STALE_TEMP_SECONDS + 60);
+    kwvtest::At_Kill_Point("stale folder listed", Swap_For_A_Link);
+    Host_Remove_Stale_Temps((d / "item/A_01.INP").c_str());
+    kwvtest::Reset();
+    ASSERT_TRUE(fs::exists(SWAPPED + ".weg")) << "the folder was not swapped once its names were read";
+    EXPECT_EQ(Names(PROJECT), (std::vector<std::string>{"A_01.INP", "A_02.INP", "B_01.INP"}));
+    EXPECT_EQ(Names(SWAPPED + ".weg"), std::vector<std::string>{});
 }

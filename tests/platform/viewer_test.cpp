@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "other_user.h"
 #include "prl_test_util.h"
 
 #include <sys/stat.h>
@@ -377,4 +378,125 @@ TEST_F(Viewer, WhatTheViewerWritesInTempIsItsOwn)
     }
     kwvtest::At_Kill_Point(nullptr, nullptr);
     umask(mask);
+}
+
+/* The copy goes to its program by its name: TEMP must be a folder where no
+   other user can put his own file at that name. The user's own folder
+   does (whatever its mode) and so does a sticky one of the
+   administrator's; another user's (also behind a link, and sticky or not:
+   its owner renames in it all the same) and one of the administrator's
+   that others may write without the sticky bit get no copy, and one line
+   says why, as for a missing TEMP. */
+TEST_F(Viewer, ATempAnotherUserMayRenameInGetsNoCopy)
+{
+    enum Owner { OWN, OTHERS, ADMINISTRATOR };
+    struct TempRow {
+        const char* name;
+        Owner owner;
+        int mode;
+        bool through_link;
+        bool printed;
+        const char* why;        /* after the folder's name */
+    };
+    const TempRow ROWS[] = {
+        {"the user's own folder", OWN, 0700, false, true, ""},
+        {"the user's own folder, open to all", OWN, 0777, false, true, ""},
+        {"another user's folder, sticky", OTHERS, 01777, false, false, " geh\x94rt dem Benutzer "},
+        {"a link to another user's folder", OTHERS, 0700, true, false, " geh\x94rt dem Benutzer "},
+        {"the administrator's folder, sticky", ADMINISTRATOR, 01777, false, true, ""},
+        {"the administrator's folder, open, not sticky", ADMINISTRATOR, 0777, false, false, ""},
+    };
+    Recording_Print_Program(dir);
+    kwvtest::Set_Env("KWV_PRINT_COMMAND", (dir + "/print.sh").c_str());
+    const std::string pdf_line = "PDF: " + dir + "/ABCD_03.pdf\n";
+    int n = 0;
+    for (const TempRow& r : ROWS) {
+        SCOPED_TRACE(r.name);
+        if (r.owner == ADMINISTRATOR && ::geteuid() != 0)
+            continue;                   /* no folder of his to be had */
+        Other_User_Guard guard;
+        const std::string folder = dir + "/temp" + std::to_string(n++);
+        ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+        ASSERT_EQ(chmod(folder.c_str(), r.mode), 0);
+        const std::string temp = r.through_link ? folder + ".link" : folder;
+        if (r.through_link) {
+            ASSERT_EQ(symlink(folder.c_str(), temp.c_str()), 0);
+        }
+        if (r.owner == OTHERS) {
+            ASSERT_TRUE(Make_Others(folder));
+        }
+        if (r.owner == ADMINISTRATOR)
+            kwvtest::Set_User_Id(OTHER_UID);
+        kwvtest::Set_Env("TEMP", temp.c_str());
+        std::remove((dir + "/args.txt").c_str());
+        int rc = -1;
+        const std::string out = Captured_Stdout(Quick_PRL_Print, "ABCD", (dir + "/ABCD_03.PRL").c_str(), &rc);
+        EXPECT_EQ(rc, 0);
+        const std::string head = "Druck: keine Kopie des PDF in TEMP: ";
+        if (r.printed) {
+            EXPECT_EQ(out, "");
+            EXPECT_EQ(Read_Bytes(dir + "/printed.pdf").rfind("%PDF", 0), 0u) << "nothing printed";
+        } else if (r.owner == OTHERS) {
+            EXPECT_EQ(out, head + "der Ordner " + temp + r.why + Owner_Name(folder) + "\n" + pdf_line);
+        } else {
+            EXPECT_EQ(out, head + "im Ordner " + temp +
+                               " d\x81rfen andere Benutzer Dateien umbenennen und entfernen (ohne Sticky-Bit)\n" +
+                               pdf_line);
+        }
+        EXPECT_EQ(access((dir + "/args.txt").c_str(), F_OK) == 0, r.printed) << "the print program was called";
+        std::vector<std::string> left;
+        for (const fs::directory_entry& e : fs::directory_iterator(folder))
+            left.push_back(e.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>()) << "a copy stays in TEMP";
+        std::remove((dir + "/printed.pdf").c_str());
+    }
+}
+
+/* Each start removes this user's copies of a page's list put aside in TEMP
+   (a run killed on that road leaves one) of exactly their shape, once they
+   are five minutes old, as it does the viewer's and the print program's:
+   "Vorschau_", the list's name with '_' for its dots (or cut at 40
+   characters), '_' and six letters or digits. A file of the user's that
+   only begins alike stays, and so does another user's. */
+TEST_F(Viewer, TheStartUpRemovesLeftAsideCopiesOfTheirShapeOnly)
+{
+    struct Left {
+        std::string name;
+        bool stale;
+        bool others;
+        bool removed;
+    };
+    const Left LEFT[] = {
+        {"Vorschau_K15_01_PRL_Ab12Cd", true, false, true},
+        {"Vorschau_" + std::string(40, 'L') + "_Ab12Cd", true, false, true},
+        {"Vorschau_K15_01_PRL_Jetzt1", false, false, false},
+        {"Vorschau_Bericht_Mai123", true, false, false},
+        {"Vorschau_K15_01.PRL_Ab12Cd", true, false, false},
+        {"Vorschau_K15_01_PRL_Ab12Cd.txt", true, false, false},
+        {"Vorschau_K15_01_PRL_Ab12C", true, false, false},
+        {"Vorschau_" + std::string(41, 'L') + "_Ab12Cd", true, false, false},
+        {"KWV_Druck_Ab9xZ0.pdf.~tmpq1W2e3.bak", true, false, false},
+        {"Vorschau_K15_02_PRL_Fremd1", true, true, false},
+    };
+    const std::string temp = dir + "/temp";
+    ASSERT_EQ(mkdir(temp.c_str(), 0700), 0);
+    kwvtest::Set_Env("TEMP", temp.c_str());
+    const struct timeval old[2] = {{time(nullptr) - 301, 0}, {time(nullptr) - 301, 0}};
+    for (const Left& l : LEFT) {
+        if (l.others && ::geteuid() != 0)
+            continue;                   /* the user's own are the run's */
+        const std::string path = temp + "/" + l.name;
+        std::ofstream(path) << "#CONTENTS";
+        if (l.others) {
+            ASSERT_TRUE(Make_Others(path));
+        }
+        if (l.stale) {
+            ASSERT_EQ(utimes(path.c_str(), old), 0) << l.name;
+        }
+    }
+    Remove_Left_PRL_Copies();
+    for (const Left& l : LEFT)
+        if (!l.others || ::geteuid() == 0) {
+            EXPECT_EQ(access((temp + "/" + l.name).c_str(), F_OK) != 0, l.removed) << l.name;
+        }
 }

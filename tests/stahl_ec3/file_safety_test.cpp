@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../platform/other_user.h"
 #include "platform/hostfs.h"
 #include "platform/prlview.h"
 #include "platform/terminal.h"
@@ -305,6 +306,53 @@ TEST(PrintListFaults, ALinkToAFileElsewhereLosesTheLinkOnly)
         }
         for (const auto& e : fs::directory_iterator(elsewhere))     /* no temporary file */
             EXPECT_EQ(e.path().string(), outside);
+    }
+}
+
+/* A print list that is another user's link in a folder both may write
+   (to a file of the user's, or to one that is not there yet, such as a
+   file his login runs) is not written through: the batch run writes no
+   list, names the link and its owner in one line and ends as for a list
+   it may not replace; the file behind stays as it was, or missing, and so
+   does the link. */
+TEST(PrintListFaults, AnotherUsersLinkIsNotWrittenThrough)
+{
+    for (const bool target_exists : {true, false}) {
+        SCOPED_TRACE(target_exists ? "link to a file of the user's" : "link that points nowhere");
+        Other_User_Guard guard;
+        Folder f;
+        ASSERT_FALSE(f.path.empty());
+        const std::string item = f.path + "/item", home = f.path + "/home";
+        fs::create_directories(item);
+        fs::create_directories(home);
+        const std::string wichtig = home + "/wichtig.txt";
+        if (target_exists)
+            Write(wichtig, "eigene Daten\n");
+        Write(item + "/A_01.INP", INPUT);
+        fs::create_symlink(wichtig, item + "/A_01.PRL");
+        ::chmod(item.c_str(), 01777);
+        ASSERT_TRUE(Make_Others(item + "/A_01.PRL"));
+        std::string err;
+        kwvtest::Reset();
+        if (::geteuid() != 0)
+            kwvtest::Set_User_Id((long long)::getuid() + 1);
+        const int rc = Run_In_Process(item, &err);
+        kwvtest::Reset();
+        ::chmod(item.c_str(), 0755);
+        EXPECT_EQ(rc, 1);
+        EXPECT_EQ(err, "Druckliste A_01.PRL nicht geschrieben: die Verkn\x81pfung A_01.PRL geh\x94rt dem Benutzer " +
+                           Owner_Name(item + "/A_01.PRL") + ", sie wird nicht verfolgt\n");
+        EXPECT_TRUE(fs::is_symlink(item + "/A_01.PRL"));
+        EXPECT_EQ(fs::exists(wichtig), target_exists);
+        if (target_exists) {
+            EXPECT_EQ(Read_File(wichtig), "eigene Daten\n");
+        }
+        EXPECT_EQ(f.Names().size(), 2u);
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(item))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"A_01.INP", "A_01.PRL"}));
     }
 }
 
