@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "../platform/other_user.h"
 #include "forms/compforms.h"
 #include "kwvlib/kwvfile.h"
 #include "kwvlib/kwvmem.h"
@@ -203,4 +204,29 @@ TEST_F(SaveOnThePage, ValueTheReadersRefuseFailsTheSaveAndKeepsTheOldFile)
             EXPECT_TRUE(e.path().filename() == "A_01.INP" || e.path().filename() == "A_01.PRL.offen")
                 << e.path();
     }
+}
+
+/* An input file that is another user's link (to another project's input
+   of the user's) is not saved through: one line names the link and its
+   owner, the box says that the save failed, and that project's input
+   stays as it was, and so does the link. */
+TEST_F(SaveOnThePage, AnotherUsersLinkAtTheInputIsNotSavedThrough)
+{
+    Other_User_Guard guard;
+    const std::string elsewhere = dir + ".projekt";
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere + "/B_01.INP") << " -1\n";
+    fs::create_symlink(elsewhere + "/B_01.INP", "A_01.INP");
+    ASSERT_TRUE(Make_Others("A_01.INP"));
+    Weld_Job(&JOB);
+    Component_Record_To_Form(&JOB, WELD);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Save_Job(1), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Write_Error_Boxes(), 1);
+    EXPECT_EQ(said, "Eingabedatei A_01.INP nicht geschrieben: die Verkn\x81pfung A_01.INP geh\x94rt dem Benutzer " +
+                        Owner_Name("A_01.INP") + ", sie wird nicht verfolgt\n");
+    EXPECT_EQ(Read(elsewhere + "/B_01.INP"), " -1\n");
+    EXPECT_TRUE(fs::is_symlink("A_01.INP"));
+    fs::remove_all(elsewhere);
 }
