@@ -1044,6 +1044,38 @@ TEST_F(LeaveRoads, ARunHeldInTheLockPastAnothersBoundLeavesNoListOfAnotherInputU
     }
 }
 
+/* Where no mark can be made beside the item and TEMP is another user's
+   folder, the page's list is not put aside there either (he could put his
+   own file at the name the viewer opens): the line says why, nothing of
+   the page's is left in his folder, and the item is as it was. */
+TEST_F(LeaveRoads, APreviewIsNotPutAsideInAnotherUsersTemp)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the page's run takes the file layer's user afresh: another's folder needs the administrator";
+    const std::string folder = dir + "/fremd", temp = dir + "/fremd_temp";
+    K15_Folder(folder);
+    fs::create_directory(folder + "/K15_01.PRL.offen");
+    fs::create_directory(temp);
+    ::chmod(temp.c_str(), 01777);
+    ASSERT_EQ(::chown(temp.c_str(), 54321, 54321), 0);
+    const char* was = getenv("TEMP");
+    const std::string restore = was ? was : "";
+    setenv("TEMP", temp.c_str(), 1);        /* the page's host takes its values afresh */
+    testing::internal::CaptureStderr();
+    const int code = Session(folder, TYPE_T_EP_25 + PREVIEW + LEAVE_NO_SAVE, false);
+    const std::string said = File_Lines(testing::internal::GetCapturedStderr());
+    if (was)
+        setenv("TEMP", restore.c_str(), 1);
+    else
+        unsetenv("TEMP");
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(said, "Markierung K15_01.PRL.offen nicht angelegt: unter diesem Namen steht ein Ordner, das bleibt "
+                    "unber\x81hrt; die Vorschau konnte nicht geschrieben werden: der Ordner " + temp +
+                    " geh\x94rt dem Benutzer 54321\n");
+    EXPECT_TRUE(fs::is_empty(temp)) << "the page's list in his folder";
+    EXPECT_FALSE(fs::exists(folder + "/K15_01.PRL")) << "a preview that failed left a list";
+}
+
 /* A mark that another run of the item takes away as soon as the page made
    it (a folder whose file system takes no lock): the preview goes to TEMP,
    the line says why no mark stands, and the copy and its PDF go when the
