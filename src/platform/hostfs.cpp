@@ -525,6 +525,11 @@ bool _Own_File_Folder(const char* folder, std::string& dir)
 int _Own_Files_Folder(const std::string& dir)
 {
     struct stat st;
+    /* a link of another user's at its name: he may point it elsewhere
+       once the names in it are handed on */
+    const std::string name = dir.size() > 1 && dir.back() == '/' ? dir.substr(0, dir.size() - 1) : dir;
+    if (::lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && !_Own(st.st_uid) && st.st_uid != 0)
+        return HOST_OWN_FOLDER_OTHERS;
     if (::stat(dir.c_str(), &st) != 0)
         return -1;
     if (!S_ISDIR(st.st_mode)) {
@@ -601,7 +606,11 @@ void Host_Own_Folder_Refusal(int refusal, const char* folder, char* out, int siz
         dir.pop_back();                 /* the slash added for the names in it */
     struct stat st;
     const std::string shown = Path_Text(dir.c_str());
-    if (refusal == HOST_OWN_FOLDER_OTHERS && ::stat(dir.c_str(), &st) == 0)
+    if (refusal == HOST_OWN_FOLDER_OTHERS && ::lstat(dir.c_str(), &st) == 0 && S_ISLNK(st.st_mode)
+        && !_Own(st.st_uid) && st.st_uid != 0)
+        std::snprintf(out, size, "die Verkn\x81pfung %s geh\x94rt dem Benutzer %s", shown.c_str(),
+                      Path_Text(_User_Name(st.st_uid).c_str()).c_str());
+    else if (refusal == HOST_OWN_FOLDER_OTHERS && ::stat(dir.c_str(), &st) == 0)
         std::snprintf(out, size, "der Ordner %s geh\x94rt dem Benutzer %s", shown.c_str(),
                       Path_Text(_User_Name(st.st_uid).c_str()).c_str());
     else if (refusal == HOST_OWN_FOLDER_OPEN)

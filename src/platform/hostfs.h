@@ -69,7 +69,9 @@ unsigned int Host_User_Id(void);
    the administrator's, other users may write it and it is not sticky:
    there another user could put his own file at the name the program
    that gets it opens. Host_Own_Folder_Refusal says such a refusal in words
-   ("der Ordner ... gehört dem Benutzer ..."). */
+   ("der Ordner ... gehört dem Benutzer ..."). A link at the folder's name
+   that is another user's (but the administrator's) is refused as his
+   folder is: he may point it elsewhere once the names are handed on. */
 enum {
     HOST_OWN_FOLDER_OTHERS = 1,
     HOST_OWN_FOLDER_OPEN = 2
@@ -128,12 +130,17 @@ bool  Host_Others_Link_Text(const char* path, char* out, int size);
 #define HOST_STALE_TEMP_SECONDS 300
 /* Removes the stale temporary files and folders of the target path (its
    folder is searched for them; for a target with a name too long to be
-   named after, the stale ones of the short form); the number removed. */
+   named after, the stale ones of the short form); the number removed.
+   Only the user's own go, each looked at and removed within the folder's
+   descriptor, and a folder is emptied through its own (never through a
+   link put in its place); another user's of that shape stay, said once
+   in a run in one line on standard error. */
 int   Host_Remove_Stale_Temps(const char* path);
 /* Creates a new empty temporary folder beside the target folder path, with
    the permissions of a plainly created folder; its name into out. 0 done. */
 int   Host_Make_Temp_Folder(const char* path, char* out, int size);
-/* Removes a folder with the files in it (one level); 0 when it is gone. */
+/* Removes a folder of the user's own with the files in it (one level),
+   through its own descriptor; 0 when it is gone. */
 int   Host_Remove_Folder(const char* path);
 
 /* Replacing a file safely. The new content goes into a temporary file

@@ -384,12 +384,13 @@ TEST_F(Viewer, WhatTheViewerWritesInTempIsItsOwn)
    other user can put his own file at that name. The user's own folder
    does (whatever its mode) and so does a sticky one of the
    administrator's; another user's (also behind a link, and sticky or not:
-   its owner renames in it all the same) and one of the administrator's
+   its owner renames in it all the same), another user's link to a folder
+   (he may point it elsewhere) and one of the administrator's
    that others may write without the sticky bit get no copy, and one line
    says why, as for a missing TEMP. */
 TEST_F(Viewer, ATempAnotherUserMayRenameInGetsNoCopy)
 {
-    enum Owner { OWN, OTHERS, ADMINISTRATOR };
+    enum Owner { OWN, OTHERS, OTHERS_LINK, ADMINISTRATOR };
     struct TempRow {
         const char* name;
         Owner owner;
@@ -403,6 +404,7 @@ TEST_F(Viewer, ATempAnotherUserMayRenameInGetsNoCopy)
         {"the user's own folder, open to all", OWN, 0777, false, true, ""},
         {"another user's folder, sticky", OTHERS, 01777, false, false, " geh\x94rt dem Benutzer "},
         {"a link to another user's folder", OTHERS, 0700, true, false, " geh\x94rt dem Benutzer "},
+        {"another user's link to the user's folder", OTHERS_LINK, 0700, true, false, " geh\x94rt dem Benutzer "},
         {"the administrator's folder, sticky", ADMINISTRATOR, 01777, false, true, ""},
         {"the administrator's folder, open, not sticky", ADMINISTRATOR, 0777, false, false, ""},
     };
@@ -425,6 +427,9 @@ TEST_F(Viewer, ATempAnotherUserMayRenameInGetsNoCopy)
         if (r.owner == OTHERS) {
             ASSERT_TRUE(Make_Others(folder));
         }
+        if (r.owner == OTHERS_LINK) {
+            ASSERT_TRUE(Make_Others(temp));
+        }
         if (r.owner == ADMINISTRATOR)
             kwvtest::Set_User_Id(OTHER_UID);
         kwvtest::Set_Env("TEMP", temp.c_str());
@@ -436,6 +441,9 @@ TEST_F(Viewer, ATempAnotherUserMayRenameInGetsNoCopy)
         if (r.printed) {
             EXPECT_EQ(out, "");
             EXPECT_EQ(Read_Bytes(dir + "/printed.pdf").rfind("%PDF", 0), 0u) << "nothing printed";
+        } else if (r.owner == OTHERS_LINK || (r.through_link && ::geteuid() != 0)) {
+            /* without a second account the user's own link counts as another's too */
+            EXPECT_EQ(out, head + "die Verkn\x81pfung " + temp + r.why + Owner_Name(temp) + "\n" + pdf_line);
         } else if (r.owner == OTHERS) {
             EXPECT_EQ(out, head + "der Ordner " + temp + r.why + Owner_Name(folder) + "\n" + pdf_line);
         } else {
