@@ -317,6 +317,13 @@ TEST_F(PlateTest, NetWidthIsReadOneWayAcrossItsBounds)
         EXPECT_NEAR(rec.N_t_Rd, c.N_t, 1e-6) << c.what;
         EXPECT_NEAR(rec.V_Rd, c.V, 1e-6) << c.what;
     }
+    /* the computation on its own counts ticked holes in the 2025 factor,
+       whatever the net width: V_pl,Rd / 1.27 */
+    Set_Edition(EDITION_2025);
+    rec.holes = 1;
+    rec.b_net = 280;
+    EXPECT_EQ(Plate_Compute(&rec, nullptr, 0), 0);
+    EXPECT_NEAR(rec.V_Rd, V_pl / 1.27, 1e-6);
     /* the hand values: V 280 kN on b_net 279.98 is U = 280/239.30 = 1.170 */
     EXPECT_NEAR(V_pl, 303917.2, 0.1);
     EXPECT_NEAR(V_pl / 1.27, 239304.9, 0.1);
