@@ -88,8 +88,8 @@ static int _Net_Section_Used(const PlateComponentRecord* used)
 
 /* b_net (mm) as the list shows it: one decimal, as its field, and as many
    more as it takes to read on its own side of the net section's bounds
-   (0.0101 as "0.0101", never "0.0"; 279.985 of a plate 280 wide as
-   "279.985", never "280.0"). Beyond 12 decimals a double shows its binary
+   (0.0101 as "0.0101", never "0.0"; 279.9801 of a plate 280 wide as
+   "279.98", never "280.0"). Beyond 12 decimals a double shows its binary
    noise. Returns out. */
 static const char* _Net_Width_Text(char* out, size_t size, double b_net, double b)
 {
@@ -268,7 +268,7 @@ static void _Say_No_Net_Section(const PlateComponentRecord* stored, PrintStream*
 {
     char b_net[32];
     Stored_Value_Text(b_net, sizeof b_net, stored->b_net);
-    if (stored->b_net == 0.0) {
+    if (stored->b_net == 0.0) {         /* the value the page offers, not a bound */
         Print_List_Text(s, "%sb╬\\net╬r = %s mm: kein Nettonachweis (ohne Lochabzug)\n", LINE_LEAD, b_net);
         return;
     }
