@@ -304,3 +304,26 @@ TEST_F(PlateSketch, HoleAndTensionArrows)
             arrows++;
     EXPECT_EQ(arrows, 2);
 }
+
+/* The 2010 page with its net width of 236 mm: b typed 1 is refused
+   against the net width, and the note stands under the field typed as
+   under the net width's. */
+TEST_F(PlatePage, WidthRefusalStandsUnderTheFieldTyped)
+{
+    Open(9, EDITION_2010);
+    Draw();
+    ASSERT_EQ(Type_Into(view, Field_Of(view, &rec.b), "1"), 1);
+    Changed();
+    EXPECT_EQ(rec.b, 1.0);
+    const char* const NOTE = "bnet = 236.0 mm > Brutto-Blechbreite b = 1.0 mm";
+    for (const double* value : {&rec.b, &rec.b_net}) {
+        const ViewItem* field = Field_Of(view, value);
+        ASSERT_NE(field, nullptr);
+        const ViewItem* under = nullptr;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_CAPTION && it->text && std::string(it->text) == NOTE && it->y == field->y + FORM_NOTE_STEP)
+                under = it;
+        ASSERT_NE(under, nullptr) << (value == &rec.b ? "b" : "b_net");
+        EXPECT_EQ(under->colour, UI_RED);
+    }
+}

@@ -102,6 +102,9 @@ const KindFixture KIND_FIXTURES[] = {
        samples store no profile) */
     {17, "aus Profil", 1, {{12, 1, "1"}, {12, 2, "5"}, {12, 9, "1"}, {13, 1, "HE280A~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~"}}},
     {18, "aus Profil", 1, {{12, 1, "1"}, {12, 2, "5"}, {12, 9, "1"}, {13, 1, "HE280A~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~"}}},
+    /* K19's holes ticked: a net width of 236 mm (the sample stores the
+       gross width, which deducts no hole and is refused with the holes) */
+    {19, "Lochabzug", 1, {{5, 1, "236.000000"}}},
     /* K21's oversized and slotted holes carry by slip resistance: the bolts
        in bearing with them are to be checked apart */
     {21, "Lochart", 1, {{6, 3, "1"}}},

@@ -5,7 +5,9 @@
 #include "stahl_ec3/komponenten/plate.h"
 
 #include <cassert>
+#include <cstdarg>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/edition.h"
@@ -68,10 +70,37 @@ static double _K_Of_Hole_Edge(const PlateComponentRecord* stored)
     return stored->k;
 }
 
-/* The net section applies to a net width strictly between 0.01 and b - 0.01. */
+/* The plate checks of the materials take a net width as present above
+   this (mm) and as the gross width within it of b: a net section lies
+   strictly between 0.01 and b - 0.01. */
+static const double PLATE_NET_WIDTH_TOLERANCE = 0.01;
+
+static int _Net_Width_Inside(double b_net, double b)
+{
+    return b_net > PLATE_NET_WIDTH_TOLERANCE && b_net < b - PLATE_NET_WIDTH_TOLERANCE;
+}
+
+/* The net section applies to holes deducted with a net width inside the plate. */
 static int _Net_Section_Used(const PlateComponentRecord* used)
 {
-    return used->holes && used->b_net > 0.01 && used->b_net < used->b - 0.01;
+    return used->holes && _Net_Width_Inside(used->b_net, used->b);
+}
+
+/* b_net (mm) as the list shows it: one decimal, as its field, and as many
+   more as it takes to read on its own side of the net section's bounds
+   (0.0101 as "0.0101", never "0.0"; 279.9801 of a plate 280 wide as
+   "279.98", never "280.0"). Beyond 12 decimals a double shows its binary
+   noise. Returns out. */
+static const char* _Net_Width_Text(char* out, size_t size, double b_net, double b)
+{
+    const int inside = _Net_Width_Inside(b_net, b);
+    for (int d = 1; d <= 12; d++) {
+        snprintf(out, size, "%.*lf", d, b_net);
+        if (_Net_Width_Inside(strtod(out, nullptr), b) == inside)
+            return out;
+    }
+    snprintf(out, size, "%.17g", b_net);
+    return out;
 }
 
 void Plate_Init(PlateComponentRecord* rec)
@@ -186,6 +215,66 @@ void Plate_In_Use(const PlateComponentRecord* stored, PlateComponentRecord* used
         *notes = n;
 }
 
+/* A refusal of the net width against the gross width: one line and box,
+   its note under both fields, since the user may have typed either. A
+   refusal of b itself, written later, takes b's note. */
+static int _Width_Pair_Error(PrintStream* s, int msgbox, const char* lead, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+static int _Width_Pair_Error(PrintStream* s, int msgbox, const char* lead, const char* format, ...)
+{
+    char text[400];
+    va_list args;
+    va_start(args, format);
+    if (Format_Print_Number_Text(text, sizeof text, format, args) < 0)
+        text[0] = '\0';
+    va_end(args);
+    Input_Error(s, msgbox, FIELD(b_net), lead, "%s", text);
+    return Input_Error(nullptr, 0, FIELD(b), lead, "%s", text);
+}
+
+/* The net width of deducted holes lies inside the plate: at or below the
+   least width the net section of tension is left out while that of shear
+   takes the sliver, and above the gross width there is no plate. Under
+   2025, where the holes are ticked, a net width as wide as the plate
+   deducts no hole while shear counts the holes with its factor 1.27;
+   under 2010 it is the way a file gives none (its page has no tick).
+   Values as the file stores them, so that none reads as another. */
+static int _Check_Net_Width(const PlateComponentRecord* stored, PrintStream* s, int msgbox, const char* lead)
+{
+    char b_net[32], bound[32];
+    Stored_Value_Text(b_net, sizeof b_net, stored->b_net);
+    if (stored->b_net <= PLATE_NET_WIDTH_TOLERANCE)
+        return Input_Error(s, msgbox, FIELD(b_net), lead, "b╬\\net╬r = %s mm, > %s mm erforderlich", b_net,
+                           Stored_Value_Text(bound, sizeof bound, PLATE_NET_WIDTH_TOLERANCE));
+    if (stored->b_net > stored->b + PLATE_NET_WIDTH_TOLERANCE) {
+        char b[32];
+        return _Width_Pair_Error(s, msgbox, lead, "b╬\\net╬r = %s mm > Brutto-Blechbreite b = %s mm", b_net,
+                                 Stored_Value_Text(b, sizeof b, stored->b));
+    }
+    if (ACTIVE_EDITION == EDITION_2025 && stored->b_net >= stored->b - PLATE_NET_WIDTH_TOLERANCE) {
+        char limit[32];
+        return _Width_Pair_Error(s, msgbox, lead, "b╬\\net╬r = %s mm: kein Lochabzug, < b - %s mm = %s mm erforderlich",
+                                 b_net, Stored_Value_Text(bound, sizeof bound, PLATE_NET_WIDTH_TOLERANCE),
+                                 Stored_Value_Text(limit, sizeof limit, stored->b - PLATE_NET_WIDTH_TOLERANCE));
+    }
+    return 0;
+}
+
+/* 2010 without a net width: no net section. Its page offers 0 as that
+   choice ("= 0: kein Nettonachweis"), said as what it is; another value up
+   to the bound reads the same without being offered, a condition with its
+   note under the field. */
+static void _Say_No_Net_Section(const PlateComponentRecord* stored, PrintStream* s, int msgbox)
+{
+    char b_net[32];
+    Stored_Value_Text(b_net, sizeof b_net, stored->b_net);
+    if (stored->b_net == 0.0) {         /* the value the page offers, not a bound */
+        Print_List_Text(s, "%sb╬\\net╬r = %s mm: kein Nettonachweis (ohne Lochabzug)\n", LINE_LEAD, b_net);
+        return;
+    }
+    Input_Condition(s, msgbox, FIELD(b_net), "", "b╬\\net╬r = %s mm: kein Nettonachweis (ohne Lochabzug)", b_net);
+}
+
 int Plate_Check(const PlateComponentRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
@@ -197,38 +286,21 @@ int Plate_Check(const PlateComponentRecord* stored, PrintStream* s, int detail, 
     PlateComponentRecord used;
     Plate_In_Use(stored, &used, nullptr);
     Print_Declared_Switches_In_Use(s, &PLATE_COMPONENT_BLOCK, PLATE_COMPONENT_SWITCHES, stored);
+    /* the hole type is offered only where holes are deducted */
     int net_width_checked = 0;
-    if (ACTIVE_EDITION == EDITION_2025) {
-        /* the hole type is offered only where holes are deducted */
-        if (stored->compression && stored->compression_hole_kind > 0 && used.holes) {
-            net_width_checked = 1;
-            const char* name = _Compression_Hole_Name(stored->compression_hole_kind);
-            char what[80];
-            snprintf(what, sizeof what, "Druck - %s: Netto-Blechbreite", name);
-            if (stored->b_net < 0.01) {
-                error |= Check_Positive_Input(s, msgbox, what, "b╬\\net╬r", stored->b_net, "mm", FIELD(b_net));
-            } else if (stored->b_net > stored->b - 0.01) {
-                char lead[96];
-                snprintf(lead, sizeof lead, "%s ", what);
-                error |= Input_Error(s, msgbox, FIELD(b_net), lead,
-                                     "b╬\\net╬r = %.1lf mm " G_GE " Brutto-Blechbreite b = %.1lf mm", stored->b_net,
-                                     stored->b);
-            }
-        }
+    if (ACTIVE_EDITION == EDITION_2025 && stored->compression && stored->compression_hole_kind > 0 && used.holes) {
+        net_width_checked = 1;
+        char lead[96];
+        snprintf(lead, sizeof lead, "Druck - %s: Netto-Blechbreite ",
+                 _Compression_Hole_Name(stored->compression_hole_kind));
+        error |= _Check_Net_Width(stored, s, msgbox, lead);
     }
     if (stored->tension || stored->shear) {
-        /* a net width the holes are deducted with is a width: a tiny one
-           would leave the net section of tension out and let that of shear
-           govern by orders of magnitude */
         if (used.holes && !net_width_checked)
-            error |= Check_Positive_Input(s, msgbox, "Netto-Blechbreite (unter Lochabzug)", "b╬\\net╬r", stored->b_net,
-                                          "mm", FIELD(b_net));
+            error |= _Check_Net_Width(stored, s, msgbox, "Netto-Blechbreite (unter Lochabzug) ");
         /* 2010: no net width, no net section; the list and the page say so */
-        if (ACTIVE_EDITION == EDITION_2010 && !used.holes) {
-            char b_net[32];
-            Input_Condition(s, msgbox, FIELD(b_net), "", "b╬\\net╬r = %s mm: kein Nettonachweis (ohne Lochabzug)",
-                            Stored_Value_Text(b_net, sizeof b_net, stored->b_net));
-        }
+        if (ACTIVE_EDITION == EDITION_2010 && !used.holes)
+            _Say_No_Net_Section(stored, s, msgbox);
     }
     error |= Check_Positive_Input(s, msgbox, "Blechdicke", "t", stored->t, "mm", FIELD(t));
     error |= Check_Positive_Input(s, msgbox, "Blechbreite", "b", stored->b, "mm", FIELD(b));
@@ -238,9 +310,6 @@ int Plate_Check(const PlateComponentRecord* stored, PrintStream* s, int detail, 
     /* class 4 computes with the effective width alone */
     if (stored->compression && stored->section_class == 4)
         error |= Check_Positive_Input(s, msgbox, "wirksame Breite", "b╬\\eff╬r", stored->b_eff, "mm", FIELD(b_eff));
-    if ((stored->tension || stored->shear) && used.b_net > stored->b + 0.01)
-        error |= Input_Error(s, msgbox, FIELD(b_net), "Netto-Blechbreite (unter Lochabzug) ",
-                             "b╬\\net╬r = %.1lf mm > Brutto-Blechbreite b = %.1lf mm", used.b_net, stored->b);
     /* the grade's derivation again, with its messages */
     SteelMaterial material = stored->material;
     if (Check_Steel_Material(&material, stored->t, s, msgbox, "", FIELD(material)))
@@ -358,8 +427,10 @@ static int _Compute(PlateComponentRecord* used, PrintStream* s, int detail)
     }
 
     if (used->shear) {
-        /* 2025: the net-section check of shear runs only at deducted holes */
-        const double gamma_M2 = ACTIVE_EDITION == EDITION_2010 ? used->gamma_M2 : (net ? used->gamma_M2 : 0);
+        /* 2025: the holes decide the factor 1.27 on the gross section and
+           the net-section check of shear; the check refuses holes without
+           a net width inside the plate */
+        const double gamma_M2 = ACTIVE_EDITION == EDITION_2010 || used->holes ? used->gamma_M2 : 0;
         _Header(s, detail, "Tragfähigkeit eines Blechs mit Querkraftbeanspruchung", 0);
         used->V_Rd = Check_Plate_Shear(f_y, f_u, used->t, used->b, used->b_net, used->gamma_M0, gamma_M2, s, detail, "b");
         failure |= _Finish(s, detail, used->V_Rd, indent);
@@ -478,8 +549,10 @@ void Plate_Print_Input(const PlateComponentRecord* stored, PrintStream* s, int i
     Print_List_Text(s, "%sBlechdicke t = %.1lf mm", LINE_LEAD, stored->t);
     if (stored->tension || stored->compression || stored->shear)
         Print_List_Text(s, ",  Blechbreite b = %.1lf mm", stored->b);
-    if (net && (stored->tension || stored->shear || (stored->compression && stored->compression_hole_kind > 0)))
-        Print_List_Text(s, ",  Netto-Breite b╬\\net╬r = %.1lf mm", stored->b_net);
+    if (net && (stored->tension || stored->shear || (stored->compression && stored->compression_hole_kind > 0))) {
+        char b_net[32];
+        Print_List_Text(s, ",  Netto-Breite b╬\\net╬r = %s mm", _Net_Width_Text(b_net, sizeof b_net, stored->b_net, stored->b));
+    }
     if (stored->compression && stored->section_class == 4)
         Print_List_Text(s, ",  wirksame Breite b╬\\eff╬r = %.1lf mm", stored->b_eff);
     Print_List_Text(s, ",  ");

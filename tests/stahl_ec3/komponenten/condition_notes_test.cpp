@@ -374,8 +374,8 @@ SteelMaterial User_Material(int kind, double f_y, double f_u)
 }
 
 const NotedRule REFUSALS[] = {
-    /* a net width the holes are deducted with is at least 0.01 mm: below it
-       the net section of tension was left out and shear's took the sliver */
+    /* a net width the holes are deducted with is above 0.01 mm: at or below
+       it the net section of tension was left out and shear's took the sliver */
     {"plate, 2010 net width 0.001001 mm", EDITION_2010,
      [](PrintStream* s) {
          PlateComponentRecord r;
@@ -384,8 +384,8 @@ const NotedRule REFUSALS[] = {
          return Plate_Check(&r, s, 0, 0);
      },
      AT(PlateComponentRecord, b_net),
-     "Netto-Blechbreite (unter Lochabzug) b╬\\net╬r = 0.001001 mm, mindestens 0.01 mm erforderlich",
-     "bnet = 0.001001 mm, mindestens 0.01 mm erforderlich"},
+     "Netto-Blechbreite (unter Lochabzug) b╬\\net╬r = 0.001001 mm, > 0.01 mm erforderlich",
+     "bnet = 0.001001 mm, > 0.01 mm erforderlich"},
     /* class 4 in compression: the effective width is the section */
     {"plate, class 4, effective width 0.00999 mm", EDITION_2010,
      [](PrintStream* s) {
@@ -407,8 +407,8 @@ const NotedRule REFUSALS[] = {
          return Plate_Check(&r, s, 0, 0);
      },
      AT(PlateComponentRecord, b_net),
-     "Netto-Blechbreite (unter Lochabzug) b╬\\net╬r = 0.00999 mm, mindestens 0.01 mm erforderlich",
-     "bnet = 0.00999 mm, mindestens 0.01 mm erforderlich"},
+     "Netto-Blechbreite (unter Lochabzug) b╬\\net╬r = 0.00999 mm, > 0.01 mm erforderlich",
+     "bnet = 0.00999 mm, > 0.01 mm erforderlich"},
     /* a beam dimension of a profile described by its dimensions is noted
        under the profile's line of it, its own line being hidden */
     {"end plate, web of the beam's profile below its bound", EDITION_2025,

@@ -3,6 +3,7 @@
 #include "stahl_ec3/inputfile.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/verdict.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 #include "nad/nad_infile.h"
 #include "fasteners/capture.h"
 #include "stahl_ec3/komponenten/block_text.h"
@@ -262,6 +263,151 @@ TEST_F(PlateTest, NarrowNetWidthGovernsShearAndTension)
     EXPECT_NEAR(N_u, 311040.0, 1.0);
 }
 
+/* The net width across each bound it is read by, tension and shear on
+   (S235, t 8, b 280, γM0 1.00, γM2 1.25): A_v = 280·8 = 2240 mm²,
+   V_pl,Rd = 2240·235/(√3·1.00) = 303.92 kN, in 2025 with the holes
+   /1.27 = 239.30 kN; V_u,Rd = 8·b_net·360/(√3·1.25); N_pl,Rd = 2240·235 =
+   526.40 kN, N_u,Rd = 0.9·b_net·8·360/1.25. A net width is either a net
+   section inside the plate or refused: ticked holes are never dropped for
+   a net width as wide as the plate (2025), and 0.01 mm reads one way. */
+TEST_F(PlateTest, NetWidthIsReadOneWayAcrossItsBounds)
+{
+    struct Case { const char* what; int edition, holes; double b_net; const char* refused; const char* shown; double N_t, V; };
+    const double N_pl = 2240 * F_Y / G_M0, V_pl = 2240 * F_Y / (sqrt(3.0) * G_M0);
+    const double N_u_thin = 0.9 * 0.0101 * 8 * F_U / G_M2, V_u_thin = 8 * 0.0101 * F_U / (sqrt(3.0) * G_M2);
+    const char* LEAST = "Netto-Blechbreite (unter Lochabzug) b\xCE\\net\xCEr = %s mm, > 0.01 mm erforderlich";
+    const char* NO_DEDUCTION = "Netto-Blechbreite (unter Lochabzug) b\xCE\\net\xCEr = %s mm: kein Lochabzug, "
+                               "< b - 0.01 mm = 279.99 mm erforderlich";
+    const char* ABOVE = "Netto-Blechbreite (unter Lochabzug) b\xCE\\net\xCEr = %s mm > Brutto-Blechbreite b = 280.0 mm";
+    const Case CASES[] = {
+        /* 2025, holes ticked: the factor 1.27 and the net section, up to b - 0.01 */
+        { "2025 ticked 279.98", EDITION_2025, 1, 279.98, nullptr, nullptr, N_pl, V_pl / 1.27 },
+        { "2025 ticked 279.99", EDITION_2025, 1, 279.99, NO_DEDUCTION, "279.99", 0, 0 },
+        { "2025 ticked 280 (the sample's net width)", EDITION_2025, 1, 280, NO_DEDUCTION, "280.0", 0, 0 },
+        { "2025 ticked 280.01", EDITION_2025, 1, 280.01, NO_DEDUCTION, "280.01", 0, 0 },
+        { "2025 ticked 280.011", EDITION_2025, 1, 280.011, ABOVE, "280.011", 0, 0 },
+        { "2025 not ticked 280", EDITION_2025, 0, 280, nullptr, nullptr, N_pl, V_pl },
+        { "2025 ticked 0.00999", EDITION_2025, 1, 0.00999, LEAST, "0.00999", 0, 0 },
+        { "2025 ticked 0.01", EDITION_2025, 1, 0.01, LEAST, "0.01", 0, 0 },
+        { "2025 ticked 0.0101", EDITION_2025, 1, 0.0101, nullptr, nullptr, N_u_thin, V_u_thin },
+        /* 2010: the net width decides the holes */
+        { "2010 0.000999: no net section", EDITION_2010, 0, 0.000999, nullptr, nullptr, N_pl, V_pl },
+        { "2010 0.001001", EDITION_2010, 0, 0.001001, LEAST, "0.001001", 0, 0 },
+        { "2010 0.01", EDITION_2010, 0, 0.01, LEAST, "0.01", 0, 0 },
+        { "2010 0.0101", EDITION_2010, 0, 0.0101, nullptr, nullptr, N_u_thin, V_u_thin },
+        { "2010 279.98", EDITION_2010, 0, 279.98, nullptr, nullptr, N_pl, V_pl },
+        { "2010 280 (the sample)", EDITION_2010, 0, 280, nullptr, nullptr, N_pl, V_pl },
+        { "2010 280.01", EDITION_2010, 0, 280.01, nullptr, nullptr, N_pl, V_pl },
+        { "2010 280.011", EDITION_2010, 0, 280.011, ABOVE, "280.011", 0, 0 },
+    };
+    for (const Case& c : CASES) {
+        Set_Edition(c.edition);
+        rec.holes = c.holes;
+        rec.b_net = c.b_net;
+        CaptureStream cap;
+        const int result = Run(cap.Stream(), 1);
+        if (c.refused) {
+            char line[300];
+            snprintf(line, sizeof line, c.refused, c.shown);
+            EXPECT_EQ(result, -1) << c.what;
+            EXPECT_TRUE(cap.Contains(std::string(line) + " " + Error_Mark_Markup() + "\n")) << c.what << "\n" << cap.Text();
+            continue;
+        }
+        EXPECT_EQ(result, 0) << c.what << "\n" << cap.Text();
+        EXPECT_NEAR(rec.N_t_Rd, c.N_t, 1e-6) << c.what;
+        EXPECT_NEAR(rec.V_Rd, c.V, 1e-6) << c.what;
+    }
+    /* the computation on its own counts ticked holes in the 2025 factor,
+       whatever the net width: V_pl,Rd / 1.27 */
+    Set_Edition(EDITION_2025);
+    rec.holes = 1;
+    rec.b_net = 280;
+    EXPECT_EQ(Plate_Compute(&rec, nullptr, 0), 0);
+    EXPECT_NEAR(rec.V_Rd, V_pl / 1.27, 1e-6);
+    /* the hand values: V 280 kN on b_net 279.98 is U = 280/239.30 = 1.170 */
+    EXPECT_NEAR(V_pl, 303917.2, 0.1);
+    EXPECT_NEAR(V_pl / 1.27, 239304.9, 0.1);
+    EXPECT_NEAR(280000.0 / (V_pl / 1.27), 1.170, 0.0005);
+    EXPECT_NEAR(V_u_thin, 13.435, 0.001);
+}
+
+/* A net width prints with the digits that show its side of the net
+   section's bounds: 0.0101 above the least 0.01, 279.9801 below b - 0.01
+   of a plate 280 wide (not "280.0"); a plain one with its field's one
+   decimal. */
+TEST_F(PlateTest, NetWidthPrintsOnItsSideOfTheBounds)
+{
+    struct Case { int edition; double b_net; const char* shown; };
+    const Case CASES[] = {
+        { EDITION_2010, 0.0101, "0.0101" }, { EDITION_2025, 0.01001, "0.01001" },
+        { EDITION_2025, 279.9801, "279.98" }, { EDITION_2010, 236, "236.0" }, { EDITION_2025, 236.04, "236.0" },
+    };
+    for (const Case& c : CASES) {
+        Set_Edition(c.edition);
+        rec.holes = 1;
+        rec.b_net = c.b_net;
+        ASSERT_EQ(Plate_Check(&rec, nullptr, 0, 0), 0) << c.b_net;
+        CaptureStream cap;
+        Plate_Print_Input(&rec, cap.Stream(), 0);
+        EXPECT_TRUE(cap.Contains(std::string(",  Netto-Breite b\xCE\\net\xCEr = ") + c.shown + " mm,  ")) << cap.Text();
+    }
+}
+
+/* The 2010 page offers a net width of 0 as "kein Nettonachweis": a plain
+   line, no EC 3 mark, no notice at the verdict and no note; a value up to
+   the bound that the page does not offer reads the same and stays a
+   condition with its note. */
+TEST_F(PlateTest, OfferedZeroNetWidthIsAChoice)
+{
+    struct Case { double b_net; const char* shown; int condition; };
+    const Case CASES[] = { { 0.0, "0.0", 0 }, { 0.0005, "0.0005", 1 }, { 0.001, "0.001", 1 }, { -1.0, "-1.0", 1 } };
+    const long at = (long)offsetof(PlateComponentRecord, b_net);
+    for (const Case& c : CASES) {
+        rec.b_net = c.b_net;
+        EC3_NOTICE_PENDING = 0;
+        Clear_Input_Errors();
+        CaptureStream cap;
+        EXPECT_EQ(Run(cap.Stream(), 1), 0) << c.b_net;
+        const std::string line = std::string("b\xCE\\net\xCEr = ") + c.shown + " mm: kein Nettonachweis (ohne Lochabzug)";
+        EXPECT_TRUE(cap.Contains(line + (c.condition ? std::string(" ") + EC3_Condition_Markup() : "") + "\n"))
+            << cap.Text();
+        EXPECT_EQ(EC3_NOTICE_PENDING, c.condition) << c.b_net;
+        EXPECT_EQ(Input_Error_Text(at) != nullptr, c.condition == 1) << c.b_net;
+        EXPECT_NEAR(rec.N_t_Rd, 2240 * F_Y / G_M0, 1e-6);
+    }
+    EC3_NOTICE_PENDING = 0;
+    Clear_Input_Errors();
+}
+
+/* A refusal of the net width against the gross width stands under both
+   fields: the user may have typed either (b 1 below the stored net width);
+   a refusal of b on its own keeps b's note. */
+TEST_F(PlateTest, WidthRefusalIsNotedUnderBothWidths)
+{
+    struct Case { int edition, holes; double b, b_net; const char* net_note; const char* b_note; };
+    const Case CASES[] = {
+        { EDITION_2010, 0, 1, 280, "bnet = 280.0 mm > Brutto-Blechbreite b = 1.0 mm", nullptr },
+        { EDITION_2025, 1, 280, 280, "bnet = 280.0 mm: kein Lochabzug, < b - 0.01 mm = 279.99 mm erforderlich", nullptr },
+        { EDITION_2010, 0, 0.005, 280, "bnet = 280.0 mm > Brutto-Blechbreite b = 0.005 mm",
+          "b = 0.005 mm, mindestens 0.01 mm erforderlich" },
+    };
+    for (const Case& c : CASES) {
+        Set_Edition(c.edition);
+        rec.holes = c.holes;
+        rec.b = c.b;
+        rec.b_net = c.b_net;
+        Clear_Input_Errors();
+        EXPECT_EQ(Plate_Check(&rec, nullptr, 0, 0), 1);
+        const char* net = Input_Error_Text((long)offsetof(PlateComponentRecord, b_net));
+        const char* b = Input_Error_Text((long)offsetof(PlateComponentRecord, b));
+        ASSERT_NE(net, nullptr) << c.net_note;
+        ASSERT_NE(b, nullptr) << c.net_note;
+        EXPECT_STREQ(net, c.net_note);
+        EXPECT_STREQ(b, c.b_note ? c.b_note : c.net_note);
+    }
+    Clear_Input_Errors();
+}
+
 struct RuleCase {
     const char* name;
     int edition, compression, section_class, holes, compression_hole_kind;
@@ -278,9 +424,9 @@ TEST_F(PlateTest, InputErrors)
         { "net above gross", EDITION_2010, 0, 1, 1, 0, 290, 1, 1.25,
           "Netto-Blechbreite (unter Lochabzug) b\xCE\\net\xCEr = 290.0 mm > Brutto-Blechbreite b = 280.0 mm" },
         { "slot without net width", EDITION_2025, 1, 1, 1, 2, 0, 1, 1.25,
-          "Druck - Langloch: Netto-Blechbreite b\xCE\\net\xCEr = 0.0 mm, > 0 erforderlich" },
+          "Druck - Langloch: Netto-Blechbreite b\xCE\\net\xCEr = 0.0 mm, > 0.01 mm erforderlich" },
         { "oversize hole, net = gross", EDITION_2025, 1, 1, 1, 1, 280, 1, 1.25,
-          "Druck - übergroßes Loch: Netto-Blechbreite b\xCE\\net\xCEr = 280.0 mm \xF2 Brutto-Blechbreite b = 280.0 mm" },
+          "Druck - übergroßes Loch: Netto-Blechbreite b\xCE\\net\xCEr = 280.0 mm: kein Lochabzug, < b - 0.01 mm = 279.99 mm erforderlich" },
         /* partial factors that would divide by zero */
         { "gamma M0 zero", EDITION_2010, 0, 1, 0, 0, 236, 0, 1.25,
           "Teilsicherheitsbeiwert \xC0\xCE\\M0\xCEr = 0.00, > 0 erforderlich" },
