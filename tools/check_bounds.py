@@ -180,10 +180,6 @@ EXCEPTIONS = {
         (3, WELD_STRESS_GUARD),
     ("fasteners/weld_forces.cpp", "Calc_Weld_Resultant_Force", "a>=0.001"):
         (1, WELD_STRESS_GUARD),
-    ("fasteners/weld_geometry.cpp", "_Check_Partial_Butt_Throat", "weld->a<0.1"):
-        (1, "the rule refuses a throat beyond (t - dt)/2 or t - dt, which a throat below 0.1 cannot reach "
-            "on a part the rule reads (thicker than t_lim); the owners say or refuse the throat itself (the "
-            "components' gates at 0.1, component 19 refuses a below 0.01 and computes the rest)"),
     ("fasteners/weld_geometry.cpp", "Check_Weld_Geometry", "weld->a>=0.1"):
         (1, "the welding rules of a fillet throat (3 mm, 0.7 t, NA-DE) are conditions, never refusals, and no "
             "result hangs on them; the owners say or refuse the throat itself (the components' gates at 0.1, "
