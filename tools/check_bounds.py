@@ -9,13 +9,15 @@ also says what it leaves out: Weld_Check_Runs / Check_Weld_Check_Runs and
 Weld_Throat_Given (stahl_ec3/komponenten/weld_throat.h), Weld_Length_Given
 (fasteners/weld.h), Distance_Given (fasteners/fastconn.h) and
 Check_Distance_Given (stahl_ec3/komponenten/count_limits.h). A bare
-comparison of such a name with a literal bound (0.1, 0.01, 0.001, 0) or
-with a gate's named bound anywhere in FOLDERS outside the gates' own
-modules fails the check, unless its place stands in EXCEPTIONS with its
-reason.
+comparison of such a name (alone, in parentheses or in fabs/abs) with a
+literal bound (0.1, 0.01, 0.001, 0, however the number is spelt: 0.10,
+1e-1, 0.1f, .1) or with a gate's named bound anywhere in FOLDERS outside
+the gates' own modules fails the check, unless its place stands in
+EXCEPTIONS with its reason.
 
 A place is the file, the function around the comparison and the
-comparison's text with its blanks closed up, so that the table survives
+comparison's text with its blanks closed up (a bound spelt otherwise as its
+plain spelling, a name's bare parentheses left out), so that the table survives
 moved lines; the count says how many such comparisons that function holds
 (one more is a new place and fails). Comments and string literals are not
 read. An entry that no longer matches is stale and fails too.
@@ -44,13 +46,55 @@ GATE_MODULES = [
 # any index): a throat, a weld length or a distance.
 MEASURE = r"(?:a|a_\w+|l_w\w*|e|e\d\w*|e_\w+|p|p\d\w*|p_\w+|w|d_st\w*|c|c_st\w*|c_R|r_st)"
 OPERAND = r"(?:[A-Za-z_]\w*(?:\[[^\]\[]*\])?(?:\.|->))*" + MEASURE + r"(?:\[[^\]\[]*\])?"
-SIDE = r"(?:(?:std::)?fabs\(\s*" + OPERAND + r"\s*\)|" + OPERAND + r")"
+# the name alone, in parentheses, or its magnitude (fabs, abs, std::...)
+SIDE = (r"(?:(?:std::)?f?abs\(\s*" + OPERAND + r"\s*\)|\(\s*" + OPERAND + r"\s*\)|" + OPERAND + r")")
 RELATION = r"(?:<=|>=|==|!=|<(?![<=])|>(?![>=]))"
-BOUND = (r"(?:0\.1|0\.01|0\.001|0\.0|0|WELD_THROAT_NOT_GIVEN|WELD_THROAT_NONE|WELD_LENGTH_NOT_GIVEN"
-         r"|DISTANCE_NOT_GIVEN)(?![\w.])")
+# a number however it is spelt (0.10, 1e-1, 0.1f, .1, 0.): it is a bound
+# when its value is one of BOUND_VALUES
+LITERAL = r"(?:\d+\.\d*|\.\d+|\d+)(?:[eE][-+]?\d+)?[fFlL]?"
+BOUND_VALUES = (0.1, 0.01, 0.001, 0.0)
+# the plain spellings, kept in a place's text as written; any other is
+# read as the plain one of its value (0.10 as 0.1)
+PLAIN_SPELLINGS = ("0.1", "0.01", "0.001", "0.0", "0")
+NAMED_BOUND = r"(?:WELD_THROAT_NOT_GIVEN|WELD_THROAT_NONE|WELD_LENGTH_NOT_GIVEN|DISTANCE_NOT_GIVEN)"
+
+
+def _bound(name):
+    return r"(?:(?P<%s>" % name + LITERAL + r")|" + NAMED_BOUND + r")(?![\w.])"
+
+
 COMPARISON = re.compile(
-    r"(?<![\w.>])" + SIDE + r"\s*" + RELATION + r"\s*-?" + BOUND
-    + r"|(?<![\w.\-])" + BOUND + r"\s*" + RELATION + r"\s*" + SIDE + r"(?![\w(\[.])(?!->)")
+    r"(?<![\w.>])" + SIDE + r"\s*" + RELATION + r"\s*-?" + _bound("right")
+    + r"|(?<![\w.\-])" + _bound("left") + r"\s*" + RELATION + r"\s*" + SIDE + r"(?![\w(\[.])(?!->)")
+
+
+def _literal_value(text):
+    """The value of a number as the source spells it, None when it is none."""
+    try:
+        return float(text.rstrip("fFlL"))
+    except ValueError:
+        return None
+
+
+def _plain(match):
+    """The comparison's text with its blanks closed up, its bound in the
+    plain spelling and a name in bare parentheses without them; None when
+    the number it compares with is no bound."""
+    text = match.group(0)
+    for group in ("right", "left"):
+        literal = match.group(group)
+        if literal is None:
+            continue
+        value = _literal_value(literal)
+        if value is None or not any(abs(value - b) <= 1e-12 for b in BOUND_VALUES):
+            return None
+        if literal not in PLAIN_SPELLINGS:
+            plain = next(p for p in PLAIN_SPELLINGS if abs(float(p) - value) <= 1e-12)
+            start, end = match.span(group)
+            text = text[:start - match.start()] + plain + text[end - match.start():]
+    text = re.sub(r"\s+", "", text)
+    return re.sub(r"(?<![\w.>])\((" + OPERAND + r")\)", r"\1", text)
+
 
 ARITHMETIC = ("+", "-", "*", "/", "%")
 
@@ -180,10 +224,6 @@ EXCEPTIONS = {
         (3, WELD_STRESS_GUARD),
     ("fasteners/weld_forces.cpp", "Calc_Weld_Resultant_Force", "a>=0.001"):
         (1, WELD_STRESS_GUARD),
-    ("fasteners/weld_geometry.cpp", "_Check_Partial_Butt_Throat", "weld->a<0.1"):
-        (1, "the rule refuses a throat beyond (t - dt)/2 or t - dt, which a throat below 0.1 cannot reach "
-            "on a part the rule reads (thicker than t_lim); the owners say or refuse the throat itself (the "
-            "components' gates at 0.1, component 19 refuses a below 0.01 and computes the rest)"),
     ("fasteners/weld_geometry.cpp", "Check_Weld_Geometry", "weld->a>=0.1"):
         (1, "the welding rules of a fillet throat (3 mm, 0.7 t, NA-DE) are conditions, never refusals, and no "
             "result hangs on them; the owners say or refuse the throat itself (the components' gates at 0.1, "
@@ -331,7 +371,9 @@ def _file_comparisons(path, text):
             # is not the name itself against the bound
             if line[:c.start()].rstrip()[-1:] in ARITHMETIC or line[c.end():].lstrip()[:1] in ARITHMETIC:
                 continue
-            found.append((number, function, re.sub(r"\s+", "", c.group(0))))
+            text = _plain(c)
+            if text is not None:
+                found.append((number, function, text))
     _SCANNED[(path, text)] = found
     return found
 

@@ -34,6 +34,24 @@ PROBES = [
     ("append", NEW, _function("return r->a_f > WELD_THROAT_NOT_GIVEN;"), True),
     ("append", NEW, _function("return c->p2 > DISTANCE_NOT_GIVEN;"), True),
     ("append", NEW, _function("double a = r->a_f;\n    return a != 0.0;"), True),
+    # every named bound
+    ("append", NEW, _function("return w->l_w > WELD_LENGTH_NOT_GIVEN;"), True),
+    ("append", NEW, _function("return r->a_st <= WELD_THROAT_NONE;"), True),
+    # a bound however it is spelt reads as the plain one
+    ("append", NEW, _function("return r->a_w > 0.10;"), True),
+    ("append", NEW, _function("return r->a_w > 1e-1;"), True),
+    ("append", NEW, _function("return r->a_w > 0.1f;"), True),
+    ("append", NEW, _function("return .1 < r->a_w;"), True),
+    ("append", NEW, _function("return (r->a_w) > 0.1;"), True),
+    ("append", NEW, _function("return std::abs(c->p1) > 0.1;"), True),
+    ("append", NEW, _function("return abs(c->p1) > 1E-3;"), True),
+    ("append", NEW, _function("return c->e1_1 <= 0.;"), True),
+    # ... and a number that is no bound stays none, however it is spelt
+    ("append", NEW, _function("return r->a_w > 0.15;"), False),
+    ("append", NEW, _function("return r->a_w > 1e-2 * r->t_p;"), False),
+    ("append", NEW, _function("return r->a_w > 3.0;"), False),
+    ("append", NEW, _function("return r->a_w > 10.1;"), False),
+    ("append", NEW, _function("return Weld_Throat_In_Use(r->a_w, 4.0) > 0.1;"), False),
     ("append", NEW, _function("return Weld_Check_Runs(1, r->a_w) && Weld_Length_Given(w->l_w);"), False),
     ("append", NEW, _function("return Distance_Given(c->p1);"), False),
     # the stiffeners' and ribs' cut-outs are distances too

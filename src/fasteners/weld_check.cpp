@@ -5,6 +5,7 @@
    required throat. The largest utilisation stays in the record. */
 #include "fasteners/weld_connection.h"
 #include "platform/print_symbols.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 
 #include <cmath>
 
@@ -335,8 +336,9 @@ static int _Check_Filler_Plate(WeldConnection* c, PrintStream* stream, int detai
     }
     if (c->forces_given) {
         const double U = a > 0.001 ? _Utilisation(c->a_req / a) : 1000.0;
-        Print_List_Text(stream, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm", LINE_LEAD, a,
-                        Relation_Sign_GE((float)a, (float)c->a_req), c->a_req);
+        char shown[32];
+        Print_List_Text(stream, "%sNahtdicke a = %s mm  %s  a╬\\erf╬r = %.1lf mm", LINE_LEAD,
+                        Weld_Throat_Text(shown, sizeof shown, a), Relation_Sign_GE((float)a, (float)c->a_req), c->a_req);
         Print_List_Text(stream, "  %s\n", _Verdict(c, U));
         /* the throat is a utilisation of the weld like its stresses: the
            summary shows the largest, and a throat too thin fails the weld */

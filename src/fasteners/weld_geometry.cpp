@@ -4,6 +4,7 @@
    slot and plug weld holes, and the minimum effective length (4.5.1). */
 #include "fasteners/weld.h"
 #include "platform/print_symbols.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -129,15 +130,17 @@ static void _Take_Catalogue_Filler(WeldRecord* weld)
    a ≥ √t_max - 0.5 from 3 mm on. Conditions: reported, never refused. */
 static void _Check_Fillet_Throat_NA_DE(const _WeldCheck* c, double a, double t_big)
 {
+    char shown[32];
+    Weld_Throat_Text(shown, sizeof shown, a);
     if (t_big > 29.999) {
         _Rule(c, RULE_WARNS, a < 4.999, c->a_field,
-              "NA-DE: Blechdicke t╬\\max╬r " G_GE " 30 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm", a,
+              "NA-DE: Blechdicke t╬\\max╬r " G_GE " 30 mm: Nahtdicke a = %s mm %s a╬\\min╬r = %.0lf mm", shown,
               Relation_Sign_GE((float)a, 5.0f), 5.0);
     } else if (t_big > 2.999) {
         const double a_min = sqrt(t_big) - 0.5;
         _Rule(c, RULE_WARNS, a < a_min - 0.001, c->a_field,
-              "NA-DE: Blechdicke t╬\\max╬r " G_GE " 3 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm",
-              a, Relation_Sign_GE((float)a, (float)a_min), a_min);
+              "NA-DE: Blechdicke t╬\\max╬r " G_GE " 3 mm: Nahtdicke a = %s mm %s a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm",
+              shown, Relation_Sign_GE((float)a, (float)a_min), a_min);
     }
 }
 
@@ -152,9 +155,10 @@ static void _Check_Fillet_Throat_Max(const _WeldCheck* c, double a, double t_sma
         return;
     const double a_max = 0.7 * t;
     const int violated = a > a_max + 0.1 || (c->print_satisfied && a > a_max + 0.001);
+    char shown[32];
     _Rule(c, RULE_WARNS, violated, c->a_field,
-          "Nahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm (Schweißtechnik, s. DIN 18800)", a,
-          Relation_Sign_LE((float)a, (float)a_max), MULTIPLY_SIGN, a_max);
+          "Nahtdicke a = %s mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm (Schweißtechnik, s. DIN 18800)",
+          Weld_Throat_Text(shown, sizeof shown, a), Relation_Sign_LE((float)a, (float)a_max), MULTIPLY_SIGN, a_max);
 }
 
 /* Minimum throat 3 mm, EN 1993-1-8 4.5.2(2); the 2025 edition drops it for
@@ -163,8 +167,9 @@ static void _Check_Fillet_Throat_Min(const _WeldCheck* c, double a, double t_sma
 {
     if (ACTIVE_EDITION == EDITION_2025 && hollow_section && t_small < 2.999)
         return;
-    _Rule(c, RULE_WARNS, a < 2.999, c->a_field, "Nahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm", a,
-          Relation_Sign_GE((float)a, 3.0f), 3.0);
+    char shown[32];
+    _Rule(c, RULE_WARNS, a < 2.999, c->a_field, "Nahtdicke a = %s mm %s a╬\\min╬r = %.0lf mm",
+          Weld_Throat_Text(shown, sizeof shown, a), Relation_Sign_GE((float)a, 3.0f), 3.0);
 }
 
 /* Throat a of a fillet weld against the thinner and the thicker part. */
@@ -217,14 +222,17 @@ static void _Least_Welded_Depth(const WeldRecord* weld, double t1, double t2_eff
 
 /* Throat of a partially penetrated butt weld, 4.7.2: a ≤ (t-Δt)/2 welded
    from one side, a ≤ t-Δt from both, with the part that leaves the least
-   welded depth t-Δt; parts thinner than t_lim are not checked. Non-0 when
-   the throat is too large. */
+   welded depth t-Δt; parts thinner than t_lim are not checked. Every
+   throat that is a weld at all is held against the rule, a thin one as
+   well (the weld is computed with it, and on a part of 3 mm welded from
+   one side t-Δt is 0); only a throat of none is not checked, and said so.
+   Non-0 when the throat is too large. */
 static int _Check_Partial_Butt_Throat(const _WeldCheck* c, const WeldRecord* weld, double t1, double t2,
                                       int side_flag)
 {
     PrintStream* stream = c->stream;
     const char* label = c->label;
-    if (weld->a < 0.1) {
+    if (!Weld_Check_Runs(1, weld->a, WELD_THROAT_NONE)) {
         Print_List_Text(stream, "%s%sNahtdicke a = 0  " G_ARROW "  kein Check\n", LINE_LEAD, label);
         return 0;
     }
@@ -236,13 +244,15 @@ static int _Check_Partial_Butt_Throat(const _WeldCheck* c, const WeldRecord* wel
     _Least_Welded_Depth(weld, t1, t2_eff, side_flag, c->t_lim, &g, &dt);
     const double t = g + dt;
     const double a = weld->a;
+    char shown[32];
+    Weld_Throat_Text(shown, sizeof shown, a);
     if (side_flag == 0)
         return _Rule(c, RULE_REFUSES, a > g / 2.0 + 0.001, c->a_field,
-                     "nicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-" G_DELTA "t)/2 = %.1lf mm, t = %.1lf mm, " G_DELTA "t = %.1lf mm",
-                     a, Relation_Sign_LE((float)a, (float)(g / 2.0)), g / 2.0, t, dt);
+                     "nicht durchgeschweißt: Nahtdicke a = %s mm %s (t-" G_DELTA "t)/2 = %.1lf mm, t = %.1lf mm, " G_DELTA "t = %.1lf mm",
+                     shown, Relation_Sign_LE((float)a, (float)(g / 2.0)), g / 2.0, t, dt);
     return _Rule(c, RULE_REFUSES, a > g + 0.001, c->a_field,
-                 "nicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-" G_DELTA "t = %.1lf mm, t = %.1lf mm, " G_DELTA "t = %.1lf mm",
-                 a, Relation_Sign_LE((float)a, (float)g), g, t, dt);
+                 "nicht durchgeschweißt: Nahtdicke a = %s mm %s t-" G_DELTA "t = %.1lf mm, t = %.1lf mm, " G_DELTA "t = %.1lf mm",
+                 shown, Relation_Sign_LE((float)a, (float)g), g, t, dt);
 }
 
 /* Slot weld: the slot must be longer than wide; non-0 when it is not. */

@@ -4,7 +4,9 @@
 #include "kwvlib/field_decl.h"
 #include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
+#include "kwvlib/side_text.h"
 #include "platform/print_symbols.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 
 #include <cmath>
 #include <cstdio>
@@ -19,17 +21,7 @@ static const int WELD_BLOCK_VERSION = 3;
 
 const char* Weld_Length_Text(char* out, size_t size, double l_w)
 {
-    /* one decimal, as the field shows it, and more only where one would
-       show a given length as the bound (0.11 as "0.1"); beyond 12 decimals
-       a double shows its binary noise */
-    const int given = Weld_Length_Given(l_w);
-    for (int d = 1; d <= 12; d++) {
-        snprintf(out, size, "%.*lf", d, l_w);
-        if (Weld_Length_Given(strtod(out, nullptr)) == given)
-            return out;
-    }
-    snprintf(out, size, "%.17g", l_w);
-    return out;
+    return Bound_Side_Text(out, size, l_w, 1, WELD_LENGTH_NOT_GIVEN);
 }
 
 WeldRecord* Init_Weld_Record(WeldRecord* weld)
@@ -158,7 +150,8 @@ void Print_Weld_Record(const WeldRecord* weld, int side, int filler_plate, int h
             if (partial_butt) {
                 if (with_side)
                     Print_List_Text(stream, "%s", _Side_Text(side));
-                Print_List_Text(stream, ", Nahtdicke a = %.1lf mm", weld->a);
+                char a[32];
+                Print_List_Text(stream, ", Nahtdicke a = %s mm", Weld_Throat_Text(a, sizeof a, weld->a));
             }
             Print_List_Text(stream, ")");
             if (partial_butt)
@@ -179,11 +172,13 @@ void Print_Weld_Record(const WeldRecord* weld, int side, int filler_plate, int h
     }
 
     /* 2. the thickness */
+    char a[32];
     if (type == WELD_PLUG)
-        Print_List_Text(stream, "Dicke der Lochschweißung a = %.1lf mm", weld->a);
+        Print_List_Text(stream, "Dicke der Lochschweißung a = %s mm", Weld_Throat_Text(a, sizeof a, weld->a));
     else if (!(type == WELD_BUTT && weld->full_penetration))
-        Print_List_Text(stream, "%sNahtdicke a = %.1lf mm",
-                        (type == WELD_FILLET && weld->penetration > 0.1) ? "wirks. " : "", weld->a);
+        Print_List_Text(stream, "%sNahtdicke a = %s mm",
+                        (type == WELD_FILLET && weld->penetration > 0.1) ? "wirks. " : "",
+                        Weld_Throat_Text(a, sizeof a, weld->a));
     if (type != WELD_FILLET && type != WELD_BUTT) {
         Print_List_Text(stream, "\n");
         return;

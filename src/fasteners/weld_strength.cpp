@@ -7,6 +7,7 @@
    A partial factor (or β_w γ_M2) below 0.01 gives 0, never a division. */
 #include "fasteners/weld_connection.h"
 #include "platform/print_symbols.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 
 #include <cmath>
 
@@ -210,7 +211,8 @@ int Calc_Weld_Resistance_Simplified(WeldConnection* c, PrintStream* stream, int 
         Print_List_Text(stream, " = %.2lf kN/m", c->F_w_Rd * 0.001);
         if (detail == 1) {
             Print_List_Text(stream, ",  f╬\\vw,d╬r = %.1lf N/mm²", c->f_vw_d);
-            Print_List_Text(stream, ",  a = %.1lf mm", c->weld.a);
+            char a[32];
+            Print_List_Text(stream, ",  a = %s mm", Weld_Throat_Text(a, sizeof a, c->weld.a));
         }
         Print_List_Text(stream, "\n");
     }

@@ -103,6 +103,33 @@ TEST(FastconnShear, TwoMillimetreClearanceRule)
     EXPECT_NEAR(fx.c.F_v_Rd, 0.6 * 400 * 84.3 / 1.25, 0.01);
 }
 
+/* A bolt of non-standard size takes the 0.85 of EN 1993-1-8 3.6.1(12) by
+   its clearance, not by the switch: d 12 (nearest M12) 8.8, A_s 84.3,
+   thread in the shear plane, γM2 1.25, F_v,Rd = 0.6·800·84.3/1.25 =
+   32.37 kN, reduced 0.85·32.37 = 27.52 kN for a clearance above 1 mm up
+   to 2 mm; the band's far end, 2 mm, is the hole the rule is made for. */
+TEST(FastconnShear, NonStandardBoltTakesTheClearanceRuleUpTo2Millimetres)
+{
+    const double F_v = 0.6 * 800 * 84.3 / 1.25;           /* 32.37 kN */
+    struct Case { double clearance; double F_v_Rd; };
+    static const Case CASES[] = {
+        {2.0, 0.85 * F_v}, {1.5, 0.85 * F_v}, {1.01, 0.85 * F_v}, {1.0, F_v}, {2.01, F_v},
+    };
+    for (const Case& c : CASES) {
+        ConnectionFixture fx;
+        FastenerRecord* f = &fx.c.fastener;
+        f->nonstandard_size = 1;
+        f->nearest_size = SIZE_M12;
+        f->d = 12.0;
+        f->A_s = 84.3;
+        f->two_mm_clearance = 0;
+        f->clearance = c.clearance;
+        fx.c.options |= FC_THREAD_IN_SHEAR_PLANE;
+        EXPECT_EQ(Calc_Shear_Resistance(&fx.c, nullptr, 0), 0);
+        EXPECT_NEAR(fx.c.F_v_Rd, c.F_v_Rd, 0.01) << "clearance " << c.clearance;
+    }
+}
+
 TEST(FastconnShear, CasesWithoutShearCheck)
 {
     ConnectionFixture fx;

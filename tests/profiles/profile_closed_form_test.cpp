@@ -152,6 +152,25 @@ TEST(ProfileClosedForm, RoundTubeAndBar)
     EXPECT_NEAR(p.I_y, M_PI * std::pow(15.0, 4) / 4, 1e-6);
 }
 
+/* A rolled channel has one root radius per flange, at the web: h 200,
+   b 80, t_w 6, t_f 11, r 13, no radius at the flange tips: A = 2·80·11 +
+   178·6 + 2·k·13² = 2900.54 mm², and EN 1993-1-1 6.2.6(3) c) A_vz = A -
+   2 b t_f + (t_w + r) t_f = 2900.54 - 1760 + 19·11 = 1349.54 mm² (the I
+   section's t_w + 2r would give 1492.54). */
+TEST(ProfileClosedForm, RolledChannelTakesOneRootRadiusInItsShearArea)
+{
+    ProfileRecord p;
+    Profile_Init(&p);
+    p.type = PROFILE_U;
+    p.h = 200; p.t_w = 6; p.b_fo = 80; p.t_fo = 11;
+    p.rolled = 1; p.r_o = 13;
+    Profile_Closed_Form_Values(&p);
+    const double A = 2 * 80 * 11 + 178 * 6 + 2 * K * 13 * 13;
+    EXPECT_NEAR(p.A, A, 1e-6);
+    EXPECT_NEAR(p.A, 2900.54, 0.005);
+    EXPECT_NEAR(p.A_vz, A - 2 * 80 * 11 + (6 + 13) * 11, 1e-6);       /* 1349.54 mm² */
+}
+
 TEST(ProfileClosedForm, WeldedChannelAndTrapezoid)
 {
     ProfileRecord p;

@@ -111,6 +111,33 @@ TEST_F(CompressionTest, SidewaysSpreadOnlyBeyondTwoTenthsMillimetre)
     }
 }
 
+/* A stub narrower than the plate spreads sideways by c3 on both sides:
+   b_s 150, c3 = (250 - 150)/2 = 50 below c, l = b_s + 2·c3 = 250 mm in
+   every pass of the area ratio as in the effective area. The settled
+   geometry is the default's: l 250, b = c1 + t_s + c = 50 + c, A_c1/A_c0
+   = (b + 20)(l + 20)/(l b) = 1.28421, f_jd = 2/3·13.33·√1.28421 = 10.07
+   N/mm², c = 20·√(235/(3·f_jd)) = 55.77 mm, F_c,Rd = l b f_jd = 266.37 kN. */
+TEST_F(CompressionTest, NarrowStubSpreadsByC3OnBothSides)
+{
+    r.b_s = 150;
+    r.F_c_Ed = 200e3;
+    CaptureStream out;
+    EXPECT_EQ(Check_TStub_Compression(&r, out.Stream(), 2, 0), 0) << out.Text();
+    double ratio = 9, c = 0, f_jd = 0;
+    for (int pass = 0; pass < 50; pass++) {             /* the settled ratio, by hand */
+        f_jd = 2.0 / 3.0 * F_CD * sqrt(ratio);
+        c = 20 * sqrt(235 / (3 * f_jd * 1.0));
+        const double l = 150 + 2 * std::fmin(c, 50), b = std::fmin(40, c) + 10 + std::fmin(350, c);
+        ratio = (b + 20) * (l + 20) / (l * b);
+    }
+    EXPECT_NEAR(ratio, 1.28421, 0.00001);
+    EXPECT_NEAR(r.l_eff, 150 + 2 * 50, 1e-9);
+    EXPECT_NEAR(r.b_eff, 40 + 10 + c, 0.01);
+    EXPECT_NEAR(r.F_c_Rd, 250 * (50 + c) * f_jd, 10);
+    EXPECT_NEAR(r.F_c_Rd, 266.37e3, 10);
+    EXPECT_TRUE(Contains(out.Text(), "c╬\\3╬r = 0.5 ")) << out.Text();
+}
+
 TEST_F(CompressionTest, UtilisationJustAboveOneCountsAsOne)
 {
     Ratio_Nine_At_First_Pass();

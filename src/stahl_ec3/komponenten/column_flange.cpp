@@ -17,6 +17,7 @@
 #include "fasteners/weld.h"
 #include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
+#include "kwvlib/side_text.h"
 #include "material/partial_factors.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
@@ -758,9 +759,16 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRec
                         "e╬\\1s╬r = %s mm: kein freies Stützenende, gerechnet mit durchlaufender Stütze",
                         Stored_Value_Text(e1s, sizeof e1s, used->e1s));
     }
-    if (Distance_Given(used->e1s) && used->e1s < d + 0.001)
+    /* the first row at least d clear of the free end: an e_1s up to d (in
+       the lengths' tolerance of 0.001) is refused, e_1s = d as well; the
+       line shows e_1s on the side of that bound, as the rule reads it */
+    if (Distance_Given(used->e1s) && used->e1s < d + 0.001) {
+        char e1s[40], d_text[32];
         error |= Input_Error(s, msgbox, FIELD(e1s), "Die erste Schraubenreihe befindet sich nicht an der Stütze ",
-                             "(e╬\\1╬r' = %.1lf mm < d = %.1lf mm)", used->e1s, d);
+                             "(e╬\\1╬r' = %s mm " G_LE " d = %s mm)",
+                             Bound_Side_Text(e1s, sizeof e1s, used->e1s, 1, d + 0.001),
+                             Stored_Value_Text(d_text, sizeof d_text, d));
+    }
     if (used->connection_kind == CONNECTION_CLEAT && used->e_fb < 0.001) {
         char e_fb[32];
         error |= Input_Error(s, msgbox, FIELD(e_fb), "Die erste Schraubenreihe befindet sich nicht am Flanschwinkel ",

@@ -1047,7 +1047,7 @@ int Column_Web_Panel_Print_Input(ColumnWebPanelRecord* stored, PrintStream* s, i
         Print_Steel_Plate(&stored->web_plate, s, 96, info, "s");
         ColumnWebPanelRecord used;
         Column_Web_Panel_In_Use(stored, &used, nullptr);
-        Print_Web_Plate_Width_In_Use(s, stored->web_plate.b, used.b_s);
+        Print_Web_Plate_Width_In_Use(s, stored->web_plate.b, used.b_s, used.d_c, used.d_c + 2.0 * used.r_c);
         if (Weld_Throat_Given(stored->a_s)) {
             if (stored->a_s < stored->web_plate.t - 0.001)
                 Print_List_Text(s, "%sumlaufende Kehlnaht, Nahtdicke a╬\\s╬r = %.1lf mm", LINE_LEAD, stored->a_s);

@@ -1534,7 +1534,7 @@ int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* stored, PrintStream* 
         Print_Steel_Plate(&stored->web_plate, s, 96, info, "s");
         ColumnWebTensionRecord used;
         Column_Web_Tension_In_Use(stored, &used, nullptr);
-        Print_Web_Plate_Width_In_Use(s, stored->web_plate.b, used.b_s);
+        Print_Web_Plate_Width_In_Use(s, stored->web_plate.b, used.b_s, used.d_c, used.d_c + 2.0 * used.s_c);
         if (Weld_Throat_Given(stored->a_s)) {
             if (stored->a_s < stored->web_plate.t - 0.001)
                 Print_List_Text(s, "%sKehlnaht, Nahtdicke a╬\\s╬r = %.1lf mm", LINE_LEAD, stored->a_s);

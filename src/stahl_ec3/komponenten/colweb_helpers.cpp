@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "base/edition.h"
+#include "kwvlib/side_text.h"
 #include "material/steel_grades.h"
 #include "platform/print_symbols.h"
 #include "stahl_ec3/boltgroup.h"
@@ -444,12 +445,19 @@ double Stiffener_Length_In_Use(double l, double h_wc, double cut)
     return l;
 }
 
-void Print_Web_Plate_Width_In_Use(PrintStream* s, double b_stored, double b_used)
+void Print_Web_Plate_Width_In_Use(PrintStream* s, double b_stored, double b_used, double d_c, double h_wc)
 {
     if (!s || std::fabs(b_stored - b_used) < 0.001)
         return;
-    Print_Working_Value(s, "Stegblechbreite b╬\\s╬r = %.1lf mm ist in dieser Ausgabe nicht vorgesehen",
-                        "b╬\\s╬r = %.1lf mm", b_stored, b_used);
+    /* the width entered on its side of every bound the editions read it
+       against (196.011 beside d_c + 0.01 = 196.01 as "196.011", never
+       "196.0", a width the edition takes) */
+    const double bounds[] = {d_c - 0.01, d_c, d_c + 0.01, h_wc - 0.01, h_wc};
+    char stored[40];
+    Print_Working_Value(s, "Stegblechbreite b╬\\s╬r = %s mm ist in dieser Ausgabe nicht vorgesehen",
+                        "b╬\\s╬r = %.1lf mm",
+                        Bound_Side_Text(stored, sizeof stored, b_stored, 1, bounds, (int)(sizeof bounds / sizeof *bounds)),
+                        b_used);
 }
 
 void Print_Value_In_Use(PrintStream* s, const char* label, const char* symbol, double stored, const char* rule,

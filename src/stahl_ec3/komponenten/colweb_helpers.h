@@ -122,8 +122,10 @@ int Check_Web_Plate_In_Use(const SteelPlate* used, double b_s, double a_s, const
 double Stiffener_Length_In_Use(double l, double h_wc, double cut);
 
 /* The line of the input protocol for a web-plate width the edition limits:
-   the width entered and the width computed with; nothing when they agree. */
-void Print_Web_Plate_Width_In_Use(PrintStream* stream, double b_stored, double b_used);
+   the width entered (with the digits that show its side of the bounds it
+   is read against, d_c and h_wc and 0.01 beside them) and the width
+   computed with; nothing when they agree. */
+void Print_Web_Plate_Width_In_Use(PrintStream* stream, double b_stored, double b_used, double d_c, double h_wc);
 /* The line of a value computed with instead of the stored one: "<label>
    <symbol> = <stored> <unit>, gerechnet mit <symbol><rule> = <used>
    <unit>"; nothing when they agree. */

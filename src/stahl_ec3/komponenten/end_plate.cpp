@@ -1122,9 +1122,10 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
     }
     if (rec->stiffener) {
         Print_List_Text(s, "%sZwischensteife im Abstand p╬\\st╬r = %.1lf mm vom oberen Trägerflansch\n", L, rec->p_st);
+        char a_st[32];
         Print_List_Text(s,
-                        "%sDicke der Steife t╬\\st╬r = %.1lf mm, Dicke der Schweißnähte an der Steife a╬\\st╬r = %.1lf mm\n",
-                        L, rec->t_st, rec->a_st);
+                        "%sDicke der Steife t╬\\st╬r = %.1lf mm, Dicke der Schweißnähte an der Steife a╬\\st╬r = %s mm\n",
+                        L, rec->t_st, Weld_Throat_Text(a_st, sizeof a_st, rec->a_st));
     }
     _Indent(-0.3);
 
@@ -1147,14 +1148,19 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
                 Print_List_Text(s, "%sAussparung an der Rippe c╬\\R╬r = %s mm\n", L,
                                 Stored_Value_Text(c_R, sizeof c_R, rec->c_R));
             }
+            char a_R[32];
             if (Weld_Throat_Given(rec->a_R))
-                Print_List_Text(s, "%sSchweißnahtdicke a╬\\R╬r = %.1lf mm\n", L, rec->a_R);
+                Print_List_Text(s, "%sSchweißnahtdicke a╬\\R╬r = %s mm\n", L,
+                                Weld_Throat_Text(a_R, sizeof a_R, rec->a_R));
             _Indent(-0.3);
         }
     }
 
-    Print_List_Text(s, "%sSchweißnaht zwischen Stirnblech und Trägerflansch a╬\\f╬r = %.1lf mm\n", L, rec->a_f);
-    Print_List_Text(s, "%sSchweißnaht zwischen Stirnblech und Trägersteg a╬\\w╬r = %.1lf mm\n", L, rec->a_w);
+    char a_f[32], a_w[32];
+    Print_List_Text(s, "%sSchweißnaht zwischen Stirnblech und Trägerflansch a╬\\f╬r = %s mm\n", L,
+                    Weld_Throat_Text(a_f, sizeof a_f, rec->a_f));
+    Print_List_Text(s, "%sSchweißnaht zwischen Stirnblech und Trägersteg a╬\\w╬r = %s mm\n", L,
+                    Weld_Throat_Text(a_w, sizeof a_w, rec->a_w));
     if (Weld_Throat_Given(rec->a_f) || Weld_Throat_Given(rec->a_w))
         Print_List_Text(s, "%sDie Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit %s berücksichtigt.\n",
                         L, rec->welds_ignored ? "nicht" : "");

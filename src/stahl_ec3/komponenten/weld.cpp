@@ -1,4 +1,5 @@
 #include "stahl_ec3/komponenten/weld.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 
 #include <algorithm>
 #include <cassert>
@@ -298,8 +299,10 @@ static int _Compute(WeldComponentRecord* used, PrintStream* s, int detail)
         if (s) {
             const double indent = Get_Paragraph_Indent();
             Set_Paragraph_Indent(indent + 0.3);
-            Print_List_Text(s, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm", LINE_LEAD, w->a,
-                            Relation_Sign_LE((float)w->a, (float)c.a_req), c.a_req);
+            char a[32];
+            Print_List_Text(s, "%sNahtdicke a = %s mm  %s  a╬\\erf╬r = %.1lf mm", LINE_LEAD,
+                            Weld_Throat_Text(a, sizeof a, w->a), Relation_Sign_LE((float)w->a, (float)c.a_req),
+                            c.a_req);
             Print_List_Text(s, "  %s\n", ok ? Ok_Markup() : Not_Ok_Markup());
             Set_Paragraph_Indent(indent);
         }

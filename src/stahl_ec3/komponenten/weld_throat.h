@@ -7,6 +7,7 @@
    2, 3, 4, 5, 7, 8 and 20 use it, and the web plates of components 2 and 3. */
 
 #include "base/print_stream.h"
+#include "kwvlib/side_text.h"
 
 /* A throat less than this below the part is the part's thickness: the weld
    is a full-penetration butt weld of the part. */
@@ -35,6 +36,17 @@ inline int Weld_Throat_Given(double a)
    bears next to nothing, and the check says so by its utilisation), and
    leave the weld out at or below it. */
 const double WELD_THROAT_NONE = 0.001;
+
+/* The throat a (mm) as the print list shows it beside what reads it: one
+   decimal, as its field, and more where one would show it on the other
+   side of WELD_THROAT_NONE or WELD_THROAT_NOT_GIVEN (0.11 as "0.11", never
+   "0.1", the text of a throat not given; 0.05 as "0.05", never "0.1" or
+   "0.0"). Returns out. */
+inline const char* Weld_Throat_Text(char* out, size_t size, double a)
+{
+    const double bounds[2] = {WELD_THROAT_NONE, WELD_THROAT_NOT_GIVEN};
+    return Bound_Side_Text(out, size, a, 1, bounds, 2);
+}
 
 /* The gate of a weld check a switch of the block asks for (asked: the
    switch, or the part whose welds they are, as the component reads it):

@@ -90,6 +90,23 @@ TEST(BeamWebTension, WebResistanceOverTheEffectiveWidth)
     EXPECT_NEAR(r.F_t_wb_Rd, F_WEB, 1e-6);
 }
 
+/* The web's thickness takes the strength of its band: S235 at t_wb 45 mm
+   lies in 40 < t <= 80 with f_y 215 (whatever the throat, here 5 mm with
+   the welds off): F_t,wb,Rd = 100·45·215/1.05 = 921.43 kN. */
+TEST(BeamWebTension, TheWebsThicknessDecidesItsStrengthBand)
+{
+    EditionScope ed(EDITION_2010);
+    BeamWebTensionRecord r = Given();
+    r.t_wb = 45.0;
+    r.welds = 0;
+    r.a_w = 5.0;
+    ASSERT_EQ(Beam_Web_Tension_Check(&r, nullptr, 0, 0), 0);
+    int result = -1;
+    const std::string text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_EQ(result, 0) << text;
+    EXPECT_NEAR(r.F_t_wb_Rd, 100.0 * 45.0 * 215.0 / 1.05, 0.01) << text;      /* 921.43 kN */
+}
+
 /* Fillet welds a_w 4 on both sides: F_t,w,Rd = 2 f_vw,d a b = 166.28 kN governs. */
 TEST(BeamWebTension, FilletWeldsLimitTheResistance)
 {

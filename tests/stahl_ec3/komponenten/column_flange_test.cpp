@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/edition.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/komponenten/column_flange.h"
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/verdict.h"
@@ -313,17 +314,50 @@ TEST(ColumnFlange, RowSpacingAgainstTheWasherDiameter)
         << text;
 }
 
+/* The first row lies more than d (20) from the free end: e_1s up to d is
+   refused, d itself as well (in the lengths' tolerance of 0.001), and the
+   line's numbers hold the relation it prints, "<=". */
 TEST(ColumnFlange, FirstRowTooCloseToTheColumnEnd)
 {
     ColumnFlangeRecord r = Sample();
     r.e1s = 0;
     EXPECT_EQ(Column_Flange_Check(&r, nullptr, 0, 0), 0);
-    r.e1s = 10;                                         /* d = 20 */
-    PrintCapture cap;
-    EXPECT_EQ(Column_Flange_Check(&r, cap.Stream(), 0, 0), 1);
-    End_Print_List_Text(cap.Stream());
-    EXPECT_TRUE(Contains(cap.Text(), "Die erste Schraubenreihe befindet sich nicht an der St\x81tze (e\xCE\\" "1\xCEr' = 10.0 mm < d = 20.0 mm)"))
-        << cap.Text();
+    struct Case { double e1s; const char* shown; };     /* null: passes */
+    static const Case CASES[] = {
+        {10, "10.0"}, {19.96, "20.0"}, {20, "20.0"}, {20.0009, "20.0"}, {20.0011, nullptr}, {20.05, nullptr},
+    };
+    for (const Case& c : CASES) {
+        r.e1s = c.e1s;
+        PrintCapture cap;
+        EXPECT_EQ(Column_Flange_Check(&r, cap.Stream(), 0, 0), c.shown ? 1 : 0) << c.e1s;
+        End_Print_List_Text(cap.Stream());
+        if (c.shown) {
+            EXPECT_TRUE(Contains(cap.Text(), std::string("Die erste Schraubenreihe befindet sich nicht an der St\x81tze (e\xCE\\" "1\xCEr' = ") +
+                                                 c.shown + " mm " G_LE " d = 20.0 mm)"))
+                << c.e1s << "\n" << cap.Text();
+        } else {
+            EXPECT_FALSE(Contains(cap.Text(), "nicht an der St\x81tze")) << cap.Text();
+        }
+    }
+
+    /* as a property: over values around d, refused exactly below d + 0.001,
+       and the printed e_1s never above the printed d */
+    for (int i = -3000; i <= 3000; i++) {
+        r.e1s = 20.0 + i * 1e-6 * 7;
+        PrintCapture cap;
+        const int refused = Column_Flange_Check(&r, cap.Stream(), 0, 0);
+        End_Print_List_Text(cap.Stream());
+        const std::string text = cap.Text();
+        const size_t at = text.find("1\xCEr' = ");
+        ASSERT_EQ(refused, r.e1s < 20.001 ? 1 : 0) << r.e1s;
+        ASSERT_EQ(at != std::string::npos, refused == 1) << text;
+        if (at == std::string::npos)
+            continue;
+        const double shown = strtod(text.c_str() + at + 7, nullptr);
+        const size_t d_at = text.find(" d = ", at);
+        ASSERT_NE(d_at, std::string::npos) << text;
+        EXPECT_LE(shown, strtod(text.c_str() + d_at + 5, nullptr)) << r.e1s << "\n" << text;
+    }
 }
 
 TEST(ColumnFlange, FourBoltRowsWithoutGroupModelSwitchGroupingOff)

@@ -496,6 +496,26 @@ TEST_F(ColumnWebPanelTest, TheEditionsWidthIsComputedAndTheEnteredOneKept)
     CaptureStream plain;
     Column_Web_Panel_Print_Input(&rec, plain.Stream(), 1, 0);
     EXPECT_FALSE(plain.Contains("nicht vorgesehen")) << plain.Text();
+
+    /* beside its bounds the width shows its side: 2025 takes d_c = 208 up
+       to d_c + 0.01 and h_wc = 208 + 2·27 = 262 above; 2010 d_c above d_c */
+    struct Beside { int edition; double b_s; const char* shown; const char* used; };
+    static const Beside BESIDE[] = {
+        {EDITION_2025, 208.011, "208.011", "262.0"},
+        {EDITION_2025, 208.009, "208.009", "208.0"},
+        {EDITION_2010, 208.04, "208.04", "208.0"},
+    };
+    for (const Beside& c : BESIDE) {
+        Set_Edition(c.edition);
+        Plates(1, 8, c.b_s, 0, 0);
+        ASSERT_EQ(Run(), 0);
+        CaptureStream beside;
+        Column_Web_Panel_Print_Input(&rec, beside.Stream(), 1, 0);
+        EXPECT_TRUE(beside.Contains("Stegblechbreite b" + Sub("s") + " = " + c.shown +
+                                    " mm ist in dieser Ausgabe nicht vorgesehen, gerechnet mit b" + Sub("s") + " = " +
+                                    c.used + " mm\n"))
+            << c.b_s << "\n" << beside.Text();
+    }
 }
 
 /* The bolted joint with stiffeners takes their distance d_st as entered:

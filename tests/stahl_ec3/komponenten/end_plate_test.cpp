@@ -454,6 +454,11 @@ TEST(EndPlate, RibWithoutItsWeldDoesNotStiffenTheOverhang)
             EXPECT_FALSE(Contains(checked, "ohne Schweißnaht")) << checked;
             EXPECT_TRUE(Contains(checked, "wirksame Nahtdicke a╬\\R╬r = 0.11 mm < 3.0 mm")) << checked;
         }
+        /* the input line shows the throat on its side of 0.1: a counted
+           weld never as "0.1", the text of one the rib goes without */
+        const std::string input = Protocol(&r);
+        EXPECT_EQ(Contains(input, "Schweißnahtdicke a╬\\R╬r = 0.11 mm\n"), c.condition == nullptr) << input;
+        EXPECT_FALSE(Contains(input, "Schweißnahtdicke a╬\\R╬r = 0.1 mm")) << input;
         const std::string text = Computed(&r, DETAIL_STANDARD, &result);
         EXPECT_EQ(result, 0) << text;
         EXPECT_NEAR(r.leff_row[0], c.l_eff, 0.05) << text;

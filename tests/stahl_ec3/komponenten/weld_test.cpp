@@ -650,6 +650,40 @@ TEST(Weld, ButtWeldThroughThePlateIsFullyPenetrated)
     EXPECT_NEAR(r.F_w_Rd, 0.9 * 360 * 13 / 1.25 * 130, 0.01);
 }
 
+/* A partially penetrated butt weld with a thin throat, a 0.05 mm (above
+   the 0.01 the check refuses below), is computed with it: every line says
+   0.05, none "0.1" (a throat not given) or "0 -> kein Check". The throat
+   rule holds: a = 0.05 <= (t-Δt)/2 = (20 - 0.2·20)/2 = 8 mm (plate 2 of
+   20 mm, welded from one side), and F_w,Rd = f_vw,d·a·l_w = 207.8·0.05·130
+   = 1.35 kN. */
+TEST(Weld, ThinPartialButtThroatIsSaidAsComputed)
+{
+    EditionScope ed(EDITION_2010);
+    WeldComponentRecord r = Sample(0);
+    r.weld.weld_type = WELD_BUTT;
+    r.weld.full_penetration = 0;
+    r.weld.a = 0.05;
+    PrintCapture input;
+    Weld_Print_Input(&r, input.Stream(), 0);
+    End_Print_List_Text(input.Stream());
+    const std::string text = input.Text() + Checked_And_Computed(&r);
+    EXPECT_TRUE(Contains(text, "Nahtdicke a = 0.05 mm")) << text;
+    EXPECT_TRUE(Contains(text, "nicht durchgeschwei\xE1t: Nahtdicke a = 0.05 mm < (t-" G_DELTA "t)/2 = 8.0 mm"))
+        << text;
+    EXPECT_FALSE(Contains(text, "a = 0.1 mm")) << text;
+    EXPECT_FALSE(Contains(text, "kein Check")) << text;
+    EXPECT_NEAR(r.F_w_Rd, F_VW_D * 0.05 * 130, 0.01);
+
+    /* welded from one side on a plate of 3 mm (2025's least thickness),
+       t-Δt = 3 - 3 = 0: no throat fits, a thin one is refused as well */
+    EditionScope ed25(EDITION_2025);
+    r.plate2.t = 3;
+    PrintCapture check;
+    EXPECT_EQ(Weld_Check(&r, check.Stream(), DETAIL_STANDARD, 0), 1) << check.Text();
+    EXPECT_TRUE(Contains(check.Text(), "Nahtdicke a = 0.05 mm > (t-" G_DELTA "t)/2 = 0.0 mm")) << check.Text();
+    Clear_Input_Errors();
+}
+
 /* A check or a computation never writes into the record what the edition,
    the German rules or a clamp give: for plates of a grade whose table
    values differ by edition and annex (S355: f_y,2 335 / 325; S460 N/NL:
