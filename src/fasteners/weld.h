@@ -77,6 +77,14 @@ struct WeldGeometryFields {
 int Check_Weld_Geometry(WeldRecord* weld, double t1, double t2, int side_flag, int hollow_section,
                         PrintStream* stream, int message_flag, const char* label, int print_satisfied,
                         const WeldGeometryFields* fields);
+/* The hole of a slot or plug weld in the part t1 thick, EN 1993-1-8 4.3.5
+   and 4.3.6: a slot at least 4 t1 wide, a plug weld's hole at least 8 mm +
+   t1 and its thickness by t1. Each rule refuses the weld, written once as
+   an input error (list line, box, and the note under the hole's diameter
+   or the weld's thickness of the weld record at weld_field, NO_FIELD:
+   none). 1 when refused, 0 for another kind. */
+int Check_Weld_Holes(const WeldRecord* weld, double t1, PrintStream* stream, int message_flag, const char* label,
+                     int print_satisfied, long weld_field);
 /* The opening angle the weld is computed with: slot and plug welds at 90°,
    a fillet weld without angle at 90° and, between two given parts (t1, t2
    above 0), within 60° to 120°; any other weld at its own. */

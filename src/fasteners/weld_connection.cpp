@@ -57,12 +57,6 @@ void Copy_Weld_Connection(const WeldConnection* source, WeldConnection* target)
     target->value7 = source->value7;
 }
 
-static void _Box(int message_flag, const char* text)
-{
-    if (message_flag)
-        PrintMessage("%s", text);
-}
-
 /* Deep penetration of a fillet weld (EN 1993-1-8 4.5.2(3)): the penetration
    can count only up to the contact point of the two parts. */
 static void _Limit_Penetration(WeldConnection* c)
@@ -102,8 +96,6 @@ int Check_Weld_Connection_Input(WeldConnection* c, PrintStream* stream, int mess
     const double saved_a = w->a;
     const double t1 = c->plate1.t;
     const double t2 = c->plate2.t;
-    char box[256];
-    int violated = 0;
 
     /* 2. slot and plug welds transmit shear only */
     if (w->weld_type == WELD_SLOT || w->weld_type == WELD_PLUG) {
@@ -171,69 +163,11 @@ int Check_Weld_Connection_Input(WeldConnection* c, PrintStream* stream, int mess
         }
     }
 
-    /* 6. slot weld: d >= 4 t (EN 1993-1-8 4.3.5(3)) */
-    if (w->weld_type == WELD_SLOT) {
-        const double d_min = 4.0 * t1;
-        const int bad = w->slot_d < d_min - 0.001;
-        if (bad || print_satisfied) {
-            Print_List_Text(stream, "%sLochdurchmesser d = %.1lf mm %s 4%st = %.1lf mm", LINE_LEAD, w->slot_d,
-                            Relation_Sign_GE((float)w->slot_d, (float)d_min), MULTIPLY_SIGN, d_min);
-            Print_List_Text(stream, "  %s\n", bad ? Not_Ok_Markup() : Condition_Ok_Markup());
-        }
-        if (bad) {
-            snprintf(box, sizeof box, "Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", w->slot_d, d_min);
-            _Box(message_flag, box);
-            violated = 1;
-        }
-    }
-
-    /* 7. plug weld: d >= 8 mm + t, thickness by t (EN 1993-1-8 4.3.6) */
-    if (w->weld_type == WELD_PLUG) {
-        const double d_min = 8.0 + t1;
-        int bad = w->slot_d < d_min - 0.001;
-        if (bad || print_satisfied) {
-            Print_List_Text(stream, "%sLochdurchmesser d = %.1lf mm %s 8 mm + t = %.1lf mm", LINE_LEAD, w->slot_d,
-                            Relation_Sign_GE((float)w->slot_d, (float)d_min), d_min);
-            Print_List_Text(stream, "  %s\n", bad ? Not_Ok_Markup() : Condition_Ok_Markup());
-        }
-        if (bad) {
-            snprintf(box, sizeof box, "Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", w->slot_d, d_min);
-            _Box(message_flag, box);
-            violated = 1;
-        }
-        const double a = w->a;
-        if (t1 <= 16.0) {
-            bad = fabs(a - t1) > 0.001;
-            if (bad || print_satisfied) {
-                Print_List_Text(stream, "%sDicke der Lochschweißung für t " G_LE " 16 mm:  a = %.1lf mm %s t = %.1lf mm",
-                                LINE_LEAD, a, bad ? "!=" : "=", t1);
-                Print_List_Text(stream, "  %s\n", bad ? Not_Ok_Markup() : Condition_Ok_Markup());
-            }
-            if (bad) {
-                snprintf(box, sizeof box, "Dicke der Lochschweißung a = %.1lf mm != erf a = %.1lf mm", a, t1);
-                _Box(message_flag, box);
-                violated = 1;
-            }
-        } else {
-            const int above_32 = t1 > 32.0;
-            const double a_min = above_32 ? t1 / 2.0 : 16.0;
-            bad = a < a_min - 0.001;
-            if (bad || print_satisfied) {
-                if (above_32)
-                    Print_List_Text(stream, "%sDicke der Lochschweißung für t > 32 mm:  a = %.1lf mm %s t/2 = %.1lf mm",
-                                    LINE_LEAD, a, Relation_Sign_GE((float)a, (float)a_min), a_min);
-                else
-                    Print_List_Text(stream, "%sDicke der Lochschweißung für t > 16 mm:  a = %.1lf mm %s %.1lf mm",
-                                    LINE_LEAD, a, Relation_Sign_GE((float)a, (float)a_min), a_min);
-                Print_List_Text(stream, "  %s\n", bad ? Not_Ok_Markup() : Condition_Ok_Markup());
-            }
-            if (bad) {
-                snprintf(box, sizeof box, "Dicke der Lochschweißung a = %.1lf mm < erf a = %.1lf mm", a, a_min);
-                _Box(message_flag, box);
-                violated = 1;
-            }
-        }
-    }
+    /* 6., 7. the hole of a slot or plug weld (said once: where the owner's
+       check wrote the geometry's rules it said these too) */
+    const int silent = c->geometry_written;
+    const int violated = Check_Weld_Holes(w, t1, silent ? nullptr : stream, silent ? 0 : message_flag, "",
+                                          print_satisfied, NO_FIELD);
 
     /* 8. effective length, 9. minimum length (shown only; where the owner's
        check wrote the geometry's rules it said this one too) */

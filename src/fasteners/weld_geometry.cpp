@@ -278,6 +278,48 @@ static void _Check_Plug_Length(const _WeldCheck* c, WeldRecord* weld)
     }
 }
 
+int Check_Weld_Holes(const WeldRecord* weld, double t1, PrintStream* stream, int message_flag, const char* label,
+                     int print_satisfied, long weld_field)
+{
+    if (!weld || !(weld->weld_type == WELD_SLOT || weld->weld_type == WELD_PLUG))
+        return 0;
+    _WeldCheck c;
+    _Check_Init(&c);
+    c.stream = stream;
+    c.message_flag = message_flag;
+    c.label = label ? label : "";
+    c.print_satisfied = print_satisfied;
+    const long d_field = _Weld_Field(weld_field, offsetof(WeldRecord, slot_d));
+    const long a_field = _Weld_Field(weld_field, offsetof(WeldRecord, a));
+    const double d = weld->slot_d;
+    /* a slot at least 4 t wide, EN 1993-1-8 4.3.5(3) */
+    if (weld->weld_type == WELD_SLOT) {
+        const double d_min = 4.0 * t1;
+        return _Rule(&c, RULE_REFUSES, d < d_min - 0.001, d_field, "Lochdurchmesser d = %.1lf mm %s 4%st = %.1lf mm", d,
+                     Relation_Sign_GE((float)d, (float)d_min), MULTIPLY_SIGN, d_min);
+    }
+    /* a plug weld's hole at least 8 mm + t, its thickness t up to 16 mm,
+       at least 16 mm above and t/2 above 32 mm, 4.3.6 */
+    const double d_min = 8.0 + t1;
+    int result = _Rule(&c, RULE_REFUSES, d < d_min - 0.001, d_field, "Lochdurchmesser d = %.1lf mm %s 8 mm + t = %.1lf mm",
+                       d, Relation_Sign_GE((float)d, (float)d_min), d_min);
+    const double a = weld->a;
+    if (t1 <= 16.0) {
+        const int bad = fabs(a - t1) > 0.001;
+        result |= _Rule(&c, RULE_REFUSES, bad, a_field, "Dicke der Lochschweißung für t " G_LE " 16 mm:  a = %.1lf mm %s t = %.1lf mm",
+                        a, bad ? "!=" : "=", t1);
+    } else if (t1 > 32.0) {
+        result |= _Rule(&c, RULE_REFUSES, a < t1 / 2.0 - 0.001, a_field,
+                        "Dicke der Lochschweißung für t > 32 mm:  a = %.1lf mm %s t/2 = %.1lf mm", a,
+                        Relation_Sign_GE((float)a, (float)(t1 / 2.0)), t1 / 2.0);
+    } else {
+        result |= _Rule(&c, RULE_REFUSES, a < 16.0 - 0.001, a_field,
+                        "Dicke der Lochschweißung für t > 16 mm:  a = %.1lf mm %s %.1lf mm", a,
+                        Relation_Sign_GE((float)a, 16.0f), 16.0);
+    }
+    return result;
+}
+
 int Butt_Weld_Reaches_Through(const WeldRecord* weld, double t1, double t2, int side)
 {
     if (!weld || weld->weld_type != WELD_BUTT || weld->full_penetration)

@@ -62,10 +62,12 @@ void Take_Error_Notes(const void* base)
     }
 }
 
-static const char* _Taken_Text(long offset, int* condition)
+/* The k-th note (from 0) of the field at offset: a field may hold several
+   conditions. */
+static const char* _Taken_Text(long offset, int k, int* condition)
 {
     for (int i = 0; i < TAKEN.n; i++)
-        if (TAKEN.offset[i] == offset) {
+        if (TAKEN.offset[i] == offset && k-- == 0) {
             *condition = TAKEN.condition[i];
             return TAKEN.text[i];
         }
@@ -95,16 +97,16 @@ void Show_Error_Notes_Through(const void* value, const void* shown, const char* 
     BUILD.through[BUILD.n_through++] = {value, shown, name, refusals_only};
 }
 
-/* The note of the field at value for a build, or null; condition set to 1
-   for a condition not met. */
-static const char* _Note_Of(int view, const void* value, int* condition)
+/* The k-th note of the field at value for a build, or null; condition set
+   to 1 for a condition not met. */
+static const char* _Note_Of(int view, const void* value, int k, int* condition)
 {
     if (view < 0 || view != BUILD.view || !value || BUILD.n_rows >= MAX_INPUT_ERRORS)
         return nullptr;
     const char* p = (const char*)value;
     if (p < BUILD.base || p >= BUILD.base + BUILD.size)
         return nullptr;
-    return _Taken_Text((long)(p - BUILD.base), condition);
+    return _Taken_Text((long)(p - BUILD.base), k, condition);
 }
 
 /* The page's column of the notes; right 0: none. */
@@ -149,21 +151,23 @@ static void _Add_Note(int view, int x, int y, const char* text, int condition, c
     BUILD.rows[BUILD.n_rows++] = {a ? a->last : nullptr, y, x};
 }
 
-/* The note of the value, after "<name>: " where a name is given. */
+/* The notes of the value, after "<name>: " where a name is given. */
 static void _Add_Named_Note(int view, int x, int y, const void* value, const int* activity, const char* name,
                             int refusals_only)
 {
     int condition = 0;
-    const char* text = _Note_Of(view, value, &condition);
-    if (!text || (condition && refusals_only))
-        return;
-    if (!name) {
-        _Add_Note(view, x, y, text, condition, activity);
-        return;
+    const char* text;
+    for (int k = 0; (text = _Note_Of(view, value, k, &condition)) != nullptr; k++) {
+        if (condition && refusals_only)
+            continue;
+        if (!name) {
+            _Add_Note(view, x, y, text, condition, activity);
+            continue;
+        }
+        char named[192];
+        snprintf(named, sizeof named, "%s: %s", name, text);
+        _Add_Note(view, x, y, named, condition, activity);
     }
-    char named[192];
-    snprintf(named, sizeof named, "%s: %s", name, text);
-    _Add_Note(view, x, y, named, condition, activity);
 }
 
 /* The notes of the values shown through the field of shown, and of those

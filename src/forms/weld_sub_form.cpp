@@ -111,6 +111,17 @@ static int _Offers_Kinds(const WeldBlock& b)
     return b.flags == 0 || _Has(b, 0x02 | 0x04 | 0x08 | 0x20);
 }
 
+/* The hole of a slot or plug weld: its diameter and its length. */
+static void _Hole_Lines(WeldBlock& b)
+{
+    WeldRecord* w = b.weld;
+    _New_Slot(b);
+    _Value_Line(b, "Lochdurchmesser", "d", b.index, &w->slot_d, "%6.1f", Clamp_Non_Negative, "mm");
+    b.y += b.step;
+    _Value_Line(b, "Lochlänge", "l", b.index, &w->slot_l, "%6.1f", Clamp_Non_Negative, "mm");
+    b.y += b.step;
+}
+
 /* Weld kind options; slot and plug welds with their hole in the full block.
    A block without kinds shows a fillet weld and keeps the stored kind; a
    stored kind the options lack, or a penetrated butt weld where the block
@@ -150,21 +161,22 @@ static void _Kind_Lines(WeldBlock& b)
     } else {
         b.y += 2 * b.step2;
     }
-    if (b.flags != 0)
+    if (b.flags != 0) {
+        /* a slot or plug weld the file keeps: its owner checks and computes
+           its hole, shown so that the notes on it stand under it and the
+           user can mend it */
+        if (b.type == WELD_SLOT || b.type == WELD_PLUG)
+            _Hole_Lines(b);
         return;
+    }
     _New_Slot(b);
     Add_Option_Button_to_View(b.view, b.x + 20, b.y, "Schlitznaht", FONT_NORMAL, b.text, WELD_SLOT, &w->weld_type,
                               b.slot);
     Add_Option_Button_to_View(b.view, b.x + 20, b.y + b.step2, "Lochschweißung", FONT_NORMAL, b.text, WELD_PLUG,
                               &w->weld_type, b.slot);
     b.y += b.step2 + b.step;
-    if (b.type == WELD_SLOT || b.type == WELD_PLUG) {
-        _New_Slot(b);
-        _Value_Line(b, "Lochdurchmesser", "d", b.index, &w->slot_d, "%6.1f", Clamp_Non_Negative, "mm");
-        b.y += b.step;
-        _Value_Line(b, "Lochlänge", "l", b.index, &w->slot_l, "%6.1f", Clamp_Non_Negative, "mm");
-        b.y += b.step;
-    }
+    if (b.type == WELD_SLOT || b.type == WELD_PLUG)
+        _Hole_Lines(b);
 }
 
 static void _Length_Lines(WeldBlock& b)

@@ -239,7 +239,9 @@ void Page_Verdict(double U, int notice_pending, PageVerdict* out)
 {
     if (!out)
         return;
-    out->notice = nullptr;
+    /* the list closes its check with the notice whatever its U: a U too
+       small or too large to show does not drop it */
+    out->notice = notice_pending ? EC3_NOTICE_TEXT : nullptr;
     if (!std::isfinite(U) || U >= U_UNDEFINED || U < U_SHOWN_LEAST) {
         out->kind = PAGE_VERDICT_UNKNOWN;
         snprintf(out->value, sizeof out->value, "XXXXXXX");
@@ -252,8 +254,6 @@ void Page_Verdict(double U, int notice_pending, PageVerdict* out)
         out->kind = notice_pending ? PAGE_VERDICT_CONDITION : PAGE_VERDICT_OK;
         snprintf(out->value, sizeof out->value, "%.3lf  " G_LE " 1  ok", U);
     }
-    if (notice_pending)
-        out->notice = EC3_NOTICE_TEXT;
 }
 
 int Print_Ok_Line(PrintStream* stream, const char* message)

@@ -143,7 +143,8 @@ enum PageVerdictKind {
 struct PageVerdict {
     PageVerdictKind kind;
     char value[64];             /* "0.744  ≤ 1  ok", "1139.818  > 1  nicht ok !!" */
-    const char* notice;         /* EC3_NOTICE_TEXT, or null */
+    const char* notice;         /* EC3_NOTICE_TEXT while a condition is not
+                                   met, whatever the kind; else null */
 };
 /* The verdict of U with the notice pending or not (EC3_NOTICE_PENDING
    after the run that computed U). */

@@ -301,6 +301,42 @@ void Beam_Flange_Compression_Prepare(BeamFlangeCompressionRecord* rec)
     rec->gamma_M2 = annex.gamma_M2;
 }
 
+/* The flange welds as the computation checks them: a fillet weld on each
+   side b_f long, a full-penetration butt weld where the throat reaches the
+   flange's thickness, at the flange's angle; in 2025 with the filler metal
+   the block names. */
+static void _Flange_Weld(const BeamFlangeCompressionRecord* used, WeldRecord* w)
+{
+    Set_Weld_Record_Defaults(w);
+    const int butt = used->a_f >= used->t_f - 0.001;
+    w->weld_type = butt ? WELD_BUTT : WELD_FILLET;
+    w->full_penetration = butt;
+    w->a = used->a_f;
+    w->l_w = used->b_f;
+    w->angle = 90.0 - used->alpha_f;
+    if (ACTIVE_EDITION == EDITION_2025) {
+        w->filler_given = used->filler_given;
+        w->filler_index = used->filler_index;
+        w->filler_user = used->filler_user;
+        w->f_u_fm = used->f_u_fm;
+    }
+}
+
+/* The throat and length rules of the flange welds (EN 1993-1-8 4.5, the
+   annex's least throat), which the computation says at its weld check: for
+   the page the check notes them under a_f and b_f, with no line of its
+   own. The record keeps the throat as a_f, not in a weld record: the notes
+   of the weld record's throat are placed on a_f. */
+static void _Note_Weld_Rules(const BeamFlangeCompressionRecord* used)
+{
+    if (!(Weld_Check_Runs(used->welds, used->a_f) && used->gamma_M2 > 0.001))
+        return;
+    WeldRecord w;
+    _Flange_Weld(used, &w);
+    const WeldGeometryFields fields = {FIELD(a_f) - (long)offsetof(WeldRecord, a), FIELD(t_f), FIELD(t_f)};
+    Note_Weld_Rules(&w, used->t_f, used->t_f, 0, &fields, FIELD(b_f));
+}
+
 int Beam_Flange_Compression_Check(const BeamFlangeCompressionRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     if (!stored)
@@ -340,8 +376,10 @@ int Beam_Flange_Compression_Check(const BeamFlangeCompressionRecord* stored, Pri
     if (Check_Weld_Check_Runs(s, msgbox, used.welds, "a╬\\f╬r", used.a_f, "Schweißnähte", FIELD(a_f)))
         error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                       FIELD(gamma_M2));
-    if (!error)
+    if (!error) {
         _Note_No_Resistance(&used);
+        _Note_Weld_Rules(&used);
+    }
     return error;
 }
 
@@ -425,26 +463,16 @@ static double _Check_Welds(const BeamFlangeCompressionRecord* used, PrintStream*
         WeldConnection c;
         Init_Weld_Connection(&c);
         c.factors = &factors;
-        Set_Weld_Record_Defaults(&c.weld);
-        const int butt = used->a_f >= used->t_f - 0.001;
-        c.weld.weld_type = butt ? WELD_BUTT : WELD_FILLET;
-        c.weld.full_penetration = butt;
-        c.weld.a = used->a_f;
-        c.weld.l_w = used->b_f;
-        c.weld.angle = 90.0 - used->alpha_f;
+        _Flange_Weld(used, &c.weld);
+        const int butt = c.weld.weld_type == WELD_BUTT;
         Copy_Steel_Material(&used->material, &c.plate1.material);
         c.plate1.t = used->t_f;
         Copy_Steel_Material(&used->material, &c.plate2.material);
         c.plate2.t = used->t_f;
         c.side = 1;
         c.options = WELD_OPTION_NO_VERDICT;     /* simplified method */
-        if (ACTIVE_EDITION == EDITION_2025) {
+        if (ACTIVE_EDITION == EDITION_2025)
             assert(_Filler_Index_Valid(used->filler_index));     /* the check refuses others */
-            c.weld.filler_given = used->filler_given;
-            c.weld.filler_index = used->filler_index;
-            c.weld.filler_user = used->filler_user;
-            c.weld.f_u_fm = used->f_u_fm;
-        }
         c.forces_given = 1;
         c.force_mode = 0;
         c.N_Ed = (used->contact_share - 1.0) * F;    /* compression: negative */

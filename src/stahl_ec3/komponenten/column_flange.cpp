@@ -636,6 +636,26 @@ static void _Note_Welded_No_Resistance(const ColumnFlangeRecord* stored, const C
                     "a╬\\b╬r = %.1lf mm: keine Nahtdicke trägt die Fließkraft des Trägerflanschs", stored->a_r);
 }
 
+/* The throat and length rules of the stiffeners' welds to the column
+   flange (EN 1993-1-8 4.5, the annex's least throat), which the welded
+   kind's computation says at their weld check (over the full height, or
+   at the ribs of shorter ones with a throat given): for the page the check
+   notes them under a_st, the parts' thicknesses and, over the full height,
+   the weld's length 2 b_st + t_wc under b_st. */
+static void _Note_Stiffener_Weld_Rules(const ColumnFlangeRecord* used)
+{
+    const int full = Column_Flange_Full_Height_Stiffeners(used);
+    if (!used->stiffeners || !(full || Weld_Check_Runs(1, used->a_st)))
+        return;
+    WeldRecord w;
+    Column_Flange_Stiffener_Weld(used, &w);
+    const long t_fc = used->column_source ? NO_FIELD : FIELD(column_flange) + (long)offsetof(SteelPlate, t);
+    const WeldGeometryFields fields = {FIELD(a_st) - (long)offsetof(WeldRecord, a), t_fc,
+                                       FIELD(stiffener_plate) + (long)offsetof(SteelPlate, t)};
+    Note_Weld_Rules(&w, used->column_flange.t, used->stiffener_plate.t, 0, &fields,
+                    full ? FIELD(stiffener_plate) + (long)offsetof(SteelPlate, b) : NO_FIELD);
+}
+
 static int _Check_Stiffeners(const ColumnFlangeRecord* stored, const ColumnFlangeRecord* used, PrintStream* s,
                              int msgbox, double d_p)
 {
@@ -812,6 +832,7 @@ int Column_Flange_Check(const ColumnFlangeRecord* stored, PrintStream* s, int de
         if (!error) {
             PendingNoticeKept kept;
             _Note_Welded_No_Resistance(stored, &used);
+            _Note_Stiffener_Weld_Rules(&used);
         }
     } else {
         error |= _Check_Bolted(stored, &used, &notes.bolts, s, msgbox);

@@ -11,6 +11,7 @@
 
 #include "base/print_stream.h"
 #include "fasteners/fastener.h"
+#include "fasteners/weld.h"
 #include "material/steel_plate.h"
 #include "profiles/profile.h"
 
@@ -200,6 +201,12 @@ int Column_Flange_Full_Height_Stiffeners(const ColumnFlangeRecord* used);
 
 /* Parts of the computation in their own files, each on the working record. */
 int Column_Flange_Compute_Welded(ColumnFlangeRecord* used, double f_u_FM, PrintStream* s, int detail);
+/* The welds of stiffeners over the full height to the column flange as
+   the welded kind checks them: a fillet weld a_st, a full-penetration butt
+   weld where a_st reaches the stiffener's thickness, 2 b_st + t_wc long (b_st
+   not given: half the flange beside the web), at right angles; in 2025 with
+   the filler metal the block names. */
+void Column_Flange_Stiffener_Weld(const ColumnFlangeRecord* used, WeldRecord* w);
 int Column_Flange_Compute_Bolted(ColumnFlangeRecord* used, double f_u_FM, PrintStream* s, int detail);
 
 /* What the component's page leaves out of its fastener block (its page and

@@ -320,22 +320,9 @@ int _Full_Height(Welded& w, double b_st_given)
     WeldConnection c;
     Init_Weld_Connection(&c);
     c.factors = &factors;
-    if (used->a_st >= st.t - 0.001) {
-        c.weld.weld_type = WELD_BUTT;
-        c.weld.full_penetration = 1;
-    } else {
-        c.weld.weld_type = WELD_FILLET;
-    }
-    c.weld.a = used->a_st;
-    c.weld.l_w = w.b_eff_st;
-    c.weld.angle = 90.0;
-    if (ACTIVE_EDITION == EDITION_2025) {
+    if (ACTIVE_EDITION == EDITION_2025)
         assert(used->filler_index >= 0 && used->filler_index < FILLER_METAL_COUNT);    /* refused when read */
-        c.weld.filler_given = used->filler_given;
-        c.weld.filler_index = used->filler_index;
-        c.weld.filler_user = used->filler_user;
-        c.weld.f_u_fm = used->f_u_FM;
-    }
+    Column_Flange_Stiffener_Weld(used, &c.weld);
     Copy_Steel_Plate(&used->column_flange, &c.plate1);
     Copy_Steel_Plate(&st, &c.plate2);
     c.N_Ed = F;
@@ -487,6 +474,35 @@ int Column_Flange_Full_Height_Stiffeners(const ColumnFlangeRecord* used)
     return !_Stiffener_Length_Given(l_st) || l_st > 2 * used->s_c + used->d_c - 0.01;
 }
 
+/* The stiffened breadth 2 b_st + t_wc (b_st not given: the flange's half
+   beside the web). */
+static double _Stiffened_Breadth(const ColumnFlangeRecord* used)
+{
+    const double b_st = used->stiffener_plate.b;
+    const double b_st_used = b_st > 0.01 ? b_st : (used->column_flange.b - used->t_wc) / 2;
+    return 2 * b_st_used + used->t_wc;
+}
+
+void Column_Flange_Stiffener_Weld(const ColumnFlangeRecord* used, WeldRecord* w)
+{
+    Init_Weld_Record(w);
+    if (used->a_st >= used->stiffener_plate.t - 0.001) {
+        w->weld_type = WELD_BUTT;
+        w->full_penetration = 1;
+    } else {
+        w->weld_type = WELD_FILLET;
+    }
+    w->a = used->a_st;
+    w->l_w = _Stiffened_Breadth(used);
+    w->angle = 90.0;
+    if (ACTIVE_EDITION == EDITION_2025) {
+        w->filler_given = used->filler_given;
+        w->filler_index = used->filler_index;
+        w->filler_user = used->filler_user;
+        w->f_u_fm = used->f_u_FM;
+    }
+}
+
 int Column_Flange_Compute_Welded(ColumnFlangeRecord* used, double f_u_FM, PrintStream* s, int detail)
 {
     if (!used)
@@ -498,8 +514,7 @@ int Column_Flange_Compute_Welded(ColumnFlangeRecord* used, double f_u_FM, PrintS
     w.f_u_FM = f_u_FM;
     w.indent = s ? Get_Paragraph_Indent() : 0;
     const double b_st = used->stiffener_plate.b;
-    const double b_st_used = b_st > 0.01 ? b_st : (used->column_flange.b - used->t_wc) / 2;
-    w.b_eff_st = 2 * b_st_used + used->t_wc;
+    w.b_eff_st = _Stiffened_Breadth(used);
     int result;
     if (!used->stiffeners)
         result = _Unstiffened(w, 0, 0);

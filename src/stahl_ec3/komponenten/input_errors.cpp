@@ -44,17 +44,35 @@ void Clear_Input_Errors(void)
     ERROR_COUNT = 0;
 }
 
-/* The note of the field at offset (NO_FIELD: nothing); a second note of the
-   same field replaces the first, except that a condition never replaces an
-   input error: the refusal is what the user must mend. The text is cut at
-   95 bytes. */
+/* The note of the field at offset (NO_FIELD: nothing). An input error
+   replaces what the field holds, and a condition never replaces an input
+   error: the refusal is what the user must mend. Conditions of one field
+   stand side by side, each text once (a throat below the annex's least
+   and below 3 mm misses two rules, each said in the list). The text is cut
+   at 95 bytes. */
 static void _Note(long offset, const char* text, int condition)
 {
     if (offset < 0 || !text || MUTED > 0)
         return;
+    char cut[sizeof ERRORS[0].text];
+    snprintf(cut, sizeof cut, "%.95s", text);
     NotedInputError* e = _Find(offset);
-    if (e && condition && !e->condition)
-        return;
+    if (e && condition) {
+        if (!e->condition)
+            return;
+        for (int i = 0; i < ERROR_COUNT; i++)
+            if (ERRORS[i].offset == offset && strcmp(ERRORS[i].text, cut) == 0)
+                return;
+        e = nullptr;
+    } else if (e) {
+        /* the field's other notes go: the error stands alone */
+        int n = 0;
+        for (int i = 0; i < ERROR_COUNT; i++)
+            if (ERRORS[i].offset != offset || &ERRORS[i] == e)
+                ERRORS[n++] = ERRORS[i];
+        ERROR_COUNT = n;
+        e = _Find(offset);
+    }
     if (!e) {
         if (ERROR_COUNT >= MAX_INPUT_ERRORS)
             return;
@@ -62,7 +80,7 @@ static void _Note(long offset, const char* text, int condition)
         e->offset = offset;
     }
     e->condition = condition;
-    snprintf(e->text, sizeof e->text, "%.95s", text);
+    snprintf(e->text, sizeof e->text, "%s", cut);
 }
 
 const char* Input_Error_Text(long offset)

@@ -183,6 +183,9 @@ int Weld_Check(const WeldComponentRecord* stored, PrintStream* s, int detail, in
     const WeldGeometryFields fields = {FIELD(weld), FIELD(plate1) + (long)offsetof(SteelPlate, t), t2_field};
     if (Check_Weld_Geometry(&used.weld, stored->plate1.t, t2, 0, 0, s, msgbox, "", detail, &fields))
         error = 1;
+    /* a slot or plug weld's hole in plate 1, under its diameter */
+    if (Check_Weld_Holes(&used.weld, stored->plate1.t, s, msgbox, "", detail, FIELD(weld)))
+        error = 1;
     /* a fillet weld shorter than its minimum is a condition, said here
        once and under the weld's length; the computation keeps it counted.
        Without a length the weld is designed per length (forces per cm,
@@ -448,7 +451,13 @@ void Weld_Print_Input(const WeldComponentRecord* stored, PrintStream* s, int inf
     const int penetration_line = shown.weld_type == WELD_FILLET && shown.penetration > 0.1 && !used.filler_flag;
     if (notes.angle_taken && !penetration_line)
         shown.angle = 90.0;
-    Print_Weld_Record_By_Mode(&shown, used.weld_side, used.filler_flag, high_strength, s, info, 2);
+    /* the mode prints the kinds the page offers; a slot or plug weld the
+       file keeps prints with its hole, which the check and the computation
+       read */
+    if (shown.weld_type == WELD_SLOT || shown.weld_type == WELD_PLUG)
+        Print_Weld_Record(&shown, used.weld_side, used.filler_flag, high_strength, s, info, 2);
+    else
+        Print_Weld_Record_By_Mode(&shown, used.weld_side, used.filler_flag, high_strength, s, info, 2);
     if (notes.a_at_leg)
         Print_Working_Value(s, "a = %.1lf mm > t = %.1lf mm (Winkelschenkel)", "a = %.1lf mm", stored->weld.a,
                             _Leg_Thickness(stored), used.weld.a);

@@ -7,6 +7,7 @@
    2, 3, 4, 5, 7, 8 and 20 use it, and the web plates of components 2 and 3. */
 
 #include "base/print_stream.h"
+#include "fasteners/weld.h"
 #include "kwvlib/side_text.h"
 
 /* A throat less than this below the part is the part's thickness: the weld
@@ -67,6 +68,16 @@ inline int Weld_Check_Runs(int asked, double a, double bound = WELD_THROAT_NOT_G
    the note under the throat's field. Returns Weld_Check_Runs. */
 int Check_Weld_Check_Runs(PrintStream* s, int msgbox, int asked, const char* symbol, double a, const char* what,
                           long field, double bound = WELD_THROAT_NOT_GIVEN);
+
+/* The rules the weld check of a computation says of a weld between parts
+   t1 and t2 thick (its geometry, EN 1993-1-8 4.5.2 with the annex's least
+   throat, and for a fillet weld its least length, 4.5.1), noted for the
+   page under the fields (length_field: the weld's length, NO_FIELD: none)
+   with no line and no box, the list's pending notice left as it was: the
+   computation writes the lines, the check that the page runs notes them.
+   side as the weld check takes it (0 on both sides). */
+void Note_Weld_Rules(const WeldRecord* weld, double t1, double t2, int side, const WeldGeometryFields* fields,
+                     long length_field);
 
 /* The throat a check computes with: t when the stored throat lies above
    t - WELD_THROAT_BUTT_BAND, otherwise the stored throat. */
