@@ -6,6 +6,8 @@
 #include <cassert>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/edition.h"
@@ -1533,6 +1535,23 @@ static void _Print_Embedded_Kept_Values(const ColumnWebCompressionRecord* r, Pri
 
 /* ---- input protocol ---------------------------------------------------- */
 
+/* The decimals of s_p/2 in "s_p = 2·(s_p/2) = s_p": one as the list's
+   lengths, more where the half rounded to one would not give s_p (45.5 =
+   2·22.75, not 2·22.8). */
+static int _Half_Decimals(double s_p)
+{
+    char whole[40], half[40], twice[40];
+    snprintf(whole, sizeof whole, "%.1f", s_p);
+    int decimals = 1;
+    for (; decimals < 4; decimals++) {
+        snprintf(half, sizeof half, "%.*f", decimals, s_p / 2.0);
+        snprintf(twice, sizeof twice, "%.1f", 2.0 * atof(half));
+        if (strcmp(twice, whole) == 0)
+            break;
+    }
+    return decimals;
+}
+
 int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* stored, PrintStream* s, int info)
 {
     if (!stored || !s)
@@ -1570,8 +1589,8 @@ int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* stored, Print
         Print_List_Text(s, "%sSchweißnaht zwischen Trägerdruckflansch und Stirnblech:  a╬\\p╬r = %.1lf mm\n", LINE_LEAD,
                         stored->a);
         Set_Paragraph_Indent(indent);
-        r = Print_List_Text(s, "%sAusbreitungsmaß durch das Stirnblech:  s╬\\p╬r = 2%s%.1lf = %.1lf mm\n", LINE_LEAD,
-                            MULTIPLY_SIGN, stored->s_p / 2.0, stored->s_p);
+        r = Print_List_Text(s, "%sAusbreitungsmaß durch das Stirnblech:  s╬\\p╬r = 2%s%.*lf = %.1lf mm\n", LINE_LEAD,
+                            MULTIPLY_SIGN, _Half_Decimals(stored->s_p), stored->s_p / 2.0, stored->s_p);
         break;
     case CWC_ANGLE_CLEAT:
         Print_List_Text(s, "%sWinkel:\n", LINE_LEAD);
