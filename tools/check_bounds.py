@@ -3,12 +3,14 @@
 
 A weld throat (a, a_w, a_f, a_s, a_st, ...), a weld length (l_w) or a
 distance (e1, e2, p1, p2, e_..., p_..., w, d_st, and the stiffeners' and
-ribs' cut-outs c_st, c_R, r_st or a local c) that the design reads as
-not given at or below a bound is read through the gate of its kind, which
-also says what it leaves out: Weld_Check_Runs / Check_Weld_Check_Runs and
-Weld_Throat_Given (stahl_ec3/komponenten/weld_throat.h), Weld_Length_Given
-(fasteners/weld.h), Distance_Given (fasteners/fastconn.h) and
-Check_Distance_Given (stahl_ec3/komponenten/count_limits.h). A bare
+ribs' cut-outs c_st, c_R, r_st or a local c) or a transverse stiffener's
+length (l_st) that the design reads as not given at or below a bound is
+read through the gate of its kind, which also says what it leaves out:
+Weld_Check_Runs / Check_Weld_Check_Runs and Weld_Throat_Given
+(stahl_ec3/komponenten/weld_throat.h), Weld_Length_Given
+(fasteners/weld.h), Distance_Given (fasteners/fastconn.h),
+Check_Distance_Given (stahl_ec3/komponenten/count_limits.h) and
+Stiffener_Length_Given (stahl_ec3/komponenten/colweb_helpers.h). A bare
 comparison of such a name with a literal bound (0.1, 0.01, 0.001, 0) or
 with a gate's named bound anywhere in FOLDERS outside the gates' own
 modules fails the check, unless its place stands in EXCEPTIONS with its
@@ -38,16 +40,17 @@ GATE_MODULES = [
     "stahl_ec3/komponenten/count_limits.cpp",
     "fasteners/weld.h",
     "fasteners/fastconn.h",
+    "stahl_ec3/komponenten/colweb_helpers.h",
 ]
 
 # The last name of the compared expression (after any "x." or "x->", with
 # any index): a throat, a weld length or a distance.
-MEASURE = r"(?:a|a_\w+|l_w\w*|e|e\d\w*|e_\w+|p|p\d\w*|p_\w+|w|d_st\w*|c|c_st\w*|c_R|r_st)"
+MEASURE = r"(?:a|a_\w+|l_w\w*|l_st|e|e\d\w*|e_\w+|p|p\d\w*|p_\w+|w|d_st\w*|c|c_st\w*|c_R|r_st)"
 OPERAND = r"(?:[A-Za-z_]\w*(?:\[[^\]\[]*\])?(?:\.|->))*" + MEASURE + r"(?:\[[^\]\[]*\])?"
 SIDE = r"(?:(?:std::)?fabs\(\s*" + OPERAND + r"\s*\)|" + OPERAND + r")"
 RELATION = r"(?:<=|>=|==|!=|<(?![<=])|>(?![>=]))"
 BOUND = (r"(?:0\.1|0\.01|0\.001|0\.0|0|WELD_THROAT_NOT_GIVEN|WELD_THROAT_NONE|WELD_LENGTH_NOT_GIVEN"
-         r"|DISTANCE_NOT_GIVEN)(?![\w.])")
+         r"|DISTANCE_NOT_GIVEN|STIFFENER_LENGTH_NOT_GIVEN)(?![\w.])")
 COMPARISON = re.compile(
     r"(?<![\w.>])" + SIDE + r"\s*" + RELATION + r"\s*-?" + BOUND
     + r"|(?<![\w.\-])" + BOUND + r"\s*" + RELATION + r"\s*" + SIDE + r"(?![\w(\[.])(?!->)")

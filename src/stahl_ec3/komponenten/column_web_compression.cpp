@@ -347,15 +347,6 @@ static void _Note_No_Resistance(const ColumnWebCompressionRecord* stored)
                     stored->sigma_com_Ed, _Bound(stored, sigma, 0.0, stored->sigma_com_Ed, 0));
 }
 
-/* A stiffener length below this (mm) is not given: full-depth
-   stiffeners, said as a condition under the length. */
-static const double STIFFENER_LENGTH_NOT_GIVEN = 0.1;
-
-static int _Stiffener_Length_Given(double l)
-{
-    return !(l < STIFFENER_LENGTH_NOT_GIVEN);
-}
-
 int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     if (!stored)
@@ -407,7 +398,7 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
     if (used.stiffener) {
         const SteelPlate* st = &used.stiffeners;
         Check_Stiffener_Values_In_Use(s, msgbox, FIELD(stiffeners), &stored->stiffeners, st, notes.c_st_not_given, stored->c_st,
-                                      used.c_st, _Stiffener_Length_Given(st->l), used.d_c + 2.0 * used.s_c);
+                                      used.c_st, Stiffener_Length_Given(st->l), used.d_c + 2.0 * used.s_c);
         if (notes.b_st_outstand)
             Check_Value_In_Use(s, msgbox, FIELD(stiffeners) + (long)offsetof(SteelPlate, b), "Stegsteifen: ",
                                "b╬\\st╬r", stored->stiffeners.b, " = (b╬\\fc╬r - t╬\\wc╬r)/2", st->b);
@@ -1282,7 +1273,7 @@ static int _Compute_Working(ColumnWebCompressionRecord* used, PrintStream* s, in
     const double f_y = used->material.f_y, E = used->material.E;
     const double h_wc = used->d_c + 2.0 * used->s_c;
     const double l_st = used->stiffeners.l;
-    const int full_depth = !_Stiffener_Length_Given(l_st) || l_st > h_wc - 0.1;
+    const int full_depth = !Stiffener_Length_Given(l_st) || l_st > h_wc - 0.1;
     const char* d = MULTIPLY_SIGN;
     double t_w = used->t_wc;
     double dF = 0.0;
@@ -1633,10 +1624,10 @@ int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* stored, Print
     if (stored->stiffener) {
         const double l_st = stored->stiffeners.l;
         Print_List_Text(s, "%sVerstärkung des Stützenstegs durch Stegsteifen%s:\n", LINE_LEAD,
-                        l_st < 0.1 ? " (zwischenliegend)" : "");
+                        !Stiffener_Length_Given(l_st) ? " (zwischenliegend)" : "");
         Set_Paragraph_Indent(indent + 0.3);
         Print_Steel_Plate(&stored->stiffeners, s,
-                          l_st > 0.1 ? PLATE_THICKNESS | PLATE_WIDTH | PLATE_LENGTH | PLATE_MATERIAL
+                          Stiffener_Length_Given(l_st) ? PLATE_THICKNESS | PLATE_WIDTH | PLATE_LENGTH | PLATE_MATERIAL
                                      : PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
                           info, "st");
         r = Print_List_Text(s, "%sAbstand der Steifen d╬\\st╬r = %.1lf mm\n", LINE_LEAD, stored->d_st);
