@@ -59,6 +59,12 @@ PROBES = [
     ("append", NEW, _function("return 0.001 < r->c_R;"), True),
     ("append", NEW, _function("const double c = r->c_st;\n    return c <= 0.1;"), True),
     ("append", NEW, _function("return Distance_Given(r->c_st);"), False),
+    # a transverse stiffener's length is read through its gate
+    ("append", NEW, _function("const double l_st = r->t_p;\n    return l_st < 0.01;"), True),
+    ("append", NEW, _function("return 0.1 <= r->l_st;"), True),
+    ("append", NEW, _function("return r->l_st > STIFFENER_LENGTH_NOT_GIVEN;"), True),
+    ("append", NEW, _function("return Stiffener_Length_Given(r->l_st);"), False),
+    ("append", "stahl_ec3/komponenten/colweb_helpers.h", _function("return r->l_st < 0.1;"), False),
     ("append", NEW, _function("return r->t_p > 0.1;"), False),
     ("append", NEW, _function("return r->t_p - 0.001 > r->a_w;"), False),
     ("append", NEW, _function("return r->a_w > 2.0 * 0.1 + 0.1 * r->t_p;"), False),

@@ -77,6 +77,79 @@ static int _Faulty_Op(JobRecord* job)
     return Op(&(job->*Member), nullptr, 0, 0);
 }
 
+/* A column's values the record takes from its profile: the page shows
+   them through the profile's dimensions (the web depth through the
+   profile's height, the root radius or weld leg through the lower one). */
+static void _Column_Shown_Through_Profile(const ProfileRecord* p, const double* d_c, const double* t_wc,
+                                          const double* t_fc, const double* s_c)
+{
+    Show_Error_Notes_Through(d_c, &p->h, nullptr);
+    Show_Error_Notes_Through(t_wc, &p->t_w, nullptr);
+    Show_Error_Notes_Through(t_fc, &p->t_fu, nullptr);
+    Show_Error_Notes_Through(s_c, p->rolled ? &p->r_u : &p->a_u, nullptr);
+}
+
+/* A web plate without a thickness or width of its own is as thick as the
+   web and as wide as its depth: a refusal of that size stands under the
+   web's field too. */
+static void _Web_Plate_Shown_Through_Web(const SteelPlate* plate, const double* t_wc, const double* d_c)
+{
+    if (!Web_Plate_Size_Given(plate->t))
+        Show_Error_Notes_Through(&plate->t, t_wc, "Stegblech", 1);
+    if (!Web_Plate_Size_Given(plate->b))
+        Show_Error_Notes_Through(&plate->b, d_c, "Stegblech", 1);
+}
+
+/* The values of each component's record that its page shows through the
+   fields of others (a column's values through its profile's, a web plate
+   without a size of its own through the web's), for the build begun: the
+   row of the component's page names its function beside its forms. */
+static void _Column_Web_Panel_Shown_Through(const ColumnWebPanelRecord* r)
+{
+    if (r->from_profiles) {
+        const ProfileRecord* c = &r->column_profile;
+        _Column_Shown_Through_Profile(c, &r->d_c, &r->t_wc, nullptr, nullptr);
+        /* the mean of the flanges, through the one the page shows */
+        Show_Error_Notes_Through(&r->t_fc, &c->t_fo, nullptr);
+        Show_Error_Notes_Through(&r->b_fc, &c->b_fo, nullptr);
+        Show_Error_Notes_Through(&r->h_c, &c->h, nullptr);
+        const ProfileRecord* b = &r->beam_profile;
+        Show_Error_Notes_Through(&r->h_b, &b->h, nullptr);
+        Show_Error_Notes_Through(&r->t_fb, &b->t_fo, nullptr);
+        Show_Error_Notes_Through(&r->b_fb, &b->b_fo, nullptr);
+    }
+    if (r->n_web_plates > 0)
+        _Web_Plate_Shown_Through_Web(&r->web_plate, &r->t_wc, &r->d_c);
+}
+
+static void _Column_Web_Compression_Shown_Through(const ColumnWebCompressionRecord* r)
+{
+    if (r->profile_flag)
+        _Column_Shown_Through_Profile(&r->profile, &r->d_c, &r->t_wc, &r->t_fc, &r->s_c);
+    if (r->n_plates > 0)
+        _Web_Plate_Shown_Through_Web(&r->web_plate, &r->t_wc, &r->d_c);
+}
+
+static void _Column_Web_Tension_Shown_Through(const ColumnWebTensionRecord* r)
+{
+    if (r->profile_flag)
+        _Column_Shown_Through_Profile(&r->profile, &r->d_c, &r->t_wc, &r->t_fc, &r->s_c);
+    if (r->n_plates > 0)
+        _Web_Plate_Shown_Through_Web(&r->web_plate, &r->t_wc, &r->d_c);
+}
+
+static void _Column_Flange_Shown_Through(const ColumnFlangeRecord* r)
+{
+    if (r->column_source)
+        _Column_Shown_Through_Profile(&r->column_profile, &r->d_c, &r->t_wc, nullptr, &r->s_c);
+}
+
+template <auto Member, auto Op>
+static void _Through_Op(const JobRecord* job)
+{
+    Op(&(job->*Member));
+}
+
 /* Which of the two views of the component (Component_Sketch_Extent) the
    screen sketch shows, and so the extent its frame is fitted to. */
 enum SketchViews {
@@ -88,8 +161,8 @@ enum SketchViews {
 
 /* The page of a component: its form, the conversions between record and
    form (components 8 and 19 convert nothing: their operations are empty),
-   the part of the page below the sketch (null: none), and the screen
-   sketch. The column flange, end plate and flange cleat draw their sketch
+   the part of the page below the sketch (null: none), the values its forms
+   show through the fields of others, and the screen sketch. The column flange, end plate and flange cleat draw their sketch
    with faulty input as well: faulty gives their check, whose error lines
    get a band below the picture. */
 struct ComponentPage {
@@ -98,6 +171,8 @@ struct ComponentPage {
     void (*form_to_record)(JobRecord* job);
     void (*form)(JobRecord* job, int view, int x, int* y, int width, int enabled);
     void (*extra_form)(JobRecord* job, int view, int x, int* y, int width, int enabled);
+    /* the values its forms show through the fields of others (null: none) */
+    void (*shown_through)(const JobRecord* job);
     int sketch_views;           /* SketchViews */
     int sketch_margin;          /* extra margin of the frame in pixels */
     int (*faulty)(JobRecord* job);
@@ -110,23 +185,27 @@ static constexpr ComponentPage COMPONENT_PAGES[] = {
     { 1, _Record_Op<&JobRecord::column_web_panel, Column_Web_Panel_Record_To_Form>,
       _Record_Op<&JobRecord::column_web_panel, Column_Web_Panel_Form_To_Record>,
       _Form_Op<&JobRecord::column_web_panel, Column_Web_Panel_Form>, nullptr,
+      _Through_Op<&JobRecord::column_web_panel, _Column_Web_Panel_Shown_Through>,
       SKETCH_SECOND_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::column_web_panel, Column_Web_Panel_Sketch>,
       125, 0 },
     { 2, _Record_Op<&JobRecord::column_web_compression, Column_Web_Compression_Record_To_Form>,
       _Record_Op<&JobRecord::column_web_compression, Column_Web_Compression_Form_To_Record>,
       _Form_Op<&JobRecord::column_web_compression, Column_Web_Compression_Form>, nullptr,
+      _Through_Op<&JobRecord::column_web_compression, _Column_Web_Compression_Shown_Through>,
       SKETCH_SECOND_VIEW, 0, nullptr,
       _Sketch_Op<&JobRecord::column_web_compression, Column_Web_Compression_Sketch>,
       125, 0 },
     { 3, _Record_Op<&JobRecord::column_web_tension, Column_Web_Tension_Record_To_Form>,
       _Record_Op<&JobRecord::column_web_tension, Column_Web_Tension_Form_To_Record>,
       _Form_Op<&JobRecord::column_web_tension, Column_Web_Tension_Form>, nullptr,
+      _Through_Op<&JobRecord::column_web_tension, _Column_Web_Tension_Shown_Through>,
       SKETCH_SECOND_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::column_web_tension, Column_Web_Tension_Sketch>,
       125, 0 },
     { 4, _Record_Op<&JobRecord::column_flange, Column_Flange_Record_To_Form>,
       _Record_Op<&JobRecord::column_flange, Column_Flange_Form_To_Record>,
       _Form_Op<&JobRecord::column_flange, Column_Flange_Form>,
       _Form_Op<&JobRecord::column_flange, Column_Flange_Extra_Form>,
+      _Through_Op<&JobRecord::column_flange, _Column_Flange_Shown_Through>,
       SKETCH_FIRST_VIEW, 0, _Faulty_Op<&JobRecord::column_flange, Column_Flange_Check>,
       _Sketch_Op<&JobRecord::column_flange, Column_Flange_Sketch>,
       125, 0 },
@@ -134,59 +213,70 @@ static constexpr ComponentPage COMPONENT_PAGES[] = {
       _Record_Op<&JobRecord::end_plate, End_Plate_Form_To_Record>,
       _Form_Op<&JobRecord::end_plate, End_Plate_Form>,
       _Form_Op<&JobRecord::end_plate, End_Plate_Extra_Form>,
+      nullptr,
       SKETCH_FIRST_VIEW, 0, _Faulty_Op<&JobRecord::end_plate, End_Plate_Check>,
       _Sketch_Op<&JobRecord::end_plate, End_Plate_Sketch>,
       125, 0 },
     { 6, _Record_Op<&JobRecord::flange_cleat, Flange_Cleat_Record_To_Form>,
       _Record_Op<&JobRecord::flange_cleat, Flange_Cleat_Form_To_Record>,
       _Form_Op<&JobRecord::flange_cleat, Flange_Cleat_Form>, nullptr,
+      nullptr,
       SKETCH_FIRST_VIEW, 0, _Faulty_Op<&JobRecord::flange_cleat, Flange_Cleat_Check>,
       _Sketch_Op<&JobRecord::flange_cleat, Flange_Cleat_Sketch>,
       125, 0 },
     { 7, _Record_Op<&JobRecord::beam_flange_compression, Beam_Flange_Compression_Record_To_Form>,
       _Record_Op<&JobRecord::beam_flange_compression, Beam_Flange_Compression_Form_To_Record>,
       _Form_Op<&JobRecord::beam_flange_compression, Beam_Flange_Compression_Form>, nullptr,
+      nullptr,
       SKETCH_FIRST_VIEW, 0, nullptr,
       _Sketch_Op<&JobRecord::beam_flange_compression, Beam_Flange_Compression_Sketch>,
       125, 0 },
     { 8, _Record_Op<&JobRecord::beam_web_tension, Beam_Web_Tension_Record_To_Form>,
       _Record_Op<&JobRecord::beam_web_tension, Beam_Web_Tension_Form_To_Record>,
       _Form_Op<&JobRecord::beam_web_tension, Beam_Web_Tension_Form>, nullptr,
+      nullptr,
       SKETCH_BOTH_VIEWS, 0, nullptr, _Sketch_Op<&JobRecord::beam_web_tension, Beam_Web_Tension_Sketch>,
       125, 0 },
     { 9, _Record_Op<&JobRecord::plate, Plate_Record_To_Form>,
       _Record_Op<&JobRecord::plate, Plate_Form_To_Record>,
       _Form_Op<&JobRecord::plate, Plate_Form>, nullptr,
+      nullptr,
       SKETCH_BOTH_VIEWS, 0, nullptr, _Sketch_Op<&JobRecord::plate, Plate_Sketch>,
       125, 0 },
     { 10, _Record_Op<&JobRecord::bolts_tension, Bolts_Tension_Record_To_Form>,
       _Record_Op<&JobRecord::bolts_tension, Bolts_Tension_Form_To_Record>,
       _Form_Op<&JobRecord::bolts_tension, Bolts_Tension_Form>, nullptr,
+      nullptr,
       SKETCH_FIRST_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::bolts_tension, Bolts_Tension_Sketch>,
       135, 0 },
     { 11, _Record_Op<&JobRecord::bolts_shear, Bolts_Shear_Record_To_Form>,
       _Record_Op<&JobRecord::bolts_shear, Bolts_Shear_Form_To_Record>,
       _Form_Op<&JobRecord::bolts_shear, Bolts_Shear_Form>, nullptr,
+      nullptr,
       SKETCH_FIRST_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::bolts_shear, Bolts_Shear_Sketch>,
       135, 0 },
     { 12, _Record_Op<&JobRecord::plate_bearing, Plate_Bearing_Record_To_Form>,
       _Record_Op<&JobRecord::plate_bearing, Plate_Bearing_Form_To_Record>,
       _Form_Op<&JobRecord::plate_bearing, Plate_Bearing_Form>, nullptr,
+      nullptr,
       SKETCH_SECOND_VIEW, 22, nullptr, _Sketch_Op<&JobRecord::plate_bearing, Plate_Bearing_Sketch>,
       130, 0 },
     { 19, _Record_Op<&JobRecord::weld, Weld_Record_To_Form>,
       _Record_Op<&JobRecord::weld, Weld_Form_To_Record>,
       _Form_Op<&JobRecord::weld, Weld_Form>, nullptr,
+      nullptr,
       SKETCH_FIRST_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::weld, Weld_Sketch>,
       130, 0 },
     { 20, _Record_Op<&JobRecord::haunched_beam, Haunched_Beam_Record_To_Form>,
       _Record_Op<&JobRecord::haunched_beam, Haunched_Beam_Form_To_Record>,
       _Form_Op<&JobRecord::haunched_beam, Haunched_Beam_Form>, nullptr,
+      nullptr,
       SKETCH_FIRST_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::haunched_beam, Haunched_Beam_Sketch>,
       135, 0 },
     { 15, _Record_Op<&JobRecord::thermal_end_plate, Thermal_End_Plate_Record_To_Form>,
       _Record_Op<&JobRecord::thermal_end_plate, Thermal_End_Plate_Form_To_Record>,
       _Form_Op<&JobRecord::thermal_end_plate, Thermal_End_Plate_Form>, nullptr,
+      nullptr,
       SKETCH_FIRST_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::thermal_end_plate, Thermal_End_Plate_Sketch>,
       135, 1 },
 };
@@ -277,6 +367,14 @@ static RecordSpan _Record_Span(JobRecord* job, int component)
         if (r.component == component)
             return r.span(job);
     return {nullptr, 0};
+}
+
+const void* Component_Record_Bytes(JobRecord* job, int component, size_t* size)
+{
+    const RecordSpan span = job ? _Record_Span(job, component) : RecordSpan{nullptr, 0};
+    if (size)
+        *size = span.base ? span.size : 0;
+    return span.base;
 }
 
 #ifdef STAHL_PAGE_GATE
@@ -518,79 +616,6 @@ void Component_Form_To_Record(JobRecord* job, int component)
 #endif
 }
 
-/* A column's values the record takes from its profile: the page shows
-   them through the profile's dimensions (the web depth through the
-   profile's height, the root radius or weld leg through the lower one). */
-static void _Column_Shown_Through_Profile(const ProfileRecord* p, const double* d_c, const double* t_wc,
-                                          const double* t_fc, const double* s_c)
-{
-    Show_Error_Notes_Through(d_c, &p->h, nullptr);
-    Show_Error_Notes_Through(t_wc, &p->t_w, nullptr);
-    Show_Error_Notes_Through(t_fc, &p->t_fu, nullptr);
-    Show_Error_Notes_Through(s_c, p->rolled ? &p->r_u : &p->a_u, nullptr);
-}
-
-/* A web plate without a thickness or width of its own is as thick as the
-   web and as wide as its depth: a refusal of that size stands under the
-   web's field too. */
-static void _Web_Plate_Shown_Through_Web(const SteelPlate* plate, const double* t_wc, const double* d_c)
-{
-    if (!Web_Plate_Size_Given(plate->t))
-        Show_Error_Notes_Through(&plate->t, t_wc, "Stegblech", 1);
-    if (!Web_Plate_Size_Given(plate->b))
-        Show_Error_Notes_Through(&plate->b, d_c, "Stegblech", 1);
-}
-
-/* The values of the component's record that its page shows through the
-   fields of others, for the build begun. */
-static void _Notes_Shown_Through(JobRecord* job, int component)
-{
-    switch (component) {
-    case 1: {
-        const ColumnWebPanelRecord* r = &job->column_web_panel;
-        if (r->from_profiles) {
-            const ProfileRecord* c = &r->column_profile;
-            _Column_Shown_Through_Profile(c, &r->d_c, &r->t_wc, nullptr, nullptr);
-            /* the mean of the flanges, through the one the page shows */
-            Show_Error_Notes_Through(&r->t_fc, &c->t_fo, nullptr);
-            Show_Error_Notes_Through(&r->b_fc, &c->b_fo, nullptr);
-            Show_Error_Notes_Through(&r->h_c, &c->h, nullptr);
-            const ProfileRecord* b = &r->beam_profile;
-            Show_Error_Notes_Through(&r->h_b, &b->h, nullptr);
-            Show_Error_Notes_Through(&r->t_fb, &b->t_fo, nullptr);
-            Show_Error_Notes_Through(&r->b_fb, &b->b_fo, nullptr);
-        }
-        if (r->n_web_plates > 0)
-            _Web_Plate_Shown_Through_Web(&r->web_plate, &r->t_wc, &r->d_c);
-        break;
-    }
-    case 2: {
-        const ColumnWebCompressionRecord* r = &job->column_web_compression;
-        if (r->profile_flag)
-            _Column_Shown_Through_Profile(&r->profile, &r->d_c, &r->t_wc, &r->t_fc, &r->s_c);
-        if (r->n_plates > 0)
-            _Web_Plate_Shown_Through_Web(&r->web_plate, &r->t_wc, &r->d_c);
-        break;
-    }
-    case 3: {
-        const ColumnWebTensionRecord* r = &job->column_web_tension;
-        if (r->profile_flag)
-            _Column_Shown_Through_Profile(&r->profile, &r->d_c, &r->t_wc, &r->t_fc, &r->s_c);
-        if (r->n_plates > 0)
-            _Web_Plate_Shown_Through_Web(&r->web_plate, &r->t_wc, &r->d_c);
-        break;
-    }
-    case 4: {
-        const ColumnFlangeRecord* r = &job->column_flange;
-        if (r->column_source)
-            _Column_Shown_Through_Profile(&r->column_profile, &r->d_c, &r->t_wc, nullptr, &r->s_c);
-        break;
-    }
-    default:
-        break;
-    }
-}
-
 /* Builds one form of the page; under the page gate the block the file
    would get must be the same before and after, unless the build put back
    the side of an option the user switched (his own choice). */
@@ -600,7 +625,9 @@ static void _Build_Form(void (*form)(JobRecord*, int, int, int*, int, int), JobR
     const RecordSpan span = _Record_Span(job, component);
     _Check_Pending_Error_Notes();
     Begin_Error_Notes(view, span.base, span.size);
-    _Notes_Shown_Through(job, component);
+    const ComponentPage* page = _Component_Page(component);
+    if (page && page->shown_through)
+        page->shown_through(job);
 #ifdef STAHL_PAGE_GATE
     const std::string shown = Component_Stored_Block(job, component);
     const unsigned long switches = Option_Switches_Seen();

@@ -19,6 +19,9 @@ int Component_Title_Offset(int component);
 int Component_Is_Special(int component);
 
 /* Record -> form state, in the form's display units (kN, kNm, percent). */
+/* The component's record in the job and its size in bytes, the base of
+   the places its input errors name; null (size 0) for none. */
+const void* Component_Record_Bytes(JobRecord* job, int component, size_t* size);
 void Component_Record_To_Form(JobRecord* job, int component);
 /* Form state -> record, units back to N, N*mm and ratios. */
 void Component_Form_To_Record(JobRecord* job, int component);

@@ -45,8 +45,9 @@ static struct {
     long offset[MAX_INPUT_ERRORS];
     char text[MAX_INPUT_ERRORS][96];
     int condition[MAX_INPUT_ERRORS];    /* a condition not met: purple, as the list's mark */
+    int placed[MAX_INPUT_ERRORS];       /* under a field of a build since they were taken */
     int n;
-} TAKEN = {nullptr, {}, {}, {}, 0};
+} TAKEN = {nullptr, {}, {}, {}, {}, 0};
 
 void Take_Error_Notes(const void* base)
 {
@@ -58,6 +59,7 @@ void Take_Error_Notes(const void* base)
         TAKEN.offset[TAKEN.n] = offset;
         snprintf(TAKEN.text[TAKEN.n], sizeof TAKEN.text[0], "%s", text);
         TAKEN.condition[TAKEN.n] = Input_Note_Is_Condition(offset);
+        TAKEN.placed[TAKEN.n] = 0;
         TAKEN.n++;
     }
 }
@@ -72,6 +74,20 @@ static const char* _Taken_Text(long offset, int k, int* condition)
             return TAKEN.text[i];
         }
     return nullptr;
+}
+
+int Error_Notes_Not_Placed(long* offsets, const char** texts, int max)
+{
+    int n = 0;
+    for (int i = 0; i < TAKEN.n; i++)
+        if (!TAKEN.placed[i]) {
+            if (n < max && offsets)
+                offsets[n] = TAKEN.offset[i];
+            if (n < max && texts)
+                texts[n] = TAKEN.text[i];
+            n++;
+        }
+    return n;
 }
 
 /* A row's own items stand at its y (a subscript 2 px lower); the next row
@@ -160,6 +176,7 @@ static void _Add_Named_Note(int view, int x, int y, const void* value, const int
     for (int k = 0; (text = _Note_Of(view, value, k, &condition)) != nullptr; k++) {
         if (condition && refusals_only)
             continue;
+        TAKEN.placed[(text - TAKEN.text[0]) / sizeof TAKEN.text[0]] = 1;     /* text is a row of TAKEN.text */
         if (!name) {
             _Add_Note(view, x, y, text, condition, activity);
             continue;

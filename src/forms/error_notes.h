@@ -43,6 +43,12 @@ void Show_Error_Notes_Through(const void* value, const void* shown, const char* 
    not left of the column's left edge. right 0: no column (notes stand at
    their fields whatever their length). */
 void Set_Error_Note_Column(int left, int right);
+/* How many of the notes taken (Take_Error_Notes) no field of the builds
+   since has shown, neither its own nor one it is shown through; the first
+   max of them by their places in the record and their texts (either array
+   may be null). A note that stands nowhere is a value the page cannot
+   mend. */
+int Error_Notes_Not_Placed(long* offsets, const char** texts, int max);
 /* The build ends: whatever it added below a row with notes moves down by
    FORM_NOTE_STEP for each note line of each such row above it. Returns the
    height added. */

@@ -44,6 +44,21 @@ void Reset_Editors()
 
 /* ---- Editors -------------------------------------------------------------------- */
 
+/* The window's close button while a field's editor is open. On the page
+   the close callback runs here, inside the editor, as the host runs it
+   inside its event handling: "Nein" goes on in the open field with the
+   text typed, "Ja" ends the run. In a dialog the close is the dialog's (as
+   its cancel button): the editor leaves as with Esc and the sheet editor
+   closes the dialog. */
+static int _Close_In_Editor(void)
+{
+    if (_Close_Code((int)SHEETS.size()) >= 0)
+        return 0;
+    if (!CLOSE_FCT || CLOSE_FCT() == 0x8000)
+        _Host_Exit(CLOSE_EXIT_CODE);
+    return 1;
+}
+
 static void _Draw_Field(int x, int y, int chars, const std::string& text)
 {
     if (!kwv::Screen_Is_Open())
@@ -121,6 +136,7 @@ int Short_Edit_Float(int x, int y, const char* format, double* value)
         field.number = true;
         field.max = limit;
         field.unit = unit;
+        field.on_close = _Close_In_Editor;
         std::string opened = field.text;
         int key = kwv::Window_Edit_Field(field);
         LAST_SHEET_EDIT_KEY = key;
@@ -192,6 +208,7 @@ int Short_Edit_Text(int x, int y, char* buffer, int maxlen, int a5)
         field.text = _Trimmed(old, false);
         field.limit = maxlen;
         field.check = check;
+        field.on_close = _Close_In_Editor;
         std::string opened = field.text;
         int key = kwv::Window_Edit_Field(field);
         LAST_SHEET_EDIT_KEY = key;

@@ -688,6 +688,16 @@ int Window_Edit_Field(FieldEdit& field)
     ed.under = &under;
     Backend_Text_Input_At(ed.x0, ed.y0, ed.x1, ed.y1);
     ed.open = true;
+    /* a close answered "Ja" ends the run from inside the loop: no editor
+       stays open on a box that is gone */
+    struct OpenEditor {
+        Editor& ed;
+        ~OpenEditor()
+        {
+            ed.open = false;
+            ed.under = nullptr;
+        }
+    } guard{ed};
     int leave = KEY_ESC;
     for (;;) {
         _Scroll_To_Caret();
@@ -735,7 +745,11 @@ int Window_Edit_Field(FieldEdit& field)
             ed.dragging = false;
             break;
         case Event::CLOSE:
-            Window_Put_Back(e);              /* the sheet editor answers it */
+            /* answered while the field stays open ("Nein" to the close
+               question), or left to the sheet editor */
+            if (field.on_close && field.on_close())
+                break;
+            Window_Put_Back(e);
             leave = KEY_ESC;
             done = true;
             break;

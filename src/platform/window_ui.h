@@ -43,13 +43,18 @@ struct FieldEdit {
        files' bound) and that unit, which the refusal names */
     double max = 0.0;
     std::string unit;
+    /* The window's close button while the field is open: 1 when it was
+       answered and the editor goes on with its text, 0 when the editor is
+       to leave as with Esc, the close then the next event; null: 0. */
+    int (*on_close)(void) = nullptr;
 };
 
 /* Edits the field in the window until the user leaves it; text becomes what
    the box holds then. Returns the key that left the field as the host's
    editors name it (13 Enter, 9 Tab, 328 up, 336 down, 27 Esc), or 0 for a
    click outside the box (the click is then the next event). A number field
-   is left only with a finite number in the box, or with Esc. */
+   is left only with a finite number in the box, or with Esc. The window's
+   close button goes to the field's on_close. */
 int Window_Edit_Field(FieldEdit& field);
 
 /* The popup menu at the pointer; the 1-based entry chosen at the top level

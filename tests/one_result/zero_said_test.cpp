@@ -20,17 +20,21 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "base/edition.h"
 #include "fasteners/fastconn.h"
+#include "forms/compforms.h"
+#include "forms/error_notes.h"
 #include "forms/formconv.h"
 #include "forms/option_sides.h"
 #include "forms/pages_9_to_20.h"
 #include "forms/profile_form.h"
 #include "itools/iprlwrt.h"
+#include "platform/print_symbols.h"
 #include "kwvlib/kwvmem.h"
 #include "job_text.h"
 #include "sample_text.h"
@@ -210,6 +214,14 @@ protected:
                 notes.insert(it->text);
         return notes;
     }
+public:
+    /* The page opened on the text, as the main loop builds it. */
+    void Build_Page(int component, const std::string& text)
+    {
+        Captions(component, text, [](const ViewItem&) { return false; });
+    }
+
+protected:
     /* Its notes (red for input errors and working values, purple for EC 3
        conditions), left of the load table. */
     std::set<std::string> Page_Notes(int component, const std::string& text)
@@ -458,7 +470,7 @@ bool Open_Kind(int icon, const std::string& what)
    red, purple or silver captions in the rows below it that begin at its
    x (or left of it, where a long note is pushed back from the column's
    edge). */
-class JumpSaid : public ZeroSaid {
+class JumpSaid : public ZeroSaid, public ::testing::WithParamInterface<int> {
 protected:
     /* The variables of the number fields that show PROBE on the page
        opened on the text. */
@@ -508,101 +520,101 @@ protected:
    line's note under the field of the value. make check takes each real of
    a sample in one of its files (the seed picks which) and every real of
    the file with every switch on; ONE_RESULT_ALL=1 all of them. The
-   sanitizer build takes every n-th of those. */
-TEST_F(JumpSaid, AJumpAtABoundIsSaidInTheListAndUnderItsField)
+   sanitizer build takes every n-th of those. One test a sample (icon), so
+   that the shards of the program share the samples out. */
+TEST_P(JumpSaid, AJumpAtABoundIsSaidInTheListAndUnderItsField)
 {
     const bool every = Every_Input();
     const char* only = getenv("ONE_RESULT_ICON");
+    const int icon = GetParam();
+    const int component = Icon_To_Component(icon);
+    if (only && atoi(only) != icon)
+        GTEST_SKIP() << "K" << icon << ": not the sample asked for";
     size_t tried = 0, jumps = 0, index = 0, left_open = 0;
     std::set<const OpenJump*> open_reached, open_found;
-    for (int icon = COMPONENT_ICON_FIRST; icon <= COMPONENT_ICON_LAST; icon++) {
-        const int component = Icon_To_Component(icon);
-        if (component == 0 || (only && atoi(only) != icon))
-            continue;
-        for (int edition : {EDITION_2010, EDITION_2025}) {
-            const std::string sample = With_Edition(Sample_Input(icon), edition);
-            std::vector<SwitchedFile> files = {{sample, "Beispiel"}};
-            for (SwitchedFile& f : Switched_On_Files(component, sample, Component_Block_End(component, sample)))
-                files.push_back(f);
-            const bool has_all_on = files.back().what == "alle ein";
-            const size_t choices = files.size() - (has_all_on ? 1 : 0);
-            for (size_t k = 0; k < files.size(); k++) {
-                const SwitchedFile& file = files[k];
-                const size_t end = Component_Block_End(component, file.text);
-                ASSERT_GT(end, 0u) << "K" << icon << " " << file.what;
-                const bool all_on = has_all_on && k + 1 == files.size();
-                /* a jump is found only from a file that computes: a kind
-                   the sample's other values refuse takes a fixture of its
-                   own (KIND_FIXTURES); a value the component does not offer
-                   ("hier nicht vorgesehen") has none */
-                const Outcome start = Batch_Of(component, file.text);
-                const bool computes =
-                    start.u >= 0.0 || Marked_Lines("", start).find("nicht vorgesehen") != std::string::npos;
-                if (!computes && !Open_Kind(icon, file.what))
-                    ADD_FAILURE() << "K" << icon << " edition " << edition << ", " << file.what
-                                  << ": the file does not compute (" << Verdict_Text(start) << "), no fixture of its kind"
-                                  << Marked_Lines("file", start);
-                if (computes && every && Open_Kind(icon, file.what) && start.u >= 0.0)
-                    ADD_FAILURE() << "K" << icon << " edition " << edition << ", " << file.what
-                                  << ": the file computes; its row in open_kinds.inc goes";
-                size_t place = 0;
-                for (const RealPlace& p : Real_Places(file.text)) {
-                    if ((size_t)p.offset >= end)
+    for (int edition : {EDITION_2010, EDITION_2025}) {
+        const std::string sample = With_Edition(Sample_Input(icon), edition);
+        std::vector<SwitchedFile> files = {{sample, "Beispiel"}};
+        for (SwitchedFile& f : Switched_On_Files(component, sample, Component_Block_End(component, sample)))
+            files.push_back(f);
+        const bool has_all_on = files.back().what == "alle ein";
+        const size_t choices = files.size() - (has_all_on ? 1 : 0);
+        for (size_t k = 0; k < files.size(); k++) {
+            const SwitchedFile& file = files[k];
+            const size_t end = Component_Block_End(component, file.text);
+            ASSERT_GT(end, 0u) << "K" << icon << " " << file.what;
+            const bool all_on = has_all_on && k + 1 == files.size();
+            /* a jump is found only from a file that computes: a kind
+               the sample's other values refuse takes a fixture of its
+               own (KIND_FIXTURES); a value the component does not offer
+               ("hier nicht vorgesehen") has none */
+            const Outcome start = Batch_Of(component, file.text);
+            const bool computes =
+                start.u >= 0.0 || Marked_Lines("", start).find("nicht vorgesehen") != std::string::npos;
+            if (!computes && !Open_Kind(icon, file.what))
+                ADD_FAILURE() << "K" << icon << " edition " << edition << ", " << file.what
+                              << ": the file does not compute (" << Verdict_Text(start) << "), no fixture of its kind"
+                              << Marked_Lines("file", start);
+            if (computes && every && Open_Kind(icon, file.what) && start.u >= 0.0)
+                ADD_FAILURE() << "K" << icon << " edition " << edition << ", " << file.what
+                              << ": the file computes; its row in open_kinds.inc goes";
+            size_t place = 0;
+            for (const RealPlace& p : Real_Places(file.text)) {
+                if ((size_t)p.offset >= end)
+                    continue;
+                const size_t at = place++;
+                if (!every && !Jump_Share(icon, edition, choices, k, at, all_on))
+                    continue;
+                if (!Property_Takes(index++, icon))
+                    continue;
+                const OpenJump* open = Open_Jump(icon, p.line, p.token);
+                if (open)
+                    open_reached.insert(open);
+                for (const BoundPair& b : BOUND_PAIRS) {
+                    tried++;
+                    const std::string low = With_Real(file.text, p.offset, b.below);
+                    const Outcome below = Batch_Of(component, low);
+                    const Outcome above = Batch_Of(component, With_Real(file.text, p.offset, b.above));
+                    const bool verdict = Verdict_Of(below) != Verdict_Of(above);
+                    const bool lowered = below.u >= 0.0 && above.u >= 0.0 && below.u < 0.99 * above.u;
+                    if (!verdict && !lowered)
                         continue;
-                    const size_t at = place++;
-                    if (!every && !Jump_Share(icon, edition, choices, k, at, all_on))
-                        continue;
-                    if (!Property_Takes(index++, icon))
-                        continue;
-                    const OpenJump* open = Open_Jump(icon, p.line, p.token);
-                    if (open)
-                        open_reached.insert(open);
-                    for (const BoundPair& b : BOUND_PAIRS) {
-                        tried++;
-                        const std::string low = With_Real(file.text, p.offset, b.below);
-                        const Outcome below = Batch_Of(component, low);
-                        const Outcome above = Batch_Of(component, With_Real(file.text, p.offset, b.above));
-                        const bool verdict = Verdict_Of(below) != Verdict_Of(above);
-                        const bool lowered = below.u >= 0.0 && above.u >= 0.0 && below.u < 0.99 * above.u;
-                        if (!verdict && !lowered)
-                            continue;
-                        jumps++;
-                        char shown[32];
-                        Stored_Value_Text(shown, sizeof shown, b.below);
-                        const std::string where =
-                            "K" + std::to_string(icon) + " edition " + std::to_string(edition) + ", " + file.what +
-                            ", line " + std::to_string(p.line) + " #" + std::to_string(p.token) + " (" +
-                            std::to_string(p.value) + ") at " + shown + " / " + std::to_string(b.above) + ": " +
-                            Verdict_Text(below) + " U " + std::to_string(below.u) + " / " + Verdict_Text(above) +
-                            " U " + std::to_string(above.u);
-                        /* the lines that name the value below, as a
-                           condition or an input error */
-                        std::vector<std::string> said;
-                        for (const std::string& l : Split_Lines(below.list)) {
-                            const std::string words = Said_As_Condition_Or_Error(l);
-                            if (!words.empty() && !Otherwise_Noted(icon, words) &&
-                                words.find(shown) != std::string::npos)
-                                said.push_back(words);
-                        }
-                        const std::vector<const double*> fields =
-                            Fields_Showing_Probe(component, With_Real(file.text, p.offset, PROBE));
-                        const std::set<std::string> notes = fields.empty() ? All_Page_Notes(component, low)
-                                                                           : Notes_Under(component, low, fields);
-                        bool noted = false;
-                        for (const std::string& words : said)
-                            noted = noted || Noted(notes, words);
-                        if ((said.empty() || !noted) && open) {
-                            open_found.insert(open);
-                            left_open++;
-                        } else if (said.empty())
-                            ADD_FAILURE() << where << ": no condition or input error of the list names the value "
-                                          << shown << Marked_Lines("below", below) << Marked_Lines("above", above);
-                        else if (!noted)
-                            ADD_FAILURE() << where << ": the list says \"" << said[0] << "\", the page has no such "
-                                          << (fields.empty() ? "note (no field shows the value)"
-                                                             : "note under the value's field")
-                                          << "; " << Joined(notes);
+                    jumps++;
+                    char shown[32];
+                    Stored_Value_Text(shown, sizeof shown, b.below);
+                    const std::string where =
+                        "K" + std::to_string(icon) + " edition " + std::to_string(edition) + ", " + file.what +
+                        ", line " + std::to_string(p.line) + " #" + std::to_string(p.token) + " (" +
+                        std::to_string(p.value) + ") at " + shown + " / " + std::to_string(b.above) + ": " +
+                        Verdict_Text(below) + " U " + std::to_string(below.u) + " / " + Verdict_Text(above) +
+                        " U " + std::to_string(above.u);
+                    /* the lines that name the value below, as a
+                       condition or an input error */
+                    std::vector<std::string> said;
+                    for (const std::string& l : Split_Lines(below.list)) {
+                        const std::string words = Said_As_Condition_Or_Error(l);
+                        if (!words.empty() && !Otherwise_Noted(icon, words) &&
+                            words.find(shown) != std::string::npos)
+                            said.push_back(words);
                     }
+                    const std::vector<const double*> fields =
+                        Fields_Showing_Probe(component, With_Real(file.text, p.offset, PROBE));
+                    const std::set<std::string> notes = fields.empty() ? All_Page_Notes(component, low)
+                                                                       : Notes_Under(component, low, fields);
+                    bool noted = false;
+                    for (const std::string& words : said)
+                        noted = noted || Noted(notes, words);
+                    if ((said.empty() || !noted) && open) {
+                        open_found.insert(open);
+                        left_open++;
+                    } else if (said.empty())
+                        ADD_FAILURE() << where << ": no condition or input error of the list names the value "
+                                      << shown << Marked_Lines("below", below) << Marked_Lines("above", above);
+                    else if (!noted)
+                        ADD_FAILURE() << where << ": the list says \"" << said[0] << "\", the page has no such "
+                                      << (fields.empty() ? "note (no field shows the value)"
+                                                         : "note under the value's field")
+                                      << "; " << Joined(notes);
                 }
             }
         }
@@ -612,10 +624,165 @@ TEST_F(JumpSaid, AJumpAtABoundIsSaidInTheListAndUnderItsField)
             if (!open_found.count(o))
                 ADD_FAILURE() << "K" << o->icon << " line " << o->line << " #" << o->token << " (" << o->what
                               << "): no longer jumps unsaid; its row in open_jumps.inc goes";
-    printf("%zu values at a bound in switched-on files, %zu jumps, %zu of them at fields still open\n", tried, jumps,
-           left_open);
-    EXPECT_GT(tried, only ? 10u : every ? 2000u : 100u);
+    printf("K%d: %zu values at a bound in switched-on files, %zu jumps, %zu of them at fields still open\n", icon,
+           tried, jumps, left_open);
+    EXPECT_GT(tried, every ? 100u : 10u);
 }
+
+/* The icons of the components, each with its sample. */
+static std::vector<int> Component_Icons()
+{
+    std::vector<int> icons;
+    for (int icon = COMPONENT_ICON_FIRST; icon <= COMPONENT_ICON_LAST; icon++)
+        if (Icon_To_Component(icon) != 0)
+            icons.push_back(icon);
+    return icons;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSample, JumpSaid, ::testing::ValuesIn(Component_Icons()),
+                         [](const ::testing::TestParamInfo<int>& info) { return "K" + std::to_string(info.param); });
+
+namespace {
+
+/* Notes of derived values the page does not show yet, each a fault of its
+   own (icon, the note's first words); any other lost note fails, and so
+   does a row here that no longer loses its note when the property runs
+   whole in the plain build. */
+struct LostNote {
+    int icon;
+    const char* words;
+};
+const LostNote LOST_NOTES[] = {
+    /* the column's steel taken from its profile's, the profile's steel shown */
+    {11, "E-Modul E"}, {11, "Streckgrenze fy"}, {11, "Zugfestigkeit fu"},
+    {12, "E-Modul E"}, {12, "Streckgrenze fy"}, {12, "Zugfestigkeit fu"},
+    {13, "E-Modul E"}, {13, "Streckgrenze fy"}, {13, "Zugfestigkeit fu"},
+    {14, "E-Modul E"}, {14, "Streckgrenze fy"}, {14, "Zugfestigkeit fu"},
+    {16, "E-Modul E"}, {16, "Streckgrenze fy"}, {16, "Zugfestigkeit fu"},
+    /* the web's shear area computed from the profile */
+    {12, "Avc"}, {13, "Avc"}, {13, "Awp"},
+    /* K14: the end plate's width and plate taken from the column flange's,
+       a bolt's grade from the bolt record */
+    {14, "bep = "}, {14, "b = 0.0 mm"}, {14, "t = 0.0 mm"}, {14, "Streckgrenze > Zugfestigkeit"},
+    /* K15: the beam's dimensions from a manager's profile, noted under its
+       source; the column flange's width from the plate's; the stiffeners'
+       distances from the beam's height; a bolt's grade */
+    {15, "bfb = "}, {15, "hb = "}, {15, "tfb = "}, {15, "twb = "}, {15, "bfc = "}, {15, "Streckgrenze > Zugfestigkeit"},
+    {15, "Schraubenreihe 2 befindet sich"}, {15, G_SUM "pst = "},
+    /* K23: the angle's leg thickness */
+    {23, "t = 0.0 mm"},
+};
+
+const LostNote* Lost_Note(int icon, const std::string& note)
+{
+    for (const LostNote& l : LOST_NOTES)
+        if (l.icon == icon && note.compare(0, strlen(l.words), l.words) == 0)
+            return &l;
+    return nullptr;
+}
+
+/* The places of the component's record whose notes stand under no field
+   of the page opened on the text (the page built, its notes taken). */
+template <class Fixture>
+std::map<long, std::string> Notes_Lost(Fixture& page, int component, const std::string& text)
+{
+    page.Build_Page(component, text);
+    long offsets[MAX_INPUT_ERRORS];
+    const char* texts[MAX_INPUT_ERRORS];
+    const int n = std::min(Error_Notes_Not_Placed(offsets, texts, MAX_INPUT_ERRORS), (int)MAX_INPUT_ERRORS);
+    std::map<long, std::string> lost;
+    for (int i = 0; i < n; i++)
+        lost[offsets[i]] = texts[i];
+    return lost;
+}
+
+/* The bytes of the component's record as read from the text. */
+std::string Record_As_Read(int component, const std::string& text)
+{
+    static JobRecord job;
+    if (Read_Into(&job, component, text) != 0)
+        return std::string();
+    size_t size = 0;
+    const void* at = Component_Record_Bytes(&job, component, &size);
+    std::string bytes = at ? std::string((const char*)at, size) : std::string();
+    Release_Loads(&job);
+    return bytes;
+}
+
+}
+
+/* A value the check derives from another (a column's web from its
+   profile, a web plate without a size of its own from the web) is shown
+   through the field of what it derives from: the component's row of the
+   notes shown through (COMPONENT_PAGES) names it. Every sample in both
+   editions and each of its switched-on files, each real of the component
+   block set to 0 in one of them (the seed of the jump property picks
+   which; every real of the file with every switch on): a note the 0 brings
+   at a place of the record the file does not change, a derived value,
+   stands under a field of the page. A component whose page shows values
+   through others without its row fails here. */
+class DerivedNoteShown : public ZeroSaid, public ::testing::WithParamInterface<int> {
+};
+
+TEST_P(DerivedNoteShown, ANoteOfADerivedValueStandsUnderTheFieldItIsShownThrough)
+{
+    size_t tried = 0, derived = 0, index = 0;
+    std::set<const LostNote*> still_lost;
+    const int icon = GetParam();
+    const int component = Icon_To_Component(icon);
+    for (int edition : {EDITION_2010, EDITION_2025}) {
+        const std::string sample = With_Edition(Sample_Input(icon), edition);
+        std::vector<SwitchedFile> files = {{sample, "Beispiel"}};
+        for (SwitchedFile& f : Switched_On_Files(component, sample, Component_Block_End(component, sample)))
+            files.push_back(f);
+        const bool has_all_on = files.back().what == "alle ein";
+        const size_t choices = files.size() - (has_all_on ? 1 : 0);
+        for (size_t k = 0; k < files.size(); k++) {
+            const SwitchedFile& file = files[k];
+            const size_t end = Component_Block_End(component, file.text);
+            const bool all_on = has_all_on && k + 1 == files.size();
+            const std::map<long, std::string> lost_before = Notes_Lost(*this, component, file.text);
+            const std::string record = Record_As_Read(component, file.text);
+            size_t place = 0;
+            for (const RealPlace& p : Real_Places(file.text)) {
+                if ((size_t)p.offset >= end)
+                    continue;
+                const size_t at = place++;
+                if (!Jump_Share(icon, edition, choices, k, at, all_on) || !Property_Takes(index++, icon))
+                    continue;
+                tried++;
+                const std::string text = With_Real(file.text, p.offset, 0.0);
+                const std::string changed = Record_As_Read(component, text);
+                for (const auto& lost : Notes_Lost(*this, component, text)) {
+                    const long o = lost.first;
+                    if (lost_before.count(o) || o < 0 || (size_t)o + sizeof(double) > record.size() ||
+                        changed.size() != record.size() ||
+                        record.compare((size_t)o, sizeof(double), changed, (size_t)o, sizeof(double)) != 0)
+                        continue;
+                    derived++;
+                    if (const LostNote* l = Lost_Note(icon, lost.second)) {
+                        still_lost.insert(l);
+                        continue;
+                    }
+                    ADD_FAILURE() << "K" << icon << " edition " << edition << ", " << file.what << ", line "
+                                  << p.line << " #" << p.token << " (" << p.value << ") = 0: the note \""
+                                  << lost.second << "\" of the derived value at the record's place " << o
+                                  << " stands under no field";
+                }
+            }
+        }
+    }
+    if (Property_Stride() == 1)
+        for (const LostNote& l : LOST_NOTES)
+            if (l.icon == icon && !still_lost.count(&l))
+                ADD_FAILURE() << "K" << l.icon << " \"" << l.words << "\": no longer lost; its row in LOST_NOTES goes";
+    printf("K%d: %zu files with a real at 0, %zu notes of derived values lost, %zu of them still open\n", icon, tried,
+           derived, still_lost.size());
+    EXPECT_GT(tried, 10u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSample, DerivedNoteShown, ::testing::ValuesIn(Component_Icons()),
+                         [](const ::testing::TestParamInfo<int>& info) { return "K" + std::to_string(info.param); });
 
 /* Every line the list writes as an input error or a missed EC 3 condition
    has its note on the page opened on the same file: every sample in both

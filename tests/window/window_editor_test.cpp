@@ -450,16 +450,58 @@ TEST_F(WindowEditor, ClickInsideMovesTheCaret)
     EXPECT_DOUBLE_EQ(v, 120.0);
 }
 
-/* The window's close button while a field is edited: the field keeps its
-   value and the close request waits for the page. */
-TEST_F(WindowEditor, CloseLeavesTheValueAndWaitsForThePage)
+/* The window's close button while a field is edited. On the page the
+   close question is asked in the open field: "Nein" goes on there with the
+   text typed, which Enter then takes. In a dialog the close cancels the
+   dialog: the field keeps its value and the close waits for the dialog's
+   sheet editor. */
+static int CLOSE_ASKED = 0;
+static int Answer_No_To_Close(void)
 {
+    CLOSE_ASKED++;
+    return 0;
+}
+
+TEST_F(WindowEditor, CloseAsksInTheOpenFieldOnThePage)
+{
+    KWVSetCloseFct(Answer_No_To_Close);
+    CLOSE_ASKED = 0;
+    user.Type("99");
+    user.Close();
+    user.Type("5");
+    user.Key(SDLK_RETURN);
+    double v = 20.0;
+    EXPECT_EQ(Edit_Number(&v), 1);
+    EXPECT_DOUBLE_EQ(v, 995.0);
+    EXPECT_EQ(LAST_SHEET_EDIT_KEY, 13);
+    EXPECT_EQ(CLOSE_ASKED, 1);
+    kwv::Event e;
+    EXPECT_FALSE(Next(e)) << "the close was answered in the field";
+
+    /* a text field the same way */
+    user.Type("Stoss");
+    user.Close();
+    user.Key(SDLK_RETURN);
+    char name[16] = "Last";
+    EXPECT_EQ(Edit_Text(name, 10), 1);
+    EXPECT_STREQ(name, "Stoss");
+    EXPECT_EQ(CLOSE_ASKED, 2);
+}
+
+TEST_F(WindowEditor, CloseInADialogLeavesTheValueAndWaitsForTheDialog)
+{
+    KWVSetCloseFct(Answer_No_To_Close);
+    CLOSE_ASKED = 0;
+    Define_Prop_Sheet(100, 50, 700, 500, 1, 0, "Dialog", 0, 1);
+    Set_Windows_Break_Button(4);
+    Activate_Prop_Sheet();
     user.Type("99");
     user.Close();
     double v = 20.0;
     EXPECT_EQ(Edit_Number(&v), 0);
     EXPECT_DOUBLE_EQ(v, 20.0);
     EXPECT_EQ(LAST_SHEET_EDIT_KEY, 27);
+    EXPECT_EQ(CLOSE_ASKED, 0);
     kwv::Event e;
     ASSERT_TRUE(Next(e));
     EXPECT_EQ(e.type, kwv::Event::CLOSE);
@@ -991,6 +1033,30 @@ TEST_F(WindowPage, ToolbarClickWhileEditingIsNotLost)
     std::string input = Read_File_Bytes("K15_01.INP");
     EXPECT_NE(input.find("\n 25.000000 280.000000 400.000000\n"), std::string::npos) << input;
     EXPECT_NE(Read_File_Bytes("K15_01.PRL").find("Dicke t\xCE\\ep\xCEr = 25.0 mm"), std::string::npos);
+}
+
+/* A user who types a value, presses the window's close button and answers
+   "Nein": the field is still open with the value typed, which Enter takes. */
+TEST_F(WindowPage, CloseAnsweredNoGoesOnInTheOpenField)
+{
+    user.Click(164, 115);                    /* end plate thickness t_ep, 20.0 */
+    user.Type("25");
+    user.Close();
+    user.Key(SDLK_ESCAPE);                   /* "Aktuelle Bearbeitung abbrechen?" "Nein" */
+    user.Key(SDLK_RETURN);                   /* takes it; the plate's width is next */
+    user.Key(SDLK_ESCAPE);
+    Toolbar(5);                              /* save */
+    user.Key(SDLK_RETURN);                   /* "gesichert" */
+    End_Without_Saving();
+    EXPECT_EQ(Run(), 1);
+    std::string input = Read_File_Bytes("K15_01.INP");
+    EXPECT_NE(input.find("\n 25.000000 280.000000 400.000000\n"), std::string::npos) << input;
+    int asked = 0;
+    for (const kwvtest::MessageRecord& m : kwvtest::Messages())
+        for (const std::string& l : m.lines)
+            if (l == "Aktuelle Bearbeitung abbrechen?")
+                asked++;
+    EXPECT_EQ(asked, 1);
 }
 
 /* A press on a toolbar button with no motion before it acts: the pointer

@@ -3,6 +3,7 @@
    unstiffened flange, and the stiffened flange with transverse web
    stiffeners over the full clear height or shorter ones. */
 #include "stahl_ec3/komponenten/column_flange.h"
+#include "stahl_ec3/komponenten/colweb_helpers.h"
 
 #include <cassert>
 #include <cmath>
@@ -456,22 +457,12 @@ int _Shorter(Welded& w)
 
 } // namespace
 
-/* A stiffener length at or below this is not given: the stiffeners run
-   over the whole web (0 is the page's entry for them; the check says a
-   length it computes with in place of the stored one). */
-static const double STIFFENER_LENGTH_NOT_GIVEN = 0.01;
-
-static int _Stiffener_Length_Given(double l)
-{
-    return !(l < STIFFENER_LENGTH_NOT_GIVEN);
-}
-
 int Column_Flange_Full_Height_Stiffeners(const ColumnFlangeRecord* used)
 {
     if (!used)
         return 0;
     const double l_st = used->stiffener_plate.l;
-    return !_Stiffener_Length_Given(l_st) || l_st > 2 * used->s_c + used->d_c - 0.01;
+    return !Stiffener_Length_Given(l_st) || l_st > 2 * used->s_c + used->d_c - 0.01;
 }
 
 /* The stiffened breadth 2 b_st + t_wc (b_st not given: the flange's half

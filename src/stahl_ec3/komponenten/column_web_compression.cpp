@@ -6,6 +6,8 @@
 #include <cassert>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/edition.h"
@@ -345,15 +347,6 @@ static void _Note_No_Resistance(const ColumnWebCompressionRecord* stored)
                     stored->sigma_com_Ed, _Bound(stored, sigma, 0.0, stored->sigma_com_Ed, 0));
 }
 
-/* A stiffener length below this (mm) is not given: full-depth
-   stiffeners, said as a condition under the length. */
-static const double STIFFENER_LENGTH_NOT_GIVEN = 0.1;
-
-static int _Stiffener_Length_Given(double l)
-{
-    return !(l < STIFFENER_LENGTH_NOT_GIVEN);
-}
-
 int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     if (!stored)
@@ -405,7 +398,7 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
     if (used.stiffener) {
         const SteelPlate* st = &used.stiffeners;
         Check_Stiffener_Values_In_Use(s, msgbox, FIELD(stiffeners), &stored->stiffeners, st, notes.c_st_not_given, stored->c_st,
-                                      used.c_st, _Stiffener_Length_Given(st->l), used.d_c + 2.0 * used.s_c);
+                                      used.c_st, Stiffener_Length_Given(st->l), used.d_c + 2.0 * used.s_c);
         if (notes.b_st_outstand)
             Check_Value_In_Use(s, msgbox, FIELD(stiffeners) + (long)offsetof(SteelPlate, b), "Stegsteifen: ",
                                "b╬\\st╬r", stored->stiffeners.b, " = (b╬\\fc╬r - t╬\\wc╬r)/2", st->b);
@@ -1280,7 +1273,7 @@ static int _Compute_Working(ColumnWebCompressionRecord* used, PrintStream* s, in
     const double f_y = used->material.f_y, E = used->material.E;
     const double h_wc = used->d_c + 2.0 * used->s_c;
     const double l_st = used->stiffeners.l;
-    const int full_depth = !_Stiffener_Length_Given(l_st) || l_st > h_wc - 0.1;
+    const int full_depth = !Stiffener_Length_Given(l_st) || l_st > h_wc - 0.1;
     const char* d = MULTIPLY_SIGN;
     double t_w = used->t_wc;
     double dF = 0.0;
@@ -1533,6 +1526,23 @@ static void _Print_Embedded_Kept_Values(const ColumnWebCompressionRecord* r, Pri
 
 /* ---- input protocol ---------------------------------------------------- */
 
+/* The decimals of s_p/2 in "s_p = 2·(s_p/2) = s_p": one as the list's
+   lengths, more where the half rounded to one would not give s_p (45.5 =
+   2·22.75, not 2·22.8). */
+static int _Half_Decimals(double s_p)
+{
+    char whole[40], half[40], twice[40];
+    snprintf(whole, sizeof whole, "%.1f", s_p);
+    int decimals = 1;
+    for (; decimals < 4; decimals++) {
+        snprintf(half, sizeof half, "%.*f", decimals, s_p / 2.0);
+        snprintf(twice, sizeof twice, "%.1f", 2.0 * atof(half));
+        if (strcmp(twice, whole) == 0)
+            break;
+    }
+    return decimals;
+}
+
 int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* stored, PrintStream* s, int info)
 {
     if (!stored || !s)
@@ -1570,8 +1580,8 @@ int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* stored, Print
         Print_List_Text(s, "%sSchweißnaht zwischen Trägerdruckflansch und Stirnblech:  a╬\\p╬r = %.1lf mm\n", LINE_LEAD,
                         stored->a);
         Set_Paragraph_Indent(indent);
-        r = Print_List_Text(s, "%sAusbreitungsmaß durch das Stirnblech:  s╬\\p╬r = 2%s%.1lf = %.1lf mm\n", LINE_LEAD,
-                            MULTIPLY_SIGN, stored->s_p / 2.0, stored->s_p);
+        r = Print_List_Text(s, "%sAusbreitungsmaß durch das Stirnblech:  s╬\\p╬r = 2%s%.*lf = %.1lf mm\n", LINE_LEAD,
+                            MULTIPLY_SIGN, _Half_Decimals(stored->s_p), stored->s_p / 2.0, stored->s_p);
         break;
     case CWC_ANGLE_CLEAT:
         Print_List_Text(s, "%sWinkel:\n", LINE_LEAD);
@@ -1614,10 +1624,10 @@ int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* stored, Print
     if (stored->stiffener) {
         const double l_st = stored->stiffeners.l;
         Print_List_Text(s, "%sVerstärkung des Stützenstegs durch Stegsteifen%s:\n", LINE_LEAD,
-                        l_st < 0.1 ? " (zwischenliegend)" : "");
+                        !Stiffener_Length_Given(l_st) ? " (zwischenliegend)" : "");
         Set_Paragraph_Indent(indent + 0.3);
         Print_Steel_Plate(&stored->stiffeners, s,
-                          l_st > 0.1 ? PLATE_THICKNESS | PLATE_WIDTH | PLATE_LENGTH | PLATE_MATERIAL
+                          Stiffener_Length_Given(l_st) ? PLATE_THICKNESS | PLATE_WIDTH | PLATE_LENGTH | PLATE_MATERIAL
                                      : PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
                           info, "st");
         r = Print_List_Text(s, "%sAbstand der Steifen d╬\\st╬r = %.1lf mm\n", LINE_LEAD, stored->d_st);

@@ -360,20 +360,11 @@ static void _Note_No_Resistance(const ColumnWebTensionRecord* stored)
    condition, the page under a_s. */
 /* Stiffeners shorter than the web's depth work as ribs (Check_Stiffener_Rib);
    a length of 0 or the web's depth are full-depth stiffeners. */
-/* A stiffener length below this (mm) is not given: full-depth stiffeners,
-   said as a condition under the length. */
-static const double STIFFENER_LENGTH_NOT_GIVEN = 0.01;
-
-static int _Stiffener_Length_Given(double l)
-{
-    return !(l < STIFFENER_LENGTH_NOT_GIVEN);
-}
-
 static int _Stiffeners_Short(const ColumnWebTensionRecord* used)
 {
     const double h_wc = used->d_c + 2.0 * used->s_c;
     const double l_st = used->stiffener.l;
-    return !(!_Stiffener_Length_Given(l_st) || l_st > h_wc - 0.01);
+    return !(!Stiffener_Length_Given(l_st) || l_st > h_wc - 0.01);
 }
 
 /* The throat up to which the stiffeners' welds are left out: full-depth
@@ -519,7 +510,7 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
     if (used.stiffener_flag) {
         const SteelPlate* st = &used.stiffener;
         Check_Stiffener_Values_In_Use(s, msgbox, FIELD(stiffener), &stored->stiffener, st, notes.c_st_not_given, stored->c_st,
-                                      used.c_st, _Stiffener_Length_Given(st->l), used.d_c + 2.0 * used.s_c);
+                                      used.c_st, Stiffener_Length_Given(st->l), used.d_c + 2.0 * used.s_c);
         /* γM2 named once when the web plates' welds named it */
         if (_Stiffeners_Read_Gamma_M2(&used)) {
             if (!_Plates_Read_Gamma_M2(&used))
@@ -1548,9 +1539,9 @@ int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* stored, PrintStream* 
     if (stored->stiffener_flag) {
         const double l_st = stored->stiffener.l;
         Print_List_Text(s, "%sVerstärkung des Stützenstegs durch Stegsteifen%s:\n", LINE_LEAD,
-                        l_st < 0.1 ? " (zwischenliegend)" : "");
+                        !Stiffener_Length_Given(l_st) ? " (zwischenliegend)" : "");
         Set_Paragraph_Indent(indent + 0.3);
-        Print_Steel_Plate(&stored->stiffener, s, l_st > 0.1 ? 113 : 97, info, "st");
+        Print_Steel_Plate(&stored->stiffener, s, Stiffener_Length_Given(l_st) ? 113 : 97, info, "st");
         /* a cut-out not given is said by the check with the one it is computed as */
         if (Distance_Given(stored->c_st)) {
             char text[32];

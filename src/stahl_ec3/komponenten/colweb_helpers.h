@@ -65,6 +65,18 @@ inline int Web_Plate_Size_Given(double v)
     return v >= WEB_PLATE_SIZE_NOT_GIVEN;
 }
 
+/* A transverse stiffener's length (mm) below this is not given: the
+   stiffeners run over the whole depth of the web (0 is the page's entry
+   for them), said as a condition under the length, in the computation and
+   in the input lines alike. */
+const double STIFFENER_LENGTH_NOT_GIVEN = 0.1;
+
+/* 1 when a transverse stiffener's length (mm) is given. */
+inline int Stiffener_Length_Given(double l)
+{
+    return !(l < STIFFENER_LENGTH_NOT_GIVEN);
+}
+
 /* A value of a plate the check takes in place of the stored one (a size
    not given, one cut to what the column takes): the condition
    "<label><symbol> = <stored> mm: gerechnet mit <symbol><rule> = <used> mm"

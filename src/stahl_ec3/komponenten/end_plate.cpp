@@ -585,6 +585,74 @@ static long _Beam_Field(const EndPlateRecord* rec, long own, long in_profile)
     return FIELD(beam_profile) + at;
 }
 
+/* The stiffeners against the rows beside them: the distances between the
+   stiffeners, and each row's room at a stiffener (Check_Rows_At_Stiffener).
+   n rows, d_p the washer's diameter. 1 on an input error. */
+static int _Check_Stiffener_Zones(const EndPlateRecord* stored, const EndPlateRecord* used, int n, double d_p,
+                                  PrintStream* s, int msgbox)
+{
+    int error = 0;
+    if (used->e1 > used->h_pu + 0.001 || (n > 1 && used->e1 + used->p[0] > used->h_pu + 0.001)) {
+        double dist[3], thick[3], weld[3];
+        int count = _Check_Stiffener_List(used, dist, thick, weld);
+        if (count >= 2) {
+            /* the distances follow from the intermediate stiffener's place,
+               without it from the beam's height */
+            const long distance_field = used->stiffener ? FIELD(p_st) : FIELD(h_b);
+            double sum = 0;
+            for (int j = 0; j < count - 1; j++) {
+                if (dist[j] < 0.001)
+                    dist[j] = 0;
+                sum += dist[j];
+                if (dist[j] < thick[j] + 0.001)
+                    error |= Input_Error(s, msgbox, distance_field, "Abstand zwischen den Steifen ",
+                                         "p╬\\st,%d-%d╬r = %.1lf mm " G_LE " t╬\\st╬r = %.1lf mm", j + 1, j + 2, dist[j],
+                                         thick[j]);
+            }
+            if (sum < 0.01)
+                error |= Check_Positive_Input(s, msgbox, "Abstand der äußeren Steifen", G_SUM "p╬\\st╬r",
+                                              sum, "mm", distance_field);
+        }
+        /* the first stiffener lies at h_pü + t_fb/2 from the tension edge; the
+           row routine takes it as an offset from the first row. A stiffener's
+           zone ends at its weld's toe as the T-stub measures m2 and m_x from it
+           (0.8·√2·a): a row the rule passes has the room the T-stub asks,
+           d_p/2 from the toe, and one it lacks is refused here, under the
+           row's place */
+        double toe[3];
+        for (int j = 0; j < count; j++)
+            toe[j] = END_PLATE_WELD_LEG * weld[j];
+        int rows = n;
+        double offset = used->h_pu + used->t_fb / 2 - std::fmax(used->e1, 0.0);
+        const RowPlaceFields row_fields = _Row_Place_Fields(stored);
+        if (Check_Rows_At_Stiffener(&rows, used->p, used->e1, count, dist, offset, thick, toe, d_p, s, msgbox,
+                                    &row_fields))
+            error = 1;
+    }
+    return error;
+}
+
+/* The T-stubs' welds: a throat not given, or cut down below the check's
+   bound to the part it joins, leaves the weld out, said under the field
+   that decides. */
+static void _Check_TStub_Weld_Runs(const EndPlateRecord* stored, const EndPlateRecord* used,
+                                   const EndPlateNotes* notes, PrintStream* s, int msgbox)
+{
+    /* the T-stubs' welds switched on without a throat: no weld resistance
+       bounds a T-stub's, which the list and the page say */
+    int flange_welds = 0, web_welds = 0;
+    _Welded_TStubs(used, &flange_welds, &web_welds);
+    /* a throat cut down to a part thinner than the check's bound is said
+       under that part's thickness, which left the weld out */
+    const int f_cut = notes->weld[END_PLATE_WELD_F], w_cut = notes->weld[END_PLATE_WELD_W];
+    Check_Weld_Check_Runs(s, msgbox, !used->welds_ignored && flange_welds, f_cut ? "t╬\\fb╬r" : "a╬\\f╬r",
+                          used->a_f, "Schweißnähte am Trägerflansch (Überstand)",
+                          f_cut ? _Beam_Field(stored, FIELD(t_fb), (long)offsetof(ProfileRecord, t_fo)) : FIELD(a_f));
+    Check_Weld_Check_Runs(s, msgbox, !used->welds_ignored && web_welds, w_cut ? "t╬\\wb╬r" : "a╬\\w╬r", used->a_w,
+                          "Schweißnähte am Trägersteg",
+                          w_cut ? _Beam_Field(stored, FIELD(t_wb), (long)offsetof(ProfileRecord, t_w)) : FIELD(a_w));
+}
+
 int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
@@ -704,43 +772,8 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
     SteelPlate plate = used->plate;
     if (Check_Steel_Plate(&plate, s, msgbox, 113, "Stirnblech: ", FIELD(plate)))
         error = 1;
-    if (used->e1 > used->h_pu + 0.001 || (n > 1 && used->e1 + used->p[0] > used->h_pu + 0.001)) {
-        double dist[3], thick[3], weld[3];
-        int count = _Check_Stiffener_List(used, dist, thick, weld);
-        if (count >= 2) {
-            /* the distances follow from the intermediate stiffener's place,
-               without it from the beam's height */
-            const long distance_field = used->stiffener ? FIELD(p_st) : FIELD(h_b);
-            double sum = 0;
-            for (int j = 0; j < count - 1; j++) {
-                if (dist[j] < 0.001)
-                    dist[j] = 0;
-                sum += dist[j];
-                if (dist[j] < thick[j] + 0.001)
-                    error |= Input_Error(s, msgbox, distance_field, "Abstand zwischen den Steifen ",
-                                         "p╬\\st,%d-%d╬r = %.1lf mm " G_LE " t╬\\st╬r = %.1lf mm", j + 1, j + 2, dist[j],
-                                         thick[j]);
-            }
-            if (sum < 0.01)
-                error |= Check_Positive_Input(s, msgbox, "Abstand der äußeren Steifen", G_SUM "p╬\\st╬r",
-                                              sum, "mm", distance_field);
-        }
-        /* the first stiffener lies at h_pü + t_fb/2 from the tension edge; the
-           row routine takes it as an offset from the first row. A stiffener's
-           zone ends at its weld's toe as the T-stub measures m2 and m_x from it
-           (0.8·√2·a): a row the rule passes has the room the T-stub asks,
-           d_p/2 from the toe, and one it lacks is refused here, under the
-           row's place */
-        double toe[3];
-        for (int j = 0; j < count; j++)
-            toe[j] = END_PLATE_WELD_LEG * weld[j];
-        int rows = n;
-        double offset = used->h_pu + used->t_fb / 2 - std::fmax(used->e1, 0.0);
-        const RowPlaceFields row_fields = _Row_Place_Fields(stored);
-        if (Check_Rows_At_Stiffener(&rows, used->p, used->e1, count, dist, offset, thick, toe, d_p, s, msgbox,
-                                    &row_fields))
-            error = 1;
-    }
+    if (_Check_Stiffener_Zones(stored, used, n, d_p, s, msgbox))
+        error = 1;
 
     double x_last = used->e1;
     for (int k = 0; k < n - 1; k++)
@@ -772,19 +805,7 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
                                   FIELD(gamma_M2));
     error |= Check_Choice_Range(s, msgbox, "Schweißzusatz", used->filler_index, 0, FILLER_METAL_COUNT - 1,
                                 FIELD(filler_index));
-    /* the T-stubs' welds switched on without a throat: no weld resistance
-       bounds a T-stub's, which the list and the page say */
-    int flange_welds = 0, web_welds = 0;
-    _Welded_TStubs(used, &flange_welds, &web_welds);
-    /* a throat cut down to a part thinner than the check's bound is said
-       under that part's thickness, which left the weld out */
-    const int f_cut = notes.weld[END_PLATE_WELD_F], w_cut = notes.weld[END_PLATE_WELD_W];
-    Check_Weld_Check_Runs(s, msgbox, !used->welds_ignored && flange_welds, f_cut ? "t╬\\fb╬r" : "a╬\\f╬r",
-                          used->a_f, "Schweißnähte am Trägerflansch (Überstand)",
-                          f_cut ? _Beam_Field(stored, FIELD(t_fb), (long)offsetof(ProfileRecord, t_fo)) : FIELD(a_f));
-    Check_Weld_Check_Runs(s, msgbox, !used->welds_ignored && web_welds, w_cut ? "t╬\\wb╬r" : "a╬\\w╬r", used->a_w,
-                          "Schweißnähte am Trägersteg",
-                          w_cut ? _Beam_Field(stored, FIELD(t_wb), (long)offsetof(ProfileRecord, t_w)) : FIELD(a_w));
+    _Check_TStub_Weld_Runs(stored, used, &notes, s, msgbox);
     if (!error) {
         PendingNoticeKept kept;
         _Note_Side_Distance(stored, s, msgbox);

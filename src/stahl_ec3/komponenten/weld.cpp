@@ -421,6 +421,22 @@ static void _Print_Embedded_Kept_Values(const WeldComponentRecord* r, PrintStrea
     Profile_Print_Kept_Values(&r->angle, s);
 }
 
+/* The lines of the switches kept beyond their values. 2010 welds plate 2
+   whatever the angle's switch holds: a kept value of it is said as what
+   2010 computes, not as the angle the declaration means in 2025. */
+static void _Print_Switches_In_Use(PrintStream* s, const WeldComponentRecord* stored)
+{
+    for (const DeclaredSwitch<WeldComponentRecord>& d : WELD_COMPONENT_SWITCHES) {
+        const int value = stored->*d.member;
+        if (d.id == WELD_COMPONENT_ANGLE && ACTIVE_EDITION != EDITION_2025) {
+            if (Declared_In_Use(&WELD_COMPONENT_BLOCK, d.id, value) != value)
+                Print_Working_Value(s, "Winkel = %d ist in dieser Ausgabe nicht vorgesehen", "Blech 2", value);
+            continue;
+        }
+        Print_Declared_In_Use(s, &WELD_COMPONENT_BLOCK, d.id, value);
+    }
+}
+
 void Weld_Print_Input(const WeldComponentRecord* stored, PrintStream* s, int info)
 {
     if (!stored || !s)
@@ -431,7 +447,7 @@ void Weld_Print_Input(const WeldComponentRecord* stored, PrintStream* s, int inf
     Weld_In_Use(stored, &used, &notes);
     /* the check writes no text of its own: its switches kept beyond their
        values are said with the input */
-    Print_Declared_Switches_In_Use(s, &WELD_COMPONENT_BLOCK, WELD_COMPONENT_SWITCHES, stored);
+    _Print_Switches_In_Use(s, stored);
     int high_strength = 0;
     if (ACTIVE_EDITION == EDITION_2025) {
         const double f_y2 = Weld_Angle_In_Use(&used) ? used.angle.material.f_y : used.plate2.material.f_y;

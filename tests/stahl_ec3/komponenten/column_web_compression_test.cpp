@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 /* Column HE 280 A in S235 (f_y 235, f_u 360, E 210000): h 270, t_w 8,
@@ -1231,6 +1232,38 @@ TEST_F(ColumnWebCompressionTest, InputProtocol)
     CaptureStream above;
     Column_Web_Compression_Print_Input(&rec, above.Stream(), 0);
     EXPECT_TRUE(above.Contains("Aussparung an den Steifen c\xCE\\st\xCEr = 0.1001 mm\n")) << above.Text();
+}
+
+/* The spread through the end plate is written s_p = 2·(s_p/2) = s_p: the
+   product holds as printed, over spreads of one and of more decimals (45.5
+   is 2·22.75; a half rounded to one decimal, 22.8, would give 45.6). */
+TEST_F(ColumnWebCompressionTest, SpreadThroughTheEndPlateIsTwiceItsPrintedHalf)
+{
+    const std::string lead = "Ausbreitungsmaß durch das Stirnblech:  s\xCE\\p\xCEr = 2\xCE/.\xCEr";
+    ASSERT_EQ(rec.connection, CWC_END_PLATE);
+    for (int k = 0; k <= 400; k++) {
+        rec.s_p = 20.0 + 0.05 * k + (k % 7) * 0.001;
+        Column_Web_Compression_Check(&rec, nullptr, 0, 0);
+        CaptureStream cap;
+        Column_Web_Compression_Print_Input(&rec, cap.Stream(), 0);
+        const std::string t = cap.Text();
+        const size_t at = t.find(lead);
+        ASSERT_NE(at, std::string::npos) << t;
+        const std::string line = t.substr(at + lead.size(), t.find('\n', at) - at - lead.size());
+        double half = 0.0, whole = 0.0;
+        ASSERT_EQ(sscanf(line.c_str(), "%lf = %lf mm", &half, &whole), 2) << line;
+        char product[32], shown[32];
+        snprintf(product, sizeof product, "%.1f", 2.0 * half);
+        snprintf(shown, sizeof shown, "%.1f", whole);
+        EXPECT_STREQ(product, shown) << "s_p = " << rec.s_p << ": " << line;
+        snprintf(shown, sizeof shown, "%.1f", rec.s_p);
+        EXPECT_EQ(line.substr(line.find("= ") + 2), std::string(shown) + " mm") << line;
+    }
+    rec.s_p = 45.5;
+    Column_Web_Compression_Check(&rec, nullptr, 0, 0);
+    CaptureStream cap;
+    Column_Web_Compression_Print_Input(&rec, cap.Stream(), 0);
+    EXPECT_NE(cap.Text().find(lead + "22.75 = 45.5 mm\n"), std::string::npos) << cap.Text();
 }
 
 /* The haunch's junction with the beam runs this component on the beam web:

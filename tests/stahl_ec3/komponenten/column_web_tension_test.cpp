@@ -852,6 +852,32 @@ TEST(ColumnWebTension, FullDepthStiffenersActAsATensionMember)
     EXPECT_TRUE(Contains(welded, "  <  488.80 kN  \x88  F╬\\t,wc,Rd╬r = 345.86 kN\n")) << welded;
 }
 
+/* A stiffener length below 0.1 mm is not given, as for every transverse
+   stiffener of the column web: the stiffeners run over the whole depth,
+   F = (2·b_st + t_wc)·t_st·f_y / γM0 = 488.80 kN as at 0 (the condition
+   that says it: CheckCutsStiffenersToTheClearHeight); from 0.1 mm on the
+   length is the short stiffeners' own, which below 2·max(s_c, 1.5·s_c) = 72 mm do not act:
+   the unstiffened web. */
+TEST(ColumnWebTension, AStiffenerLengthNotGivenIsReadAtTheStiffenersBound)
+{
+    EditionScope ed(EDITION_2010);
+    struct Case { double l; bool full_depth; };
+    const Case CASES[] = {{0.0, true}, {0.00999, true}, {0.0101, true}, {0.0999, true}, {0.1001, false}};
+    for (const Case& c : CASES) {
+        ColumnWebTensionRecord r = Welded_HE280A();
+        r.stiffener_flag = 1;
+        r.stiffener.t = 10;
+        r.stiffener.b = 100;
+        r.stiffener.l = c.l;
+        int result = -1;
+        const std::string text = Computed(&r, DETAIL_STANDARD, &result);
+        SCOPED_TRACE(std::to_string(c.l) + "\n" + text);
+        EXPECT_EQ(result, 0);
+        EXPECT_NEAR(r.F_t_wc_Rd, c.full_depth ? (2 * 100 + 8) * 10 * 235.0 : Unstiffened_HE280A(), 0.5);
+        EXPECT_EQ(r.stiffener.l, c.l);
+    }
+}
+
 /* A stiffener reaches no further than the flange's outstand: with the
    column from its profile (HE 280 A, b_fc 280, t_wc 8, here of S275) a width
    beyond (b_fc - t_wc)/2 = 136 mm or none given is computed as 136 mm and
@@ -1031,13 +1057,14 @@ TEST(ColumnWebTension, CheckCutsStiffenersToTheClearHeight)
                  Stored_Value_Text(stored, sizeof stored, c.l), c.used);
         EXPECT_TRUE(Contains(cap.Text(), line)) << cap.Text();
     }
-    /* a length typed below 0.01 mm is full-depth stiffeners (h_wc 244),
-       said with its digits; from 0.01 mm it is a short stiffener, as
+    /* a length typed below 0.1 mm is full-depth stiffeners (h_wc 244),
+       said with its digits; from 0.1 mm it is a short stiffener, as
        typed; 0 is the page's entry of full depth */
     struct Typed { double l; const char* line; };
     const Typed TYPED[] = {
         {0.00999, "Stegsteifen: l\xCE\\st\xCEr = 0.00999 mm: gerechnet mit l\xCE\\st\xCEr = h\xCE\\wc\xCEr = 244.0 mm "},
-        {0.01001, nullptr},
+        {0.0999, "Stegsteifen: l\xCE\\st\xCEr = 0.0999 mm: gerechnet mit l\xCE\\st\xCEr = h\xCE\\wc\xCEr = 244.0 mm "},
+        {0.1001, nullptr},
         {0.0, nullptr},
     };
     for (const Typed& c : TYPED) {

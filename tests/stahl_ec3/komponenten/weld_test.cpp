@@ -408,6 +408,34 @@ TEST(Weld, ALegStoredBeyondItsValuesIsLegTwo)
     }
 }
 
+/* An angle's switch kept beyond 0 and 1 is said as what the edition
+   computes: 2025 the angle, 2010 plate 2, which is all 2010 welds. */
+TEST(Weld, AnAngleSwitchKeptBeyondItsValuesIsSaidAsTheEditionComputesIt)
+{
+    struct Case { int edition, stored; const char* line; };
+    const Case CASES[] = {
+        {EDITION_2025, 3, "Winkel = 3, gerechnet mit Winkel = 1"},
+        {EDITION_2010, 3, "Winkel = 3 ist in dieser Ausgabe nicht vorgesehen, gerechnet mit Blech 2"},
+        {EDITION_2010, -1, "Winkel = -1 ist in dieser Ausgabe nicht vorgesehen, gerechnet mit Blech 2"},
+        {EDITION_2010, 1, nullptr},
+    };
+    for (const Case& c : CASES) {
+        EditionScope ed(c.edition);
+        WeldComponentRecord r = Sample(0);
+        r.angle_flag = c.stored;
+        PrintCapture cap;
+        Weld_Print_Input(&r, cap.Stream(), 0);
+        End_Print_List_Text(cap.Stream());
+        const std::string text = cap.Text();
+        SCOPED_TRACE(std::to_string(c.edition) + " " + std::to_string(c.stored) + "\n" + text);
+        if (c.line)
+            EXPECT_EQ(Occurrences(text, c.line), 1u);
+        EXPECT_EQ(Contains(text, "gerechnet mit Winkel"), c.edition == EDITION_2025);
+        /* the input lines name the part 2010 computes with */
+        EXPECT_EQ(Contains(text, "Blech 2:  "), c.edition == EDITION_2010);
+    }
+}
+
 TEST(Weld, CheckRefusesAMissingPartialFactor)
 {
     EditionScope ed(EDITION_2010);
