@@ -51,9 +51,9 @@ void Plate_Bearing_Record_To_Form(PlateBearingRecord* rec)
     FORM.n_s1 = rec->n_s1;
     FORM.n_s2 = rec->n_s2;
     FORM.long_joint_shown = FORM.L_j > 0.01;
-    /* the single-lap rule of one bolt row holds where p1 is not given: the
-       box stands where it takes effect */
-    FORM.single_row_shown = used.m == 1 && used.n_s1 == 1 && !Distance_Given(used.p1);
+    /* the single-lap rule holds with one bolt row, whatever p1 (then a
+       neighbour's distance): the box stands where it takes effect */
+    FORM.single_row_shown = used.m == 1 && used.n_s1 == 1;
 }
 
 void Plate_Bearing_Form_To_Record(PlateBearingRecord* rec)
@@ -165,21 +165,21 @@ void Plate_Bearing_Form(PlateBearingRecord* rec, int view, int x, int* y, int wi
     *y += FORM_LINE_STEP;
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
 
-    /* a p1 stored with one row, a p2 with one bolt a row: the fields keep
-       them, the notes say the one row or bolt computed */
+    /* a p1 stored with one row, a p2 with one bolt a row: the distance to
+       a neighbouring bolt, said under the field as the list says it */
     PlateBearingRecord used;
     PlateBearingNotes notes;
     Plate_Bearing_In_Use(rec, &used, &notes);
-    char p1_note[64], p2_note[64];
-    snprintf(p1_note, sizeof p1_note, "%s", PLATE_BEARING_P1_ONE_ROW);
+    char p1_note[96], p2_note[96];
+    snprintf(p1_note, sizeof p1_note, "%s", Plate_Bearing_P1_Neighbour_Text());
     Strip_Markup(p1_note, 1, 0);
-    snprintf(p2_note, sizeof p2_note, "%s", PLATE_BEARING_P2_ONE_BOLT);
+    snprintf(p2_note, sizeof p2_note, "%s", Plate_Bearing_P2_Neighbour_Text());
     Strip_Markup(p2_note, 1, 0);
 
     Add_Caption_to_View(view, x, *y, "in Kraftrichtung:", FONT_NORMAL, colour, 0);
     *y += FORM_LINE_STEP;
     _Pattern_Lines(view, x, y, &rec->e1, &rec->p1, &FORM.n_s1, &rec->n_s1, "1", "s1",
-                   notes.p1_one_row ? p1_note : nullptr, on, slot);
+                   notes.p1_neighbour ? p1_note : nullptr, on, slot);
     *y += FORM_LINE_STEP;
     if (FORM.long_joint_shown) {
         const int noted = Add_Declared_Check_Box(view, x + 40, *y, "langer Anschluss für", FONT_NORMAL, colour,
@@ -208,7 +208,7 @@ void Plate_Bearing_Form(PlateBearingRecord* rec, int view, int x, int* y, int wi
     }
     *y += FORM_LINE_STEP;
     _Pattern_Lines(view, x, y, &rec->e2, &rec->p2, &FORM.n_s2, &rec->n_s2, "2", "s2",
-                   notes.p2_one_bolt ? p2_note : nullptr, on, slot);
+                   notes.p2_neighbour ? p2_note : nullptr, on, slot);
     *y += FORM_LINE_STEP;
     if (ACTIVE_EDITION == EDITION_2025) {
         Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
@@ -260,7 +260,7 @@ int Plate_Bearing_Sketch(PlateBearingRecord* stored, int x0, int y0, int x1, int
     if (Show_Sketch_Error_If(Plate_Bearing_Check(stored, nullptr, 0, 0), x0 + 30, y0 + 30))
         return 1;
     PlateBearingRecord used;            /* drawn as the edition computes it */
-    Plate_Bearing_In_Use(stored, &used, nullptr);
+    Plate_Bearing_Drawn(stored, &used);
     const FastenerRecord* f = &used.fastener;
     const double d = f->d, e1 = used.e1, e2 = used.e2, p1 = used.p1, p2 = used.p2;
     const int n1 = used.n_s1, n2 = used.n_s2;

@@ -184,9 +184,9 @@ TEST_F(PlateBearingPage, TheLongJointIsShownAndNotWritten)
     Component_Record_To_Form(&JOB, 12);
 }
 
-/* One bolt (n_s1 = n_s2 = 1) with p1 and p2 stored: one row has no row
-   spacing and one bolt a row none across (neither is computed with, nor
-   drawn): the one bolt drawn and filled, one force "Fb". */
+/* One bolt (n_s1 = n_s2 = 1) with p1 and p2 stored: the neighbours' distances
+   (read by the bearing) of bolts outside the pattern, which the count
+   leaves undrawn: the one bolt drawn and filled, one force "Fb". */
 TEST_F(PlateBearingSketch, OneBoltShowsItsSpacings)
 {
     rec.n_s1 = rec.n_s2 = 1;
@@ -213,11 +213,12 @@ TEST_F(PlateBearingSketch, OneBoltShowsItsSpacings)
     }
 }
 
-/* A p2 stored with one bolt a row is kept in its field and said under it,
-   on the side of the bound where it would be given. */
+/* A p2 stored with one bolt a row is kept in its field and said under it
+   as the neighbour's distance the 2010 k1 reads, on the side of the bound
+   where it is given. */
 TEST_F(PlateBearingPage, OneBoltARowSaysTheStoredP2)
 {
-    const char* NOTE = "gerechnet ohne p2: eine Schraube je Schraubenreihe";
+    const char* NOTE = "Abstand zur Nachbarschraube, in km ber\x81" "cksichtigt";
     struct Case { int n_s2; double p2; bool noted; };
     const Case CASES[] = { {1, 80.0, true}, {1, 0.1001, true}, {1, 0.0999, false}, {2, 80.0, false} };
     for (const Case& c : CASES) {
