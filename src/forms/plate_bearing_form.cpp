@@ -6,6 +6,7 @@
    the force acting to the left. */
 #include "forms/plate_bearing_form.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -251,6 +252,19 @@ static void _Dimension_Y(int ya, int yb, int xa, int xb, int xd, const char* lab
     Draw_Screen_Dimension(xd, ya, xd, yb, label, 1);
 }
 
+/* Pixels right of a dimension line across the force that its label takes
+   (Draw_Screen_Dimension writes it 4 px beside the line in its font), with
+   2 px clear of the sketch's right end: at least the 10 px the line
+   always kept. */
+static int _Across_Label_Room(void)
+{
+    int ext[4];
+    Pop_RFont(0x1000);
+    const int width = std::max(pxQTxX("e2", 2, ext), pxQTxX("p2", 2, ext));
+    Push_RFont();
+    return std::max(0, 4 + width + 2 - 10);
+}
+
 int Plate_Bearing_Sketch(PlateBearingRecord* stored, int x0, int y0, int x1, int y1, double s, int* used_height)
 {
     if (!stored)
@@ -277,7 +291,12 @@ int Plate_Bearing_Sketch(PlateBearingRecord* stored, int x0, int y0, int x1, int
     const ProfileRecord* L = &used.angle;
     const double B = angle ? (used.leg == 1 ? L->h : L->b_fo) : (N_2 - 1) * P_2 + 2.0 * E_2;
 
-    const int X_R = x1 - 20;
+    /* the dimensions across the force stand right of the part, their
+       labels beside the line: the line keeps the labels' room inside x1,
+       where a narrow part (small p2, e2) lets the width set the scale and
+       the sketch reach the frame's edge */
+    const int X_D = x1 - 10 - _Across_Label_Room();
+    const int X_R = X_D - 10;
     const int X_1 = X_R - Round_Pixel(0.5 * P_1 * s) - (N_1 - 1) * Round_Pixel(P_1 * s);
     const int Y0 = y0 + 10;
     const int Y_B = Y0 + Round_Pixel(B * s);
@@ -332,18 +351,18 @@ int Plate_Bearing_Sketch(PlateBearingRecord* stored, int x0, int y0, int x1, int
     if (Distance_Given(e1))
         _Dimension_X(X_1, X_1 - Round_Pixel(e1 * s), Y_B, Y_D + 8, Y_D, "e1");
     if (Distance_Given(e2))
-        _Dimension_Y(Y0, Y0 + Round_Pixel(e2 * s), x1 - 20, x1, x1 - 10, "e2");
+        _Dimension_Y(Y0, Y0 + Round_Pixel(e2 * s), X_R, X_D + 10, X_D, "e2");
     int last = Y_1;
     if (Distance_Given(p2)) {
         const int spacings = (n2 > 2 ? n2 : 2) - 1;
         for (int j = 0; j < spacings; j++) {
             const int y = Y_1 + j * Round_Pixel(P_2 * s);
-            _Dimension_Y(y, y + Round_Pixel(P_2 * s), x1 - 20, x1, x1 - 10, "p2");
+            _Dimension_Y(y, y + Round_Pixel(P_2 * s), X_R, X_D + 10, X_D, "p2");
             last = y + Round_Pixel(P_2 * s);
         }
     }
     if (!angle && Distance_Given(e2))
-        Draw_Screen_Dimension(x1 - 10, last, x1 - 10, last + Round_Pixel(e2 * s), "e2", 1);
+        Draw_Screen_Dimension(X_D, last, X_D, last + Round_Pixel(e2 * s), "e2", 1);
 
     int A = Round_Pixel(0.8 * e1 * s);
     if (A <= 14)
