@@ -4,7 +4,6 @@
    round holes only), p_max = min(14 t, 200 mm) (weathering steel
    min(14 t, 175 mm)). And single values of the bolt catalogue. */
 #include "fasteners/bolt_spacing.h"
-#include "fasteners/fastconn.h"
 #include "platform/print_symbols.h"
 
 #include <algorithm>
@@ -157,7 +156,7 @@ static double _Hole_Length(const FastenerRecord* f, int direction, int* slot_len
 int Check_Bolt_Pattern_Distance(const FastenerRecord* f, double value, int spacing, int direction, PrintStream* stream,
                                 int message_flag, long field)
 {
-    if (f == nullptr || !Distance_Given(value))
+    if (f == nullptr)
         return 0;
     const char* symbol = spacing ? "p" : "e";
     const char* index = direction ? "1" : "2";

@@ -28,8 +28,9 @@ int Check_Bolt_Spacing(const FastenerRecord* fastener, double t, double e, doubl
    distance at most half of it) are refused: Input_Error, "p╬\\2╬r = 20.0 mm
    ≤ d╬\\0╬r = 22.0 mm: ..."; a distance below the least value of
    Check_Bolt_Spacing is a condition in its words: Input_Condition,
-   "p╬\\2╬r = 30.0 mm < 2.4·d╬\\0╬r = 52.8 mm". A distance not given
-   (Distance_Given) is not checked. Returns 1 when refused, else 0. */
+   "p╬\\2╬r = 30.0 mm < 2.4·d╬\\0╬r = 52.8 mm". Every value is a distance
+   (0: holes on one another); a caller that reads a small one as not
+   given leaves it out. Returns 1 when refused, else 0. */
 int Check_Bolt_Pattern_Distance(const FastenerRecord* fastener, double value, int spacing, int direction,
                                 PrintStream* stream, int message_flag, long field);
 

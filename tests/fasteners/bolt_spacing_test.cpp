@@ -217,7 +217,7 @@ TEST_F(BoltSpacingTest, PatternDistancesRefusedWhereHolesMeetAndSaidBelowTheLeas
 
 /* The words: the refusal names the value and the hole it meets, the
    condition says Check_Bolt_Spacing's rule with the digits that show the
-   side; a distance not given is not checked. */
+   side; 0 is holes on one another. */
 TEST_F(BoltSpacingTest, PatternDistanceWords)
 {
     FastenerRecord f = M20();
@@ -235,8 +235,10 @@ TEST_F(BoltSpacingTest, PatternDistanceWords)
         EXPECT_NE(cap.Text().find(c.line), std::string::npos) << cap.Text();
     }
     Clear_Input_Errors();
-    CaptureStream none;
-    EXPECT_EQ(Check_Bolt_Pattern_Distance(&f, 0.1, 1, 0, none.Stream(), 0, 7), 0);
-    EXPECT_EQ(none.Text(), "");
-    EXPECT_EQ(Input_Error_Count(), 0);
+    CaptureStream led;
+    EXPECT_EQ(Check_Bolt_Pattern_Distance(&f, 0.0, 1, 1, led.Stream(), 0, 7), 1);
+    EXPECT_NE(led.Text().find("p╬\\1╬r = 0.0 mm \xF3 d╬\\0╬r = 22.0 mm"), std::string::npos)
+        << led.Text();
+    EXPECT_STREQ(Input_Error_Text(7), "p1 = 0.0 mm \xF3 d0 = 22.0 mm: die Löcher berühren oder überschneiden sich");
+    Clear_Input_Errors();
 }

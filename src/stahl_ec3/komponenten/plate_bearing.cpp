@@ -335,11 +335,15 @@ static int _Slot_Along_The_Force(const PlateBearingRecord* stored, const PlateBe
 static int _Pattern_Distances(const PlateBearingRecord* used, PrintStream* s, int msgbox)
 {
     const FastenerRecord* f = &used->fastener;
+    /* a distance not given is no end, edge or neighbour: said by its own
+       condition, or refused as a spacing missing with several bolts */
+    const struct { double value; int spacing, direction; long field; } DISTANCES[] = {
+        {used->e1, 0, 1, FIELD(e1)}, {used->p1, 1, 1, FIELD(p1)}, {used->e2, 0, 0, FIELD(e2)}, {used->p2, 1, 0, FIELD(p2)},
+    };
     int error = 0;
-    error |= Check_Bolt_Pattern_Distance(f, used->e1, 0, 1, s, msgbox, FIELD(e1));
-    error |= Check_Bolt_Pattern_Distance(f, used->p1, 1, 1, s, msgbox, FIELD(p1));
-    error |= Check_Bolt_Pattern_Distance(f, used->e2, 0, 0, s, msgbox, FIELD(e2));
-    error |= Check_Bolt_Pattern_Distance(f, used->p2, 1, 0, s, msgbox, FIELD(p2));
+    for (const auto& d : DISTANCES)
+        if (Distance_Given(d.value))
+            error |= Check_Bolt_Pattern_Distance(f, d.value, d.spacing, d.direction, s, msgbox, d.field);
     return error;
 }
 
@@ -375,9 +379,10 @@ int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int de
     if (Check_Fastener_Options_Offered(&stored->fastener, PLATE_BEARING_FASTENER_PAGE, s, msgbox,
                                        FIELD(fastener)))
         error = 1;
+    /* the distances of a hole type refused are not the user's to mend */
     if (_Slot_Along_The_Force(stored, &used, s, msgbox))
         error = 1;
-    if (_Pattern_Distances(&used, s, msgbox))
+    else if (_Pattern_Distances(&used, s, msgbox))
         error = 1;
     Print_Declared_Switches_In_Use(s, &PLATE_BEARING_BLOCK, PLATE_BEARING_SWITCHES, stored);
     if (_Derivation_Lines(stored, &used, &notes, s, msgbox))
