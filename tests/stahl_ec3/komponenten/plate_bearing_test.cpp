@@ -349,6 +349,11 @@ TEST(PlateBearing, AStoredSpacingOfOneBoltIsTheNeighboursDistance)
         ASSERT_EQ(Plate_Bearing_Check(&r, check.Stream(), 0, 0), 0) << c.what << "\n" << check.Text();
         End_Print_List_Text(check.Stream());
         EXPECT_EQ(Contains(check.Text(), "Abstand zur Nachbarschraube, in \xBA\xCE\\b\xCEr"), c.p1 > 0) << c.what;
+        /* 2025's k_m reads no p2: the stored one counts for the least spacing */
+        EXPECT_EQ(Contains(check.Text(), c.edition == EDITION_2025
+                                             ? "p\xCE\\2\xCEr = 70.0 mm: Abstand zur Nachbarschraube, f\x81r die Mindestabst\x84nde"
+                                             : "Abstand zur Nachbarschraube, in k\xCE\\m\xCEr"),
+                  c.p2 > 0) << c.what << "\n" << check.Text();
         int result = -1;
         const std::string text = Computed(&r, DETAIL_FULL, &result);
         EXPECT_EQ(result, 0) << c.what << "\n" << text;
