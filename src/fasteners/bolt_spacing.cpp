@@ -4,6 +4,7 @@
    round holes only), p_max = min(14 t, 200 mm) (weathering steel
    min(14 t, 175 mm)). And single values of the bolt catalogue. */
 #include "fasteners/bolt_spacing.h"
+#include "platform/print_symbols.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,15 @@ static int _Is_Slot(const FastenerRecord* f)
     return f->bore_type >= HOLE_SHORT_SLOT_ACROSS && f->bore_type <= HOLE_LONG_SLOT_ALONG;
 }
 
+/* The least value of Table 3.3 as a multiple of d0: an end or edge distance
+   1.2 (slots 1.5), a spacing along the load 2.2, across it 2.4. */
+static double _Least_Factor(const FastenerRecord* f, int spacing, int direction)
+{
+    if (spacing)
+        return direction ? 2.2 : 2.4;
+    return _Is_Slot(f) ? 1.5 : 1.2;
+}
+
 /* One rule line: the minimum, then (with a maximum) the maximum on the same
    line. Written for a violation, or for a kept rule on request. */
 struct SpacingRule {
@@ -31,6 +41,30 @@ struct SpacingRule {
     const char* max_format;      /* null: no maximum checked */
     double maximum;
 };
+
+/* The decimals (1 to 4) that show a value on its side of a bound it lies
+   close to: 26.38 against 26.4 reads "26.38", not "26.4". */
+static int _Side_Decimals(double value, double bound)
+{
+    int decimals = 1;
+    double scale = 10.0;
+    while (decimals < 4 && std::floor(value * scale + 0.5) == std::floor(bound * scale + 0.5) &&
+           std::fabs(value - bound) > 1e-9) {
+        decimals++;
+        scale *= 10.0;
+    }
+    return decimals;
+}
+
+/* The words of a least value against its distance, without lead:
+   "e╬\\1╬r = 25.0 mm < 1.2·d╬\\0╬r = 26.4 mm" (sign given). */
+static void _Least_Text(char* out, size_t size, const char* symbol, const char* index, double value, const char* sign,
+                        double factor, double minimum)
+{
+    const int decimals = _Side_Decimals(value, minimum);
+    std::snprintf(out, size, "%s╬\\%s╬r = %.*lf mm %s %.1lf%sd╬\\0╬r = %.*lf mm", symbol, index, decimals, value, sign,
+                  factor, MULTIPLY_SIGN, decimals, minimum);
+}
 
 static int _Check_Rule(const SpacingRule& r, const char* lead, const char* index, PrintStream* stream,
                        int message_flag, int print_satisfied)
@@ -41,8 +75,10 @@ static int _Check_Rule(const SpacingRule& r, const char* lead, const char* index
     if (r.max_format != nullptr && r.value > r.maximum + 0.001)
         bits |= SPACING_MAX_VIOLATED;
     if (stream != nullptr && (bits != 0 || print_satisfied)) {
-        Print_List_Text(stream, "%s%s╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", lead, r.symbol, index,
-                        r.value, Check_Sign_GE(r.value, r.minimum), r.factor, MULTIPLY_SIGN, r.minimum);
+        char text[200];
+        _Least_Text(text, sizeof text, r.symbol, index, r.value, Check_Sign_GE(r.value, r.minimum), r.factor,
+                    r.minimum);
+        Print_List_Text(stream, "%s%s", lead, text);
         if (r.max_format != nullptr)
             Print_List_Text(stream, r.max_format, ",  ", index, r.value, Check_Sign_LE(r.value, r.maximum),
                             MULTIPLY_SIGN, r.maximum);
@@ -83,7 +119,7 @@ int Check_Bolt_Spacing(const FastenerRecord* f, double t, double e, double p, in
     int bits = 0;
     char lead[160];
     if (std::fabs(e) > 0.01) {
-        SpacingRule r = { "e", e, _Is_Slot(f) ? 1.5 : 1.2, 0.0, nullptr, 0.0 };
+        SpacingRule r = { "e", e, _Least_Factor(f, 0, direction), 0.0, nullptr, 0.0 };
         r.minimum = r.factor * d0;
         if (check_maximum && round_hole) {
             r.max_format = weathering ? "%s╬te╬\\%s╬r = %.1lf mm %s max(8%st, 125 mm) = %.1lf mm"
@@ -94,7 +130,7 @@ int Check_Bolt_Spacing(const FastenerRecord* f, double t, double e, double p, in
         bits |= _Check_Rule(r, lead, index, stream, message_flag, print_satisfied);
     }
     if (std::fabs(p) > 0.01) {
-        SpacingRule r = { "p", p, direction ? 2.2 : 2.4, 0.0, nullptr, 0.0 };
+        SpacingRule r = { "p", p, _Least_Factor(f, 1, direction), 0.0, nullptr, 0.0 };
         r.minimum = r.factor * d0;
         if (check_maximum) {
             r.max_format = weathering ? "%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 175 mm) = %.1lf mm"
@@ -105,6 +141,46 @@ int Check_Bolt_Spacing(const FastenerRecord* f, double t, double e, double p, in
         bits |= _Check_Rule(r, lead, index, stream, message_flag, print_satisfied);
     }
     return bits;
+}
+
+/* The length of the hole in the direction of a distance: a slot's length
+   d_L = d + its extra length where it runs that way, else d0. */
+static double _Hole_Length(const FastenerRecord* f, int direction, int* slot_length)
+{
+    const int along = f->bore_type == HOLE_SHORT_SLOT_ALONG || f->bore_type == HOLE_LONG_SLOT_ALONG;
+    const int across = f->bore_type == HOLE_SHORT_SLOT_ACROSS || f->bore_type == HOLE_LONG_SLOT_ACROSS;
+    *slot_length = f->kind != FASTENER_RIVET && (direction ? along : across) && f->bore_extra > f->clearance;
+    return *slot_length ? f->d + f->bore_extra : _Hole_Diameter(f);
+}
+
+int Check_Bolt_Pattern_Distance(const FastenerRecord* f, double value, int spacing, int direction, PrintStream* stream,
+                                int message_flag, long field)
+{
+    if (f == nullptr)
+        return 0;
+    const char* symbol = spacing ? "p" : "e";
+    const char* index = direction ? "1" : "2";
+    int slot_length = 0;
+    const double hole = _Hole_Length(f, direction, &slot_length);
+    /* the holes touch or overlap, or the hole reaches the edge: no plate
+       is left between them (below 0.001 mm) */
+    const double reach = spacing ? hole : 0.5 * hole;
+    if (value - reach < 0.001) {
+        const int decimals = _Side_Decimals(value, reach);
+        return Input_Error(stream, message_flag, field, "",
+                           "%s╬\\%s╬r = %.*lf mm " G_LE " %s%s = %.*lf mm: %s", symbol, index, decimals, value,
+                           slot_length ? "d╬\\L╬r" : "d╬\\0╬r", spacing ? "" : "/2", decimals, reach,
+                           spacing ? "die Löcher berühren oder überschneiden sich"
+                                   : "das Loch reicht an den Rand oder darüber");
+    }
+    const int bits = Check_Bolt_Spacing(f, 0.0, spacing ? 0.0 : value, spacing ? value : 0.0, direction, 0, "",
+                                        nullptr, 0, 0, 0);
+    if (!(bits & SPACING_MIN_VIOLATED))
+        return 0;
+    const double factor = _Least_Factor(f, spacing, direction);
+    char text[200];
+    _Least_Text(text, sizeof text, symbol, index, value, "<", factor, factor * _Hole_Diameter(f));
+    return Input_Condition(stream, message_flag, field, "", "%s", text);
 }
 
 /* ---- catalogue values ---- */

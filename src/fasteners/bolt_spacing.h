@@ -20,6 +20,20 @@ int Check_Bolt_Spacing(const FastenerRecord* fastener, double t, double e, doubl
                        int weathering, const char* label, PrintStream* stream, int message_flag,
                        int print_satisfied, int check_maximum);
 
+/* One distance of a bolt pattern that a component places, checked as the
+   component's input with its field: an end or edge distance (spacing 0)
+   or a spacing (spacing 1), along the load (direction 1, index 1) or
+   across it (direction 0, index 2). Holes that reach each other or the
+   edge (a spacing at most the hole's length in its direction, an edge
+   distance at most half of it) are refused: Input_Error, "p╬\\2╬r = 20.0 mm
+   ≤ d╬\\0╬r = 22.0 mm: ..."; a distance below the least value of
+   Check_Bolt_Spacing is a condition in its words: Input_Condition,
+   "p╬\\2╬r = 30.0 mm < 2.4·d╬\\0╬r = 52.8 mm". Every value is a distance
+   (0: holes on one another); a caller that reads a small one as not
+   given leaves it out. Returns 1 when refused, else 0. */
+int Check_Bolt_Pattern_Distance(const FastenerRecord* fastener, double value, int spacing, int direction,
+                                PrintStream* stream, int message_flag, long field);
+
 /* Catalogue values by index; an index outside the catalogue gives the
    fallback passed in. */
 double Get_Bolt_Fyb(int grade_index, double fallback);

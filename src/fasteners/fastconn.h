@@ -72,6 +72,11 @@ struct FastenerConnection {
     double e2_2;
     double p1;
     double p2;
+    /* 1: the caller counted one bolt row in the force direction, so the
+       single-lap rule (FC_SINGLE_LAP_ONE_ROW) holds with a p1 given too,
+       then the distance to a neighbouring bolt read in alpha_b; 0: one row
+       is read from p1 not given. Not in the file. */
+    int one_row_counted;
     int no_spacing_check;
     double A_net;
     int shear_planes;

@@ -297,7 +297,8 @@ static void _Factors_2025(BearingWork* w)
     w->k = k;
 }
 
-/* F_b,Rd = k alpha_b f_u d t / gamma_M2, a single lap with one row limited to k alpha_b <= 1.5. */
+/* F_b,Rd = k alpha_b f_u d t / gamma_M2, a single lap with one row limited to
+   k alpha_b <= 1.5 (EN 1993-1-8 3.6.1(10): the rows decide, not a spacing). */
 static double _Bearing_Formula(BearingWork* w)
 {
     FastenerConnection* c = w->c;
@@ -309,7 +310,8 @@ static double _Bearing_Formula(BearingWork* w)
 
     double k_alpha = alpha_b * k;
     const int single_lap = (f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT) &&
-                           !Distance_Given(c->p1) && c->shear_planes == 1 && (c->options & FC_SINGLE_LAP_ONE_ROW);
+                           (c->one_row_counted || !Distance_Given(c->p1)) && c->shear_planes == 1 &&
+                           (c->options & FC_SINGLE_LAP_ONE_ROW);
     if (single_lap) {
         if (full) {
             Print_List_Text(stream,

@@ -48,6 +48,7 @@ void Copy_Fastener_Connection(const FastenerConnection* s, FastenerConnection* d
     d->e2_2 = s->e2_2;
     d->p1 = s->p1;
     d->p2 = s->p2;
+    d->one_row_counted = s->one_row_counted;
     d->no_spacing_check = s->no_spacing_check;
     d->A_net = s->A_net;
     d->shear_planes = s->shear_planes;

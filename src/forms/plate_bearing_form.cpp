@@ -6,6 +6,7 @@
    the force acting to the left. */
 #include "forms/plate_bearing_form.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -51,9 +52,9 @@ void Plate_Bearing_Record_To_Form(PlateBearingRecord* rec)
     FORM.n_s1 = rec->n_s1;
     FORM.n_s2 = rec->n_s2;
     FORM.long_joint_shown = FORM.L_j > 0.01;
-    /* the single-lap rule of one bolt row holds where p1 is not given: the
-       box stands where it takes effect */
-    FORM.single_row_shown = used.m == 1 && used.n_s1 == 1 && !Distance_Given(used.p1);
+    /* the single-lap rule holds with one bolt row, whatever p1 (then a
+       neighbour's distance): the box stands where it takes effect */
+    FORM.single_row_shown = used.m == 1 && used.n_s1 == 1;
 }
 
 void Plate_Bearing_Form_To_Record(PlateBearingRecord* rec)
@@ -165,21 +166,21 @@ void Plate_Bearing_Form(PlateBearingRecord* rec, int view, int x, int* y, int wi
     *y += FORM_LINE_STEP;
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
 
-    /* a p1 stored with one row, a p2 with one bolt a row: the fields keep
-       them, the notes say the one row or bolt computed */
+    /* a p1 stored with one row, a p2 with one bolt a row: the distance to
+       a neighbouring bolt, said under the field as the list says it */
     PlateBearingRecord used;
     PlateBearingNotes notes;
     Plate_Bearing_In_Use(rec, &used, &notes);
-    char p1_note[64], p2_note[64];
-    snprintf(p1_note, sizeof p1_note, "%s", PLATE_BEARING_P1_ONE_ROW);
+    char p1_note[96], p2_note[96];
+    snprintf(p1_note, sizeof p1_note, "%s", Plate_Bearing_P1_Neighbour_Text());
     Strip_Markup(p1_note, 1, 0);
-    snprintf(p2_note, sizeof p2_note, "%s", PLATE_BEARING_P2_ONE_BOLT);
+    snprintf(p2_note, sizeof p2_note, "%s", Plate_Bearing_P2_Neighbour_Text());
     Strip_Markup(p2_note, 1, 0);
 
     Add_Caption_to_View(view, x, *y, "in Kraftrichtung:", FONT_NORMAL, colour, 0);
     *y += FORM_LINE_STEP;
     _Pattern_Lines(view, x, y, &rec->e1, &rec->p1, &FORM.n_s1, &rec->n_s1, "1", "s1",
-                   notes.p1_one_row ? p1_note : nullptr, on, slot);
+                   notes.p1_neighbour ? p1_note : nullptr, on, slot);
     *y += FORM_LINE_STEP;
     if (FORM.long_joint_shown) {
         const int noted = Add_Declared_Check_Box(view, x + 40, *y, "langer Anschluss für", FONT_NORMAL, colour,
@@ -208,7 +209,7 @@ void Plate_Bearing_Form(PlateBearingRecord* rec, int view, int x, int* y, int wi
     }
     *y += FORM_LINE_STEP;
     _Pattern_Lines(view, x, y, &rec->e2, &rec->p2, &FORM.n_s2, &rec->n_s2, "2", "s2",
-                   notes.p2_one_bolt ? p2_note : nullptr, on, slot);
+                   notes.p2_neighbour ? p2_note : nullptr, on, slot);
     *y += FORM_LINE_STEP;
     if (ACTIVE_EDITION == EDITION_2025) {
         Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
@@ -251,6 +252,19 @@ static void _Dimension_Y(int ya, int yb, int xa, int xb, int xd, const char* lab
     Draw_Screen_Dimension(xd, ya, xd, yb, label, 1);
 }
 
+/* Pixels right of a dimension line across the force that its label takes
+   (Draw_Screen_Dimension writes it 4 px beside the line in its font), with
+   2 px clear of the sketch's right end: at least the 10 px the line
+   always kept. */
+static int _Across_Label_Room(void)
+{
+    int ext[4];
+    Pop_RFont(0x1000);
+    const int width = std::max(pxQTxX("e2", 2, ext), pxQTxX("p2", 2, ext));
+    Push_RFont();
+    return std::max(0, 4 + width + 2 - 10);
+}
+
 int Plate_Bearing_Sketch(PlateBearingRecord* stored, int x0, int y0, int x1, int y1, double s, int* used_height)
 {
     if (!stored)
@@ -260,7 +274,7 @@ int Plate_Bearing_Sketch(PlateBearingRecord* stored, int x0, int y0, int x1, int
     if (Show_Sketch_Error_If(Plate_Bearing_Check(stored, nullptr, 0, 0), x0 + 30, y0 + 30))
         return 1;
     PlateBearingRecord used;            /* drawn as the edition computes it */
-    Plate_Bearing_In_Use(stored, &used, nullptr);
+    Plate_Bearing_Drawn(stored, &used);
     const FastenerRecord* f = &used.fastener;
     const double d = f->d, e1 = used.e1, e2 = used.e2, p1 = used.p1, p2 = used.p2;
     const int n1 = used.n_s1, n2 = used.n_s2;
@@ -277,7 +291,12 @@ int Plate_Bearing_Sketch(PlateBearingRecord* stored, int x0, int y0, int x1, int
     const ProfileRecord* L = &used.angle;
     const double B = angle ? (used.leg == 1 ? L->h : L->b_fo) : (N_2 - 1) * P_2 + 2.0 * E_2;
 
-    const int X_R = x1 - 20;
+    /* the dimensions across the force stand right of the part, their
+       labels beside the line: the line keeps the labels' room inside x1,
+       where a narrow part (small p2, e2) lets the width set the scale and
+       the sketch reach the frame's edge */
+    const int X_D = x1 - 10 - _Across_Label_Room();
+    const int X_R = X_D - 10;
     const int X_1 = X_R - Round_Pixel(0.5 * P_1 * s) - (N_1 - 1) * Round_Pixel(P_1 * s);
     const int Y0 = y0 + 10;
     const int Y_B = Y0 + Round_Pixel(B * s);
@@ -332,18 +351,18 @@ int Plate_Bearing_Sketch(PlateBearingRecord* stored, int x0, int y0, int x1, int
     if (Distance_Given(e1))
         _Dimension_X(X_1, X_1 - Round_Pixel(e1 * s), Y_B, Y_D + 8, Y_D, "e1");
     if (Distance_Given(e2))
-        _Dimension_Y(Y0, Y0 + Round_Pixel(e2 * s), x1 - 20, x1, x1 - 10, "e2");
+        _Dimension_Y(Y0, Y0 + Round_Pixel(e2 * s), X_R, X_D + 10, X_D, "e2");
     int last = Y_1;
     if (Distance_Given(p2)) {
         const int spacings = (n2 > 2 ? n2 : 2) - 1;
         for (int j = 0; j < spacings; j++) {
             const int y = Y_1 + j * Round_Pixel(P_2 * s);
-            _Dimension_Y(y, y + Round_Pixel(P_2 * s), x1 - 20, x1, x1 - 10, "p2");
+            _Dimension_Y(y, y + Round_Pixel(P_2 * s), X_R, X_D + 10, X_D, "p2");
             last = y + Round_Pixel(P_2 * s);
         }
     }
     if (!angle && Distance_Given(e2))
-        Draw_Screen_Dimension(x1 - 10, last, x1 - 10, last + Round_Pixel(e2 * s), "e2", 1);
+        Draw_Screen_Dimension(X_D, last, X_D, last + Round_Pixel(e2 * s), "e2", 1);
 
     int A = Round_Pixel(0.8 * e1 * s);
     if (A <= 14)

@@ -52,7 +52,7 @@ void Plate_Bearing_Sketch_Extent(PlateBearingRecord* stored, double* width_1, do
     if (stored == nullptr)
         return;
     PlateBearingRecord used;            /* drawn as the edition computes it */
-    Plate_Bearing_In_Use(stored, &used, nullptr);
+    Plate_Bearing_Drawn(stored, &used);
     const FastenerRecord& f = used.fastener;
     double d = f.d, t = used.plate.t;
     double p1 = Distance_Given(used.p1) ? used.p1 : 5 * d;
@@ -291,7 +291,7 @@ void Plate_Bearing_Print_Sketch(PlateBearingRecord* stored, PrintStream* s, doub
     if (stored == nullptr)
         return;
     PlateBearingRecord used;            /* drawn as the edition computes it */
-    Plate_Bearing_In_Use(stored, &used, nullptr);
+    Plate_Bearing_Drawn(stored, &used);
     Init_Plot_Palette();
     double w1, w2, h1, h2;
     Plate_Bearing_Sketch_Extent(stored, &w1, &w2, &h1, &h2);

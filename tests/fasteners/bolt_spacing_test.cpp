@@ -152,3 +152,93 @@ TEST_F(BoltSpacingTest, CatalogueAccessors)
     EXPECT_NEAR(Get_Min_End_Distance(&f), 1.2 * 26, 1e-12);
     EXPECT_EQ(Get_Min_Spacing_P1(nullptr), 0.0);
 }
+
+/* A distance of a bolt pattern a component places: the holes reach each
+   other when the spacing is at most the hole's length in its direction
+   (d0, or a slot's d_L = d + its extra length along it), the edge when the
+   edge distance is at most half of it (refused under the field); below
+   the least value of Table 3.3 (1.2 d0, slots 1.5 d0; p1 2.2 d0, p2
+   2.4 d0) it is a condition under the field. The rule as a property over
+   sizes, holes, both directions and distances stepped across every bound. */
+TEST_F(BoltSpacingTest, PatternDistancesRefusedWhereHolesMeetAndSaidBelowTheLeast)
+{
+    const long FIELD = 40;
+    struct Size { double d, clearance; };
+    const Size SIZES[] = { { 12, 1 }, { 20, 2 }, { 24, 2 }, { 30, 3 } };
+    const int HOLES[] = { HOLE_NORMAL, HOLE_OVERSIZED, HOLE_SHORT_SLOT_ACROSS, HOLE_LONG_SLOT_ALONG };
+    int refused = 0, conditions = 0, clean = 0;
+    for (const Size& size : SIZES) {
+        for (int hole : HOLES) {
+            FastenerRecord f = M20(hole);
+            f.d = size.d;
+            f.clearance = size.clearance;
+            f.bore_extra = hole == HOLE_NORMAL ? 0 : hole == HOLE_OVERSIZED ? size.clearance + 3 : 1.5 * size.d;
+            const double d0 = size.d + (hole == HOLE_OVERSIZED ? f.bore_extra : size.clearance);
+            const int slot = hole >= HOLE_SHORT_SLOT_ACROSS;
+            for (int spacing = 0; spacing <= 1; spacing++) {
+                for (int direction = 0; direction <= 1; direction++) {
+                    const int long_way = slot && (direction ? hole == HOLE_LONG_SLOT_ALONG
+                                                            : hole == HOLE_SHORT_SLOT_ACROSS);
+                    const double length = long_way ? size.d + f.bore_extra : d0;
+                    const double reach = spacing ? length : length / 2;
+                    const double least = (spacing ? (direction ? 2.2 : 2.4) : (slot ? 1.5 : 1.2)) * d0;
+                    const double bounds[] = { reach, least };
+                    for (double bound : bounds) {
+                        for (double step : { -0.5, -0.01, -0.0005, 0.0, 0.0005, 0.01, 0.5 }) {
+                            const double value = bound + step;
+                            const int want_refused = value - reach < 0.001;
+                            const int want_condition = !want_refused && value < least - 0.001;
+                            Clear_Input_Errors();
+                            CaptureStream cap;
+                            EXPECT_EQ(Check_Bolt_Pattern_Distance(&f, value, spacing, direction, cap.Stream(), 0,
+                                                                  FIELD),
+                                      want_refused)
+                                << "d " << size.d << " hole " << hole << " p " << spacing << " dir " << direction
+                                << " value " << value;
+                            const char* note = Input_Error_Text(FIELD);
+                            EXPECT_EQ(note != nullptr, want_refused || want_condition) << value;
+                            if (note) {
+                                EXPECT_EQ(Input_Note_Is_Condition(FIELD), want_condition) << value << " " << note;
+                            }
+                            refused += want_refused;
+                            conditions += want_condition;
+                            clean += !want_refused && !want_condition;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(conditions, 0);
+    EXPECT_GT(clean, 0);
+    Clear_Input_Errors();
+}
+
+/* The words: the refusal names the value and the hole it meets, the
+   condition says Check_Bolt_Spacing's rule with the digits that show the
+   side; 0 is holes on one another. */
+TEST_F(BoltSpacingTest, PatternDistanceWords)
+{
+    FastenerRecord f = M20();
+    struct Case { double value; int spacing, direction; const char* line; };
+    const Case CASES[] = {
+        { 20.0, 1, 0, "p╬\\2╬r = 20.0 mm \xF3 d╬\\0╬r = 22.0 mm: die Löcher berühren oder überschneiden sich" },
+        { 11.0, 0, 1, "e╬\\1╬r = 11.0 mm \xF3 d╬\\0╬r/2 = 11.0 mm: das Loch reicht an den Rand oder darüber" },
+        { 30.0, 1, 0, "p╬\\2╬r = 30.0 mm < 2.4╬/.╬rd╬\\0╬r = 52.8 mm" },
+        { 26.38, 0, 0, "e╬\\2╬r = 26.38 mm < 1.2╬/.╬rd╬\\0╬r = 26.40 mm" },
+    };
+    for (const Case& c : CASES) {
+        Clear_Input_Errors();
+        CaptureStream cap;
+        Check_Bolt_Pattern_Distance(&f, c.value, c.spacing, c.direction, cap.Stream(), 0, 7);
+        EXPECT_NE(cap.Text().find(c.line), std::string::npos) << cap.Text();
+    }
+    Clear_Input_Errors();
+    CaptureStream led;
+    EXPECT_EQ(Check_Bolt_Pattern_Distance(&f, 0.0, 1, 1, led.Stream(), 0, 7), 1);
+    EXPECT_NE(led.Text().find("p╬\\1╬r = 0.0 mm \xF3 d╬\\0╬r = 22.0 mm"), std::string::npos)
+        << led.Text();
+    EXPECT_STREQ(Input_Error_Text(7), "p1 = 0.0 mm \xF3 d0 = 22.0 mm: die Löcher berühren oder überschneiden sich");
+    Clear_Input_Errors();
+}

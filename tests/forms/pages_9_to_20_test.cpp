@@ -87,13 +87,13 @@ TEST_F(PagesNineToTwenty, EveryComponentInBothEditions)
 }
 
 /* Component 12: the single-lap rule of one bolt row (k alpha_b <= 1.5)
-   holds with one shear plane and one row, and its box stands exactly
-   there; a p1 stored with one row is not computed with, which the note
-   under p1 says. */
+   holds with one shear plane and one row, whatever p1 stored with it, and
+   its box stands exactly there; a p1 stored with one row is the distance
+   to a neighbouring bolt, read in alpha_b, which the note under p1 says. */
 TEST_F(PagesNineToTwenty, TheSingleLapBoxOfComponent12StandsWhereTheRuleHolds)
 {
     const char* BOX = "einschnittiger Anschluss mit nur einer Schraubenreihe";
-    const char* P1_NOTE = "gerechnet ohne p1: eine Schraubenreihe";
+    const char* P1_NOTE = "Abstand zur Nachbarschraube, in \xBA" "b ber\x81" "cksichtigt";
     struct Case { int m, n_s1; double p1; bool shown, noted; };
     const Case CASES[] = {
         {1, 1, 0.0, true, false},

@@ -51,6 +51,17 @@ protected:
         rec.gamma_M2 = 1.25;
     }
     void TearDown() override { kwvtest::Reset(); }
+    /* The part's right end: the labels across the force (beside their
+       line, 4 px clear of it, 2 px clear of the sketch's right end at 600)
+       and the line 10 px right of the part. */
+    static int Right_End()
+    {
+        int ext[4];
+        Pop_RFont(0x1000);
+        const int label = std::max(pxQTxX("e2", 2, ext), pxQTxX("p2", 2, ext));
+        Push_RFont();
+        return 600 - 2 - label - 4 - 10;
+    }
     size_t Sketch()
     {
         const size_t mark = kwvtest::Draw_Calls().size();
@@ -184,9 +195,9 @@ TEST_F(PlateBearingPage, TheLongJointIsShownAndNotWritten)
     Component_Record_To_Form(&JOB, 12);
 }
 
-/* One bolt (n_s1 = n_s2 = 1) with p1 and p2 stored: one row has no row
-   spacing and one bolt a row none across (neither is computed with, nor
-   drawn): the one bolt drawn and filled, one force "Fb". */
+/* One bolt (n_s1 = n_s2 = 1) with p1 and p2 stored: the neighbours' distances
+   (read by the bearing) of bolts outside the pattern, which the count
+   leaves undrawn: the one bolt drawn and filled, one force "Fb". */
 TEST_F(PlateBearingSketch, OneBoltShowsItsSpacings)
 {
     rec.n_s1 = rec.n_s2 = 1;
@@ -198,9 +209,9 @@ TEST_F(PlateBearingSketch, OneBoltShowsItsSpacings)
         filled.insert({(b[0] + b[2]) / 2, (b[1] + b[3]) / 2});
     }
     EXPECT_EQ(filled.size(), 1u);
-    /* the one row, p1 drawn at 5 d = 100: X_1 = 580 - 0.5·100 = 530, y = 10 + 30 = 40 */
+    /* the one row, p1 drawn at 5 d = 100: X_1 = right end - 0.5·100, y = 10 + 30 = 40 */
     ASSERT_FALSE(filled.empty());
-    EXPECT_NEAR(filled.begin()->first, 530, 1);
+    EXPECT_NEAR(filled.begin()->first, Right_End() - 50, 1);
     EXPECT_NEAR(filled.begin()->second, 40, 1);
     EXPECT_EQ(Texts_In("Fb", UI_DARK_RED_2, mark), 1);
     /* the dimensions: e2 above and below the one bolt, no p2 */
@@ -213,11 +224,12 @@ TEST_F(PlateBearingSketch, OneBoltShowsItsSpacings)
     }
 }
 
-/* A p2 stored with one bolt a row is kept in its field and said under it,
-   on the side of the bound where it would be given. */
+/* A p2 stored with one bolt a row is kept in its field and said under it
+   as the neighbour's distance the 2010 k1 reads, on the side of the bound
+   where it is given. */
 TEST_F(PlateBearingPage, OneBoltARowSaysTheStoredP2)
 {
-    const char* NOTE = "gerechnet ohne p2: eine Schraube je Schraubenreihe";
+    const char* NOTE = "Abstand zur Nachbarschraube, in km ber\x81" "cksichtigt";
     struct Case { int n_s2; double p2; bool noted; };
     const Case CASES[] = { {1, 80.0, true}, {1, 0.1001, true}, {1, 0.0999, false}, {2, 80.0, false} };
     for (const Case& c : CASES) {
@@ -260,7 +272,7 @@ TEST_F(PlateBearingSketch, ForcesAndEdgeDistance)
     ASSERT_EQ(part.size(), 1u);
     const std::vector<int> b = Bounds_Of(part[0]);
     EXPECT_EQ(b[0], 10);
-    EXPECT_EQ(b[2], 600 - 20);
+    EXPECT_EQ(b[2], Right_End());
     /* B = (2 - 1) * 80 + 2 * 30 = 140 mm */
     EXPECT_EQ(b[3] - b[1], 140);
 }
@@ -299,6 +311,43 @@ TEST_F(PlateBearingPage, DimensionsBelowThePlateStayInsideTheFrame)
     }
     EXPECT_EQ(labels, 2);
     EXPECT_LE(lowest, bottom - 8) << "frame bottom " << bottom;
+}
+
+/* A narrow part (small p2 and e2) lets the width set the scale, and the
+   sketch reaches the frame's right edge: the labels of the dimensions
+   across the force stand beside their line inside the frame, clear of its
+   edge (before, they were cut by it). */
+TEST_F(PlateBearingPage, DimensionsAcrossTheForceStayInsideTheFrame)
+{
+    struct Case { double e2, p2; };
+    const Case CASES[] = { {12.0, 23.0}, {30.0, 25.0}, {30.0, 80.0} };
+    for (const Case& c : CASES) {
+        Open(12, EDITION_2025);
+        rec.e2 = c.e2;
+        rec.p2 = c.p2;
+        const size_t mark = kwvtest::Draw_Calls().size();
+        int used = 0;
+        Component_Sketch(&JOB, 12, 500, 300, 1100, 700, &used);
+        const std::vector<kwvtest::DrawCall>& all = kwvtest::Draw_Calls();
+        size_t frame = mark;
+        while (frame < all.size() && all[frame].name != "pxFill")
+            frame++;
+        ASSERT_LT(frame, all.size());
+        const int right = Bounds_Of(all[frame])[2];
+        int labels = 0;
+        for (size_t i = frame + 1; i < all.size(); i++) {
+            const kwvtest::DrawCall& t = all[i];
+            if (t.name != "pxText" || (t.text != "e2" && t.text != "p2"))
+                continue;
+            int ext[4];
+            Pop_RFont(0x1000);
+            const int width = pxQTxX(t.text.c_str(), (int)t.text.size(), ext);
+            Push_RFont();
+            EXPECT_LE(t.args[0] + width, right - 1) << t.text << " e2 " << c.e2 << " p2 " << c.p2;
+            labels++;
+        }
+        EXPECT_EQ(labels, 3) << "e2 " << c.e2 << " p2 " << c.p2;
+    }
 }
 
 /* A parametrised angle stored with a name (the sample's "L 120 X 10"):

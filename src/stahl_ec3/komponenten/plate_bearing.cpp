@@ -9,6 +9,7 @@
 
 #include "base/edition.h"
 #include "base/run_mode.h"
+#include "fasteners/bolt_spacing.h"
 #include "fasteners/fastconn.h"
 #include "kwvlib/blockver.h"
 #include "kwvlib/field_decl.h"
@@ -125,20 +126,12 @@ static void _Derive(const PlateBearingRecord* stored, PlateBearingRecord* used, 
     Declared_Switches_In_Use(&PLATE_BEARING_BLOCK, PLATE_BEARING_SWITCHES, used);
     Fastener_Record_In_Use(&stored->fastener, &used->fastener, &notes->fastener);
     used->L_j = stored->n_s1 > 2 ? (stored->n_s1 - 1) * stored->p1 : 0.0;
-    /* one row in the force direction has no row spacing: a p1 stored with
-       it (typed, or kept from more rows) is not computed with, so that the
-       count, the single-lap cap of one row (EN 1993-1-8 3.6.1(10)), the
-       list and the sketch read one row; the check says the stored p1 */
-    notes->p1_one_row = used->n_s1 == 1 && Distance_Given(stored->p1);
-    if (notes->p1_one_row)
-        used->p1 = 0.0;
-    /* across the force alike: one bolt a row has no neighbour across, so a
-       p2 stored with it is no spacing; the edge bolt's k1 (2010) reads no
-       1.4 p2/d0 - 1.7, block tearing tears to both edges (mode 4), and the
-       sketch draws the one bolt the sum counts */
-    notes->p2_one_bolt = used->n_s2 == 1 && Distance_Given(stored->p2);
-    if (notes->p2_one_bolt)
-        used->p2 = 0.0;
+    /* one row (one bolt a row) with a spacing stored: the distance to a
+       neighbouring bolt of a larger pattern, which the bearing reads as it
+       reads every given spacing (alpha_b from p1, the 2010 k1 from p2) and
+       which a stored file relied on; the counts decide the rest */
+    notes->p1_neighbour = used->n_s1 == 1 && Distance_Given(stored->p1);
+    notes->p2_neighbour = used->n_s2 == 1 && Distance_Given(stored->p2) && !Plate_Bearing_Angle_In_Use(stored);
     if (Plate_Bearing_Angle_In_Use(stored)) {
         Profile_Compute(&used->angle, nullptr, 0, "Winkelprofil");     /* the material is checked as the plate's */
         /* one bolt across the force, one shear plane, the leg as the plate */
@@ -160,6 +153,17 @@ void Plate_Bearing_In_Use(const PlateBearingRecord* stored, PlateBearingRecord* 
         return;
     PlateBearingNotes own;
     _Derive(stored, used, notes ? notes : &own);
+}
+
+void Plate_Bearing_Drawn(const PlateBearingRecord* stored, PlateBearingRecord* drawn)
+{
+    Plate_Bearing_In_Use(stored, drawn, nullptr);
+    if (!stored || !drawn || stored == drawn)
+        return;
+    if (drawn->n_s1 == 1)
+        drawn->p1 = 0.0;
+    if (drawn->n_s2 == 1)
+        drawn->p2 = 0.0;
 }
 
 /* The derivation's lines and input errors to s (the check's): the
@@ -188,23 +192,33 @@ static int _Derivation_Lines(const PlateBearingRecord* stored, PlateBearingRecor
                                  FIELD(plate))) {
         error = 1;
     }
-    if (s && notes->p1_one_row) {
+    if (s && notes->p1_neighbour) {
         char p1[32];
-        Print_List_Text(s, "%sp╬\\1╬r = %s mm, %s\n", LINE_LEAD, Stored_Value_Text(p1, sizeof p1, stored->p1),
-                        PLATE_BEARING_P1_ONE_ROW);
+        Print_List_Text(s, "%sp╬\\1╬r = %s mm: %s\n", LINE_LEAD, Stored_Value_Text(p1, sizeof p1, stored->p1),
+                        Plate_Bearing_P1_Neighbour_Text());
     }
-    if (s && notes->p2_one_bolt) {
+    if (s && notes->p2_neighbour) {
         char p2[32];
-        Print_List_Text(s, "%sp╬\\2╬r = %s mm, %s\n", LINE_LEAD, Stored_Value_Text(p2, sizeof p2, stored->p2),
-                        PLATE_BEARING_P2_ONE_BOLT);
+        Print_List_Text(s, "%sp╬\\2╬r = %s mm: %s\n", LINE_LEAD, Stored_Value_Text(p2, sizeof p2, stored->p2),
+                        Plate_Bearing_P2_Neighbour_Text());
     }
     return error;
 }
 
 static int _Compute(PlateBearingRecord* used, PrintStream* s, int detail);
 
-const char* const PLATE_BEARING_P1_ONE_ROW = "gerechnet ohne p╬\\1╬r: eine Schraubenreihe";
-const char* const PLATE_BEARING_P2_ONE_BOLT = "gerechnet ohne p╬\\2╬r: eine Schraube je Schraubenreihe";
+const char* Plate_Bearing_P1_Neighbour_Text(void)
+{
+    return "Abstand zur Nachbarschraube, in " G_ALPHA "╬\\b╬r berücksichtigt";
+}
+
+const char* Plate_Bearing_P2_Neighbour_Text(void)
+{
+    /* 2025's k_m knows no spacing across: the stored p2 is checked
+       against the least spacing only */
+    return ACTIVE_EDITION == EDITION_2025 ? "Abstand zur Nachbarschraube, für die Mindestabstände"
+                                          : "Abstand zur Nachbarschraube, in k╬\\m╬r berücksichtigt";
+}
 
 /* An end distance e1 not given (0, or up to DISTANCE_NOT_GIVEN) reads as no
    free end in the force direction: the bolts' bearing is computed without
@@ -312,6 +326,27 @@ static int _Slot_Along_The_Force(const PlateBearingRecord* stored, const PlateBe
                        entered.entered_held ? entered.entered.bore_type : entered.bore_type);
 }
 
+/* The bolt pattern as the computation places it: holes that reach each
+   other or the edge cannot be built and are refused; a distance below the
+   least value of EN 1993-1-8 Table 3.3 is a condition (the bearing's own
+   factors fall with it, but the rule of the table is not met). A spacing
+   stored with one bolt in its direction is the neighbour's: checked as
+   well. The angle of 2025 has no spacing across. */
+static int _Pattern_Distances(const PlateBearingRecord* used, PrintStream* s, int msgbox)
+{
+    const FastenerRecord* f = &used->fastener;
+    /* a distance not given is no end, edge or neighbour: said by its own
+       condition, or refused as a spacing missing with several bolts */
+    const struct { double value; int spacing, direction; long field; } DISTANCES[] = {
+        {used->e1, 0, 1, FIELD(e1)}, {used->p1, 1, 1, FIELD(p1)}, {used->e2, 0, 0, FIELD(e2)}, {used->p2, 1, 0, FIELD(p2)},
+    };
+    int error = 0;
+    for (const auto& d : DISTANCES)
+        if (Distance_Given(d.value))
+            error |= Check_Bolt_Pattern_Distance(f, d.value, d.spacing, d.direction, s, msgbox, d.field);
+    return error;
+}
+
 int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
@@ -344,7 +379,10 @@ int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int de
     if (Check_Fastener_Options_Offered(&stored->fastener, PLATE_BEARING_FASTENER_PAGE, s, msgbox,
                                        FIELD(fastener)))
         error = 1;
+    /* the distances of a hole type refused are not the user's to mend */
     if (_Slot_Along_The_Force(stored, &used, s, msgbox))
+        error = 1;
+    else if (_Pattern_Distances(&used, s, msgbox))
         error = 1;
     Print_Declared_Switches_In_Use(s, &PLATE_BEARING_BLOCK, PLATE_BEARING_SWITCHES, stored);
     if (_Derivation_Lines(stored, &used, &notes, s, msgbox))
@@ -401,7 +439,10 @@ static int _Compute_Angle_Part(PlateBearingRecord* used, double sum, double d0, 
 static int _Compute_Block_Tearing(PlateBearingRecord* used, double sum, double d0, PrintStream* s, int detail)
 {
     const int n1 = used->n_s1, n2 = used->n_s2;
-    const double e1 = used->e1, e2 = used->e2, p1 = used->p1, p2 = used->p2, t = used->plate.t;
+    /* the group's own bolts tear out: a spacing stored with one bolt in its
+       direction is a neighbour's outside the group */
+    const double e1 = used->e1, e2 = used->e2, t = used->plate.t;
+    const double p1 = n1 > 1 ? used->p1 : 0.0, p2 = n2 > 1 ? used->p2 : 0.0;
     const double L_nv = e1 + (n1 - 1) * (p1 - d0) - 0.5 * d0;
     const double L_gv = e1 + (n1 - 1) * p1;
     if (s && detail >= DETAIL_STANDARD) {
@@ -509,8 +550,12 @@ static int _Compute(PlateBearingRecord* used, PrintStream* s, int detail)
     c.shear_planes = used->m;
     c.limit_bearing_deformation = ACTIVE_EDITION == EDITION_2025 && used->limit_deformation;
     c.L_j = used->long_joint ? used->L_j : 0.0;
-    if (used->single_lap && used->m == 1 && used->n_s1 == 1 && !Distance_Given(used->p1))
+    /* EN 1993-1-8 3.6.1(10): a single lap with one bolt row, by the count;
+       a p1 stored with it is a neighbour's distance, read in alpha_b */
+    if (used->single_lap && used->m == 1 && used->n_s1 == 1) {
         c.options |= FC_SINGLE_LAP_ONE_ROW;
+        c.one_row_counted = 1;
+    }
 
     const int n1 = used->n_s1, n2 = used->n_s2;
     int failed = 0;
@@ -740,7 +785,7 @@ void Plate_Bearing_Print_Input(const PlateBearingRecord* stored, PrintStream* s,
         if (p1)
             Print_List_Text(s, "Lochabstand p╬\\1╬r = %.1lf mm", used.p1);
         Print_List_Text(s, "\n");
-        if (used.single_lap && used.m == 1 && used.n_s1 == 1 && !p1)
+        if (used.single_lap && used.m == 1 && used.n_s1 == 1)
             Print_List_Text(s, "%seinschnittige Verbindung mit nur einer Schraubenreihe\n", LINE_LEAD);
         if (used.long_joint && used.L_j > 0.001)
             Print_List_Text(s, "%slanger Anschluss: Abstand zwischen erster und letzter Schraube L╬\\j╬r = %.1lf mm\n",

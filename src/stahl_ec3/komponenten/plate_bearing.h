@@ -62,23 +62,29 @@ int Plate_Bearing_Angle_In_Use(const PlateBearingRecord* rec);
    listed as the connected part. */
 struct PlateBearingNotes {
     FastenerNotes fastener;
-    int p1_one_row;             /* one bolt row: the stored p1 is not computed with */
-    int p2_one_bolt;            /* one bolt a row: the stored p2 is not computed with */
+    int p1_neighbour;           /* one bolt row with a p1 stored: the distance to a neighbouring bolt */
+    int p2_neighbour;           /* one bolt a row with a p2 stored: the same across the force */
 };
-/* The text that says a p1 stored with one bolt row ("gerechnet ohne p1:
-   eine Schraubenreihe"), symbol in print mark-up as the list writes it;
-   the page's note under p1 shows it without. */
-extern const char* const PLATE_BEARING_P1_ONE_ROW;
-/* The same across the force: a p2 stored with one bolt a row ("gerechnet
-   ohne p2: eine Schraube je Schraubenreihe"). */
-extern const char* const PLATE_BEARING_P2_ONE_BOLT;
+/* The text that says how a p1 stored with one bolt row is read ("Abstand
+   zur Nachbarschraube, in α_b berücksichtigt"), symbols in print mark-up
+   as the list writes it; the page's note under p1 shows it without. */
+const char* Plate_Bearing_P1_Neighbour_Text(void);
+/* The same across the force for a p2 stored with one bolt a row: 2010
+   reads it in k1 (printed k_m), 2025's bearing not at all. */
+const char* Plate_Bearing_P2_Neighbour_Text(void);
 /* The record as the edition in force computes it, derived from stored into
    used (never stored itself): the fastener for the edition, the length of
-   the joint, one row without a row spacing (p1 := 0), one bolt a row without a
-   spacing across (p2 := 0), with the angle of 2025 one bolt across the force, one shear
+   the joint, with the angle of 2025 one bolt across the force, one shear
    plane and the angle's leg as the plate; the stored record keeps the
-   plate's inputs for 2010. notes may be null. */
+   plate's inputs for 2010. A spacing stored with one bolt in its direction
+   is kept: the distance to a neighbouring bolt, read by the bearing as
+   every given spacing is; the counts alone decide the sum, the single-lap
+   rule, the block tearing and the sketch. notes may be null. */
 void Plate_Bearing_In_Use(const PlateBearingRecord* stored, PlateBearingRecord* used, PlateBearingNotes* notes);
+/* The record as the sketches draw it: Plate_Bearing_In_Use with the bolts
+   the sum counts, a spacing stored with one bolt in its direction (a
+   neighbour outside the pattern) not drawn. */
+void Plate_Bearing_Drawn(const PlateBearingRecord* stored, PlateBearingRecord* drawn);
 /* Computes F_b_Rd (N, governing) into stored and writes the derivation to s
    (null: none) at the given detail (DETAIL_*). 0 success, 1 failure, also for
    a resistance of 0 or below (marked in the print list). */

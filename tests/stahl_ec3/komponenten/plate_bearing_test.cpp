@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "base/edition.h"
@@ -186,23 +187,18 @@ TEST(PlateBearing, InnerRowsAndAnInnerColumn2010)
 }
 
 /* EN 1993-1-8 3.6.1(10): a single-lap joint with one bolt row in the force
-   direction caps each bolt at 1.5 f_u d t / γM2; the rule holds only with
-   one shear plane, one row (n_s1) and no row spacing, whatever the bolts
-   across (n_s2). M20 8.8 (f_ub 800, d0 22) in an S235 plate t 10 (f_u 360),
-   e1 60, e2 50, p2 80, γM2 1.25; both bolts of a row lie at an edge:
-   2010 k1 = min(2.8·50/22 - 1.7 = 4.66, 1.4·80/22 - 1.7 = 3.39, 2.5) = 2.5,
-   α_b = min(60/66, 800/360, 1) = 0.909, k1·α_b = 2.27 > 1.5;
-   2025 k_m·α_b = 1.0·min(60/22, 3·800/360, 3) = 2.73 > 1.5, the edge
-   N_u,Rd = 2·(50 - 11)·10·360/1.25 = 224.6 kN above each bolt's value.
-   A p1 stored with one row is no row spacing: the cap holds and the check
-   says the stored p1. M20 10.9 (f_ub 1000) alike: α_b = min(60/66,
-   1000/360, 1) = 0.909; read with p1 70 the bolts were inner ones,
-   α_b = min(0.909, 70/66 - 0.25 = 0.811) with no cap: 233.45 kN, U 0.857
-   under 200 kN where 172.80 kN holds (U 1.157). One bolt a row has no
-   neighbour across: a p2 stored with it is no spacing either, the edge
-   bolt's k1 = min(4.66, 2.5) = 2.5 and the cap holds, 86.40 kN; read with
-   p2 40 it was min(1.4·40/22 - 1.7 = 0.845, ...) with k1·α_b = 0.768,
-   44.24 kN, and just above the bound (0.1001) k1 < 0. */
+   direction caps each bolt at 1.5 f_u d t / γM2; the rule holds with one
+   shear plane and one row (n_s1), whatever the bolts across (n_s2) and
+   whatever p1 stored with the one row. M20 8.8 (f_ub 800, d0 22) in an
+   S235 plate t 10 (f_u 360), e1 60, e2 50, p2 80, γM2 1.25; both bolts of
+   a row lie at an edge: 2010 k1 = min(2.8·50/22 - 1.7 = 4.66,
+   1.4·80/22 - 1.7 = 3.39, 2.5) = 2.5, α_b = min(60/66, 800/360, 1) =
+   0.909, k1·α_b = 2.27 > 1.5; 2025 k_m·α_b = 1.0·min(60/22, 3·800/360, 3)
+   = 2.73 > 1.5, the edge N_u,Rd = 2·(50 - 11)·10·360/1.25 = 224.6 kN above
+   each bolt's value. A p1 stored with one row is the distance to a
+   neighbouring bolt: read in α_b (70/66 - 0.25 = 0.811, 2025 70/22 - 0.5 =
+   2.68) and the cap holds by the count. A p2 stored with one bolt a row
+   likewise in the 2010 k1: min(4.66, 1.4·40/22 - 1.7 = 0.845, 2.5). */
 TEST(PlateBearing, SingleLapWithOneRowCapsEveryBolt)
 {
     struct Case {
@@ -213,6 +209,7 @@ TEST(PlateBearing, SingleLapWithOneRowCapsEveryBolt)
         double p2 = -1;                 /* -1: 80 with bolts across, else 0 */
     };
     const double unit = 360.0 * 20.0 * 10.0 / 1.25;       /* f_u d t / γM2 = 57.6 kN */
+    const double k1_p2_40 = 1.4 * 40.0 / 22.0 - 1.7;       /* 0.845 */
     const Case CASES[] = {
         { "one row, two bolts across", EDITION_2010, 1, 1, 1, 2, 60, 0, 2 * 1.5 * unit },          /* 172.8 kN */
         { "one bolt", EDITION_2010, 1, 1, 1, 1, 60, 0, 1 * 1.5 * unit },                           /* 86.4 kN */
@@ -224,19 +221,21 @@ TEST(PlateBearing, SingleLapWithOneRowCapsEveryBolt)
         { "below the cap", EDITION_2010, 1, 1, 1, 2, 30, 0, 2 * 2.5 * (30.0 / 66.0) * unit },    /* 130.9 kN */
         { "2025 one row, two bolts across", EDITION_2025, 1, 1, 1, 2, 60, 0, 2 * 1.5 * unit },
         { "2025 single lap off", EDITION_2025, 0, 1, 1, 2, 60, 0, 2 * 1.0 * (60.0 / 22.0) * unit }, /* 314.2 kN */
+        /* 2.5·0.811 = 2.03 capped */
         { "one row, p1 70 stored, 10.9", EDITION_2010, 1, 1, 1, 2, 60, 70, 2 * 1.5 * unit, GRADE_10_9 }, /* 172.8 kN */
         { "2025 one row, p1 70 stored", EDITION_2025, 1, 1, 1, 2, 60, 70, 2 * 1.5 * unit, GRADE_10_9 },
-        { "one row, p1 just given", EDITION_2010, 1, 1, 1, 2, 60, 0.1001, 2 * 1.5 * unit },
-        /* no cap with two shear planes: the stored p1 is still no spacing */
-        { "two shear planes, p1 70 stored", EDITION_2010, 1, 2, 1, 2, 60, 70, 2 * 2.5 * (60.0 / 66.0) * unit },
-        /* one bolt a row, a p2 stored: computed without it on both sides of
-           the bound */
-        { "one bolt, p2 40 stored", EDITION_2010, 1, 1, 1, 1, 60, 0, 1 * 1.5 * unit, GRADE_8_8, 40 },
-        { "one bolt, p2 just given", EDITION_2010, 1, 1, 1, 1, 60, 0, 1 * 1.5 * unit, GRADE_8_8, 0.1001 },
+        /* 2.5·(60/66 - 0.25 = 0.659) = 1.65 capped */
+        { "one row, p1 60 stored", EDITION_2010, 1, 1, 1, 2, 60, 60, 2 * 1.5 * unit },
+        /* no cap with two shear planes: the stored p1 is read in α_b */
+        { "two shear planes, p1 70 stored", EDITION_2010, 1, 2, 1, 2, 60, 70,
+          2 * 2.5 * (70.0 / 66.0 - 0.25) * unit },                                                 /* 233.5 kN */
+        /* one bolt a row, a p2 stored: read in k1, below the cap */
+        { "one bolt, p2 40 stored", EDITION_2010, 1, 1, 1, 1, 60, 0, k1_p2_40 * (60.0 / 66.0) * unit, GRADE_8_8,
+          40 },                                                                                    /* 44.24 kN */
+        { "one bolt, p2 80 stored", EDITION_2010, 1, 1, 1, 1, 60, 0, 1 * 1.5 * unit, GRADE_8_8, 80 },
         { "one bolt, p2 just not given", EDITION_2010, 1, 1, 1, 1, 60, 0, 1 * 1.5 * unit, GRADE_8_8, 0.0999 },
-        /* single lap off: k1·α_b = 2.5·0.909, not 0.845·0.909 (44.24 kN) */
-        { "one bolt, p2 40 stored, single lap off", EDITION_2010, 0, 1, 1, 1, 60, 0, 2.5 * (60.0 / 66.0) * unit,
-          GRADE_8_8, 40 },
+        { "one bolt, p2 40 stored, single lap off", EDITION_2010, 0, 1, 1, 1, 60, 0,
+          k1_p2_40 * (60.0 / 66.0) * unit, GRADE_8_8, 40 },
     };
     for (const Case& c : CASES) {
         EditionScope ed(c.edition);
@@ -256,19 +255,21 @@ TEST(PlateBearing, SingleLapWithOneRowCapsEveryBolt)
         PrintCapture check;
         ASSERT_EQ(Plate_Bearing_Check(&r, check.Stream(), 0, 0), 0) << c.what << "\n" << check.Text();
         End_Print_List_Text(check.Stream());
-        char said[120];
-        snprintf(said, sizeof said, "p\xCE\\1\xCEr = %s mm, gerechnet ohne p\xCE\\1\xCEr: eine Schraubenreihe\n",
-                 c.p1 == 70 ? "70.0" : "0.1001");
+        char said[160];
+        snprintf(said, sizeof said, "p\xCE\\1\xCEr = %.1f mm: Abstand zur Nachbarschraube, in \xBA\xCE\\b\xCEr "
+                 "ber\x81" "cksichtigt\n", c.p1);
         EXPECT_EQ(Contains(check.Text(), said), c.n_s1 == 1 && c.p1 > 0) << c.what << "\n" << check.Text();
-        snprintf(said, sizeof said, "p\xCE\\2\xCEr = %s mm, gerechnet ohne p\xCE\\2\xCEr: eine Schraube je Schraubenreihe\n",
-                 c.p2 == 40 ? "40.0" : "0.1001");
-        EXPECT_EQ(Contains(check.Text(), said), c.n_s2 == 1 && c.p2 > 0.1) << c.what << "\n" << check.Text();
-        EXPECT_EQ(Contains(check.Text(), "gerechnet ohne p\xCE\\2"), c.n_s2 == 1 && c.p2 > 0.1) << c.what;
+        snprintf(said, sizeof said, "p\xCE\\2\xCEr = %.1f mm: Abstand zur Nachbarschraube, in k\xCE\\m\xCEr "
+                 "ber\x81" "cksichtigt\n", r.p2);
+        EXPECT_EQ(Contains(check.Text(), said), c.n_s2 == 1 && r.p2 > 0.1) << c.what << "\n" << check.Text();
+        EXPECT_FALSE(Contains(check.Text(), "gerechnet ohne")) << c.what << "\n" << check.Text();
         PrintCapture input;
         Plate_Bearing_Print_Input(&r, input.Stream(), 0);
         End_Print_List_Text(input.Stream());
-        EXPECT_EQ(Contains(input.Text(), "Lochabstand p\xCE\\1\xCEr"), c.n_s1 > 1) << c.what << "\n" << input.Text();
-        EXPECT_EQ(Contains(input.Text(), "Lochabstand p\xCE\\2\xCEr"), c.n_s2 > 1) << c.what << "\n" << input.Text();
+        EXPECT_EQ(Contains(input.Text(), "Lochabstand p\xCE\\1\xCEr"), c.p1 > 0.1) << c.what << "\n" << input.Text();
+        EXPECT_EQ(Contains(input.Text(), "Lochabstand p\xCE\\2\xCEr"), r.p2 > 0.1) << c.what << "\n" << input.Text();
+        EXPECT_EQ(Contains(input.Text(), "einschnittige Verbindung mit nur einer Schraubenreihe"),
+                  c.single_lap && c.m == 1 && c.n_s1 == 1) << c.what << "\n" << input.Text();
         int result = -1;
         const std::string text = Computed(&r, DETAIL_FULL, &result);
         EXPECT_EQ(result, 0) << c.what << "\n" << text;
@@ -276,6 +277,163 @@ TEST(PlateBearing, SingleLapWithOneRowCapsEveryBolt)
         EXPECT_EQ(Contains(text, "1-schnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung"),
                   c.single_lap && c.m == 1 && c.n_s1 == 1) << c.what << "\n" << text;
     }
+}
+
+/* One bolt (n_s1 = n_s2 = 1) of a larger pattern, M20 8.8 (d0 22) in S275
+   (f_u 430), γM2 1.25, single lap off: a spacing the user stored is the
+   distance to the neighbouring bolt and is read as the bearing reads every
+   given spacing (2010, EN 1993-1-8 Table 3.4):
+   α_b = min(e1/(3 d0), p1/(3 d0) - 1/4, f_ub/f_u, 1),
+   k1 = min(2.8 e2/d0 - 1.7, 1.4 p2/d0 - 1.7, 2.5), F_b,Rd = k1 α_b f_u d t / γM2;
+   2025: α_b = min(e1/d0, p1/d0 - 1/2, 3 f_ub/f_u, 3), k_m = 1, the edge bolt
+   N_u,Rd = 2 (e2 - d0/2) t f_u / γM2. Dropped, they gave 17 % to 51 % more. */
+TEST(PlateBearing, AStoredSpacingOfOneBoltIsTheNeighboursDistance)
+{
+    struct Case {
+        const char* what;
+        int edition;
+        double t, e1, p1, e2, p2, expected;
+    };
+    const double f_u = 430.0, f_u_2025 = 390.0, d0 = 22.0;     /* S275, t <= 40, each edition's */
+    auto unit = [&](double t) { return f_u * 20.0 * t / 1.25; };
+    auto k1 = [&](double e2, double p2) {
+        double k = 2.5;
+        if (e2 > 0)
+            k = std::fmin(k, 2.8 * e2 / d0 - 1.7);
+        if (p2 > 0)
+            k = std::fmin(k, 1.4 * p2 / d0 - 1.7);
+        return k;
+    };
+    auto alpha = [&](double e1, double p1) {
+        double a = std::fmin(800.0 / f_u, 1.0);
+        if (e1 > 0)
+            a = std::fmin(a, e1 / (3 * d0));
+        if (p1 > 0)
+            a = std::fmin(a, p1 / (3 * d0) - 0.25);
+        return a;
+    };
+    const Case CASES[] = {
+        /* k1 2.12, α_b 0.61: 88.3 kN (104.24 with both dropped) */
+        { "e1 40 p1 70 e2 50 p2 60", EDITION_2010, 10, 40, 70, 50, 60, k1(50, 60) * alpha(40, 70) * unit(10) },
+        { "p2 not stored", EDITION_2010, 10, 40, 70, 50, 0, k1(50, 0) * alpha(40, 70) * unit(10) },
+        /* k1 2.5, α_b 0.66: 113.4 kN (172.00 with p1 dropped) */
+        { "e1 0 p1 60 e2 40 p2 70", EDITION_2010, 10, 0, 60, 40, 70, k1(40, 70) * alpha(0, 60) * unit(10) },
+        { "p1 not stored", EDITION_2010, 10, 0, 0, 40, 70, k1(40, 70) * alpha(0, 0) * unit(10) },
+        /* k1 2.12, α_b 0.81, t 12: 141.7 kN (174.88 with p1 dropped) */
+        { "e1 0 p1 70 e2 30 t 12", EDITION_2010, 12, 0, 70, 30, 0, k1(30, 0) * alpha(0, 70) * unit(12) },
+        /* 2025 (S275 f_u 390): α_b = min(60/22 - 1/2 = 2.23, 3) governs the edge
+           bolt's 2·(40 - 11)·10·390/1.25 = 180.96 kN: 138.98 kN */
+        { "2025 e1 0 p1 60 e2 40", EDITION_2025, 10, 0, 60, 40, 70,
+          (60.0 / d0 - 0.5) * f_u_2025 * 20.0 * 10.0 / 1.25 },
+        { "2025 p1 not stored", EDITION_2025, 10, 0, 0, 40, 70,
+          std::fmin(3.0 * f_u_2025 * 20.0 * 10.0 / 1.25, 2 * (40 - 11) * 10 * f_u_2025 / 1.25) },
+    };
+    EXPECT_NEAR(CASES[0].expected, 88.3e3, 100.0);
+    EXPECT_NEAR(CASES[2].expected, 113.4e3, 100.0);
+    EXPECT_NEAR(CASES[4].expected, 141.7e3, 100.0);
+    for (const Case& c : CASES) {
+        EditionScope ed(c.edition);
+        PlateBearingRecord r = Sample();
+        r.fastener.grade_index = GRADE_8_8;
+        r.fastener.slip_resistant = 0;
+        r.plate.material.grade_index = 1;       /* S275 */
+        r.plate.t = c.t;
+        r.single_lap = 0;
+        r.block_tearing = 0;
+        r.n_s1 = r.n_s2 = 1;
+        r.e1 = c.e1;
+        r.p1 = c.p1;
+        r.e2 = c.e2;
+        r.p2 = c.p2;
+        PrintCapture check;
+        ASSERT_EQ(Plate_Bearing_Check(&r, check.Stream(), 0, 0), 0) << c.what << "\n" << check.Text();
+        End_Print_List_Text(check.Stream());
+        EXPECT_EQ(Contains(check.Text(), "Abstand zur Nachbarschraube, in \xBA\xCE\\b\xCEr"), c.p1 > 0) << c.what;
+        /* 2025's k_m reads no p2: the stored one counts for the least spacing */
+        EXPECT_EQ(Contains(check.Text(), c.edition == EDITION_2025
+                                             ? "p\xCE\\2\xCEr = 70.0 mm: Abstand zur Nachbarschraube, f\x81r die Mindestabst\x84nde"
+                                             : "Abstand zur Nachbarschraube, in k\xCE\\m\xCEr"),
+                  c.p2 > 0) << c.what << "\n" << check.Text();
+        int result = -1;
+        const std::string text = Computed(&r, DETAIL_FULL, &result);
+        EXPECT_EQ(result, 0) << c.what << "\n" << text;
+        EXPECT_NEAR(r.F_b_Rd, c.expected, 1.0) << c.what << "\n" << text;
+    }
+}
+
+/* A bolt pattern that cannot be built is not certified: M20 10.9 in a
+   normal hole, d0 = 22. A spacing at most d0 (the holes touch or
+   overlap) or an edge distance at most d0/2 (the hole reaches the edge)
+   is refused under its field; below the least values of EN 1993-1-8
+   Table 3.3 (e 1.2·d0 = 26.4, p1 2.2·d0 = 48.4, p2 2.4·d0 = 52.8) the
+   check says a condition under its field. Each bound by its jump, in both
+   editions, on the sample (2 × 2 bolts, e1 40, e2 30, p1 120, p2 80);
+   with one bolt in a direction a stored spacing is the neighbour's and is
+   checked alike. Before, p2 20 passed with U 0.723 in 2025 and the sketch
+   drew the bolts over each other. */
+TEST(PlateBearing, AnUnbuildablePatternIsRefusedAndTheLeastDistancesAreSaid)
+{
+    enum { NONE, CONDITION, REFUSED };
+    struct Case { const char* field; double PlateBearingRecord::*member; double value; int said; int n = 2; };
+    const Case CASES[] = {
+        { "p2", &PlateBearingRecord::p2, 20.0, REFUSED },
+        { "p2", &PlateBearingRecord::p2, 21.9, REFUSED },
+        { "p2", &PlateBearingRecord::p2, 22.0, REFUSED },
+        { "p2", &PlateBearingRecord::p2, 22.1, CONDITION },
+        { "p2", &PlateBearingRecord::p2, 52.7, CONDITION },
+        { "p2", &PlateBearingRecord::p2, 52.9, NONE },
+        { "p1", &PlateBearingRecord::p1, 21.9, REFUSED },
+        { "p1", &PlateBearingRecord::p1, 22.1, CONDITION },
+        { "p1", &PlateBearingRecord::p1, 48.3, CONDITION },
+        { "p1", &PlateBearingRecord::p1, 48.5, NONE },
+        { "e1", &PlateBearingRecord::e1, 10.9, REFUSED },
+        { "e1", &PlateBearingRecord::e1, 11.1, CONDITION },
+        { "e1", &PlateBearingRecord::e1, 26.3, CONDITION },
+        { "e1", &PlateBearingRecord::e1, 26.5, NONE },
+        { "e2", &PlateBearingRecord::e2, 10.9, REFUSED },
+        { "e2", &PlateBearingRecord::e2, 11.1, CONDITION },
+        { "e2", &PlateBearingRecord::e2, 26.3, CONDITION },
+        { "e2", &PlateBearingRecord::e2, 26.5, NONE },
+        /* one bolt a row (one row): the neighbour's spacing */
+        { "p2", &PlateBearingRecord::p2, 21.9, REFUSED, 1 },
+        { "p2", &PlateBearingRecord::p2, 52.7, CONDITION, 1 },
+        { "p1", &PlateBearingRecord::p1, 21.9, REFUSED, 1 },
+        { "p1", &PlateBearingRecord::p1, 48.5, NONE, 1 },
+    };
+    for (int edition : { EDITION_2010, EDITION_2025 }) {
+        for (const Case& c : CASES) {
+            EditionScope ed(edition);
+            PlateBearingRecord r = Sample();
+            if (c.n == 1) {
+                if (c.member == &PlateBearingRecord::p2)
+                    r.n_s2 = 1;
+                else
+                    r.n_s1 = 1;
+            }
+            r.*c.member = c.value;
+            const long field = (long)((char*)&(r.*c.member) - (char*)&r);
+            Clear_Input_Errors();
+            EC3_NOTICE_PENDING = 0;
+            PrintCapture check;
+            const int refused = Plate_Bearing_Check(&r, check.Stream(), 0, 0);
+            End_Print_List_Text(check.Stream());
+            const std::string what = std::string(c.field) + " = " + std::to_string(c.value) + " n " +
+                                     std::to_string(c.n) + (edition == EDITION_2025 ? " 2025" : " 2010");
+            EXPECT_EQ(refused, c.said == REFUSED) << what << "\n" << check.Text();
+            const char* note = Input_Error_Text(field);
+            EXPECT_EQ(note != nullptr, c.said != NONE) << what << "\n" << check.Text();
+            if (note) {
+                EXPECT_EQ(Input_Note_Is_Condition(field), c.said == CONDITION) << what << " " << note;
+                EXPECT_EQ(std::string(note).rfind(c.field, 0), 0u) << what << " " << note;     /* names its field */
+            }
+            EXPECT_EQ(EC3_NOTICE_PENDING != 0, c.said == CONDITION) << what << "\n" << check.Text();
+            EXPECT_EQ(Contains(check.Text(), "die L\x94" "cher ber\x81hren oder \x81" "berschneiden sich") ||
+                          Contains(check.Text(), "das Loch reicht an den Rand oder dar\x81" "ber"),
+                      c.said == REFUSED) << what << "\n" << check.Text();
+        }
+    }
+    EC3_NOTICE_PENDING = 0;
+    Clear_Input_Errors();
 }
 
 TEST(PlateBearing, BlockTearingLimitsTheSum2025)
@@ -414,10 +572,10 @@ TEST(PlateBearing, CheckRules)
         { 2, 1, 0.005, 0.0, 1.25, 1 },      /* rows without a spacing */
         { 1, 2, 0.0, 0.005, 1.25, 1 },
         /* a spacing up to 0.1 mm is not given, as the bearing reads it;
-           above, a real one */
+           above, a real one, here so small that the holes overlap */
         { 2, 1, 0.1, 0.0, 1.25, 1 },
         { 2, 2, 120.0, 0.05, 1.25, 1 },
-        { 2, 2, 0.2, 80.0, 1.25, 0 },
+        { 2, 2, 0.2, 80.0, 1.25, 1 },
         { 1, 1, 0.0, 0.0, 1.25, 0 },
         { 2, 2, 120.0, 80.0, 0.0, 1 },      /* γM2 divides every resistance */
     };
@@ -665,6 +823,9 @@ TEST(PlateBearing, InputProtocol)
    e1 0.1 (not given) 1200 / 4 INNER = 1200 / 1382.4 = 0.868 with the line. */
 TEST(PlateBearing, AMissingEndOrEdgeDistanceIsAConditionSaidInTheListAndUnderItsField)
 {
+    /* no note, or a given distance below its least value (the other notes
+       say a distance not given) */
+    auto Below_Least = [](const char* note) { return note == nullptr || strstr(note, " < ") != nullptr; };
     const double BOLT = 360.0 * 20.0 * 20.0 / 1.25;
     const double ROW1 = 40.0 / 22.0 * BOLT, INNER = 3.0 * BOLT;
     const double N_U30 = 2.0 * (30.0 - 11.0) * 20.0 * 360.0 / 1.25;
@@ -680,8 +841,10 @@ TEST(PlateBearing, AMissingEndOrEdgeDistanceIsAConditionSaidInTheListAndUnderIts
         /* the sample: mode 3 governs */
         {EDITION_2025, 1, 40.0, 30.0, nullptr, nullptr, V_eff(0.5, 66.0, 127.0, 160.0)},
         /* e2 20: the edge-bolt rule, 4·2·(20 - 11)·t·f_u/γM2 = 414.72 kN, lies
-           below block tearing (mode 2, L_nt = 2·(20 - 11): 451.0 kN) */
-        {EDITION_2025, 1, 40.0, 20.0, nullptr, nullptr, 4.0 * 2.0 * (20.0 - 11.0) * 20.0 * 360.0 / 1.25},
+           below block tearing (mode 2, L_nt = 2·(20 - 11): 451.0 kN); 20 lies
+           below the least edge distance 1.2·d0 */
+        {EDITION_2025, 1, 40.0, 20.0, nullptr, "e2 = 20.0 mm < 1.2*d0 = 26.4 mm",
+         4.0 * 2.0 * (20.0 - 11.0) * 20.0 * 360.0 / 1.25},
         /* no edge: no edge-bolt rule, block tearing of mode 1 only */
         {EDITION_2025, 1, 40.0, 0.0, nullptr,
          "e2 = 0.0 mm: kein Randabstand, Nu,Rd (Randschraube) und Versagensform 2-4 nicht nachgewiesen",
@@ -706,8 +869,9 @@ TEST(PlateBearing, AMissingEndOrEdgeDistanceIsAConditionSaidInTheListAndUnderIts
          4.0 * N_U30},
         {EDITION_2025, 0, 40.0, 0.05, nullptr,
          "e2 = 0.05 mm: kein Randabstand, Nu,Rd (Randschraube) nicht nachgewiesen", 2.0 * ROW1 + 2.0 * INNER},
-        /* just above: a real end distance, alpha_b = e1/d0 = 0.2/22 */
-        {EDITION_2025, 0, 0.2, 60.0, nullptr, nullptr, 2.0 * 0.2 / 22.0 * BOLT + 2.0 * INNER},
+        /* a real end distance (just above 0.1 the hole reaches the end and
+           is refused), alpha_b = e1/d0 = 26.5/22 */
+        {EDITION_2025, 0, 26.5, 60.0, nullptr, nullptr, 2.0 * 26.5 / 22.0 * BOLT + 2.0 * INNER},
         /* 2010 */
         {EDITION_2010, 1, 40.0, 30.0, nullptr, nullptr, 2.0 * K30 * (ALPHA1 + 1.0) * BOLT},
         {EDITION_2010, 1, 40.0, 0.0, nullptr, "e2 = 0.0 mm: kein Randabstand, km ohne e2",
@@ -740,7 +904,9 @@ TEST(PlateBearing, AMissingEndOrEdgeDistanceIsAConditionSaidInTheListAndUnderIts
             }
             EXPECT_STREQ(noted, n.note);
             EXPECT_EQ(Input_Note_Is_Condition(n.field), 1);
-            EXPECT_TRUE(Contains(list, n.note)) << list;
+            if (!Below_Least(n.note)) {
+                EXPECT_TRUE(Contains(list, n.note)) << list;
+            }
         }
         EXPECT_EQ(EC3_NOTICE_PENDING, c.e1_note || c.e2_note) << list;
         /* said once: the input lines carry no second word of it */
@@ -749,8 +915,8 @@ TEST(PlateBearing, AMissingEndOrEdgeDistanceIsAConditionSaidInTheListAndUnderIts
         End_Print_List_Text(input.Stream());
         EXPECT_FALSE(Contains(input.Text(), "nicht nachgewiesen")) << input.Text();
         /* a distance not given is no input line */
-        EXPECT_EQ(Contains(input.Text(), "Randabstand e\xCE\\" "1"), c.e1_note == nullptr) << input.Text();
-        EXPECT_EQ(Contains(input.Text(), "Randabstand e\xCE\\" "2"), c.e2_note == nullptr) << input.Text();
+        EXPECT_EQ(Contains(input.Text(), "Randabstand e\xCE\\" "1"), Below_Least(c.e1_note)) << input.Text();
+        EXPECT_EQ(Contains(input.Text(), "Randabstand e\xCE\\" "2"), Below_Least(c.e2_note)) << input.Text();
         int result = -1;
         const std::string computed = Computed(&r, DETAIL_STANDARD, &result);
         EXPECT_EQ(result, 0) << computed;
