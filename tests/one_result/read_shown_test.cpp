@@ -1,0 +1,511 @@
+/* A value the list names is on the page: every sample in both editions,
+   its switched-on files (each switch, choice and small count of its block
+   at each value it offers) and, beside each, the file that makes its
+   checks read the most: its partial factors its own ("Standardbeiwerte"
+   off) and every other switch on where the list still ends in a
+   utilisation (stiffeners with their welds, web plates with theirs). In
+   each, each real of the component block is set in turn to a probe value
+   no sample holds and to the values a check names as a refusal or a
+   condition (0; 0.5, a partial factor below 1). Where the list prints the
+   value as an input, the page opened on that file shows a field with it;
+   where a condition or an input error of the list names it, its note
+   stands under the value's field, or, where the page does not show that
+   field, under another field it shows (the note goes through that one).
+
+   The list and the page are made in this process, as the batch run and the
+   main loop make them. make check takes each real of a sample in one of
+   its files (the seed picks which) and every real of the file with every
+   switch on; ONE_RESULT_ALL=1 all of them. The sanitizer build takes every
+   n-th of those (STAHL_PROPERTY_STRIDE). One test per component, so that
+   the shards share them. */
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/edition.h"
+#include "job_text.h"
+#include "kwvlib/field_decl.h"
+#include "sample_text.h"
+#include "stahl_ec3/component_order.h"
+#include "stahl_ec3/inputfile.h"
+#include "stahl_ec3/komponenten/count_limits.h"
+#include "stahl_ec3/komponenten/sample_run.h"
+#include "support/page_fields.h"
+#include "support/property_share.h"
+#include "support/text_lines.h"
+#include "switched_on.h"
+
+namespace {
+
+/* A value no sample holds: printed with any number of decimals it shows
+   its first four digits. */
+const double PROBE = 4321.125;
+const char* const PROBE_DIGITS = "4321";
+
+/* The values a check names a real at besides the probe: 0 (a refusal or
+   "not given") and a partial factor below 1 (a condition). */
+const double NAMED_VALUES[] = {0.0, 0.5};
+
+/* Where the component block ends in the text: the file's two frame lines
+   and the block as the component writes it back. */
+size_t Block_End(int component, const std::string& text)
+{
+    static JobRecord job;
+    if (Read_Into(&job, component, text) != 0)
+        return 0;
+    char* written = nullptr;
+    size_t size = 0;
+    FILE* out = open_memstream(&written, &size);
+    if (!out)
+        return 0;
+    fprintf(out, " %d\n %d %d\n", INPUT_FILE_VERSION, job.edition, job.proof);
+    Component_Write(out, &job, component);
+    fclose(out);
+    free(written);
+    Release_Loads(&job);
+    return size;
+}
+
+/* The text lines of a list's input protocol: from its heading to the
+   calculation's, without the picture's graphic blocks ("#SHOWGRAFIC" to
+   " -1"). */
+std::vector<std::string> Input_Protocol(const std::string& list)
+{
+    std::vector<std::string> out;
+    bool in = false, graphic = false;
+    for (const std::string& l : Split_Lines(list)) {
+        if (!in) {
+            in = l.find("Eingabeprotokoll") != std::string::npos;
+            continue;
+        }
+        if (l.find("Berechnung") != std::string::npos)
+            break;
+        if (l.find("#SHOWGRAFIC") != std::string::npos)
+            graphic = true;
+        else if (graphic && l == " -1")
+            graphic = false;
+        else if (!graphic)
+            out.push_back(l);
+    }
+    return out;
+}
+
+/* The file with the partial factors its own and every other switch of
+   its block on, each kept where the list still ends in a utilisation. */
+std::string Reading_Most(int component, const std::string& text, size_t block_end)
+{
+    std::vector<Place> places;
+    static JobRecord job;
+    if (Read_Into(&job, component, text, &places) != 0)
+        return text;
+    Release_Loads(&job);
+    std::string out = text;
+    for (const Place& p : places)
+        if ((size_t)p.offset < block_end && p.field->kind == FIELD_SWITCH &&
+            std::string(p.field->name) == "Standardbeiwerte" && p.value != 0)
+            out = With_Token(out, p.offset, 0);
+    /* from the last place to the first, so that the offsets before it stay */
+    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.offset > b.offset; });
+    for (const Place& p : places) {
+        if ((size_t)p.offset >= block_end || p.field->kind != FIELD_SWITCH || p.value != 0 ||
+            std::string(p.field->name) == "Standardbeiwerte")
+            continue;
+        const std::string next = With_Token(out, p.offset, 1);
+        if (Batch_Of(component, next).u >= 0.0)
+            out = next;
+    }
+    return out;
+}
+
+/* make check's share of a sample's files: each real of the component
+   block is taken in one file of its sample and edition, the seed picking
+   which (the files apart from the last, which takes every real). */
+bool Share(int icon, int edition, size_t choices, size_t file, size_t place, bool last)
+{
+    if (last)
+        return true;
+    unsigned long h = 2166136261ul;
+    for (unsigned long x : {(unsigned long)icon, (unsigned long)edition, (unsigned long)place, 105ul})
+        h = (h ^ x) * 16777619ul;
+    return choices > 0 && h % choices == file;
+}
+
+/* 1 when ONE_RESULT_ALL=1 asks for the whole generated set. */
+bool Every_Input()
+{
+    const char* all = getenv("ONE_RESULT_ALL");
+    return all && atoi(all) == 1;
+}
+
+/* 1 when the text holds the number's digits as a number of its own (not
+   within another number: "4321" in "4321.1", not in "6.432143"; "0.5" in
+   "0.50", a number with a point followed by zeros). */
+bool Holds_Number(const std::string& text, const std::string& digits)
+{
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (size_t at = text.find(digits); at != std::string::npos; at = text.find(digits, at + 1)) {
+        const bool open = at == 0 || !(digit(text[at - 1]) || text[at - 1] == '.');
+        size_t end = at + digits.size();
+        if (digits.find('.') != std::string::npos)
+            while (end < text.size() && text[end] == '0')
+                end++;
+        const bool closed = end >= text.size() || !digit(text[end]);
+        if (open && closed)
+            return true;
+    }
+    return false;
+}
+
+/* The lines of the list that are written as a condition or an input
+   error, name the value (its digits as the file stores it) and are not in
+   the list of the file it was set in. */
+std::vector<std::string> Lines_Naming(const std::string& list, const std::set<std::string>& before,
+                                      const std::string& shown)
+{
+    std::vector<std::string> out;
+    for (const std::string& l : Split_Lines(list)) {
+        if (before.count(l))
+            continue;
+        const std::string words = Marked_Line_Words(l);
+        if (!words.empty() && Holds_Number(words, shown) &&
+            words.compare(0, 26, "Fehler in den Eingabedaten") != 0)
+            out.push_back(words);
+    }
+    return out;
+}
+
+class ReadShown : public FilePage, public ::testing::WithParamInterface<int> {
+protected:
+    /* The failures of one real of a file: the place set to the probe and
+       to each named value. */
+    void Try_Place(int component, const std::string& text, const RealPlace& p, const std::set<std::string>& before,
+                   const std::string& where)
+    {
+        const std::string probed = With_Real(text, p.offset, PROBE);
+        const Outcome out = Batch_Of(component, probed);
+        if (out.read != 0)
+            return;
+        std::string printed_line;
+        for (const std::string& l : Input_Protocol(out.list))
+            if (printed_line.empty() && Holds_Number(l, PROBE_DIGITS))
+                printed_line = l;
+        const bool printed = !printed_line.empty();
+        std::vector<std::string> named = Lines_Naming(out.list, before, PROBE_DIGITS);
+        if (!printed && named.empty() && !Needs_Field(component, text, p, before))
+            return;
+        ASSERT_TRUE(Open_On(component, probed));
+        const std::vector<const double*> fields = Fields_Showing(PROBE);
+        EXPECT_TRUE(!printed || !fields.empty())
+            << where << ": the list prints the value " << PROBE << " as an input (\"" << printed_line
+            << "\"), no field of the page shows it";
+        Expect_Noted(named, fields, where + " at " + std::to_string(PROBE));
+        for (double value : NAMED_VALUES) {
+            if (value == p.value)
+                continue;
+            const std::string set = With_Real(text, p.offset, value);
+            const Outcome at = Batch_Of(component, set);
+            char shown[32];
+            Stored_Value_Text(shown, sizeof shown, value);
+            named = Lines_Naming(at.list, before, shown);
+            if (named.empty())
+                continue;
+            ASSERT_TRUE(Open_On(component, set));
+            Expect_Noted(named, fields, where + " at " + shown);
+        }
+    }
+    /* 1 when a named value of the place makes the list name it (the page
+       is then opened on the probe to find its field). */
+    bool Needs_Field(int component, const std::string& text, const RealPlace& p, const std::set<std::string>& before)
+    {
+        for (double value : NAMED_VALUES) {
+            if (value == p.value)
+                continue;
+            char shown[32];
+            Stored_Value_Text(shown, sizeof shown, value);
+            if (!Lines_Naming(Batch_Of(component, With_Real(text, p.offset, value)).list, before, shown).empty())
+                return true;
+        }
+        return false;
+    }
+    /* Each line names a value of a field the open page shows, or has its
+       note under another field of the page (it goes through that one). */
+    void Expect_Noted(const std::vector<std::string>& lines, const std::vector<const double*>& fields,
+                      const std::string& where)
+    {
+        if (lines.empty())
+            return;
+        for (const double* f : Every_Field())
+            if (std::find(fields.begin(), fields.end(), f) != fields.end())
+                return;
+        const std::set<std::string> notes = Notes_Below(Every_Field());
+        for (const std::string& words : lines)
+            EXPECT_TRUE(Note_Says(notes, words))
+                << where << ": the list says \"" << words
+                << "\", the page shows no field of the value and no such note under a field it shows";
+    }
+};
+
+}
+
+TEST_P(ReadShown, AValueTheListNamesIsAFieldThePageShows)
+{
+    const int icon = GetParam();
+    const int component = Icon_To_Component(icon);
+    const bool every = Every_Input();
+    size_t tried = 0, index = 0;
+    for (int edition : {EDITION_2010, EDITION_2025}) {
+        const std::string sample = With_Edition(Sample_Input(icon), edition);
+        std::vector<SwitchedFile> files = {{sample, "Beispiel"}};
+        for (SwitchedFile& f : Switched_On_Files(component, sample, Block_End(component, sample)))
+            files.push_back(f);
+        /* beside each, the one that reads the most; the sample's last, so
+           that make check takes all its reals */
+        const size_t switched = files.size();
+        for (size_t k = 0; k < switched; k++) {
+            const size_t last = (k + 1) % switched;
+            const std::string most = Reading_Most(component, files[last].text, Block_End(component, files[last].text));
+            if (most != files[last].text)
+                files.push_back({most, files[last].what + ", eigene Beiwerte, alle Schalter ein"});
+        }
+        for (size_t k = 0; k < files.size(); k++) {
+            const SwitchedFile& file = files[k];
+            const size_t end = Block_End(component, file.text);
+            ASSERT_GT(end, 0u) << "K" << icon << " " << file.what;
+            const Outcome start = Batch_Of(component, file.text);
+            std::set<std::string> before;
+            for (const std::string& l : Split_Lines(start.list))
+                before.insert(l);
+            size_t place = 0;
+            for (const RealPlace& p : Real_Places(file.text)) {
+                if ((size_t)p.offset >= end)
+                    continue;
+                const size_t at = place++;
+                if (!every && !Share(icon, edition, files.size() - 1, k, at, k + 1 == files.size()))
+                    continue;
+                if (!Property_Takes(index++, icon))
+                    continue;
+                tried++;
+                Try_Place(component, file.text, p, before,
+                          "K" + std::to_string(icon) + " edition " + std::to_string(edition) + ", " + file.what +
+                              ", line " + std::to_string(p.line) + " #" + std::to_string(p.token) + " (" +
+                              std::to_string(p.value) + ")");
+            }
+        }
+    }
+    printf("K%d: %zu values of %s files\n", icon, tried, every ? "all" : "a share of the");
+    EXPECT_GT(tried, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachComponent, ReadShown, ::testing::ValuesIn([] {
+                             std::vector<int> icons;
+                             for (int icon = COMPONENT_ICON_FIRST; icon <= COMPONENT_ICON_LAST; icon++)
+                                 if (Icon_To_Component(icon) != 0)
+                                     icons.push_back(icon);
+                             return icons;
+                         }()),
+                         [](const ::testing::TestParamInfo<int>& info) { return "K" + std::to_string(info.param); });
+
+namespace {
+
+/* The sample of the icon with its record changed, in the edition, as a
+   save writes it. */
+std::string Sample_With(int icon, int edition, void (*set)(JobRecord*))
+{
+    static JobRecord job;
+    const int component = Icon_To_Component(icon);
+    if (Read_Into(&job, component, Sample_Input(icon)) != 0)
+        return "";
+    job.edition = edition;
+    set(&job);
+    const std::string text = Written_Back(&job, component);
+    Release_Loads(&job);
+    return text;
+}
+
+/* K12's stiffeners 10 x 100 mm, 100 mm apart, welded with 5 mm, their
+   welds considered, the factors the user's; K11's web plate 8 mm as wide
+   as d_c (in contact), its welds counted, the user's factors. */
+void K12_Welded_Stiffeners(JobRecord* j)
+{
+    ColumnWebCompressionRecord& r = j->column_web_compression;
+    r.stiffener = 1;
+    r.stiffeners.t = 10.0;
+    r.stiffeners.b = 100.0;
+    r.d_st = 100.0;
+    r.a_st = 5.0;
+    r.welds = 1;
+    r.std_factors = 0;
+}
+
+void K11_Counted_Plate(JobRecord* j)
+{
+    ColumnWebPanelRecord& r = j->column_web_panel;
+    r.n_web_plates = 1;
+    r.web_plate.t = 8.0;
+    r.web_plate.b = r.d_c;
+    r.plate_welds_counted = 1;
+    r.a_s = 5.0;
+    r.std_factors = 0;
+}
+
+void K19_Tension(JobRecord* j)
+{
+    PlateComponentRecord& r = j->plate;
+    r.tension = 1;
+    r.std_factors = 0;
+}
+
+class ReadShownRow : public FilePage {};
+
+}
+
+/* γM2 where the check reads it, and only there: the list prints it in the
+   factors' line, a condition or refusal names it with its note under its
+   field, and the page shows the field; where no check reads it, it is
+   neither printed nor refused nor shown. */
+TEST_F(ReadShownRow, GammaM2IsListedRefusedAndShownWhereTheCheckReadsIt)
+{
+    struct Row {
+        const char* what;
+        int icon, edition;
+        void (*set)(JobRecord*);
+        double* (*gamma_M2)(JobRecord*);
+        bool read;              /* printed as an input, its field on the page */
+        const char* said;       /* the words of the condition or refusal naming it (their beginning), null: none */
+        bool refused;
+    };
+    const auto k11 = [](JobRecord* j) { return &j->column_web_panel.gamma_M2; };
+    const auto k12 = [](JobRecord* j) { return &j->column_web_compression.gamma_M2; };
+    const auto k19 = [](JobRecord* j) { return &j->plate.gamma_M2; };
+    const Row ROWS[] = {
+        /* the stiffeners' welds divide by gamma_M2: below 1 a condition,
+           0 refused, each under the field */
+        {"K12 welded stiffeners, gamma_M2 0.5", 12, EDITION_2010,
+         [](JobRecord* j) {
+             K12_Welded_Stiffeners(j);
+             j->column_web_compression.gamma_M2 = 0.5;
+         },
+         k12, true, "Teilsicherheitsbeiwert \xC0M2 = 0.50 < 1.00: Bemessungswert über dem charakteristischen Wert",
+         false},
+        {"K12 welded stiffeners, gamma_M2 0", 12, EDITION_2025,
+         [](JobRecord* j) {
+             K12_Welded_Stiffeners(j);
+             j->column_web_compression.gamma_M2 = 0.0;
+         },
+         k12, true, "Teilsicherheitsbeiwert \xC0M2 = 0.00, > 0 erforderlich", true},
+        {"K12 stiffeners, their welds not considered", 12, EDITION_2010,
+         [](JobRecord* j) {
+             K12_Welded_Stiffeners(j);
+             j->column_web_compression.welds = 0;
+             j->column_web_compression.gamma_M2 = 0.0;
+         },
+         k12, false, nullptr, false},
+        /* the counted plate's welds divide by gamma_M2 in either edition */
+        {"K11 counted plate welds, 2010", 11, EDITION_2010,
+         [](JobRecord* j) {
+             K11_Counted_Plate(j);
+             j->column_web_panel.gamma_M2 = 0.5;
+         },
+         k11, true, "Teilsicherheitsbeiwert \xC0M2 = 0.50 < 1.00: Bemessungswert über dem charakteristischen Wert",
+         false},
+        /* a throat not given leaves the welds' check out (said under a_s):
+           gamma_M2 is not read */
+        {"K11 counted plate welds at a throat of 0.005 mm", 11, EDITION_2025,
+         [](JobRecord* j) {
+             K11_Counted_Plate(j);
+             j->column_web_panel.a_s = 0.005;
+             j->column_web_panel.gamma_M2 = 0.0;
+         },
+         k11, false, nullptr, false},
+        {"K11 counted plate welds at a throat of 0.1 mm", 11, EDITION_2010,
+         [](JobRecord* j) {
+             K11_Counted_Plate(j);
+             j->column_web_panel.a_s = 0.1;
+             j->column_web_panel.gamma_M2 = 0.0;
+         },
+         k11, false, nullptr, false},
+        {"K11 counted plate welds at a throat of 0.11 mm", 11, EDITION_2010,
+         [](JobRecord* j) {
+             K11_Counted_Plate(j);
+             j->column_web_panel.a_s = 0.11;
+             j->column_web_panel.gamma_M2 = 0.0;
+         },
+         k11, true, "Teilsicherheitsbeiwert \xC0M2 = 0.00, > 0 erforderlich", true},
+        /* 2025: one plate off the web (wider than d_c) is not counted, nor
+           are its welds */
+        {"K11 one plate not in contact, 2025", 11, EDITION_2025,
+         [](JobRecord* j) {
+             K11_Counted_Plate(j);
+             j->column_web_panel.web_plate.b = 250.0;
+             j->column_web_panel.gamma_M2 = 0.0;
+         },
+         k11, false, nullptr, false},
+        /* the plate's net section divides by gamma_M2; without a net width
+           (2010: no holes deducted) nothing does */
+        {"K19 tension without net width, 2010", 19, EDITION_2010,
+         [](JobRecord* j) {
+             K19_Tension(j);
+             j->plate.b_net = 0.0;
+             j->plate.gamma_M2 = 0.0;
+         },
+         k19, false, nullptr, false},
+        {"K19 tension with a net width, 2010", 19, EDITION_2010,
+         [](JobRecord* j) {
+             K19_Tension(j);
+             j->plate.b_net = 0.8 * j->plate.b;
+             j->plate.gamma_M2 = 0.5;
+         },
+         k19, true, "Teilsicherheitsbeiwert \xC0M2 = 0.50 < 1.00: Bemessungswert über dem charakteristischen Wert",
+         false},
+    };
+    for (const Row& row : ROWS) {
+        SCOPED_TRACE(row.what);
+        const int component = Icon_To_Component(row.icon);
+        const std::string text = Sample_With(row.icon, row.edition, row.set);
+        ASSERT_FALSE(text.empty());
+        const Outcome out = Batch_Of(component, text);
+        EXPECT_EQ(out.list.find("\xC0╬\\M2╬r = ") != std::string::npos, row.read) << out.list;
+        EXPECT_EQ(out.list.find("Fehler in den Eingabedaten") != std::string::npos, row.refused) << out.list;
+        std::string said;
+        for (const std::string& l : Split_Lines(out.list)) {
+            const std::string words = Marked_Line_Words(l);
+            if (words.find("\xC0M2") != std::string::npos)
+                said = words;
+        }
+        if (row.said) {
+            EXPECT_EQ(said.compare(0, strlen(row.said), row.said), 0) << said;
+        } else {
+            EXPECT_EQ(said, "");
+        }
+        ASSERT_TRUE(Open_On(component, text));
+        const double* field = row.gamma_M2(&JOB);
+        EXPECT_EQ(Field_Of(view, field) != nullptr, row.read);
+        if (row.said && !said.empty()) {
+            EXPECT_TRUE(Note_Says(Notes_Below({field}), said)) << said;
+        }
+    }
+}
+
+/* K11's lever arm h_r is read by the 2025 edition only (the flange
+   contribution, the stiffener frame): a bolted joint in 2010 does not
+   refuse a lever arm of 0, which its page does not show. */
+TEST_F(ReadShownRow, K11LeverArmIsRefusedWhereItIsRead)
+{
+    for (int edition : {EDITION_2010, EDITION_2025}) {
+        SCOPED_TRACE(edition);
+        const std::string text = Sample_With(11, edition, [](JobRecord* j) {
+            j->column_web_panel.bolted = 1;
+            j->column_web_panel.h_r = 0.0;
+        });
+        const Outcome out = Batch_Of(Icon_To_Component(11), text);
+        const bool refused = out.list.find("Abstand letzte Zugschraubenreihe h╬\\r╬r = 0.0 mm, > 0 erforderlich") !=
+                             std::string::npos;
+        EXPECT_EQ(refused, edition == EDITION_2025) << out.list;
+        EXPECT_EQ(out.u >= 0.0, edition == EDITION_2010) << out.list;
+    }
+}
