@@ -469,7 +469,10 @@ TEST_F(ReadShownRow, GammaM2IsListedRefusedAndShownWhereTheCheckReadsIt)
         const std::string text = Sample_With(row.icon, row.edition, row.set);
         ASSERT_FALSE(text.empty());
         const Outcome out = Batch_Of(component, text);
-        EXPECT_EQ(out.list.find("\xC0╬\\M2╬r = ") != std::string::npos, row.read) << out.list;
+        bool listed = false;
+        for (const std::string& l : Input_Protocol(out.list))
+            listed = listed || l.find("\xC0╬\\M2╬r = ") != std::string::npos;
+        EXPECT_EQ(listed, row.read) << out.list;
         EXPECT_EQ(out.list.find("Fehler in den Eingabedaten") != std::string::npos, row.refused) << out.list;
         std::string said;
         for (const std::string& l : Split_Lines(out.list)) {
