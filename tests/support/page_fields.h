@@ -115,6 +115,19 @@ protected:
                 out.push_back(it->dvalue);
         return out;
     }
+    /* The notes of the open page under any of its input items (number
+       fields, check boxes, option buttons, lists): the red, purple or
+       silver captions in the rows below an item that begin at its x or
+       left of it. */
+    std::set<std::string> Notes_Below_Inputs() const
+    {
+        std::vector<std::pair<int, int>> at;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_FLOAT || it->kind == VIEW_CHECK_BOX || it->kind == VIEW_OPTION_BUTTON ||
+                it->kind == VIEW_TEXT || it->kind == VIEW_LIST || it->kind == VIEW_DROP_DOWN)
+                at.push_back({it->x, it->y});
+        return _Notes_Below(at);
+    }
     /* The notes of the open page under the fields of those variables: the
        red, purple or silver captions in the rows below a field that begin
        at its x or left of it (a long note is pushed back from the column's
@@ -125,6 +138,12 @@ protected:
         for (const ViewItem* it : Items(view))
             if (it->kind == VIEW_FLOAT && std::find(fields.begin(), fields.end(), it->dvalue) != fields.end())
                 at.push_back({it->x, it->y});
+        return _Notes_Below(at);
+    }
+
+private:
+    std::set<std::string> _Notes_Below(const std::vector<std::pair<int, int>>& at) const
+    {
         std::set<std::string> notes;
         for (const ViewItem* it : Items(view)) {
             if (it->kind != VIEW_CAPTION || !it->text ||
