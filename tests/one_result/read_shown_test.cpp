@@ -95,31 +95,50 @@ std::vector<std::string> Input_Protocol(const std::string& list)
     return out;
 }
 
-/* The file with the partial factors its own and every other switch of
-   its block on (from the small fixture of its kind where one is named:
-   stiffeners with their plates and welds), each kept where the list still
-   ends in a utilisation. */
-std::string Reading_Most(int component, const std::string& text, size_t block_end)
+/* The places of the text's declared values in its component block. */
+std::vector<Place> Block_Places(int component, const std::string& text)
 {
     std::vector<Place> places;
     static JobRecord job;
+    const size_t end = Block_End(component, text);
     if (Read_Into(&job, component, text, &places) != 0)
-        return text;
+        return {};
     Release_Loads(&job);
+    places.erase(std::remove_if(places.begin(), places.end(), [end](const Place& p) { return (size_t)p.offset >= end; }),
+                 places.end());
+    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.offset < b.offset; });
+    return places;
+}
+
+bool Standard_Factors(const Place& p)
+{
+    return p.field->kind == FIELD_SWITCH && std::string(p.field->name) == "Standardbeiwerte";
+}
+
+/* The file with the partial factors its own and every other switch of
+   its block on, from the first to the last (from the small fixture of
+   its kind where one is named: stiffeners with their plates and welds),
+   each kept where the list still ends in a utilisation. */
+std::string Reading_Most(int component, const std::string& text)
+{
     std::string out = text;
-    for (const Place& p : places)
-        if ((size_t)p.offset < block_end && p.field->kind == FIELD_SWITCH &&
-            std::string(p.field->name) == "Standardbeiwerte" && p.value != 0)
+    for (const Place& p : Block_Places(component, text))
+        if (Standard_Factors(p) && p.value != 0)
             out = With_Token(out, p.offset, 0);
-    /* from the last place to the first, so that the offsets before it stay */
-    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.offset > b.offset; });
-    for (const Place& p : places) {
-        if ((size_t)p.offset >= block_end || p.field->kind != FIELD_SWITCH || p.value != 0 ||
-            std::string(p.field->name) == "Standardbeiwerte")
-            continue;
-        const std::string next = With_Kind(component, out, p, 1);
-        if (Batch_Of(component, next).u >= 0.0)
-            out = next;
+    /* a fixture's values move the places after them: each switch found
+       anew by its field and occurrence */
+    std::vector<Place> switches;
+    for (const Place& p : Block_Places(component, out))
+        if (p.field->kind == FIELD_SWITCH && !Standard_Factors(p))
+            switches.push_back(p);
+    for (const Place& s : switches) {
+        for (const Place& p : Block_Places(component, out)) {
+            if (p.field != s.field || p.occurrence != s.occurrence || p.value != 0)
+                continue;
+            const std::string next = With_Kind(component, out, p, 1);
+            if (Batch_Of(component, next).u >= 0.0)
+                out = next;
+        }
     }
     return out;
 }
@@ -286,7 +305,7 @@ TEST_P(ReadShown, AValueTheListNamesIsAFieldThePageShows)
         for (size_t k = 0; k < switched; k++) {
             const std::string& from = every ? files[k].text : sample;
             const std::string what = every ? files[k].what : "Beispiel";
-            const std::string most = Reading_Most(component, from, Block_End(component, from));
+            const std::string most = Reading_Most(component, from);
             if (most != from || !every)
                 files.push_back({most, what + ", eigene Beiwerte, alle Schalter ein"});
         }
