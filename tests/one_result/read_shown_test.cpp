@@ -426,6 +426,9 @@ TEST_F(ReadShownRow, GammaM2IsListedRefusedAndShownWhereTheCheckReadsIt)
     const auto k11 = [](JobRecord* j) { return &j->column_web_panel.gamma_M2; };
     const auto k12 = [](JobRecord* j) { return &j->column_web_compression.gamma_M2; };
     const auto k19 = [](JobRecord* j) { return &j->plate.gamma_M2; };
+    const auto k17 = [](JobRecord* j) { return &j->beam_flange_compression.gamma_M2; };
+    const auto k18 = [](JobRecord* j) { return &j->beam_web_tension.gamma_M2; };
+    const auto k24 = [](JobRecord* j) { return &j->haunched_beam.gamma_M2; };
     const Row ROWS[] = {
         /* the stiffeners' welds divide by gamma_M2: below 1 a condition,
            0 refused, each under the field */
@@ -507,7 +510,47 @@ TEST_F(ReadShownRow, GammaM2IsListedRefusedAndShownWhereTheCheckReadsIt)
          k19, true, "Teilsicherheitsbeiwert \xC0M2 = 0.50 < 1.00: Bemessungswert über dem charakteristischen Wert",
          false},
     };
-    for (const Row& row : ROWS) {
+    /* welds asked for without a throat: their check is left out (said
+       under the throat), gamma_M2 is not read */
+    const Row WELDS_LEFT_OUT[] = {
+        {"K17 welds without a throat", 17, EDITION_2010,
+         [](JobRecord* j) {
+             j->beam_flange_compression.welds = 1;
+             j->beam_flange_compression.a_f = 0.0;
+             j->beam_flange_compression.std_factors = 0;
+             j->beam_flange_compression.gamma_M2 = 0.0;
+         },
+         k17, false, nullptr, false},
+        {"K18 welds at a throat of 0.05 mm", 18, EDITION_2025,
+         [](JobRecord* j) {
+             j->beam_web_tension.welds = 1;
+             j->beam_web_tension.a_w = 0.05;
+             j->beam_web_tension.std_factors = 0;
+             j->beam_web_tension.gamma_M2 = 0.0;
+         },
+         k18, false, nullptr, false},
+        {"K24 welds at a throat of 0.1 mm", 24, EDITION_2025,
+         [](JobRecord* j) {
+             j->haunched_beam.welds = 1;
+             j->haunched_beam.a_f = 0.1;
+             j->haunched_beam.std_factors = 0;
+             j->haunched_beam.gamma_M2 = 0.0;
+         },
+         k24, false, nullptr, false},
+        /* and where it is given, gamma_M2 is read */
+        {"K24 welds at a throat of 0.11 mm", 24, EDITION_2025,
+         [](JobRecord* j) {
+             j->haunched_beam.welds = 1;
+             j->haunched_beam.a_f = 0.11;
+             j->haunched_beam.std_factors = 0;
+             j->haunched_beam.gamma_M2 = 0.5;
+         },
+         k24, true, "Teilsicherheitsbeiwert \xC0M2 = 0.50 < 1.00: Bemessungswert über dem charakteristischen Wert",
+         false},
+    };
+    std::vector<Row> rows(std::begin(ROWS), std::end(ROWS));
+    rows.insert(rows.end(), std::begin(WELDS_LEFT_OUT), std::end(WELDS_LEFT_OUT));
+    for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         const int component = Icon_To_Component(row.icon);
         const std::string text = Sample_With(row.icon, row.edition, row.set);
@@ -554,5 +597,34 @@ TEST_F(ReadShownRow, K11LeverArmIsRefusedWhereItIsRead)
                              std::string::npos;
         EXPECT_EQ(refused, edition == EDITION_2025) << out.list;
         EXPECT_EQ(out.u >= 0.0, edition == EDITION_2010) << out.list;
+    }
+}
+
+/* K13's stiffeners serve a welded beam flange only: those of a bolted
+   joint are neither listed as an input nor shown (the check says they are
+   not taken); a welded joint lists them. */
+TEST_F(ReadShownRow, K13StiffenersOfABoltedJointAreNotListed)
+{
+    for (int connection : {0, 1}) {
+        SCOPED_TRACE(connection);
+        static int kind;
+        kind = connection;
+        const std::string text = Sample_With(13, EDITION_2010, [](JobRecord* j) {
+            ColumnWebTensionRecord& r = j->column_web_tension;
+            r.connection = kind;
+            r.stiffener_flag = 1;
+            r.stiffener.t = 10.0;
+            r.stiffener.b = 100.0;
+            r.a_st = 5.0;
+        });
+        const Outcome out = Batch_Of(Icon_To_Component(13), text);
+        bool listed = false;
+        for (const std::string& l : Input_Protocol(out.list))
+            listed = listed || l.find("durch Stegsteifen") != std::string::npos;
+        EXPECT_EQ(listed, connection == 0) << out.list;
+        EXPECT_EQ(out.list.find("Stegsteifen werden bei dieser Anschlussart nicht angesetzt") != std::string::npos,
+                  connection == 1);
+        ASSERT_TRUE(Open_On(Icon_To_Component(13), text));
+        EXPECT_EQ(Field_Of(view, &JOB.column_web_tension.a_st) != nullptr, connection == 0);
     }
 }
