@@ -2,22 +2,23 @@
    its switched-on files (each switch, choice and small count of its block
    at each value it offers) and, beside each, the file that makes its
    checks read the most: its partial factors its own ("Standardbeiwerte"
-   off) and every other switch on where the list still ends in a
-   utilisation (stiffeners with their welds, web plates with theirs). In
-   each, each real of the component block is set in turn to a probe value
-   no sample holds and to the values a check names as a refusal or a
-   condition (0; 0.5, a partial factor below 1). Where the list prints the
-   value as an input, the page opened on that file shows a field with it;
-   where a condition or an input error of the list names it, its note
-   stands under the value's field, or, where the page does not show that
-   field, under another field it shows (the note goes through that one).
+   off) and every other switch on, from the fixture of its kind where one
+   is named, where the list still ends in a utilisation (stiffeners with
+   their welds, web plates with theirs). In each, each real of the
+   component block is set in turn to a probe value no sample holds and to
+   the values a check names as a refusal or a condition (0; 0.5, a partial
+   factor below 1). Where the list prints the value as an input, the page
+   opened on that file shows a field with it; where a condition or an
+   input error of the list names it, the page shows the value's field or
+   has the line's note under another input it shows (the note goes
+   through that one). Where the note stands is the other properties'.
 
    The list and the page are made in this process, as the batch run and the
-   main loop make them. make check takes each real of a sample in one of
-   its files (the seed picks which) and every real of the file with every
-   switch on; ONE_RESULT_ALL=1 all of them. The sanitizer build takes every
-   n-th of those (STAHL_PROPERTY_STRIDE). One test per component, so that
-   the shards share them. */
+   main loop make them. make check takes every real of the sample's own
+   reading file in both editions; ONE_RESULT_ALL=1 every file (about two
+   and a half hours of one processor). The sanitizer build takes every
+   n-th (STAHL_PROPERTY_STRIDE). One test per component, so that the
+   shards share them. */
 #include <gtest/gtest.h>
 
 #include <algorithm>
