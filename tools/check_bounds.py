@@ -126,8 +126,6 @@ EXCEPTIONS = {
     ("stahl_ec3/komponenten/column_web_panel.cpp", "Column_Web_Panel_Check", "used.d_st<0.01"):
         (1, "a refusal with its own error line and field (the distance missing, or h_b - t_fb through "
             "Check_Positive_Input, whose bound 0.01 it shares)"),
-    ("stahl_ec3/komponenten/column_web_panel.cpp", "Column_Web_Panel_Print_Input", "stored->a_s>0.01"):
-        (1, PRINT_ONLY + " (gamma_M2 beside gamma_M0)"),
     # component 3: column web in compression
     ("stahl_ec3/komponenten/column_web_compression.cpp", "Column_Web_Compression_In_Use", "used->e_prime<0.0"):
         (1, "a negative free length to the column end is none: the full width on both sides, no bound of a "

@@ -203,10 +203,13 @@ void Beam_Flange_Compression_Form(BeamFlangeCompressionRecord* rec, int view, in
     if (rec->welds)
         _Weld_Block(rec, view, x, y, on, lines);
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
+    /* γM2 where the check reads it, so that its note has its field */
+    BeamFlangeCompressionRecord in_use;
+    Beam_Flange_Compression_In_Use(rec, &in_use, nullptr);
     FactorLine factors[2] = {{"M0", &rec->gamma_M0}, {"M2", &rec->gamma_M2}};
     Add_Partial_Factor_Lines(view, x, y, "Materialsicherheitsbeiwert", MAIN, &rec->std_factors,
                              &BEAM_FLANGE_COMPRESSION_BLOCK, BEAM_FLANGE_COMPRESSION_STD_FACTORS, enabled, on, lines,
-                             factors, rec->welds ? 2 : 1);
+                             factors, Beam_Flange_Compression_Reads_Gamma_M2(&in_use) ? 2 : 1);
     End_Form(enabled);
 }
 

@@ -110,10 +110,13 @@ void Beam_Web_Tension_Form(BeamWebTensionRecord* rec, int view, int x, int* y, i
         }
     }
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
+    /* γM2 where the check reads it, so that its note has its field */
+    BeamWebTensionRecord in_use;
+    Beam_Web_Tension_In_Use(rec, &in_use, nullptr);
     FactorLine factors[2] = {{"M0", &rec->gamma_M0}, {"M2", &rec->gamma_M2}};
     Add_Partial_Factor_Lines(view, x, y, "Materialsicherheitsbeiwert", MAIN, &rec->std_factors, &BEAM_WEB_TENSION_BLOCK,
                              BEAM_WEB_TENSION_STD_FACTORS, enabled, on, slot, factors,
-                             rec->welds && rec->a_w > 0.01 ? 2 : 1);
+                             Beam_Web_Tension_Reads_Gamma_M2(&in_use) ? 2 : 1);
     End_Form(enabled);
 }
 

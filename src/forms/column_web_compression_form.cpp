@@ -353,7 +353,10 @@ void Column_Web_Compression_Form(ColumnWebCompressionRecord* rec, int view, int 
     /* the separator 17 px below the beta line */
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
     FactorLine factors[3] = {{"M0", &rec->gamma_M0}, {"M1", &rec->gamma_M1}, {"M2", &rec->gamma_M2}};
-    const int with_M2 = FORM.web_plates && rec->a_s > 0.01 && rec->welds;
+    /* γM2 where the check reads it, so that its note has its field */
+    ColumnWebCompressionRecord in_use;
+    Column_Web_Compression_In_Use(rec, &in_use, nullptr);
+    const int with_M2 = Column_Web_Compression_Reads_Gamma_M2(&in_use);
     Add_Partial_Factor_Lines(view, x, y, "Materialsicherheitsbeiwerte", MAIN, &rec->std_factors,
                              &COLUMN_WEB_COMPRESSION_BLOCK, COLUMN_WEB_COMPRESSION_STD_FACTORS, enabled, on, slot,
                              factors, with_M2 ? 3 : 2);

@@ -278,7 +278,10 @@ static void _Factor_Lines(ColumnWebPanelRecord* rec, int view, int x, int* y, in
                    {nullptr, G_GAMMA, "M0", &rec->gamma_M0, "%6.2f", Clamp_Non_Negative, nullptr}, colour, colour,
                    values);
     *y += FORM_LINE_STEP;
-    if (rec->n_web_plates > 0 && rec->plate_welds_counted && rec->a_s > 0.01) {
+    /* γM2 where the check reads it, so that its note has its field */
+    ColumnWebPanelRecord in_use;
+    Column_Web_Panel_In_Use(rec, &in_use, nullptr);
+    if (Column_Web_Panel_Reads_Gamma_M2(&in_use)) {
         Add_Value_Line(view, x, *y, {20, 220, 228, 250, 315},
                        {nullptr, G_GAMMA, "M2", &rec->gamma_M2, "%6.2f", Clamp_Non_Negative, nullptr}, colour, colour,
                        values);
@@ -306,11 +309,6 @@ void Column_Web_Panel_Form(ColumnWebPanelRecord* rec, int view, int x, int* y, i
     int* slot = Begin_Form(view, x, y, 1, enabled);
     const int on = Is_Enabled(*slot);
     const int colour = Form_Text_Colour(on);
-    /* the lever arm of a bolted joint has its field on the 2025 page only:
-       a value of the file the check refuses is named under the title */
-    if (ACTIVE_EDITION != EDITION_2025)
-        Add_Hidden_Error_Note(view, x + 20, *y - FORM_LINE_STEP, &rec->h_r, slot,
-                              "Abstand letzte Zugschraubenreihe (Eingabe in Ausgabe 2025)");
 
     Add_Profile_Source_Options(view, x + 20, y, "I", colour, &rec->from_profiles, slot, &COLUMN_WEB_PANEL_BLOCK,
                                COLUMN_WEB_PANEL_PROFILES);

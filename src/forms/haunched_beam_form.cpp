@@ -252,10 +252,13 @@ static void _Weld_Group(HaunchedBeamRecord* rec, int view, int x, int* y, int on
 static void _Factor_Lines(HaunchedBeamRecord* rec, int view, int x, int* y, int enabled, int on, int* slot)
 {
     const FactorLine factors[3] = {{"M0", &rec->gamma_M0}, {"M1", &rec->gamma_M1}, {"M2", &rec->gamma_M2}};
-    /* γM2 of the welds only with their check */
+    /* γM2 where the check reads it (the welds' check), so that its note
+       has its field */
+    HaunchedBeamRecord in_use;
+    Haunched_Beam_In_Use(rec, &in_use, nullptr);
     Add_Partial_Factor_Lines(view, x, y, COLUMNS, "Materialsicherheitsbeiwerte", Form_Text_Colour(on),
                              &rec->std_factors, &HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_STD_FACTORS, factors,
-                             rec->welds ? 3 : 2, enabled, slot, "", Form_Unit_Colour(on));
+                             Haunched_Beam_Reads_Gamma_M2(&in_use) ? 3 : 2, enabled, slot, "", Form_Unit_Colour(on));
 }
 
 /* Each "aus Profil" option keeps the typed dimensions of its part for the

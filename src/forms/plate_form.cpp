@@ -126,10 +126,14 @@ static void _Compression_Block(PlateComponentRecord* rec, int view, int x, int* 
 
 static void _Factor_Lines(PlateComponentRecord* rec, int view, int x, int* y, int enabled, int on, int* slot)
 {
+    /* γM2 where the check reads it, so that its note has its field */
+    PlateComponentRecord in_use;
+    Plate_In_Use(rec, &in_use, nullptr);
+    const int with_M2 = Plate_Reads_Gamma_M2(&in_use);
     const FactorLine factors[2] = {{"M0", &rec->gamma_M0}, {"M2", &rec->gamma_M2}};
-    Add_Partial_Factor_Lines(view, x, y, COLUMNS, "Materialsicherheitsbeiwerte", Form_Text_Colour(on),
-                             &rec->std_factors, &PLATE_COMPONENT_BLOCK, PLATE_COMPONENT_STD_FACTORS, factors, 2,
-                             enabled, slot);
+    Add_Partial_Factor_Lines(view, x, y, COLUMNS, with_M2 ? "Materialsicherheitsbeiwerte" : "Materialsicherheitsbeiwert",
+                             Form_Text_Colour(on), &rec->std_factors, &PLATE_COMPONENT_BLOCK,
+                             PLATE_COMPONENT_STD_FACTORS, factors, with_M2 ? 2 : 1, enabled, slot);
 }
 
 void Plate_Form(PlateComponentRecord* rec, int view, int x, int* y, int width, int enabled)

@@ -115,7 +115,7 @@ TEST_F(BeamFlangeForm, SectionClass)
 
 /* V_Ed shows the shear area when it is not 0; the shear force is dark
    red; the filler metal under 2025 for a_f above 0.01 only; gamma_M2 with
-   the welds. */
+   the welds and their throat. */
 TEST_F(BeamFlangeForm, LinesByValues)
 {
     struct Case {
@@ -138,7 +138,8 @@ TEST_F(BeamFlangeForm, LinesByValues)
         Build();
         EXPECT_EQ(Field_Of(view, &rec->A_v) != nullptr, c.area) << c.V_Ed;
         EXPECT_EQ(Box("Schweißzusatzwerkstoff bei hochfesten Blechen") != nullptr, c.filler);
-        EXPECT_EQ(Field_Of(view, &rec->gamma_M2) != nullptr, c.welds == 1);
+        /* read by the welds' check, which runs with a throat given */
+        EXPECT_EQ(Field_Of(view, &rec->gamma_M2) != nullptr, c.welds == 1 && c.a_f > 0.1);
         EXPECT_EQ(Field_Of(view, &rec->V_Ed)->colour, UI_DARK_RED);
         EXPECT_EQ(Caption_With(view, "Querkraft")->colour, UI_DARK_RED);
         Store();

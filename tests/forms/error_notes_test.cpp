@@ -512,8 +512,7 @@ TEST_F(ErrorNote, TwoNotesSideBySideTakeOneLine)
 
 /* A value the page does not show, refused by the check: its note stands
    under the line that leads to it, names the value and its limit, and the
-   page has something to change or says where it is changed. The lever
-   arm of a bolted joint has its field on the 2025 page only; the system
+   page has something to change or says where it is changed. The system
    axis of the separation layer comes from the file only; spacings of rows that only the group count
    asks for have no field. */
 TEST_F(ErrorNote, AHiddenValueStandsUnderTheLineThatLeadsToIt)
@@ -528,12 +527,6 @@ TEST_F(ErrorNote, AHiddenValueStandsUnderTheLineThatLeadsToIt)
         const char* label_below = nullptr;  /* the beginning of the line's second line */
     };
     const Case CASES[] = {
-        {"K11 lever arm in 2010", 1, EDITION_2010,
-         [](JobRecord* j) {
-             j->column_web_panel.bolted = 1;
-             j->column_web_panel.h_r = 0.0;
-         },
-         "Grundkomponente 1:", "Abstand letzte Zugschraubenreihe (Eingabe in Ausgabe 2025): hr = 0.0 mm, > 0 erforderlich"},
         {"K25 system axis", 15, EDITION_2025, [](JobRecord* j) { j->thermal_end_plate.z_sb = 0.0; },
          "Zulassung bis 2016",
          "Abstand der Systemachse von Oberkante Träger (nur in der Eingabedatei zu ändern): zsb = 0.0 mm, > 0 "

@@ -373,7 +373,8 @@ int Beam_Flange_Compression_Check(const BeamFlangeCompressionRecord* stored, Pri
                                     FIELD(filler_index));
     /* welds to be considered without a throat: no weld resistance bounds
        the flange's, which the list and the page say */
-    if (Check_Weld_Check_Runs(s, msgbox, used.welds, "a╬\\f╬r", used.a_f, "Schweißnähte", FIELD(a_f)))
+    Check_Weld_Check_Runs(s, msgbox, used.welds, "a╬\\f╬r", used.a_f, "Schweißnähte", FIELD(a_f));
+    if (Beam_Flange_Compression_Reads_Gamma_M2(&used))
         error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                       FIELD(gamma_M2));
     if (!error) {
@@ -754,6 +755,12 @@ static void _Print_Embedded_Kept_Values(const BeamFlangeCompressionRecord* r, Pr
     Profile_Print_Kept_Values(&r->profile, s);
 }
 
+/* γM2 divides the welds' strength */
+int Beam_Flange_Compression_Reads_Gamma_M2(const BeamFlangeCompressionRecord* used)
+{
+    return used && Weld_Check_Runs(used->welds, used->a_f);
+}
+
 void Beam_Flange_Compression_Print_Input(const BeamFlangeCompressionRecord* stored, PrintStream* s, int info)
 {
     if (!stored || !s)
@@ -818,9 +825,13 @@ void Beam_Flange_Compression_Print_Input(const BeamFlangeCompressionRecord* stor
         }
     }
 
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwert%s:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, stored->welds ? "e" : "",
+    /* γM2 where the check reads it */
+    BeamFlangeCompressionRecord used;
+    Beam_Flange_Compression_In_Use(stored, &used, nullptr);
+    const int with_M2 = Beam_Flange_Compression_Reads_Gamma_M2(&used);
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwert%s:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, with_M2 ? "e" : "",
                     stored->gamma_M0);
-    if (stored->welds)
+    if (with_M2)
         Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", stored->gamma_M2);
     Print_List_Text(s, stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");

@@ -73,6 +73,10 @@ struct BeamFlangeCompressionNotes {
    its bounds, f_u,FM of the chosen filler. Writes nothing. */
 void Beam_Flange_Compression_In_Use(const BeamFlangeCompressionRecord* stored, BeamFlangeCompressionRecord* used,
                                     BeamFlangeCompressionNotes* notes);
+/* 1 when the check reads γM2 on the working values used: the welds
+   considered with a throat given. There the check refuses or says γM2, the
+   list prints it and the page shows its field. */
+int Beam_Flange_Compression_Reads_Gamma_M2(const BeamFlangeCompressionRecord* used);
 /* Checks the input before Compute (on the working values of
    Beam_Flange_Compression_In_Use, said in the print list where they differ
    from the stored ones); messages go to the print list s (may be null) and,

@@ -144,6 +144,12 @@ void Beam_Web_Tension_In_Use(const BeamWebTensionRecord* stored, BeamWebTensionR
         *notes = n;
 }
 
+/* γM2 divides the welds' strength */
+int Beam_Web_Tension_Reads_Gamma_M2(const BeamWebTensionRecord* used)
+{
+    return used && used->welds && Weld_Throat_Given(used->a_w);
+}
+
 int Beam_Web_Tension_Check(const BeamWebTensionRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
@@ -178,7 +184,7 @@ int Beam_Web_Tension_Check(const BeamWebTensionRecord* stored, PrintStream* s, i
                                     FIELD(filler_index));
     error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0,
                                   FIELD(gamma_M0));
-    if (used.welds && Weld_Throat_Given(used.a_w))
+    if (Beam_Web_Tension_Reads_Gamma_M2(&used))
         error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                       FIELD(gamma_M2));
     /* welds to be considered without a throat: no weld resistance bounds

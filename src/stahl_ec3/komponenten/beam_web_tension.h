@@ -54,6 +54,10 @@ struct BeamWebTensionNotes {
    following the index unless the user gave it. */
 void Beam_Web_Tension_In_Use(const BeamWebTensionRecord* stored, BeamWebTensionRecord* used,
                              BeamWebTensionNotes* notes);
+/* 1 when the check reads γM2 on the working values used: the welds
+   considered with a throat given. There the check refuses or says γM2, the
+   list prints it and the page shows its field. */
+int Beam_Web_Tension_Reads_Gamma_M2(const BeamWebTensionRecord* used);
 /* Checks the input before Compute; messages go to the print list s (may be
    null) and, with msgbox set, to a message box. 0 input complete, 1 input
    error. */

@@ -149,6 +149,12 @@ static int _Has_Welds(const ColumnWebCompressionRecord* rec)
     return (rec->n_plates > 0 && Weld_Throat_Given(rec->a_s)) || (rec->stiffener && Weld_Throat_Given(rec->a_st));
 }
 
+/* γM2 divides the weld strengths of the plates and of the stiffeners */
+int Column_Web_Compression_Reads_Gamma_M2(const ColumnWebCompressionRecord* used)
+{
+    return used && used->welds && _Has_Welds(used);
+}
+
 /* The switches and choices the block keeps beyond their offered values,
    taken at the value their declaration computes them as. */
 static const DeclaredSwitch<ColumnWebCompressionRecord> COLUMN_WEB_COMPRESSION_SWITCHES[] = {
@@ -429,7 +435,7 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
                           "Schweißnähte der Stegbleche", FIELD(a_s));
     Check_Weld_Check_Runs(s, msgbox, used.welds && used.stiffener, "a╬\\st╬r", used.a_st,
                           "Schweißnähte der Steifen", FIELD(a_st));
-    if (used.welds && _Has_Welds(&used))
+    if (Column_Web_Compression_Reads_Gamma_M2(&used))
         error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                       FIELD(gamma_M2));
     /* a stiffener switch the block does not offer is the user's to mend */
@@ -1669,9 +1675,12 @@ int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* stored, Print
         }
     }
 
+    /* γM2 where the check reads it */
+    ColumnWebCompressionRecord used;
+    Column_Web_Compression_In_Use(stored, &used, nullptr);
     Print_List_Text(s, "%sSicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M1╬r = %.2lf", LINE_LEAD,
                     stored->gamma_M0, stored->gamma_M1);
-    if (stored->welds && welds)
+    if (Column_Web_Compression_Reads_Gamma_M2(&used))
         Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", stored->gamma_M2);
     Print_List_Text(s, "%s", stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     r = Print_List_Text(s, "\n");

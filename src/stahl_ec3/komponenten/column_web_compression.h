@@ -98,6 +98,11 @@ void Column_Web_Compression_Prepare(ColumnWebCompressionRecord* rec);
    differs. stored and used are two records. */
 void Column_Web_Compression_In_Use(const ColumnWebCompressionRecord* stored, ColumnWebCompressionRecord* used,
                                    ColumnWebCompressionNotes* notes);
+/* 1 when the check reads γM2 on the working values used: the welds
+   considered, of web plates or of stiffeners with a throat given. There
+   the check refuses or says γM2, the list prints it and the page shows
+   its field. */
+int Column_Web_Compression_Reads_Gamma_M2(const ColumnWebCompressionRecord* used);
 /* Checks the input on its working values before Compute; messages go to
    the print list s (may be null) and, with msgbox set, to a message box.
    0 input complete, 1 input error. */

@@ -248,6 +248,29 @@ void Column_Web_Panel_In_Use(const ColumnWebPanelRecord* stored, ColumnWebPanelR
         *notes = n;
 }
 
+/* The web plates the resistance counts, EN 1993-1-8 6.2.6.1 (6)-(8):
+   one in 2010 or in contact with the web (b_s within d_c); in 2025 two
+   not in contact, welded to flanges and stiffeners; else none. */
+static int _Plates_Counted(const ColumnWebPanelRecord* used)
+{
+    if (used->n_web_plates <= 0)
+        return 0;
+    if (ACTIVE_EDITION != EDITION_2025 || used->b_s < used->d_c + 0.001)
+        return 1;
+    return used->n_web_plates == 2 && used->stiffeners ? 2 : 0;
+}
+
+/* γM2 divides the weld strength of the counted plates' welds */
+int Column_Web_Panel_Reads_Gamma_M2(const ColumnWebPanelRecord* used)
+{
+    return used && _Plates_Counted(used) > 0 && Weld_Check_Runs(used->plate_welds_counted, used->a_s);
+}
+
+int Column_Web_Panel_Reads_Lever_Arm(const ColumnWebPanelRecord* used)
+{
+    return used && ACTIVE_EDITION == EDITION_2025 && used->bolted;
+}
+
 int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     if (!stored)
@@ -278,7 +301,7 @@ int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, i
     error |= Check_Positive_Input(s, msgbox, "Stütze: Profilhöhe", "h╬\\c╬r", used.h_c, "mm", FIELD(h_c));
     error |= Check_Positive_Input(s, msgbox, "Stütze: Flanschdicke", "t╬\\fc╬r", used.t_fc, "mm", FIELD(t_fc));
     error |= Check_Positive_Input(s, msgbox, "Stütze: Flanschbreite", "b╬\\fc╬r", used.b_fc, "mm", FIELD(b_fc));
-    if (used.bolted)
+    if (Column_Web_Panel_Reads_Lever_Arm(&used))
         error |= Check_Positive_Input(s, msgbox, "Abstand letzte Zugschraubenreihe", "h╬\\r╬r", used.h_r, "mm",
                                       FIELD(h_r));
 
@@ -339,7 +362,8 @@ int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, i
        bounds the plates' share, which the list and the page say */
     const int plate_welds = used.n_web_plates > 0 && used.plate_welds_counted;
     Check_Weld_Check_Runs(s, msgbox, plate_welds, "a╬\\s╬r", used.a_s, "Schweißnähte der Stegbleche", FIELD(a_s));
-    if (plate_welds)
+    /* γM2 where the welds are computed with it */
+    if (Column_Web_Panel_Reads_Gamma_M2(&used))
         error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                       FIELD(gamma_M2));
     if (ACTIVE_EDITION == EDITION_2025 && !used.bolted && !used.stiffeners)
@@ -537,17 +561,12 @@ static void _Web_Thickness(PanelWork* pw)
     const int detail = pw->detail, e2025 = pw->e2025, n = pw->n, contact = pw->contact;
     const double t_s = pw->t_s;
 
-    int n_eff = 0;
+    const int n_eff = _Plates_Counted(used);
     double delta_t = 0;
-    if (n > 0) {
-        if (!e2025 || contact) {
-            n_eff = 1;
-            delta_t = std::fmin(t_s, used->t_wc);
-        } else if (n == 2 && used->stiffeners) {
-            n_eff = 2;
-            delta_t = 2.0 * t_s;
-        }
-    }
+    if (n_eff == 1)
+        delta_t = std::fmin(t_s, used->t_wc);
+    else if (n_eff == 2)
+        delta_t = 2.0 * t_s;
     const double t_w = used->t_wc + delta_t;
 
     if (s && detail >= 2) {
@@ -820,7 +839,7 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* stored, PrintStream* s, int d
     double V = _Plastic_Shear(&pw, &A);
 
     /* Welds of the web plates limit the plates' share. */
-    if (pw.n_eff > 0 && Weld_Check_Runs(used.plate_welds_counted, used.a_s))
+    if (Column_Web_Panel_Reads_Gamma_M2(&used))
         V = _Web_Plate_Welds(&used, s, detail, pw.contact, A, V);
 
     PanelMoments pm;
@@ -1110,8 +1129,11 @@ int Column_Web_Panel_Print_Input(ColumnWebPanelRecord* stored, PrintStream* s, i
             r = Print_List_Text(s, "%s%sseitige Anschlusskonfiguration\n", LINE_LEAD, stored->two_sided ? "zwei" : "ein");
     }
 
+    /* γM2 where the check reads it, in either edition */
+    ColumnWebPanelRecord used;
+    Column_Web_Panel_In_Use(stored, &used, nullptr);
     Print_List_Text(s, "%sSicherheitsbeiwert:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, stored->gamma_M0);
-    if (e2025 && stored->n_web_plates > 0 && stored->plate_welds_counted && stored->a_s > 0.01)
+    if (Column_Web_Panel_Reads_Gamma_M2(&used))
         Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", stored->gamma_M2);
     Print_List_Text(s, stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     r = Print_List_Text(s, "\n");

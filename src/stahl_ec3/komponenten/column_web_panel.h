@@ -81,6 +81,14 @@ void Column_Web_Panel_Prepare(ColumnWebPanelRecord* rec);
    differs. stored and used are two records. */
 void Column_Web_Panel_In_Use(const ColumnWebPanelRecord* stored, ColumnWebPanelRecord* used,
                              ColumnWebPanelNotes* notes);
+/* 1 when the check reads γM2 on the working values used: the welds of the
+   web plates the resistance counts, their capacity considered, with a
+   throat given. There the check refuses or says γM2, the list prints it
+   and the page shows its field. */
+int Column_Web_Panel_Reads_Gamma_M2(const ColumnWebPanelRecord* used);
+/* 1 when the check reads the lever arm h_r: a bolted joint in the 2025
+   edition (the flange contribution and the stiffener frame). */
+int Column_Web_Panel_Reads_Lever_Arm(const ColumnWebPanelRecord* used);
 /* Checks the input on its working values before Compute; messages go to
    the print list s (may be null) and, with msgbox set, to a message box.
    0 input complete, 1 input error. */

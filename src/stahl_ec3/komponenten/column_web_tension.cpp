@@ -1536,7 +1536,11 @@ int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* stored, PrintStream* 
         Set_Paragraph_Indent(indent);
     }
 
-    if (stored->stiffener_flag) {
+    /* the stiffeners where the check reads them: a bolted joint sets none
+       (the check says so) */
+    ColumnWebTensionRecord in_use;
+    Column_Web_Tension_In_Use(stored, &in_use, nullptr);
+    if (in_use.stiffener_flag) {
         const double l_st = stored->stiffener.l;
         Print_List_Text(s, "%sVerstärkung des Stützenstegs durch Stegsteifen%s:\n", LINE_LEAD,
                         !Stiffener_Length_Given(l_st) ? " (zwischenliegend)" : "");

@@ -515,8 +515,9 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
                                       FIELD(gamma_M1));
     /* welds to be checked without a throat: no weld resistance bounds the
        haunch's, which the list and the page say */
-    if (Check_Weld_Check_Runs(s, msgbox, used.welds, "a╬\\f╬r", used.a_f, "Schweißnähte zwischen Voute und Stütze",
-                              FIELD(a_f)))
+    Check_Weld_Check_Runs(s, msgbox, used.welds, "a╬\\f╬r", used.a_f, "Schweißnähte zwischen Voute und Stütze",
+                          FIELD(a_f));
+    if (Haunched_Beam_Reads_Gamma_M2(&used))
         error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                       FIELD(gamma_M2));
     if (error)
@@ -1120,6 +1121,12 @@ static void _Print_Embedded_Kept_Values(const HaunchedBeamRecord* r, PrintStream
 
 /* ---- input protocol ---------------------------------------------------- */
 
+/* γM2 divides the welds' strength */
+int Haunched_Beam_Reads_Gamma_M2(const HaunchedBeamRecord* used)
+{
+    return used && Weld_Check_Runs(used->welds, used->a_f);
+}
+
 void Haunched_Beam_Print_Input(const HaunchedBeamRecord* stored, PrintStream* s, int info)
 {
     if (!stored || !s)
@@ -1249,7 +1256,10 @@ void Haunched_Beam_Print_Input(const HaunchedBeamRecord* stored, PrintStream* s,
 
     Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M1╬r = %.2lf", LINE_LEAD,
                     stored->gamma_M0, stored->gamma_M1);
-    if (stored->welds)
+    /* γM2 where the check reads it */
+    HaunchedBeamRecord used;
+    Haunched_Beam_In_Use(stored, &used, nullptr);
+    if (Haunched_Beam_Reads_Gamma_M2(&used))
         Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", stored->gamma_M2);
     Print_List_Text(s, "%s", stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");

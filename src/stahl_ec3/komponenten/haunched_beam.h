@@ -95,6 +95,10 @@ struct HaunchedBeamNotes {
    within the web and the outstand, the contact share within its bounds,
    f_u,FM of the chosen filler. */
 void Haunched_Beam_In_Use(const HaunchedBeamRecord* stored, HaunchedBeamRecord* used, HaunchedBeamNotes* notes);
+/* 1 when the check reads γM2 on the working values used: the welds
+   considered with a throat given. There the check refuses or says γM2, the
+   list prints it and the page shows its field. */
+int Haunched_Beam_Reads_Gamma_M2(const HaunchedBeamRecord* used);
 /* Checks the input before Compute (on the working values of
    Haunched_Beam_In_Use); messages go to the print list s (may be null) and,
    with msgbox set, to a message box. 0 input complete, 1 input error. */

@@ -275,6 +275,12 @@ static void _Say_No_Net_Section(const PlateComponentRecord* stored, PrintStream*
     Input_Condition(s, msgbox, FIELD(b_net), "", "b╬\\net╬r = %s mm: kein Nettonachweis (ohne Lochabzug)", b_net);
 }
 
+/* γM2 divides the net section's resistance in tension and in shear */
+int Plate_Reads_Gamma_M2(const PlateComponentRecord* used)
+{
+    return used && (used->tension || used->shear) && _Net_Section_Used(used);
+}
+
 int Plate_Check(const PlateComponentRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
@@ -324,7 +330,7 @@ int Plate_Check(const PlateComponentRecord* stored, PrintStream* s, int detail, 
     if (stored->tension || stored->compression || stored->shear)
         error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", stored->gamma_M0,
                                       FIELD(gamma_M0));
-    if ((stored->tension || stored->shear) && _Net_Section_Used(&used))
+    if (Plate_Reads_Gamma_M2(&used))
         error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2,
                                       FIELD(gamma_M2));
     return error;
@@ -583,7 +589,8 @@ void Plate_Print_Input(const PlateComponentRecord* stored, PrintStream* s, int i
         Print_List_Text(s, "\n");
     }
     Print_List_Text(s, "\n");
-    if (stored->tension || stored->shear)
+    /* γM2 where the check reads it */
+    if (Plate_Reads_Gamma_M2(&used))
         Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD,
                         stored->gamma_M0, stored->gamma_M2);
     else

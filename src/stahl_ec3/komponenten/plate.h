@@ -65,6 +65,11 @@ struct PlateNotes {
    net width, b_eff at most b, k following the hole edge, the grade's
    strengths for t. */
 void Plate_In_Use(const PlateComponentRecord* stored, PlateComponentRecord* used, PlateNotes* notes);
+/* 1 when the check reads γM2 on the working values used: tension or shear
+   with the net section computed (holes deducted, b_net within b). There
+   the check refuses or says γM2, the list prints it and the page shows its
+   field. */
+int Plate_Reads_Gamma_M2(const PlateComponentRecord* used);
 /* Checks the input before Compute; messages go to the print list s (may be
    null) and, with msgbox set, to a message box. 0 input complete, 1 input
    error. */

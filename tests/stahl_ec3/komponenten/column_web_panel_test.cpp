@@ -740,7 +740,8 @@ TEST_F(ColumnWebPanelTest, CheckRefusesValuesTheResistanceDividesBy)
         { "gamma_M2 0 with counted welds",
           [](ColumnWebPanelRecord* r) { r->gamma_M2 = 0; r->n_web_plates = 1; r->plate_welds_counted = 1; r->a_s = 4; }, 1 },
         { "no shear area", [](ColumnWebPanelRecord* r) { r->A_vc = 0; }, 1 },
-        { "bolted without lever arm", [](ColumnWebPanelRecord* r) { r->h_r = 0; }, 1 },
+        /* 2010 reads no lever arm */
+        { "bolted without lever arm", [](ColumnWebPanelRecord* r) { r->h_r = 0; }, 0 },
         { "stiffeners without beam flange", [](ColumnWebPanelRecord* r) { r->stiffeners = 1; r->t_fb = 0; r->d_st = 190; }, 1 },
         { "stiffeners without distance", [](ColumnWebPanelRecord* r) { r->stiffeners = 1; r->d_st = 0; }, 1 },
     };
@@ -751,8 +752,13 @@ TEST_F(ColumnWebPanelTest, CheckRefusesValuesTheResistanceDividesBy)
         EXPECT_EQ(Column_Web_Panel_Check(&rec, cap.Stream(), 1, 0), c.expected) << c.name;
         EXPECT_EQ(Message_Count(), 0) << c.name;
     }
-    /* 2025, welded, beam height equal to the flange: no lever arm z_wp */
+    /* 2025: the lever arm of a bolted joint is read */
     Set_Edition(EDITION_2025);
+    HEB300();
+    rec.bolted = 1;
+    rec.h_r = 0;
+    EXPECT_EQ(Column_Web_Panel_Check(&rec, nullptr, 0, 0), 1);
+    /* 2025, welded, beam height equal to the flange: no lever arm z_wp */
     HEB300();
     rec.bolted = 0;
     rec.h_b = rec.t_fb;
@@ -927,7 +933,8 @@ TEST_F(ColumnWebPanelTest, InputProtocol)
         EXPECT_TRUE(cap.Contains("durchgeschweißte Stumpfnaht, Tragfähigkeit wird berücksichtigt\n")) << cap.Text();
     }
 
-    /* a throat of 0.05: no weld and no filler line, but γM2 */
+    /* a throat of 0.05 is not given: no weld, no filler line and no γM2,
+       which no weld check reads */
     Plates(1, 8, 200, 0.05, 1);
     rec.filler_given = 1;
     Stiffeners(10);
@@ -937,7 +944,7 @@ TEST_F(ColumnWebPanelTest, InputProtocol)
         Column_Web_Panel_Print_Input(&rec, cap.Stream(), 0, 0);
         EXPECT_FALSE(cap.Contains("naht")) << cap.Text();
         EXPECT_FALSE(cap.Contains("Schweißzusatzwerkstoff")) << cap.Text();
-        EXPECT_TRUE(cap.Contains(",  \xC0" + Sub("M2") + " = 1.25  (benutzerdefiniert)\n")) << cap.Text();
+        EXPECT_FALSE(cap.Contains(Sub("M2"))) << cap.Text();
         EXPECT_TRUE(cap.Contains("Träger:\n")) << cap.Text();
         EXPECT_TRUE(cap.Contains("char. Streckgrenze f" + Sub("yb") + " = 275.0 N/mm²\n")) << cap.Text();
         EXPECT_TRUE(cap.Contains("zweiseitige Anschlusskonfiguration\n")) << cap.Text();

@@ -720,7 +720,8 @@ TEST(PlateSample, BatchRunWritesTheDerivation)
         "U = 0.570",
         "U = 0.494",
         "Blechdicke t = 8.0 mm,  Blechbreite b = 280.0 mm,  ",
-        "Materialsicherheitsbeiwerte:  \xC0\xCE\\M0\xCEr = 1.00,  \xC0\xCE\\M2\xCEr = 1.25  (benutzerdefiniert)\n",
+        /* no net section: γM2 is not read, nor listed */
+        "Materialsicherheitsbeiwert:  \xC0\xCE\\M0\xCEr = 1.00  (benutzerdefiniert)\n",
     };
     for (const char* line : LINES)
         EXPECT_NE(prl.find(line), std::string::npos) << line << "\n" << prl;
