@@ -428,8 +428,9 @@ TEST(Weld, AnAngleSwitchKeptBeyondItsValuesIsSaidAsTheEditionComputesIt)
         End_Print_List_Text(cap.Stream());
         const std::string text = cap.Text();
         SCOPED_TRACE(std::to_string(c.edition) + " " + std::to_string(c.stored) + "\n" + text);
-        if (c.line)
+        if (c.line) {
             EXPECT_EQ(Occurrences(text, c.line), 1u);
+        }
         EXPECT_EQ(Contains(text, "gerechnet mit Winkel"), c.edition == EDITION_2025);
         /* the input lines name the part 2010 computes with */
         EXPECT_EQ(Contains(text, "Blech 2:  "), c.edition == EDITION_2010);
