@@ -56,6 +56,8 @@ static int _Close_In_Editor(void)
         return 0;
     if (!CLOSE_FCT || CLOSE_FCT() == 0x8000)
         _Host_Exit(CLOSE_EXIT_CODE);
+    if (SCRIPT_END_CLOSED)
+        _Host_Exit(0);                       /* the script is done: nothing more will come */
     return 1;
 }
 
