@@ -292,6 +292,8 @@ void NotesUnderFields::Every_Line_Under_A_Field(int first, int last)
 {
     const bool every = Every_File();
     const char* only = getenv("ONE_RESULT_ICON");
+    if (only && (atoi(only) < first || atoi(only) > last))
+        return;
     size_t tried = 0, marked = 0, index = 0, failed = 0;
     std::set<std::string> families;
     for (int icon = first; icon <= last; icon++) {

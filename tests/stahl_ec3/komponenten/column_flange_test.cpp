@@ -1807,8 +1807,28 @@ TEST(ColumnFlange, WeldedShortRibsWithoutWeldThroatSayIt)
         snprintf(line, sizeof line, "a\xCE\\st\xCEr = %s mm: Schwei\xE1n\x84hte der Steifen nicht nachgewiesen ",
                  c.a_st == 0 ? "0.0" : "0.1");
         EXPECT_EQ(Contains(o.text, std::string(line) + EC3_Condition_Markup()), c.said == 1) << o.text;
-        EXPECT_EQ(Input_Error_Text(A_ST) != nullptr, c.said == 1);
-        EXPECT_EQ(Input_Note_Is_Condition(A_ST), c.said);
+        /* a throat the ribs' welds are checked with is below the annex's
+           least (√t_max - 0.5, t_max the 13 mm column flange) and below
+           3 mm (EN 1993-1-8 4.5.2) here: the list's conditions, both noted
+           under a_st */
+        const char* note = Input_Error_Text(A_ST);
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(Input_Note_Is_Condition(A_ST), 1);
+        EXPECT_EQ(Contains(note, "nicht nachgewiesen"), c.said == 1) << note;
+        std::vector<std::string> notes;
+        long at = 0;
+        for (int i = 0; i < Input_Error_Count(); i++)
+            if (const char* n = Input_Error_At(i, &at))
+                if (at == A_ST)
+                    notes.push_back(n);
+        char annex[128], least[64];
+        snprintf(annex, sizeof annex,
+                 "NA-DE: Blechdicke tmax \xF2 3 mm: Nahtdicke a = %.1f mm < amin = \xFBtmax - 0.5 = %.2f mm", c.a_st,
+                 std::sqrt(13.0) - 0.5);
+        snprintf(least, sizeof least, "Nahtdicke a = %.1f mm < amin = 3 mm", c.a_st);
+        const std::vector<std::string> expected =
+            c.said == 1 ? std::vector<std::string>{notes.empty() ? "" : notes[0]} : std::vector<std::string>{annex, least};
+        EXPECT_EQ(notes, expected);
     }
     /* stiffeners over the full height check their welds at any throat
        (a throat of 0 carries nothing: not effective, and the beam flange's
