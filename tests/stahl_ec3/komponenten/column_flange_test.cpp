@@ -1784,9 +1784,11 @@ TEST(ColumnFlange, WeldedShortRibsWithoutWeldThroatSayIt)
         double a_st;
         int said;
         double F;
+        const char* printed;            /* the throat as the rules' lines print it: on its side of 0.1 */
     };
     const Case CASES[] = {
-        { 0.0, 1, web }, { 0.1, 1, web }, { 0.1001, 0, 0.1001 * per_mm }, { 1.0, 0, per_mm }, { 2.0, 0, 2 * per_mm },
+        { 0.0, 1, web, "0.0" }, { 0.1, 1, web, "0.1" }, { 0.1001, 0, 0.1001 * per_mm, "0.1001" },
+        { 1.0, 0, per_mm, "1.0" }, { 2.0, 0, 2 * per_mm, "2.0" },
     };
     const long A_ST = (long)offsetof(ColumnFlangeRecord, a_st);
     for (const Case& c : CASES) {
@@ -1823,9 +1825,9 @@ TEST(ColumnFlange, WeldedShortRibsWithoutWeldThroatSayIt)
                     notes.push_back(n);
         char annex[128], least[64];
         snprintf(annex, sizeof annex,
-                 "NA-DE: Blechdicke tmax \xF2 3 mm: Nahtdicke a = %.1f mm < amin = \xFBtmax - 0.5 = %.2f mm", c.a_st,
+                 "NA-DE: Blechdicke tmax \xF2 3 mm: Nahtdicke a = %s mm < amin = \xFBtmax - 0.5 = %.2f mm", c.printed,
                  std::sqrt(13.0) - 0.5);
-        snprintf(least, sizeof least, "Nahtdicke a = %.1f mm < amin = 3 mm", c.a_st);
+        snprintf(least, sizeof least, "Nahtdicke a = %s mm < amin = 3 mm", c.printed);
         const std::vector<std::string> expected =
             c.said == 1 ? std::vector<std::string>{notes.empty() ? "" : notes[0]} : std::vector<std::string>{annex, least};
         EXPECT_EQ(notes, expected);
