@@ -556,9 +556,10 @@ TEST_F(ThermalEndPlateTest, RowHolesThatMeetAreRefused)
             for (int i = 0; i < c.n_s; i++)
                 EXPECT_EQ(Input_Error_Text(Z_R + i * (long)sizeof(double)) != nullptr, i + 1 == c.refused_row)
                     << edition << " " << c.name << " row " << i + 1;
-            if (c.line)
+            if (c.line) {
                 EXPECT_TRUE(cap.Contains(std::string(c.line) + Error_Mark_Markup() + "\n"))
                     << edition << " " << c.name << "\n" << cap.Text();
+            }
         }
     Clear_Input_Errors();
     Set_Edition(EDITION_2010);
