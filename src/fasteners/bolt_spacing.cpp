@@ -153,6 +153,30 @@ static double _Hole_Length(const FastenerRecord* f, int direction, int* slot_len
     return *slot_length ? f->d + f->bore_extra : _Hole_Diameter(f);
 }
 
+int Check_Bolt_Holes_Apart(const FastenerRecord* f, double value, int spacing, int direction, const char* symbol,
+                           PrintStream* stream, int message_flag, long field)
+{
+    if (f == nullptr)
+        return 0;
+    char named[120];
+    if (symbol == nullptr) {
+        std::snprintf(named, sizeof named, "%s╬\\%s╬r", spacing ? "p" : "e", direction ? "1" : "2");
+        symbol = named;
+    }
+    int slot_length = 0;
+    const double hole = _Hole_Length(f, direction, &slot_length);
+    /* the holes touch or overlap, or the hole reaches the edge: no plate
+       is left between them (below 0.001 mm) */
+    const double reach = spacing ? hole : 0.5 * hole;
+    if (value - reach >= 0.001)
+        return 0;
+    const int decimals = _Side_Decimals(value, reach);
+    return Input_Error(stream, message_flag, field, "", "%s = %.*lf mm " G_LE " %s%s = %.*lf mm: %s", symbol, decimals,
+                       value, slot_length ? "d╬\\L╬r" : "d╬\\0╬r", spacing ? "" : "/2", decimals, reach,
+                       spacing ? "die Löcher berühren oder überschneiden sich"
+                               : "das Loch reicht an den Rand oder darüber");
+}
+
 int Check_Bolt_Pattern_Distance(const FastenerRecord* f, double value, int spacing, int direction, PrintStream* stream,
                                 int message_flag, long field)
 {
@@ -160,19 +184,8 @@ int Check_Bolt_Pattern_Distance(const FastenerRecord* f, double value, int spaci
         return 0;
     const char* symbol = spacing ? "p" : "e";
     const char* index = direction ? "1" : "2";
-    int slot_length = 0;
-    const double hole = _Hole_Length(f, direction, &slot_length);
-    /* the holes touch or overlap, or the hole reaches the edge: no plate
-       is left between them (below 0.001 mm) */
-    const double reach = spacing ? hole : 0.5 * hole;
-    if (value - reach < 0.001) {
-        const int decimals = _Side_Decimals(value, reach);
-        return Input_Error(stream, message_flag, field, "",
-                           "%s╬\\%s╬r = %.*lf mm " G_LE " %s%s = %.*lf mm: %s", symbol, index, decimals, value,
-                           slot_length ? "d╬\\L╬r" : "d╬\\0╬r", spacing ? "" : "/2", decimals, reach,
-                           spacing ? "die Löcher berühren oder überschneiden sich"
-                                   : "das Loch reicht an den Rand oder darüber");
-    }
+    if (Check_Bolt_Holes_Apart(f, value, spacing, direction, nullptr, stream, message_flag, field))
+        return 1;
     const int bits = Check_Bolt_Spacing(f, 0.0, spacing ? 0.0 : value, spacing ? value : 0.0, direction, 0, "",
                                         nullptr, 0, 0, 0);
     if (!(bits & SPACING_MIN_VIOLATED))

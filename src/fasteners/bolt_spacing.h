@@ -34,6 +34,16 @@ int Check_Bolt_Spacing(const FastenerRecord* fastener, double t, double e, doubl
 int Check_Bolt_Pattern_Distance(const FastenerRecord* fastener, double value, int spacing, int direction,
                                 PrintStream* stream, int message_flag, long field);
 
+/* The refusal of Check_Bolt_Pattern_Distance alone, for a component that
+   places its bolts by positions of its own and leaves the least values
+   out: holes that reach each other (a spacing at most the hole's length in
+   its direction) or the edge (an edge distance at most half of it) are
+   refused with Input_Error under field, the distance named by symbol (null:
+   "p╬\\1╬r", "e╬\\2╬r", ... as Check_Bolt_Pattern_Distance names it).
+   Returns 1 when refused, else 0. */
+int Check_Bolt_Holes_Apart(const FastenerRecord* fastener, double value, int spacing, int direction,
+                           const char* symbol, PrintStream* stream, int message_flag, long field);
+
 /* Catalogue values by index; an index outside the catalogue gives the
    fallback passed in. */
 double Get_Bolt_Fyb(int grade_index, double fallback);

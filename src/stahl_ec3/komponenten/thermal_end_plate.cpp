@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "fasteners/bolt_spacing.h"
 #include "fasteners/fastconn.h"
 #include "kwvlib/blockver.h"
 #include "kwvlib/field_decl.h"
@@ -290,6 +291,35 @@ static void _Note_No_Resistance(const ThermalEndPlateRecord* used)
                 used->M_k * 1e-6, used->N_k * 0.001);
 }
 
+/* The holes of row i in the end plate: a row whose holes reach the plate's
+   edge, or those of another row, cannot be built; refused under the row's
+   position (the nearest row before it in the list is named, so that rows
+   in any order meet once). Rows lie along the beam height, the direction
+   of the shear force at the end plate, which a slot of the bolts' hole
+   type follows. The least distances of the standard are left out: the
+   bolts carry the layer's tension and, in its compression zone, the shear
+   as pins, and no bearing rule of this component reads the distances. */
+static int _Row_Holes_Apart(const ThermalEndPlateRecord* stored, const FastenerRecord* bolts, int i, double plate_top,
+                            double plate_bottom, PrintStream* s, int msgbox, long field)
+{
+    const double z = stored->z_r[i];
+    char named[120];
+    const double edge = std::fmin(z - plate_top, plate_bottom - z);
+    std::snprintf(named, sizeof named, "Schraubenreihe %d bei z╬\\r,%d╬r = %.1lf mm: Randabstand zum Stirnblech", i + 1,
+                  i + 1, z);
+    if (Check_Bolt_Holes_Apart(bolts, edge, 0, 1, named, s, msgbox, field))
+        return 1;
+    int nearest = -1;
+    for (int k = 0; k < i; k++)
+        if (nearest < 0 || std::fabs(z - stored->z_r[k]) < std::fabs(z - stored->z_r[nearest]))
+            nearest = k;
+    if (nearest < 0)
+        return 0;
+    std::snprintf(named, sizeof named, "Schraubenreihe %d: Abstand zur Reihe %d |z╬\\r,%d╬r - z╬\\r,%d╬r|", i + 1,
+                  nearest + 1, i + 1, nearest + 1);
+    return Check_Bolt_Holes_Apart(bolts, std::fabs(z - stored->z_r[nearest]), 1, 1, named, s, msgbox, field);
+}
+
 int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
@@ -366,15 +396,20 @@ int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s,
        stresses and the pins would be computed with bolts that are not
        there */
     const double plate_top = -(stored->z_se + u_e), plate_bottom = l_e - stored->z_se + u_e;
-    for (int i = 0; i < _Rows(stored); i++)
-        if (stored->z_r[i] < plate_top - 0.001 || stored->z_r[i] > plate_bottom + 0.001) {
+    for (int i = 0; i < _Rows(stored); i++) {
+        const long field = FIELD(z_r) + i * (long)sizeof(double);
+        const double z = stored->z_r[i];
+        if (z < plate_top - 0.001 || z > plate_bottom + 0.001) {
             OutsideTexts shown;
-            Outside_Range_Texts(stored->z_r[i], 1, plate_top, plate_bottom, &shown);
-            error |= Input_Error(s, msgbox, FIELD(z_r) + i * (long)sizeof(double), "",
+            Outside_Range_Texts(z, 1, plate_top, plate_bottom, &shown);
+            error |= Input_Error(s, msgbox, field, "",
                                  "Schraubenreihe %d außerhalb des Stirnblechs: z╬\\r,%d╬r = %s mm, "
                                  "zulässig %s bis %s mm",
                                  i + 1, i + 1, shown.value, shown.low, shown.high);
+            continue;
         }
+        error |= _Row_Holes_Apart(stored, &used.bolts, i, plate_top, plate_bottom, s, msgbox, field);
+    }
 
     /* (a plate without thickness is named above) */
     if (stored->t_p >= 0.01 && t_e > stored->t_p + 0.001)

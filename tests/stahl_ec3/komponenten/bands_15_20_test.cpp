@@ -160,31 +160,39 @@ TEST_F(ThermalBands, AdmissibleStressRuleInTheFullPrintOnly)
      8 mm n_d = 2, 35.640 N/mm² as the defaults;
    - the same mirrored (M_k +30 kNm, bottom compressed): rows with
      z > -7.02 mm, at -6 and -8 mm;
-   - tension zone: rows beyond z0 = 96.71 mm; at 95 mm only the row +105
-     takes T; at 98 mm two rows share it, ΣFz = T (98 + 105)/2,
-     h_m = 2((M0 + ΣFz)/(N + T) + z_c) = 166.594 mm,
-     σm = (N + T)²/(2 b (z_c (N + T) + M0 + ΣFz)) = 16.7151 N/mm²,
-     S = 2.8570, 16.2·S^0.75 = 35.600 N/mm². */
+   - tension zone: rows beyond z0 = 96.71 mm, the outer row at +130 (its
+     holes clear of the row beside it); at 95 mm only the row +130 takes
+     T, ΣFz = 130 T; at 98 mm two rows share it, ΣFz = T (98 + 130)/2;
+     each with h_m = 2((M0 + ΣFz)/(N + T) + z_c) (170.058 and 168.113 mm),
+     σm = (N + T)²/(2 b (z_c (N + T) + M0 + ΣFz)),
+     S = (h_m b - 2 A_s)/(t (2 (h_m + b) + 2 U_s)) and 16.2·S^0.75
+     (35.919 and 35.741 N/mm²). */
 TEST_F(ThermalBands, RowsCloseToTheEdgesOfTheZones)
 {
     const double zul4 = 16.2 * std::pow((H_M * 130 - 4 * A_HOLE) / (10 * (2 * (H_M + 130) + 4 * U_HOLE)), 0.75);
     const double zul2 = 16.2 * std::pow(Shape(130, 10), 0.75);
     const double N = 340000, M0 = -30e6, T = 22002.777777777766, z_c = 160;
-    const double Fz = T * (98 + 105) / 2;
-    const double h98 = 2 * ((M0 + Fz) / (N + T) + z_c);
-    const double s98 = (N + T) * (N + T) / (2 * 130 * (z_c * (N + T) + M0 + Fz));
-    const double zul98 = 16.2 * std::pow((h98 * 130 - 2 * A_HOLE) / (10 * (2 * (h98 + 130) + 2 * U_HOLE)), 0.75);
+    struct Zone { double h, sigma, zul; };
+    const auto zone = [&](double Fz) {
+        const double h = 2 * ((M0 + Fz) / (N + T) + z_c);
+        const double sigma = (N + T) * (N + T) / (2 * 130 * (z_c * (N + T) + M0 + Fz));
+        return Zone{ h, sigma,
+                     16.2 * std::pow((h * 130 - 2 * A_HOLE) / (10 * (2 * (h + 130) + 2 * U_HOLE)), 0.75) };
+    };
+    const Zone z95 = zone(T * 130), z98 = zone(T * (98 + 130) / 2);
     EXPECT_NEAR(zul4, 30.449, 5e-4);
-    EXPECT_NEAR(h98, 166.594, 5e-4);
-    EXPECT_NEAR(zul98, 35.600, 5e-4);
-    struct Case { double z, M_k, zul, eta; };
+    EXPECT_NEAR(z95.h, 170.058, 5e-4);
+    EXPECT_NEAR(z98.h, 168.113, 5e-4);
+    EXPECT_NEAR(z95.zul, 35.919, 5e-4);
+    EXPECT_NEAR(z98.zul, 35.741, 5e-4);
+    struct Case { double z, M_k, outer, zul, eta; };
     const Case CASES[] = {
-        { 6, -30e6, zul4, 1.4 * SIGMA_M / zul4 },
-        { 8, -30e6, zul2, 1.4 * SIGMA_M / zul2 },
-        { -6, 30e6, zul4, 1.4 * SIGMA_M / zul4 },
-        { -8, 30e6, zul2, 1.4 * SIGMA_M / zul2 },
-        { 95, -30e6, zul2, 1.4 * SIGMA_M / zul2 },
-        { 98, -30e6, zul98, 1.4 * s98 / zul98 },
+        { 6, -30e6, 105, zul4, 1.4 * SIGMA_M / zul4 },
+        { 8, -30e6, 105, zul2, 1.4 * SIGMA_M / zul2 },
+        { -6, 30e6, 105, zul4, 1.4 * SIGMA_M / zul4 },
+        { -8, 30e6, 105, zul2, 1.4 * SIGMA_M / zul2 },
+        { 95, -30e6, 130, z95.zul, 1.4 * z95.sigma / z95.zul },
+        { 98, -30e6, 130, z98.zul, 1.4 * z98.sigma / z98.zul },
     };
     for (const Case& c : CASES) {
         SetUp();
@@ -194,7 +202,7 @@ TEST_F(ThermalBands, RowsCloseToTheEdgesOfTheZones)
         rec.n_s = 3;
         rec.z_r[0] = -105;
         rec.z_r[1] = c.z;
-        rec.z_r[2] = 105;
+        rec.z_r[2] = c.outer;
         CaptureStream cap;
         EXPECT_EQ(Run(cap.Stream(), 2), 0) << c.z << "\n" << cap.Text();
         EXPECT_NEAR(rec.sigma_m_zul, c.zul, 1e-9) << c.z;

@@ -1,9 +1,11 @@
 #include "base/edition.h"
 #include "stahl_ec3/komponenten/thermal_end_plate.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/verdict.h"
 #include "fasteners/capture.h"
 #include "stahl_ec3/komponenten/block_text.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -300,7 +302,16 @@ TEST_F(ThermalEndPlateTest, CheckRules)
         /* more rows than the record holds: named with the field and the limit */
         { "21 rows", [](ThermalEndPlateRecord* r) { r->n_s = 21; }, 1,
           "Anzahl Schraubenreihen n\xCE\\s\xCEr = 21, höchstens 20 zulässig " },
-        { "20 rows", [](ThermalEndPlateRecord* r) { r->n_s = 20; }, 0, nullptr },
+        /* as many rows as the record holds, 50 mm apart on a beam 1 m high */
+        { "20 rows", [](ThermalEndPlateRecord* r) {
+              r->h_b = 1000;
+              r->z_sb = 500;
+              r->z_se = 510;
+              r->layer.l = 1020;
+              r->n_s = 20;
+              for (int i = 0; i < 20; i++)
+                  r->z_r[i] = -475 + 50 * i;
+          }, 0, nullptr },
         { "3 bolts a row", [](ThermalEndPlateRecord* r) { r->n_sr = 3; }, 1,
           "Anzahl Schrauben je Reihe n\xCE\\sr\xCEr = 3 nicht zulässig, nur 2 oder 4 " },
         { "gamma_M0 0", [](ThermalEndPlateRecord* r) { r->gamma_M0 = 0; }, 1,
@@ -499,4 +510,57 @@ TEST_F(ThermalEndPlateTest, UniformForcesOutsideZeroAndOneIsRefused)
             EXPECT_EQ(back.uniform_forces, c[0]);
         }
     }
+}
+
+/* Holes of the bolt rows that reach each other or the end plate's edge
+   cannot be built (M20 in d0 = 22 mm holes; the end plate reaches
+   z_se + ü_e = 170 mm above and l_e - z_se + ü_e = 170 mm below the
+   system axis): a spacing |z_r,i - z_r,k| at most d0 = 22 mm, or an edge
+   distance at most d0/2 = 11 mm, is refused under the row's position;
+   just beyond, the rows pass. In both editions, rows in either order. */
+TEST_F(ThermalEndPlateTest, RowHolesThatMeetAreRefused)
+{
+    const long Z_R = (long)offsetof(ThermalEndPlateRecord, z_r);
+    struct Case { const char* name; int n_s; double z[3]; int refused_row; const char* line; };
+    const Case CASES[] = {
+        { "spacing d0 - 0.01", 2, { -105, -83.01 }, 2, nullptr },
+        { "spacing d0", 2, { -105, -83 }, 2,
+          "Schraubenreihe 2: Abstand zur Reihe 1 |z\xCE\\r,2\xCEr - z\xCE\\r,1\xCEr| = 22.0 mm " G_LE
+          " d\xCE\\0\xCEr = 22.0 mm: die Löcher berühren oder überschneiden sich " },
+        { "spacing d0 + 0.01", 2, { -105, -82.99 }, 0, nullptr },
+        { "two rows at one place", 2, { 0, 0 }, 2, nullptr },
+        { "rows downward, the nearest named", 3, { 105, -105, -83 }, 3,
+          "Schraubenreihe 3: Abstand zur Reihe 2 |z\xCE\\r,3\xCEr - z\xCE\\r,2\xCEr| = 22.0 mm " G_LE
+          " d\xCE\\0\xCEr = 22.0 mm: die Löcher berühren oder überschneiden sich " },
+        { "rows downward 50 apart", 3, { 105, 55, 5 }, 0, nullptr },
+        { "top edge d0/2 - 0.01", 2, { -159.01, 105 }, 1, nullptr },
+        { "top edge d0/2", 2, { -159, 105 }, 1,
+          "Schraubenreihe 1 bei z\xCE\\r,1\xCEr = -159.0 mm: Randabstand zum Stirnblech = 11.0 mm " G_LE
+          " d\xCE\\0\xCEr/2 = 11.0 mm: das Loch reicht an den Rand oder darüber " },
+        { "top edge d0/2 + 0.01", 2, { -158.99, 105 }, 0, nullptr },
+        { "row on the bottom edge", 2, { -105, 170 }, 2, nullptr },
+        { "bottom edge d0/2 - 0.01", 2, { -105, 159.01 }, 2, nullptr },
+        { "bottom edge d0/2 + 0.01", 2, { -105, 158.99 }, 0, nullptr },
+    };
+    for (int edition : { EDITION_2010, EDITION_2025 })
+        for (const Case& c : CASES) {
+            Set_Edition(edition);
+            Defaults();
+            rec.n_s = c.n_s;
+            for (int i = 0; i < c.n_s; i++)
+                rec.z_r[i] = c.z[i];
+            Clear_Input_Errors();
+            CaptureStream cap;
+            EXPECT_EQ(Thermal_End_Plate_Check(&rec, cap.Stream(), 0, 0), c.refused_row ? 1 : 0)
+                << edition << " " << c.name << "\n" << cap.Text();
+            for (int i = 0; i < c.n_s; i++)
+                EXPECT_EQ(Input_Error_Text(Z_R + i * (long)sizeof(double)) != nullptr, i + 1 == c.refused_row)
+                    << edition << " " << c.name << " row " << i + 1;
+            if (c.line) {
+                EXPECT_TRUE(cap.Contains(std::string(c.line) + Error_Mark_Markup() + "\n"))
+                    << edition << " " << c.name << "\n" << cap.Text();
+            }
+        }
+    Clear_Input_Errors();
+    Set_Edition(EDITION_2010);
 }
