@@ -32,54 +32,12 @@
 #include "stahl_ec3/component_order.h"
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/verdict.h"
+#include "support/page_fields.h"
 #include "support/property_share.h"
 #include "support/text_lines.h"
 #include "switched_on.h"
 
 namespace {
-
-/* Where the component block ends in the text: the file's two frame lines
-   and the block as the component writes it back. */
-size_t Block_End(int component, const std::string& text)
-{
-    static JobRecord job;
-    if (Read_Into(&job, component, text) != 0)
-        return 0;
-    char* written = nullptr;
-    size_t size = 0;
-    FILE* out = open_memstream(&written, &size);
-    if (!out)
-        return 0;
-    fprintf(out, " %d\n %d %d\n", INPUT_FILE_VERSION, job.edition, job.proof);
-    Component_Write(out, &job, component);
-    fclose(out);
-    free(written);
-    Release_Loads(&job);
-    return size;
-}
-
-/* The words of a list line written as an input error or a missed EC 3
-   condition ("<text> !!", "<text> EC 3-Bedingung !!"), as its note on the
-   page shows them; empty for any other line. error is set for an input
-   error. */
-std::string Marked_Words(const std::string& line, bool* error = nullptr)
-{
-    std::string text;
-    for (const char* mark : {EC3_Condition_Markup(), Error_Mark_Markup()}) {
-        const std::string end = std::string(" ") + mark;
-        if (line.size() > end.size() && line.compare(line.size() - end.size(), end.size(), end) == 0) {
-            text = line.substr(0, line.size() - end.size());
-            if (error)
-                *error = mark == Error_Mark_Markup();
-            break;
-        }
-    }
-    if (text.empty())
-        return text;
-    std::vector<char> plain(text.size() + 1);
-    Input_Note_Plain_Text(plain.data(), plain.size(), text.c_str());
-    return std::string(plain.data() + strspn(plain.data(), " "));
-}
 
 /* Lines with a mark that stand under no field, each with its reason (icon
    0: every component; the line's words begin with the text). */
@@ -237,7 +195,7 @@ protected:
         bool refused = false, named = false;
         for (const std::string& l : Split_Lines(out.list)) {
             bool error = false;
-            const std::string words = Marked_Words(l, &error);
+            const std::string words = Marked_Line_Words(l, &error);
             if (words.empty())
                 continue;
             if (words.compare(0, 26, "Fehler in den Eingabedaten") == 0)
@@ -483,7 +441,7 @@ TEST_F(NotedRoads, EachRoadIsSaidInTheListAndUnderItsField)
         const Outcome out = Batch_Of(component, text);
         std::vector<std::string> marked;
         for (const std::string& l : Split_Lines(out.list)) {
-            const std::string words = Marked_Words(l);
+            const std::string words = Marked_Line_Words(l);
             if (!words.empty())
                 marked.push_back(words);
         }
