@@ -132,47 +132,21 @@ bool Is_Field(const ViewItem* it)
     }
 }
 
-class NotesUnderFields : public JobPage {
+class NotesUnderFields : public FilePage {
 protected:
     std::set<const OpenLine*> open_reached;
     void Every_Line_Under_A_Field(int first, int last);
-    /* The page opened on the text after the check the main loop runs. */
-    bool Open_On(int component, const std::string& text)
-    {
-        Open(component, EDITION_2025);
-        Release_Loads(&JOB);
-        if (Read_Into(&JOB, component, text) != 0)
-            return false;
-        /* a job read anew: nothing an earlier page showed comes back */
-        Forget_Option_Sides();
-        Reset_Profile_Sub_Forms();
-        Set_Edition(JOB.edition);
-        Job_To_Form(&JOB);
-        Changed();
-        return true;
-    }
     /* The notes (red for input errors, purple for conditions, silver on a
        field switched off) that stand under a field: in the rows below it,
        beginning at its x or left of it (a long note is pushed back from
        the column's edge). */
     std::set<std::string> Notes_Under_Fields()
     {
-        std::vector<const ViewItem*> fields;
+        std::vector<std::pair<int, int>> at;
         for (const ViewItem* it : Items(view))
             if (Is_Field(it))
-                fields.push_back(it);
-        std::set<std::string> notes;
-        for (const ViewItem* it : Items(view)) {
-            if (it->kind != VIEW_CAPTION || !it->text ||
-                !(it->colour == UI_RED || it->colour == UI_PURPLE || it->colour == UI_SILVER))
-                continue;
-            for (const ViewItem* f : fields)
-                if (it->y > f->y && it->y <= f->y + 4 * FORM_NOTE_STEP && it->x <= f->x) {
-                    notes.insert(it->text);
-                    break;
-                }
-        }
-        return notes;
+                at.push_back({it->x, it->y});
+        return Notes_Below_Places(view, at);
     }
     /* 1 when the page shows the list's EC 3 notice at its verdict. */
     bool Page_Notice()

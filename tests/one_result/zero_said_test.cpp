@@ -146,7 +146,7 @@ bool Otherwise_Noted(int icon, const std::string& words)
     return false;
 }
 
-class ZeroSaid : public JobPage {
+class ZeroSaid : public FilePage {
 protected:
     /* The captions of the page opened on the text, after the check the
        main loop runs, that pick takes. */
@@ -154,19 +154,8 @@ protected:
     std::set<std::string> Captions(int component, const std::string& text, Pick pick)
     {
         std::set<std::string> notes;
-        Open(component, EDITION_2025);
-        Release_Loads(&JOB);
-        if (Read_Into(&JOB, component, text) != 0)
+        if (!Open_On(component, text))
             return notes;
-        /* a job read anew, as the program reads one: nothing the page
-           showed for the file before comes back, and its profile blocks
-           start without the names and values an earlier page left them
-           (the same record of the job stands behind each page) */
-        Forget_Option_Sides();
-        Reset_Profile_Sub_Forms();
-        Set_Edition(JOB.edition);
-        Job_To_Form(&JOB);
-        Changed();
         for (const ViewItem* it : Items(view))
             if (it->kind == VIEW_CAPTION && it->text && pick(*it))
                 notes.insert(it->text);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/edition.h"
+#include "one_result/job_text.h"
 #include "forms/formconv.h"
 #include "forms/option_sides.h"
 #include "forms/pages_9_to_20.h"
@@ -102,21 +103,13 @@ protected:
     bool Open_On(int component, const std::string& text)
     {
         Open(component, EDITION_2025);
-        Free_Tracked(__FILE__, __LINE__, "null", JOB.loads);
-        JOB.loads = nullptr;
-        JOB.n_loads = 0;
-        Init_Job(&JOB, component);
-        FILE* in = tmpfile();
-        if (!in)
+        Release_Loads(&JOB);
+        if (Read_Into(&JOB, component, text) != 0)
             return false;
-        fwrite(text.data(), 1, text.size(), in);
-        rewind(in);
-        const int rc = Read_Input_File(in, &JOB, component);
-        fclose(in);
-        if (rc != 0)
-            return false;
-        /* nothing an earlier page showed comes back, and the profile blocks
-           start without what an earlier page left them */
+        /* a job read anew, as the program reads one: nothing an earlier
+           page showed comes back, and the profile blocks start without the
+           names and values an earlier page left them (the same record of
+           the job stands behind each page) */
         Forget_Option_Sides();
         Reset_Profile_Sub_Forms();
         Set_Edition(JOB.edition);
