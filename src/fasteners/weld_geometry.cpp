@@ -43,6 +43,17 @@ static void _Check_Init(_WeldCheck* c)
     c->a_field = c->slot_field = c->t_field[0] = c->t_field[1] = NO_FIELD;
 }
 
+/* A check initialised whole, printing to the stream with the caller's
+   label (none when not given). */
+static void _Check_Open(_WeldCheck* c, PrintStream* stream, int message_flag, const char* label, int print_satisfied)
+{
+    _Check_Init(c);
+    c->stream = stream;
+    c->message_flag = message_flag;
+    c->label = label ? label : "";
+    c->print_satisfied = print_satisfied;
+}
+
 /* The place of a member of the weld record, from the record's place. */
 static long _Weld_Field(long weld, size_t member)
 {
@@ -284,11 +295,7 @@ int Check_Weld_Holes(const WeldRecord* weld, double t1, PrintStream* stream, int
     if (!weld || !(weld->weld_type == WELD_SLOT || weld->weld_type == WELD_PLUG))
         return 0;
     _WeldCheck c;
-    _Check_Init(&c);
-    c.stream = stream;
-    c.message_flag = message_flag;
-    c.label = label ? label : "";
-    c.print_satisfied = print_satisfied;
+    _Check_Open(&c, stream, message_flag, label, print_satisfied);
     const long d_field = _Weld_Field(weld_field, offsetof(WeldRecord, slot_d));
     const long a_field = _Weld_Field(weld_field, offsetof(WeldRecord, a));
     const double d = weld->slot_d;
@@ -338,11 +345,7 @@ int Check_Weld_Geometry(WeldRecord* weld, double t1, double t2, int side_flag, i
     if (hollow_section)
         side_flag = 1;
     _WeldCheck c;
-    _Check_Init(&c);
-    c.stream = stream;
-    c.message_flag = message_flag;
-    c.label = label ? label : "";
-    c.print_satisfied = print_satisfied;
+    _Check_Open(&c, stream, message_flag, label, print_satisfied);
     c.t_lim = _Min_Part_Thickness(hollow_section);
     if (fields) {
         c.a_field = _Weld_Field(fields->weld, offsetof(WeldRecord, a));
@@ -376,11 +379,7 @@ int Check_Weld_Min_Length(int weld_type, int butt_flag, double a, double l_eff, 
     if (!(weld_type == WELD_FILLET || (weld_type == WELD_BUTT && !butt_flag)))
         return 0;
     _WeldCheck c;
-    _Check_Init(&c);
-    c.stream = stream;
-    c.message_flag = message_flag;
-    c.label = label ? label : "";
-    c.print_satisfied = print_satisfied;
+    _Check_Open(&c, stream, message_flag, label, print_satisfied);
     /* EN 1993-1-8 4.5.1(2): not less than 30 mm and 6 a; a shorter weld is
        not to carry load, a condition the list and the page say */
     const int short_30 = l_eff < 30.0, short_6a = l_eff < 6.0 * a;

@@ -5,6 +5,7 @@
 #define TESTS_ONE_RESULT_JOB_TEXT_H
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,27 @@ inline int Read_Into(JobRecord* job, int component, const std::string& text, std
     Set_Field_Tracer(nullptr, nullptr);
     fclose(in);
     return rc;
+}
+
+/* Where the component block ends in the text: the file's two frame lines
+   and the block as the component writes it back (a sample's block is kept
+   byte for byte); 0 when the text is not read. */
+inline size_t Block_End(int component, const std::string& text)
+{
+    static JobRecord job;
+    if (Read_Into(&job, component, text) != 0)
+        return 0;
+    char* written = nullptr;
+    size_t size = 0;
+    FILE* out = open_memstream(&written, &size);
+    if (!out)
+        return 0;
+    fprintf(out, " %d\n %d %d\n", INPUT_FILE_VERSION, job.edition, job.proof);
+    Component_Write(out, &job, component);
+    fclose(out);
+    free(written);
+    Release_Loads(&job);
+    return size;
 }
 
 /* What a file gives: the reader's result, its list (numbered from the

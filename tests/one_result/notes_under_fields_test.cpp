@@ -32,54 +32,12 @@
 #include "stahl_ec3/component_order.h"
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/verdict.h"
+#include "support/page_fields.h"
 #include "support/property_share.h"
 #include "support/text_lines.h"
 #include "switched_on.h"
 
 namespace {
-
-/* Where the component block ends in the text: the file's two frame lines
-   and the block as the component writes it back. */
-size_t Block_End(int component, const std::string& text)
-{
-    static JobRecord job;
-    if (Read_Into(&job, component, text) != 0)
-        return 0;
-    char* written = nullptr;
-    size_t size = 0;
-    FILE* out = open_memstream(&written, &size);
-    if (!out)
-        return 0;
-    fprintf(out, " %d\n %d %d\n", INPUT_FILE_VERSION, job.edition, job.proof);
-    Component_Write(out, &job, component);
-    fclose(out);
-    free(written);
-    Release_Loads(&job);
-    return size;
-}
-
-/* The words of a list line written as an input error or a missed EC 3
-   condition ("<text> !!", "<text> EC 3-Bedingung !!"), as its note on the
-   page shows them; empty for any other line. error is set for an input
-   error. */
-std::string Marked_Words(const std::string& line, bool* error = nullptr)
-{
-    std::string text;
-    for (const char* mark : {EC3_Condition_Markup(), Error_Mark_Markup()}) {
-        const std::string end = std::string(" ") + mark;
-        if (line.size() > end.size() && line.compare(line.size() - end.size(), end.size(), end) == 0) {
-            text = line.substr(0, line.size() - end.size());
-            if (error)
-                *error = mark == Error_Mark_Markup();
-            break;
-        }
-    }
-    if (text.empty())
-        return text;
-    std::vector<char> plain(text.size() + 1);
-    Input_Note_Plain_Text(plain.data(), plain.size(), text.c_str());
-    return std::string(plain.data() + strspn(plain.data(), " "));
-}
 
 /* Lines with a mark that stand under no field, each with its reason (icon
    0: every component; the line's words begin with the text). */
@@ -174,47 +132,21 @@ bool Is_Field(const ViewItem* it)
     }
 }
 
-class NotesUnderFields : public JobPage {
+class NotesUnderFields : public FilePage {
 protected:
     std::set<const OpenLine*> open_reached;
     void Every_Line_Under_A_Field(int first, int last);
-    /* The page opened on the text after the check the main loop runs. */
-    bool Open_On(int component, const std::string& text)
-    {
-        Open(component, EDITION_2025);
-        Release_Loads(&JOB);
-        if (Read_Into(&JOB, component, text) != 0)
-            return false;
-        /* a job read anew: nothing an earlier page showed comes back */
-        Forget_Option_Sides();
-        Reset_Profile_Sub_Forms();
-        Set_Edition(JOB.edition);
-        Job_To_Form(&JOB);
-        Changed();
-        return true;
-    }
     /* The notes (red for input errors, purple for conditions, silver on a
        field switched off) that stand under a field: in the rows below it,
        beginning at its x or left of it (a long note is pushed back from
        the column's edge). */
     std::set<std::string> Notes_Under_Fields()
     {
-        std::vector<const ViewItem*> fields;
+        std::vector<std::pair<int, int>> at;
         for (const ViewItem* it : Items(view))
             if (Is_Field(it))
-                fields.push_back(it);
-        std::set<std::string> notes;
-        for (const ViewItem* it : Items(view)) {
-            if (it->kind != VIEW_CAPTION || !it->text ||
-                !(it->colour == UI_RED || it->colour == UI_PURPLE || it->colour == UI_SILVER))
-                continue;
-            for (const ViewItem* f : fields)
-                if (it->y > f->y && it->y <= f->y + 4 * FORM_NOTE_STEP && it->x <= f->x) {
-                    notes.insert(it->text);
-                    break;
-                }
-        }
-        return notes;
+                at.push_back({it->x, it->y});
+        return Notes_Below_Places(view, at);
     }
     /* 1 when the page shows the list's EC 3 notice at its verdict. */
     bool Page_Notice()
@@ -237,7 +169,7 @@ protected:
         bool refused = false, named = false;
         for (const std::string& l : Split_Lines(out.list)) {
             bool error = false;
-            const std::string words = Marked_Words(l, &error);
+            const std::string words = Marked_Line_Words(l, &error);
             if (words.empty())
                 continue;
             if (words.compare(0, 26, "Fehler in den Eingabedaten") == 0)
@@ -483,7 +415,7 @@ TEST_F(NotedRoads, EachRoadIsSaidInTheListAndUnderItsField)
         const Outcome out = Batch_Of(component, text);
         std::vector<std::string> marked;
         for (const std::string& l : Split_Lines(out.list)) {
-            const std::string words = Marked_Words(l);
+            const std::string words = Marked_Line_Words(l);
             if (!words.empty())
                 marked.push_back(words);
         }

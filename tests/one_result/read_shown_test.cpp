@@ -52,26 +52,6 @@ const char* const PROBE_DIGITS = "4321";
    "not given") and a partial factor below 1 (a condition). */
 const double NAMED_VALUES[] = {0.0, 0.5};
 
-/* Where the component block ends in the text: the file's two frame lines
-   and the block as the component writes it back. */
-size_t Block_End(int component, const std::string& text)
-{
-    static JobRecord job;
-    if (Read_Into(&job, component, text) != 0)
-        return 0;
-    char* written = nullptr;
-    size_t size = 0;
-    FILE* out = open_memstream(&written, &size);
-    if (!out)
-        return 0;
-    fprintf(out, " %d\n %d %d\n", INPUT_FILE_VERSION, job.edition, job.proof);
-    Component_Write(out, &job, component);
-    fclose(out);
-    free(written);
-    Release_Loads(&job);
-    return size;
-}
-
 /* The text lines of a list's input protocol: from its heading to the
    calculation's, without the picture's graphic blocks ("#SHOWGRAFIC" to
    " -1"). */

@@ -48,32 +48,12 @@
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/verdict.h"
+#include "support/page_fields.h"
 #include "support/property_share.h"
 #include "support/text_lines.h"
 #include "switched_on.h"
 
 namespace {
-
-/* Where the component block ends in the text: the file's two frame lines
-   and the block as the component writes it back (a sample's block is kept
-   byte for byte). */
-size_t Component_Block_End(int component, const std::string& text)
-{
-    static JobRecord job;
-    if (Read_Into(&job, component, text) != 0)
-        return 0;
-    char* written = nullptr;
-    size_t size = 0;
-    FILE* out = open_memstream(&written, &size);
-    if (!out)
-        return 0;
-    fprintf(out, " %d\n %d %d\n", INPUT_FILE_VERSION, job.edition, job.proof);
-    Component_Write(out, &job, component);
-    fclose(out);
-    free(written);
-    Release_Loads(&job);
-    return size;
-}
 
 /* A line of the list that says what a value leaves out or is taken as. */
 bool Says_What_Is_Taken(const std::string& line)
@@ -134,28 +114,6 @@ bool Design_Small(const DesignReal* r, double value)
     return value != 0.0 && r && r->kind == DESIGN_REAL_SMALL;
 }
 
-/* The words of a list line written as an input error or a missed EC 3
-   condition ("<text> !!", "<text> EC 3-Bedingung !!"), as its note on the
-   page shows them (no mark-up, the raised dot as "*", a raised 1/2 as the
-   root sign: the page's own conversion); empty for any
-   other line. */
-std::string Said_As_Condition_Or_Error(const std::string& line)
-{
-    std::string text;
-    for (const char* mark : {EC3_Condition_Markup(), Error_Mark_Markup()}) {
-        const std::string end = std::string(" ") + mark;
-        if (line.size() > end.size() && line.compare(line.size() - end.size(), end.size(), end) == 0) {
-            text = line.substr(0, line.size() - end.size());
-            break;
-        }
-    }
-    if (text.empty())
-        return text;
-    std::vector<char> plain(text.size() + 1);
-    Input_Note_Plain_Text(plain.data(), plain.size(), text.c_str());
-    return std::string(plain.data() + strspn(plain.data(), " "));
-}
-
 /* Lines with a mark that the page notes otherwise, each with its reason
    (icon 0: every component; the line's words begin with the text). */
 struct OtherwiseNoted {
@@ -188,7 +146,7 @@ bool Otherwise_Noted(int icon, const std::string& words)
     return false;
 }
 
-class ZeroSaid : public JobPage {
+class ZeroSaid : public FilePage {
 protected:
     /* The captions of the page opened on the text, after the check the
        main loop runs, that pick takes. */
@@ -196,19 +154,8 @@ protected:
     std::set<std::string> Captions(int component, const std::string& text, Pick pick)
     {
         std::set<std::string> notes;
-        Open(component, EDITION_2025);
-        Release_Loads(&JOB);
-        if (Read_Into(&JOB, component, text) != 0)
+        if (!Open_On(component, text))
             return notes;
-        /* a job read anew, as the program reads one: nothing the page
-           showed for the file before comes back, and its profile blocks
-           start without the names and values an earlier page left them
-           (the same record of the job stands behind each page) */
-        Forget_Option_Sides();
-        Reset_Profile_Sub_Forms();
-        Set_Edition(JOB.edition);
-        Job_To_Form(&JOB);
-        Changed();
         for (const ViewItem* it : Items(view))
             if (it->kind == VIEW_CAPTION && it->text && pick(*it))
                 notes.insert(it->text);
@@ -249,21 +196,6 @@ std::string Joined(const std::set<std::string>& notes)
     return out;
 }
 
-/* A note says the line's words: those after the line's lead (what a box
-   and the list put before them: "Blech 1: Blechdicke "), cut at 95 bytes,
-   alone or after the name of a value the page does not show ("<name>:
-   <words>"). */
-bool Noted(const std::set<std::string>& notes, const std::string& words)
-{
-    for (const std::string& n : notes)
-        for (size_t from = 0; from != std::string::npos; from = n.find(": ", from + 1)) {
-            const std::string told = n.substr(from == 0 ? 0 : from + 2);
-            const size_t at = told.size() < 8 ? std::string::npos : words.rfind(told);
-            if (at != std::string::npos && (at + told.size() == words.size() || told.size() == 95))
-                return true;
-        }
-    return false;
-}
 
 
 /* 1 when ONE_RESULT_ALL=1 asks for the whole generated set. */
@@ -293,7 +225,7 @@ TEST_F(ZeroSaid, AZeroThatLowersTheUtilisationIsSaidInTheListAndOnThePage)
                 base_lines.insert(l);
             std::set<std::string> base_notes;
             bool base_page = false;
-            const size_t end = Component_Block_End(component, sample);
+            const size_t end = Block_End(component, sample);
             ASSERT_GT(end, 0u) << "K" << icon;
             for (const RealPlace& p : Real_Places(sample)) {
                 if ((size_t)p.offset >= end || p.value == 0.0)
@@ -351,7 +283,7 @@ TEST_F(ZeroSaid, EachDeclaredDesignRealIsAValueOfItsSample)
         if (component == 0)
             continue;
         const std::string sample = Sample_Input(icon);
-        const size_t end = Component_Block_End(component, sample);
+        const size_t end = Block_End(component, sample);
         for (const RealPlace& p : Real_Places(sample))
             if ((size_t)p.offset < end)
                 if (const DesignReal* r = Declared_Real(component, sample, p))
@@ -407,7 +339,7 @@ std::string Marked_Lines(const char* side, const Outcome& o)
     std::string out;
     int n = 0;
     for (const std::string& l : Split_Lines(o.list)) {
-        const std::string words = Said_As_Condition_Or_Error(l);
+        const std::string words = Marked_Line_Words(l);
         if (!words.empty() && n++ < 3)
             out += std::string("\n  ") + side + ": " + words;
     }
@@ -489,20 +421,7 @@ protected:
     std::set<std::string> Notes_Under(int component, const std::string& text, const std::vector<const double*>& fields)
     {
         Captions(component, text, [](const ViewItem&) { return false; });
-        std::vector<std::pair<int, int>> at;
-        for (const ViewItem* it : Items(view))
-            if (it->kind == VIEW_FLOAT && std::find(fields.begin(), fields.end(), it->dvalue) != fields.end())
-                at.push_back({it->x, it->y});
-        std::set<std::string> notes;
-        for (const ViewItem* it : Items(view)) {
-            if (it->kind != VIEW_CAPTION || !it->text ||
-                !(it->colour == UI_RED || it->colour == UI_PURPLE || it->colour == UI_SILVER))
-                continue;
-            for (const auto& f : at)
-                if (it->y > f.second && it->y <= f.second + 4 * FORM_NOTE_STEP && it->x <= f.first)
-                    notes.insert(it->text);
-        }
-        return notes;
+        return Notes_Below_Fields(view, fields);
     }
 };
 
@@ -535,13 +454,13 @@ TEST_P(JumpSaid, AJumpAtABoundIsSaidInTheListAndUnderItsField)
     for (int edition : {EDITION_2010, EDITION_2025}) {
         const std::string sample = With_Edition(Sample_Input(icon), edition);
         std::vector<SwitchedFile> files = {{sample, "Beispiel"}};
-        for (SwitchedFile& f : Switched_On_Files(component, sample, Component_Block_End(component, sample)))
+        for (SwitchedFile& f : Switched_On_Files(component, sample, Block_End(component, sample)))
             files.push_back(f);
         const bool has_all_on = files.back().what == "alle ein";
         const size_t choices = files.size() - (has_all_on ? 1 : 0);
         for (size_t k = 0; k < files.size(); k++) {
             const SwitchedFile& file = files[k];
-            const size_t end = Component_Block_End(component, file.text);
+            const size_t end = Block_End(component, file.text);
             ASSERT_GT(end, 0u) << "K" << icon << " " << file.what;
             const bool all_on = has_all_on && k + 1 == files.size();
             /* a jump is found only from a file that computes: a kind
@@ -592,7 +511,7 @@ TEST_P(JumpSaid, AJumpAtABoundIsSaidInTheListAndUnderItsField)
                        condition or an input error */
                     std::vector<std::string> said;
                     for (const std::string& l : Split_Lines(below.list)) {
-                        const std::string words = Said_As_Condition_Or_Error(l);
+                        const std::string words = Marked_Line_Words(l);
                         if (!words.empty() && !Otherwise_Noted(icon, words) &&
                             words.find(shown) != std::string::npos)
                             said.push_back(words);
@@ -603,7 +522,7 @@ TEST_P(JumpSaid, AJumpAtABoundIsSaidInTheListAndUnderItsField)
                                                                        : Notes_Under(component, low, fields);
                     bool noted = false;
                     for (const std::string& words : said)
-                        noted = noted || Noted(notes, words);
+                        noted = noted || Note_Says(notes, words);
                     if ((said.empty() || !noted) && open) {
                         open_found.insert(open);
                         left_open++;
@@ -733,13 +652,13 @@ TEST_P(DerivedNoteShown, ANoteOfADerivedValueStandsUnderTheFieldItIsShownThrough
     for (int edition : {EDITION_2010, EDITION_2025}) {
         const std::string sample = With_Edition(Sample_Input(icon), edition);
         std::vector<SwitchedFile> files = {{sample, "Beispiel"}};
-        for (SwitchedFile& f : Switched_On_Files(component, sample, Component_Block_End(component, sample)))
+        for (SwitchedFile& f : Switched_On_Files(component, sample, Block_End(component, sample)))
             files.push_back(f);
         const bool has_all_on = files.back().what == "alle ein";
         const size_t choices = files.size() - (has_all_on ? 1 : 0);
         for (size_t k = 0; k < files.size(); k++) {
             const SwitchedFile& file = files[k];
-            const size_t end = Component_Block_End(component, file.text);
+            const size_t end = Block_End(component, file.text);
             const bool all_on = has_all_on && k + 1 == files.size();
             const std::map<long, std::string> lost_before = Notes_Lost(*this, component, file.text);
             const std::string record = Record_As_Read(component, file.text);
@@ -799,7 +718,7 @@ TEST_F(ZeroSaid, EveryConditionOrErrorOfTheListIsNotedOnThePage)
         size_t index = 0;
         for (int edition : {EDITION_2010, EDITION_2025}) {
             const std::string sample = With_Edition(Sample_Input(icon), edition);
-            const size_t end = Component_Block_End(component, sample);
+            const size_t end = Block_End(component, sample);
             ASSERT_GT(end, 0u) << "K" << icon;
             /* each place far beyond what a design takes, in one of the editions */
             std::vector<std::string> texts = {sample};
@@ -817,7 +736,7 @@ TEST_F(ZeroSaid, EveryConditionOrErrorOfTheListIsNotedOnThePage)
                 tried++;
                 std::vector<std::string> lines;
                 for (const std::string& l : Split_Lines(Batch_Of(component, text).list)) {
-                    const std::string words = Said_As_Condition_Or_Error(l);
+                    const std::string words = Marked_Line_Words(l);
                     if (!words.empty() && !Otherwise_Noted(icon, words))
                         lines.push_back(words);
                 }
@@ -826,7 +745,7 @@ TEST_F(ZeroSaid, EveryConditionOrErrorOfTheListIsNotedOnThePage)
                 said++;
                 const std::set<std::string> notes = All_Page_Notes(component, text);
                 for (const std::string& words : lines)
-                    EXPECT_TRUE(Noted(notes, words))
+                    EXPECT_TRUE(Note_Says(notes, words))
                         << "K" << icon << " edition " << edition << ": the list says \"" << words
                         << "\", the page has no such note; file:\n"
                         << text.substr(0, end) << Joined(notes);
@@ -994,7 +913,7 @@ TEST_F(ZeroSaid, AReadingThatLeavesATermOutIsSaidAsAConditionOnItsSample)
         const Outcome out = Batch_Of(component, text);
         std::vector<std::string> said;
         for (const std::string& l : Split_Lines(out.list)) {
-            const std::string words = Said_As_Condition_Or_Error(l);
+            const std::string words = Marked_Line_Words(l);
             if (!words.empty() && !Otherwise_Noted(c.icon, words))
                 said.push_back(words);
         }
@@ -1024,7 +943,7 @@ TEST_F(ZeroSaid, AReadingThatLeavesATermOutIsSaidAsAConditionOnItsSample)
         }
         const std::set<std::string> page = All_Page_Notes(component, text, c.page != nullptr);
         if (c.said) {
-            EXPECT_TRUE(Noted(page, c.said)) << Joined(page);
+            EXPECT_TRUE(Note_Says(page, c.said)) << Joined(page);
         }
         if (c.page) {
             EXPECT_TRUE(page.count(c.page)) << Joined(page);

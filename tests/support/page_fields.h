@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/edition.h"
+#include "one_result/job_text.h"
 #include "forms/formconv.h"
 #include "forms/option_sides.h"
 #include "forms/pages_9_to_20.h"
@@ -29,14 +30,18 @@
 
 /* The words of a list line written as an input error or a missed EC 3
    condition ("<text> !!", "<text> EC 3-Bedingung !!"), as its note on the
-   page shows them (the page's own conversion); empty for any other line. */
-inline std::string Marked_Line_Words(const std::string& line)
+   page shows them (no mark-up, the raised dot as "*", a raised 1/2 as the
+   root sign: the page's own conversion); empty for any other line. error,
+   when given, is set for an input error. */
+inline std::string Marked_Line_Words(const std::string& line, bool* error = nullptr)
 {
     std::string text;
     for (const char* mark : {EC3_Condition_Markup(), Error_Mark_Markup()}) {
         const std::string end = std::string(" ") + mark;
         if (line.size() > end.size() && line.compare(line.size() - end.size(), end.size(), end) == 0) {
             text = line.substr(0, line.size() - end.size());
+            if (error)
+                *error = mark == Error_Mark_Markup();
             break;
         }
     }
@@ -62,6 +67,34 @@ inline bool Note_Says(const std::set<std::string>& notes, const std::string& wor
     return false;
 }
 
+/* The notes of the view under those places (an input item's x and y):
+   the red, purple or silver captions in the rows below one that begin at
+   its x or left of it (a long note is pushed back from the column's
+   edge). */
+inline std::set<std::string> Notes_Below_Places(int view, const std::vector<std::pair<int, int>>& at)
+{
+    std::set<std::string> notes;
+    for (const ViewItem* it : Items(view)) {
+        if (it->kind != VIEW_CAPTION || !it->text ||
+            !(it->colour == UI_RED || it->colour == UI_PURPLE || it->colour == UI_SILVER))
+            continue;
+        for (const auto& f : at)
+            if (it->y > f.second && it->y <= f.second + 4 * FORM_NOTE_STEP && it->x <= f.first)
+                notes.insert(it->text);
+    }
+    return notes;
+}
+
+/* The notes of the view under the number fields of those variables. */
+inline std::set<std::string> Notes_Below_Fields(int view, const std::vector<const double*>& fields)
+{
+    std::vector<std::pair<int, int>> at;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_FLOAT && std::find(fields.begin(), fields.end(), it->dvalue) != fields.end())
+            at.push_back({it->x, it->y});
+    return Notes_Below_Places(view, at);
+}
+
 /* The page of the job's component opened on an input file's text. */
 class FilePage : public JobPage {
 protected:
@@ -70,21 +103,13 @@ protected:
     bool Open_On(int component, const std::string& text)
     {
         Open(component, EDITION_2025);
-        Free_Tracked(__FILE__, __LINE__, "null", JOB.loads);
-        JOB.loads = nullptr;
-        JOB.n_loads = 0;
-        Init_Job(&JOB, component);
-        FILE* in = tmpfile();
-        if (!in)
+        Release_Loads(&JOB);
+        if (Read_Into(&JOB, component, text) != 0)
             return false;
-        fwrite(text.data(), 1, text.size(), in);
-        rewind(in);
-        const int rc = Read_Input_File(in, &JOB, component);
-        fclose(in);
-        if (rc != 0)
-            return false;
-        /* nothing an earlier page showed comes back, and the profile blocks
-           start without what an earlier page left them */
+        /* a job read anew, as the program reads one: nothing an earlier
+           page showed comes back, and the profile blocks start without the
+           names and values an earlier page left them (the same record of
+           the job stands behind each page) */
         Forget_Option_Sides();
         Reset_Profile_Sub_Forms();
         Set_Edition(JOB.edition);
@@ -126,7 +151,7 @@ protected:
             if (it->kind == VIEW_FLOAT || it->kind == VIEW_CHECK_BOX || it->kind == VIEW_OPTION_BUTTON ||
                 it->kind == VIEW_TEXT || it->kind == VIEW_LIST || it->kind == VIEW_DROP_DOWN)
                 at.push_back({it->x, it->y});
-        return _Notes_Below(at);
+        return Notes_Below_Places(view, at);
     }
     /* The notes of the open page under the fields of those variables: the
        red, purple or silver captions in the rows below a field that begin
@@ -134,26 +159,7 @@ protected:
        edge). */
     std::set<std::string> Notes_Below(const std::vector<const double*>& fields) const
     {
-        std::vector<std::pair<int, int>> at;
-        for (const ViewItem* it : Items(view))
-            if (it->kind == VIEW_FLOAT && std::find(fields.begin(), fields.end(), it->dvalue) != fields.end())
-                at.push_back({it->x, it->y});
-        return _Notes_Below(at);
-    }
-
-private:
-    std::set<std::string> _Notes_Below(const std::vector<std::pair<int, int>>& at) const
-    {
-        std::set<std::string> notes;
-        for (const ViewItem* it : Items(view)) {
-            if (it->kind != VIEW_CAPTION || !it->text ||
-                !(it->colour == UI_RED || it->colour == UI_PURPLE || it->colour == UI_SILVER))
-                continue;
-            for (const auto& f : at)
-                if (it->y > f.second && it->y <= f.second + 4 * FORM_NOTE_STEP && it->x <= f.first)
-                    notes.insert(it->text);
-        }
-        return notes;
+        return Notes_Below_Fields(view, fields);
     }
 };
 
