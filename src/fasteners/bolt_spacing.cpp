@@ -153,6 +153,11 @@ static double _Hole_Length(const FastenerRecord* f, int direction, int* slot_len
     return *slot_length ? f->d + f->bore_extra : _Hole_Diameter(f);
 }
 
+/* Less plate than this (mm) between two holes, or between a hole and the
+   edge, is none: a rounding of the typed distances, not a value read as
+   not given. */
+static const double HOLES_TOUCH_TOLERANCE = 0.001;
+
 int Check_Bolt_Holes_Apart(const FastenerRecord* f, double value, int spacing, int direction, const char* symbol,
                            PrintStream* stream, int message_flag, long field)
 {
@@ -166,9 +171,9 @@ int Check_Bolt_Holes_Apart(const FastenerRecord* f, double value, int spacing, i
     int slot_length = 0;
     const double hole = _Hole_Length(f, direction, &slot_length);
     /* the holes touch or overlap, or the hole reaches the edge: no plate
-       is left between them (below 0.001 mm) */
+       is left between them */
     const double reach = spacing ? hole : 0.5 * hole;
-    if (value - reach >= 0.001)
+    if (value - reach >= HOLES_TOUCH_TOLERANCE)
         return 0;
     const int decimals = _Side_Decimals(value, reach);
     return Input_Error(stream, message_flag, field, "", "%s = %.*lf mm " G_LE " %s%s = %.*lf mm: %s", symbol, decimals,

@@ -37,6 +37,17 @@ struct WeldRecord {
    resistance's and what says them. */
 const double WELD_LENGTH_NOT_GIVEN = 0.1;
 
+/* A fillet weld's deep penetration e (mm) at or below this is none: the
+   throat is the visible one (EN 1993-1-8 4.5.2(3) counts e only where a
+   trial shows it). */
+const double WELD_PENETRATION_NOT_GIVEN = 0.1;
+
+/* 1 when the deep penetration e (mm) is given, above WELD_PENETRATION_NOT_GIVEN. */
+inline int Weld_Penetration_Given(double e)
+{
+    return e > WELD_PENETRATION_NOT_GIVEN;
+}
+
 /* 1 when the weld length l_w (mm) is given, above WELD_LENGTH_NOT_GIVEN. */
 inline int Weld_Length_Given(double l_w)
 {

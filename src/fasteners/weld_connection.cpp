@@ -116,7 +116,7 @@ int Check_Weld_Connection_Input(WeldConnection* c, PrintStream* stream, int mess
     }
 
     /* 3. deep penetration */
-    if (w->weld_type == WELD_FILLET && w->penetration > 0.1 && !c->has_filler_plate)
+    if (w->weld_type == WELD_FILLET && Weld_Penetration_Given(w->penetration) && !c->has_filler_plate)
         _Limit_Penetration(c);
 
     /* 4. the throat of a fully penetrated butt weld is the plate thickness */

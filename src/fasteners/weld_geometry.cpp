@@ -289,6 +289,10 @@ static void _Check_Plug_Length(const _WeldCheck* c, WeldRecord* weld)
     }
 }
 
+/* A hole or a plug weld's thickness within this (mm) of its rule's limit
+   meets it: a rounding of the typed values, not a value read as not given. */
+static const double HOLE_RULE_TOLERANCE = 0.001;
+
 int Check_Weld_Holes(const WeldRecord* weld, double t1, PrintStream* stream, int message_flag, const char* label,
                      int print_satisfied, long weld_field)
 {
@@ -302,25 +306,27 @@ int Check_Weld_Holes(const WeldRecord* weld, double t1, PrintStream* stream, int
     /* a slot at least 4 t wide, EN 1993-1-8 4.3.5(3) */
     if (weld->weld_type == WELD_SLOT) {
         const double d_min = 4.0 * t1;
-        return _Rule(&c, RULE_REFUSES, d < d_min - 0.001, d_field, "Lochdurchmesser d = %.1lf mm %s 4%st = %.1lf mm", d,
-                     Relation_Sign_GE((float)d, (float)d_min), MULTIPLY_SIGN, d_min);
+        return _Rule(&c, RULE_REFUSES, d < d_min - HOLE_RULE_TOLERANCE, d_field,
+                     "Lochdurchmesser d = %.1lf mm %s 4%st = %.1lf mm", d, Relation_Sign_GE((float)d, (float)d_min),
+                     MULTIPLY_SIGN, d_min);
     }
     /* a plug weld's hole at least 8 mm + t, its thickness t up to 16 mm,
        at least 16 mm above and t/2 above 32 mm, 4.3.6 */
     const double d_min = 8.0 + t1;
-    int result = _Rule(&c, RULE_REFUSES, d < d_min - 0.001, d_field, "Lochdurchmesser d = %.1lf mm %s 8 mm + t = %.1lf mm",
-                       d, Relation_Sign_GE((float)d, (float)d_min), d_min);
+    int result = _Rule(&c, RULE_REFUSES, d < d_min - HOLE_RULE_TOLERANCE, d_field,
+                       "Lochdurchmesser d = %.1lf mm %s 8 mm + t = %.1lf mm", d,
+                       Relation_Sign_GE((float)d, (float)d_min), d_min);
     const double a = weld->a;
     if (t1 <= 16.0) {
-        const int bad = fabs(a - t1) > 0.001;
+        const int bad = fabs(a - t1) > HOLE_RULE_TOLERANCE;
         result |= _Rule(&c, RULE_REFUSES, bad, a_field, "Dicke der Lochschweißung für t " G_LE " 16 mm:  a = %.1lf mm %s t = %.1lf mm",
                         a, bad ? "!=" : "=", t1);
     } else if (t1 > 32.0) {
-        result |= _Rule(&c, RULE_REFUSES, a < t1 / 2.0 - 0.001, a_field,
+        result |= _Rule(&c, RULE_REFUSES, a < t1 / 2.0 - HOLE_RULE_TOLERANCE, a_field,
                         "Dicke der Lochschweißung für t > 32 mm:  a = %.1lf mm %s t/2 = %.1lf mm", a,
                         Relation_Sign_GE((float)a, (float)(t1 / 2.0)), t1 / 2.0);
     } else {
-        result |= _Rule(&c, RULE_REFUSES, a < 16.0 - 0.001, a_field,
+        result |= _Rule(&c, RULE_REFUSES, a < 16.0 - HOLE_RULE_TOLERANCE, a_field,
                         "Dicke der Lochschweißung für t > 16 mm:  a = %.1lf mm %s %.1lf mm", a,
                         Relation_Sign_GE((float)a, 16.0f), 16.0);
     }

@@ -177,7 +177,7 @@ void Print_Weld_Record(const WeldRecord* weld, int side, int filler_plate, int h
         Print_List_Text(stream, "Dicke der Lochschweißung a = %s mm", Weld_Throat_Text(a, sizeof a, weld->a));
     else if (!(type == WELD_BUTT && weld->full_penetration))
         Print_List_Text(stream, "%sNahtdicke a = %s mm",
-                        (type == WELD_FILLET && weld->penetration > 0.1) ? "wirks. " : "",
+                        (type == WELD_FILLET && Weld_Penetration_Given(weld->penetration)) ? "wirks. " : "",
                         Weld_Throat_Text(a, sizeof a, weld->a));
     if (type != WELD_FILLET && type != WELD_BUTT) {
         Print_List_Text(stream, "\n");
@@ -207,7 +207,7 @@ void Print_Weld_Record(const WeldRecord* weld, int side, int filler_plate, int h
     Print_List_Text(stream, "\n");
 
     /* 5. deep penetration: throat at the contact point */
-    if (type == WELD_FILLET && weld->penetration > 0.1 && !filler_plate) {
+    if (type == WELD_FILLET && Weld_Penetration_Given(weld->penetration) && !filler_plate) {
         const double e = weld->penetration;
         const double a1 = weld->a - e * cos(weld->angle / 2.0 * M_PI / 180.0);
         const double a2 = weld->a - e * cos((180.0 - weld->angle) / 2.0 * M_PI / 180.0);

@@ -470,7 +470,7 @@ int Column_Flange_Full_Height_Stiffeners(const ColumnFlangeRecord* used)
 static double _Stiffened_Breadth(const ColumnFlangeRecord* used)
 {
     const double b_st = used->stiffener_plate.b;
-    const double b_st_used = b_st > 0.01 ? b_st : (used->column_flange.b - used->t_wc) / 2;
+    const double b_st_used = Stiffener_Breadth_Given(b_st) ? b_st : (used->column_flange.b - used->t_wc) / 2;
     return 2 * b_st_used + used->t_wc;
 }
 

@@ -77,6 +77,17 @@ inline int Stiffener_Length_Given(double l)
     return !(l < STIFFENER_LENGTH_NOT_GIVEN);
 }
 
+/* A stiffener's breadth b_st (mm) at or below this is not given: the welded
+   column flange then takes the flange's half beside the web. */
+const double STIFFENER_BREADTH_NOT_GIVEN = 0.01;
+
+/* 1 when the stiffener's breadth b_st (mm) is given, above
+   STIFFENER_BREADTH_NOT_GIVEN. */
+inline int Stiffener_Breadth_Given(double b)
+{
+    return b > STIFFENER_BREADTH_NOT_GIVEN;
+}
+
 /* A value of a plate the check takes in place of the stored one (a size
    not given, one cut to what the column takes): the condition
    "<label><symbol> = <stored> mm: gerechnet mit <symbol><rule> = <used> mm"

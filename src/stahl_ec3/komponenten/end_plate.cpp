@@ -585,6 +585,14 @@ static long _Beam_Field(const EndPlateRecord* rec, long own, long in_profile)
     return FIELD(beam_profile) + at;
 }
 
+/* The stiffeners' distances: a distance below STIFFENER_DISTANCE_ROUNDING
+   (mm) is a rounding of the places and counts as 0; outer stiffeners less
+   than STIFFENERS_APART_LEAST apart are refused by their own line (the sum
+   of the distances, > 0 erforderlich). Neither is a value read as not
+   given. */
+static const double STIFFENER_DISTANCE_ROUNDING = 0.001;
+static const double STIFFENERS_APART_LEAST = 0.01;
+
 /* The stiffeners against the rows beside them: the distances between the
    stiffeners, and each row's room at a stiffener (Check_Rows_At_Stiffener).
    n rows, d_p the washer's diameter. 1 on an input error. */
@@ -601,7 +609,7 @@ static int _Check_Stiffener_Zones(const EndPlateRecord* stored, const EndPlateRe
             const long distance_field = used->stiffener ? FIELD(p_st) : FIELD(h_b);
             double sum = 0;
             for (int j = 0; j < count - 1; j++) {
-                if (dist[j] < 0.001)
+                if (dist[j] < STIFFENER_DISTANCE_ROUNDING)
                     dist[j] = 0;
                 sum += dist[j];
                 if (dist[j] < thick[j] + 0.001)
@@ -609,7 +617,7 @@ static int _Check_Stiffener_Zones(const EndPlateRecord* stored, const EndPlateRe
                                          "p╬\\st,%d-%d╬r = %.1lf mm " G_LE " t╬\\st╬r = %.1lf mm", j + 1, j + 2, dist[j],
                                          thick[j]);
             }
-            if (sum < 0.01)
+            if (sum < STIFFENERS_APART_LEAST)
                 error |= Check_Positive_Input(s, msgbox, "Abstand der äußeren Steifen", G_SUM "p╬\\st╬r",
                                               sum, "mm", distance_field);
         }
