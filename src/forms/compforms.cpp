@@ -22,6 +22,7 @@
 #include "forms/flange_cleat_form.h"
 #include "forms/formconv.h"
 #include "forms/haunched_beam_form.h"
+#include "forms/material_forms.h"
 #include "forms/option_sides.h"
 #include "forms/plate_bearing_form.h"
 #include "forms/plate_form.h"
@@ -109,6 +110,7 @@ static void _Column_Web_Panel_Shown_Through(const ColumnWebPanelRecord* r)
     if (r->from_profiles) {
         const ProfileRecord* c = &r->column_profile;
         _Column_Shown_Through_Profile(c, &r->d_c, &r->t_wc, nullptr, nullptr);
+        Show_Material_Notes_Through(&r->column_material, &c->material);
         /* the mean of the flanges, through the one the page shows */
         Show_Error_Notes_Through(&r->t_fc, &c->t_fo, nullptr);
         Show_Error_Notes_Through(&r->b_fc, &c->b_fo, nullptr);
@@ -124,24 +126,55 @@ static void _Column_Web_Panel_Shown_Through(const ColumnWebPanelRecord* r)
 
 static void _Column_Web_Compression_Shown_Through(const ColumnWebCompressionRecord* r)
 {
-    if (r->profile_flag)
+    if (r->profile_flag) {
         _Column_Shown_Through_Profile(&r->profile, &r->d_c, &r->t_wc, &r->t_fc, &r->s_c);
+        Show_Material_Notes_Through(&r->material, &r->profile.material);
+    }
     if (r->n_plates > 0)
         _Web_Plate_Shown_Through_Web(&r->web_plate, &r->t_wc, &r->d_c);
 }
 
 static void _Column_Web_Tension_Shown_Through(const ColumnWebTensionRecord* r)
 {
-    if (r->profile_flag)
+    if (r->profile_flag) {
         _Column_Shown_Through_Profile(&r->profile, &r->d_c, &r->t_wc, &r->t_fc, &r->s_c);
+        Show_Material_Notes_Through(&r->material, &r->profile.material);
+    }
     if (r->n_plates > 0)
         _Web_Plate_Shown_Through_Web(&r->web_plate, &r->t_wc, &r->d_c);
 }
 
 static void _Column_Flange_Shown_Through(const ColumnFlangeRecord* r)
 {
-    if (r->column_source)
+    if (r->column_source) {
         _Column_Shown_Through_Profile(&r->column_profile, &r->d_c, &r->t_wc, nullptr, &r->s_c);
+        Show_Material_Notes_Through(&r->column_flange.material, &r->column_profile.material);
+    }
+}
+
+/* A beam's or an angle's steel taken from its profile's, where the page
+   shows the profile in place of the typed lines. */
+static void _End_Plate_Shown_Through(const EndPlateRecord* r)
+{
+    if (r->beam_source)
+        Show_Material_Notes_Through(&r->beam_material, &r->beam_profile.material);
+}
+
+static void _Flange_Cleat_Shown_Through(const FlangeCleatRecord* r)
+{
+    Show_Material_Notes_Through(&r->material, &r->profile.material);
+}
+
+static void _Beam_Flange_Compression_Shown_Through(const BeamFlangeCompressionRecord* r)
+{
+    if (r->profile_flag)
+        Show_Material_Notes_Through(&r->material, &r->profile.material);
+}
+
+static void _Beam_Web_Tension_Shown_Through(const BeamWebTensionRecord* r)
+{
+    if (r->profile_flag)
+        Show_Material_Notes_Through(&r->material, &r->profile.material);
 }
 
 template <auto Member, auto Op>
@@ -213,28 +246,28 @@ static constexpr ComponentPage COMPONENT_PAGES[] = {
       _Record_Op<&JobRecord::end_plate, End_Plate_Form_To_Record>,
       _Form_Op<&JobRecord::end_plate, End_Plate_Form>,
       _Form_Op<&JobRecord::end_plate, End_Plate_Extra_Form>,
-      nullptr,
+      _Through_Op<&JobRecord::end_plate, _End_Plate_Shown_Through>,
       SKETCH_FIRST_VIEW, 0, _Faulty_Op<&JobRecord::end_plate, End_Plate_Check>,
       _Sketch_Op<&JobRecord::end_plate, End_Plate_Sketch>,
       125, 0 },
     { 6, _Record_Op<&JobRecord::flange_cleat, Flange_Cleat_Record_To_Form>,
       _Record_Op<&JobRecord::flange_cleat, Flange_Cleat_Form_To_Record>,
       _Form_Op<&JobRecord::flange_cleat, Flange_Cleat_Form>, nullptr,
-      nullptr,
+      _Through_Op<&JobRecord::flange_cleat, _Flange_Cleat_Shown_Through>,
       SKETCH_FIRST_VIEW, 0, _Faulty_Op<&JobRecord::flange_cleat, Flange_Cleat_Check>,
       _Sketch_Op<&JobRecord::flange_cleat, Flange_Cleat_Sketch>,
       125, 0 },
     { 7, _Record_Op<&JobRecord::beam_flange_compression, Beam_Flange_Compression_Record_To_Form>,
       _Record_Op<&JobRecord::beam_flange_compression, Beam_Flange_Compression_Form_To_Record>,
       _Form_Op<&JobRecord::beam_flange_compression, Beam_Flange_Compression_Form>, nullptr,
-      nullptr,
+      _Through_Op<&JobRecord::beam_flange_compression, _Beam_Flange_Compression_Shown_Through>,
       SKETCH_FIRST_VIEW, 0, nullptr,
       _Sketch_Op<&JobRecord::beam_flange_compression, Beam_Flange_Compression_Sketch>,
       125, 0 },
     { 8, _Record_Op<&JobRecord::beam_web_tension, Beam_Web_Tension_Record_To_Form>,
       _Record_Op<&JobRecord::beam_web_tension, Beam_Web_Tension_Form_To_Record>,
       _Form_Op<&JobRecord::beam_web_tension, Beam_Web_Tension_Form>, nullptr,
-      nullptr,
+      _Through_Op<&JobRecord::beam_web_tension, _Beam_Web_Tension_Shown_Through>,
       SKETCH_BOTH_VIEWS, 0, nullptr, _Sketch_Op<&JobRecord::beam_web_tension, Beam_Web_Tension_Sketch>,
       125, 0 },
     { 9, _Record_Op<&JobRecord::plate, Plate_Record_To_Form>,
@@ -624,6 +657,8 @@ static void _Build_Form(void (*form)(JobRecord*, int, int, int*, int, int), JobR
 {
     const RecordSpan span = _Record_Span(job, component);
     _Check_Pending_Error_Notes();
+    if (which == 0)
+        Error_Notes_Page_Begins();
     Begin_Error_Notes(view, span.base, span.size);
     const ComponentPage* page = _Component_Page(component);
     if (page && page->shown_through)
@@ -634,8 +669,6 @@ static void _Build_Form(void (*form)(JobRecord*, int, int, int*, int, int), JobR
     _Gate_Armed(job, component);            /* a field the user changed disarms it */
     const ViewArea* area = Get_View_Area(view);
     const ViewItem* before = area ? area->last : nullptr;
-#else
-    (void)which;
 #endif
     form(job, view, x, y, width, enabled);
     *y += End_Error_Notes(view);

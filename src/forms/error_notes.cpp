@@ -18,8 +18,9 @@ struct ErrorNoteRow {
 };
 
 /* A value whose notes stand under another one's field; a build holds at
-   most this many (a profile from the profile data takes 14). */
-enum { MAX_NOTED_THROUGH = 96 };
+   most this many (a profile from the profile data takes 14, a material
+   that follows another 11, each material's lines up to 7). */
+enum { MAX_NOTED_THROUGH = 192 };
 
 struct NotedThrough {
     const void* value;
@@ -51,6 +52,19 @@ static struct {
 
 void Take_Error_Notes(const void* base)
 {
+    /* the page's forms are built around the results of the record as the
+       page shows it: a note that a form built before stands under its
+       field stays placed when the same note is taken again */
+    struct {
+        long offset[MAX_INPUT_ERRORS];
+        char text[MAX_INPUT_ERRORS][96];
+        int placed[MAX_INPUT_ERRORS];
+    } before;
+    const int n_before = TAKEN.n;
+    memcpy(before.offset, TAKEN.offset, sizeof before.offset);
+    memcpy(before.text, TAKEN.text, sizeof before.text);
+    memcpy(before.placed, TAKEN.placed, sizeof before.placed);
+    const void* base_before = TAKEN.base;
     TAKEN.base = base;
     TAKEN.n = 0;
     long offset;
@@ -60,8 +74,18 @@ void Take_Error_Notes(const void* base)
         snprintf(TAKEN.text[TAKEN.n], sizeof TAKEN.text[0], "%s", text);
         TAKEN.condition[TAKEN.n] = Input_Note_Is_Condition(offset);
         TAKEN.placed[TAKEN.n] = 0;
+        if (base_before == base)
+            for (int i = 0; i < n_before; i++)
+                if (before.placed[i] && before.offset[i] == offset && strcmp(before.text[i], TAKEN.text[TAKEN.n]) == 0)
+                    TAKEN.placed[TAKEN.n] = 1;
         TAKEN.n++;
     }
+}
+
+void Error_Notes_Page_Begins(void)
+{
+    for (int i = 0; i < TAKEN.n; i++)
+        TAKEN.placed[i] = 0;
 }
 
 /* The k-th note (from 0) of the field at offset: a field may hold several

@@ -11,6 +11,10 @@
    (stahl_ec3/komponenten/input_errors.h) become the page's notes, until
    the next call: taken when the record at base goes to the page. */
 void Take_Error_Notes(const void* base);
+/* A page's build begins with its first form: no note of the record
+   stands under a field yet (notes taken again between its forms keep
+   their places). */
+void Error_Notes_Page_Begins(void);
 /* A page build of the record at base (size bytes) into the view begins:
    each note taken for that record stands under the field bound to its
    place in it. A null base: no notes. */

@@ -1,11 +1,13 @@
 /* Plate, steel material and partial-factor sub-forms. */
 #include "forms/material_forms.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
 #include "base/edition.h"
 #include "forms/compforms.h"
+#include "forms/error_notes.h"
 #include "forms/formconv.h"
 #include "forms/option_sides.h"
 #include "material/alguete.h"
@@ -89,6 +91,51 @@ int Plate_Sub_Form(SteelPlate* plate, int view, int x, int* y, int step, int ste
 }
 
 /* ---- Steel material sub-form ---- */
+
+/* The values of a material the check names in its lines. */
+static const size_t NOTED_MEMBERS[] = {
+    offsetof(SteelMaterial, grade_index), offsetof(SteelMaterial, user_values), offsetof(SteelMaterial, f_y1),
+    offsetof(SteelMaterial, f_u1),        offsetof(SteelMaterial, f_y2),        offsetof(SteelMaterial, f_u2),
+    offsetof(SteelMaterial, f_y3),        offsetof(SteelMaterial, f_u3),        offsetof(SteelMaterial, E),
+    offsetof(SteelMaterial, beta_w),      offsetof(SteelMaterial, alpha_T),
+};
+
+void Show_Material_Notes_Through(const SteelMaterial* derived, const SteelMaterial* shown)
+{
+    if (!derived || !shown)
+        return;
+    for (size_t member : NOTED_MEMBERS)
+        Show_Error_Notes_Through((const char*)derived + member, (const char*)shown + member, nullptr);
+}
+
+void Show_Material_Notes_Under(const SteelMaterial* m, const void* field)
+{
+    if (!m || !field)
+        return;
+    for (size_t member : NOTED_MEMBERS)
+        Show_Error_Notes_Through((const char*)m + member, field, nullptr);
+}
+
+/* The user values the lines show no field of stand under the fields that
+   give them: the bands of a thick plate under the one pair typed for
+   every thickness, E, β_w and α_T without their lines under "Vorgabe",
+   whose tick makes them the user's. */
+static void _Unshown_Values_Noted(const SteelMaterial* m, int bands_shown, int flags)
+{
+    if (!bands_shown) {
+        Show_Error_Notes_Through(&m->f_y2, &m->f_y1, nullptr);
+        Show_Error_Notes_Through(&m->f_y3, &m->f_y1, nullptr);
+        Show_Error_Notes_Through(&m->f_u2, &m->f_u1, nullptr);
+        Show_Error_Notes_Through(&m->f_u3, &m->f_u1, nullptr);
+    }
+    const int lines = m->user_values ? flags : 0;
+    if (!(lines & SUB_FORM_E))
+        Show_Error_Notes_Through(&m->E, &m->user_values, nullptr);
+    if (!(lines & SUB_FORM_BETA_W))
+        Show_Error_Notes_Through(&m->beta_w, &m->user_values, nullptr);
+    if (!(lines & SUB_FORM_ALPHA_T))
+        Show_Error_Notes_Through(&m->alpha_T, &m->user_values, nullptr);
+}
 
 enum { MATERIAL_SLOTS = 30, STEEL_LIST_ROWS = 51, STEEL_ROWS_2010 = 26, LIBRARY_ROWS = 11 };
 
@@ -294,17 +341,22 @@ static void _Per_Band_Lines(SteelMaterial* m, int view, int x, int* y, int step,
     }
 }
 
+/* 1 when the user values show a pair for each thickness band. */
+static int _Band_Lines_Shown(const SteelMaterial* m)
+{
+    const int grade = m->grade_index;
+    return PER_BAND_MODE && m->kind != MATERIAL_KIND_ALUMINIUM &&
+           ((grade >= 0 && grade < FIRST_STAINLESS_GRADE) ||
+            (grade >= FIRST_HIGH_STRENGTH_GRADE && grade < STEEL_GRADE_COUNT));
+}
+
 static void _User_Value_Lines(SteelMaterial* m, MaterialSlot* ms, int view, int x, int* y, int step, int step2,
                               int on, int colour, int unit, int flags)
 {
     int* slot = Take_Enable_Slot(on);
     const int text = on ? colour : UI_GREY;
     const FormColumns columns = {20, 145, 151, 180, 245};
-    const int grade = m->grade_index;
-    const int bands = PER_BAND_MODE && m->kind != MATERIAL_KIND_ALUMINIUM &&
-                      ((grade >= 0 && grade < FIRST_STAINLESS_GRADE) ||
-                       (grade >= FIRST_HIGH_STRENGTH_GRADE && grade < STEEL_GRADE_COUNT));
-    if (bands) {
+    if (_Band_Lines_Shown(m)) {
         _Per_Band_Lines(m, view, x, y, step, step2, text, unit, slot);
     } else {
         const int alloy = m->kind == MATERIAL_KIND_ALUMINIUM;
@@ -430,9 +482,13 @@ int* Steel_Material_Sub_Form(SteelMaterial* m, int view, int x, int* y, int step
     slot = Take_Enable_Slot(on);
     const int unit = Form_Unit_Colour(on);
     const int aluminium = m->kind == MATERIAL_KIND_ALUMINIUM;
-    /* a kept value's note under the grade list */
-    const int noted = Add_Declared_Check_Box(view, x + (aluminium ? 265 : 242), *y, "Vorgabe", FONT_NORMAL, line,
-                                             &m->user_values, slot, &MATERIAL_BLOCK, MATERIAL_OWN_VALUES, {x + 80});
+    /* a kept value's note under the grade list, the notes of the user
+       values without a field of their own under the box */
+    _Unshown_Values_Noted(m, _Band_Lines_Shown(m), flags);
+    const int box_x = x + (aluminium ? 265 : 242);
+    const int noted = Add_Declared_Check_Box(view, box_x, *y, "Vorgabe", FONT_NORMAL, line, &m->user_values, slot,
+                                             &MATERIAL_BLOCK, MATERIAL_OWN_VALUES, {x + 80});
+    Add_Error_Note(view, box_x, *y, &m->user_values, slot);
     if (!aluminium) {
         /* the group of the grade computed with; a kept grade the edition
            does not list is named by the note below */

@@ -37,6 +37,16 @@ int* Steel_Material_Sub_Form(SteelMaterial* material, int view, int x, int* y, i
 /* The same with the user strengths of all three thickness bands. */
 int* Steel_Material_Sub_Form_Variant(SteelMaterial* material, int view, int x, int* y, int step,
                                      int step2, int width, int enabled, int colour, int flags);
+/* A material the check reads in place of one the page shows (a column's
+   steel that follows its profile's): each of its notes stands under the
+   shown material's field of the same value, or where that material's
+   lines put the notes of the values they show no field of. For the page
+   build begun. */
+void Show_Material_Notes_Through(const SteelMaterial* derived, const SteelMaterial* shown);
+/* A material the page shows no lines of (a profile's whose steel the
+   page leaves to the profile): its notes stand under the field that
+   selects it. For the page build begun. */
+void Show_Material_Notes_Under(const SteelMaterial* material, const void* field);
 /* Forgets every remembered list row. */
 void Reset_Steel_Material_Sub_Form(void);
 /* Row of the steel-grade list of a grade: -1 for 48 and above, a negative

@@ -623,7 +623,10 @@ int Profile_Sub_Form(ProfileRecord* p, int view, int x, int* y, int step, int sm
     const int noted =
         Add_Declared_Options(view, SOURCES, FONT_NORMAL, colour, &p->source, slot, &PROFILE_BLOCK,
                              PROFILE_SOURCE_FIELD);
-    /* the check's note of a road not taken, as "kein Profil gewählt" */
+    /* the check's note of a road not taken, as "kein Profil gewählt", and
+       of the profile's steel where the block shows no lines of it */
+    if (!(options & PROFILE_FORM_MATERIAL))
+        Show_Material_Notes_Under(&p->material, &p->source);
     Add_Error_Note(view, x + 20, *y + small_step, &p->source, slot);
     *y += noted;
     *y += small_step + step;

@@ -606,3 +606,48 @@ TEST_F(ErrorNote, AHiddenValueStandsUnderTheLineThatLeadsToIt)
         Store();
     }
 }
+
+/* The page shows its results between its two forms and takes the notes
+   of its record again: a note the first form put under its field stays
+   placed when the same note comes back, while a note that changed, or a
+   new page that shows the field nowhere, leaves it unplaced. */
+TEST_F(ErrorNote, ANoteStaysPlacedWhenTheSameNoteIsTakenAgainBetweenThePagesForms)
+{
+    struct Rec {
+        double a, b;
+    } rec = {0.0, 10.0};
+    const auto form = [&](bool shows_a) {
+        Begin_Error_Notes(view, &rec, sizeof rec);
+        if (shows_a) {
+            Add_Float_to_View(view, 100, 40, &rec.a, "%6.1f", FONT_NORMAL, UI_BLACK, nullptr);
+            Add_Error_Note(view, 100, 40, &rec.a, nullptr);
+        }
+        Add_Float_to_View(view, 100, 80, &rec.b, "%6.1f", FONT_NORMAL, UI_BLACK, nullptr);
+        Add_Error_Note(view, 100, 80, &rec.b, nullptr);
+        End_Error_Notes(view);
+    };
+    const auto take = [&](const char* note) {
+        Clear_Input_Errors();
+        Input_Error(nullptr, 0, (long)offsetof(Rec, a), "", "%s", note);
+        Take_Error_Notes(&rec);
+    };
+    Error_Notes_Page_Begins();
+    take("a = 0.0 mm, > 0 erforderlich");
+    form(true);
+    take("a = 0.0 mm, > 0 erforderlich");
+    form(false);
+    EXPECT_EQ(Error_Notes_Not_Placed(nullptr, nullptr, 0), 0);
+
+    take("a = 0.0 mm, > 1 erforderlich");
+    form(false);
+    EXPECT_EQ(Error_Notes_Not_Placed(nullptr, nullptr, 0), 1);
+
+    take("a = 0.0 mm, > 0 erforderlich");
+    form(true);
+    Error_Notes_Page_Begins();
+    take("a = 0.0 mm, > 0 erforderlich");
+    form(false);
+    EXPECT_EQ(Error_Notes_Not_Placed(nullptr, nullptr, 0), 1);
+    Clear_Input_Errors();
+    Take_Error_Notes(nullptr);
+}

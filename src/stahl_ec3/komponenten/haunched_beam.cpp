@@ -500,6 +500,14 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
             Check_Steel_Plate(&used.stiffener_plate, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
                               "Trägersteifen: ", FIELD(stiffener_plate)))
             error = 1;
+        /* the beam's web is computed with the steel of its profile, at the
+           web's thickness: refused here, where its note has a place */
+        if (used.beam_from_profile && !beam_unchosen) {
+            SteelMaterial beam = used.beam.material;
+            if (Check_Steel_Material(&beam, used.beam.t_w, s, msgbox, "Träger: ",
+                                     FIELD(beam) + (long)offsetof(ProfileRecord, material)))
+                error = 1;
+        }
     }
 
     /* the filler index selects a row of the filler tables */
