@@ -588,8 +588,6 @@ const LostNote LOST_NOTES[] = {
        distances from the beam's height; a bolt's grade */
     {15, "bfb = "}, {15, "hb = "}, {15, "tfb = "}, {15, "twb = "}, {15, "bfc = "}, {15, "Streckgrenze > Zugfestigkeit"},
     {15, "Schraubenreihe 2 befindet sich"}, {15, G_SUM "pst = "},
-    /* K23: the angle's leg thickness */
-    {23, "t = 0.0 mm"},
 };
 
 const LostNote* Lost_Note(int icon, const std::string& note)
