@@ -623,6 +623,15 @@ int Profile_Sub_Form(ProfileRecord* p, int view, int x, int* y, int step, int sm
     const int noted =
         Add_Declared_Options(view, SOURCES, FONT_NORMAL, colour, &p->source, slot, &PROFILE_BLOCK,
                              PROFILE_SOURCE_FIELD);
+    /* a class the page offers alone has no list: the notes of the class
+       (a description no section fits) stand under the choice of the
+       parametrised road */
+    if (source == SOURCE_PARAMETRIC && !(n > 1 || (n == 1 && wanted[0] == 0)))
+        Show_Error_Notes_Through(&p->type, &p->source, nullptr);
+    /* without a profile no dimension is shown: what the check says of
+       those it reads all the same stands under the profile's source */
+    if (source == SOURCE_NONE)
+        Profile_Notes_Through(p, &p->source);
     /* the check's note of a road not taken, as "kein Profil gewählt", and
        of the profile's steel where the block shows no lines of it */
     if (!(options & PROFILE_FORM_MATERIAL))

@@ -41,7 +41,9 @@ void Reset_Profile_Sub_Forms();
    radii or welds on slots of their own. The values the normal mode shows
    once for a pair follow the one shown when the user changed it since
    last (the block after its last build; null at the first); else they
-   stay as stored, a differing one named in red. The new y. */
+   stay as stored. A record that holds a pair apart which the detailed
+   mode asks for separately is shown by the detailed lines; a differing
+   value no line shows is named in red. The new y. */
 int Parametric_Profile_Lines(ProfileRecord* profile, int view, int x, int y, int step, int small_step,
                              int* slot, int one_class, int detailed, const ProfileRecord* last);
 

@@ -419,10 +419,41 @@ static int _Lines(ProfileRecord* p, Following* f, int view, int x, int y, int st
     return y;
 }
 
+/* 1 when the record holds apart a pair that the type's detailed lines
+   show as two fields and the normal mode as one: the section computes
+   with both and the print list names both, so the page shows both too
+   (a pair of the rolled radii or the welds only where that road is
+   taken). */
+static int _Pairs_Apart(const ProfileRecord* p)
+{
+    const int rolled = p->rolled == 1;
+    if (_Is_Double_T(p->type))
+        return p->b_fu != p->b_fo || p->t_fu != p->t_fo ||
+               (rolled && (p->r_u != p->r_o || p->r_2u != p->r_2o)) ||
+               (!rolled && (p->a_u != p->a_o || p->weld_kind_u != p->weld_kind_o));
+    switch (p->type) {
+    case PROFILE_ANGLE:
+        return p->t_fo != p->t_w || (rolled && p->r_2u != p->r_2o);
+    case PROFILE_C:
+    case PROFILE_U:
+    case PROFILE_RECTANGLE:
+    case PROFILE_TRAPEZOID:
+        return p->t_w != p->t_fo;
+    default:
+        return 0;
+    }
+}
+
 int Parametric_Profile_Lines(ProfileRecord* p, int view, int x, int y, int step, int small_step, int* slot,
                              int one_class, int detailed, const ProfileRecord* last)
 {
     Following f = {last, ""};
+    /* a record whose pairs differ is shown by the detailed lines; not
+       where the user just made them differ by choosing the class or by
+       typing the one field the normal mode showed for them (the last
+       build held them equal): they then follow the value shown */
+    if (!detailed && !_User_Changed(&f, p) && _Pairs_Apart(p) && (!last || _Pairs_Apart(last)))
+        detailed = 1;
     y = _Lines(p, &f, view, x, y, step, small_step, slot, one_class, detailed);
     if (f.kept[0]) {
         char note[200];

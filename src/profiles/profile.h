@@ -157,6 +157,12 @@ void   Profile_Closed_Form_Values(ProfileRecord* p);
    field. 0 usable (or nothing to do), 1 error. The prefix starts every line
    written and every message shown (null: empty). */
 int    Profile_Compute(ProfileRecord* p, PrintStream* stream, int message_flag, const char* prefix);
+/* The same, its refusal of the profile (no name, a description no section
+   fits) an input error of the caller's record, the profile at offset field
+   in it: noted under the profile's name or class, which the profile block
+   of the page shows. */
+int    Profile_Compute_Noted(ProfileRecord* p, PrintStream* stream, int message_flag, const char* prefix,
+                             long field);
 void   Normalize_Profile_Name(char* name);
 int    Profile_Type_Matches(int type, int required);
 double Trapezoid_Area(double height, double top, double bottom);

@@ -2,9 +2,11 @@
 #include "profiles/profile.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "kwvlib/strhelp.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/verdict.h"
 
@@ -164,15 +166,36 @@ static void _Weld_Throat(double* a, int full_penetration, double t_w, double t_f
         *a = t_f;
 }
 
-static void _Report(PrintStream* stream, int message_flag, const char* prefix, const char* text)
+/* A profile that cannot be computed; with a field (the profile's place in
+   the caller's record) an input error noted under the profile's own field
+   that describes it: the name of a manager profile, else the class. */
+static void _Report(PrintStream* stream, int message_flag, const char* prefix, const char* text,
+                    const ProfileRecord* p, long field)
 {
+    if (field != NO_FIELD) {
+        const size_t own = p->source == SOURCE_MANAGER ? offsetof(ProfileRecord, name) : offsetof(ProfileRecord, type);
+        Input_Error(stream, message_flag, field + (long)own, prefix, "%s", text);
+        return;
+    }
     if (stream != nullptr)
         Print_List_Text(stream, "%s%s%s %s\n", LINE_LEAD, prefix, text, Error_Mark_Markup());
     if (message_flag)
         PrintMessage("%s%s", prefix, text);
 }
 
+static int _Compute(ProfileRecord* p, PrintStream* stream, int message_flag, const char* prefix, long field);
+
 int Profile_Compute(ProfileRecord* p, PrintStream* stream, int message_flag, const char* prefix)
+{
+    return _Compute(p, stream, message_flag, prefix, NO_FIELD);
+}
+
+int Profile_Compute_Noted(ProfileRecord* p, PrintStream* stream, int message_flag, const char* prefix, long field)
+{
+    return _Compute(p, stream, message_flag, prefix, field);
+}
+
+static int _Compute(ProfileRecord* p, PrintStream* stream, int message_flag, const char* prefix, long field)
 {
     if (p == nullptr || p->source == SOURCE_NONE || p->type == PROFILE_DEFAULT)
         return 0;
@@ -185,13 +208,13 @@ int Profile_Compute(ProfileRecord* p, PrintStream* stream, int message_flag, con
         std::snprintf(compact, sizeof compact, "%s", p->name);
         Remove_Blanks(compact);
         if (std::strlen(compact) < 3) {
-            _Report(stream, message_flag, prefix, "Fehler bei der Profilauswahl");
+            _Report(stream, message_flag, prefix, "Fehler bei der Profilauswahl", p, field);
             return 1;
         }
     }
 
     if (p->type < 0 || p->type >= PROFILE_TYPE_COUNT || !_Complete_And_Validate(p)) {
-        _Report(stream, message_flag, prefix, "Fehler bei der Querschnittsbeschreibung");
+        _Report(stream, message_flag, prefix, "Fehler bei der Querschnittsbeschreibung", p, field);
         return 1;
     }
 

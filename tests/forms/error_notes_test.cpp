@@ -305,9 +305,9 @@ TEST_F(ErrorNote, WhatAZeroLeavesOutStandsUnderItsField)
          "tfb = 5.0 mm: auch durchgeschweißt zu schwach gegen twc = 8.0 mm (Verfahren nicht anwendbar)", UI_RED},
         {8, Web_Welds_Without_Throat, [](JobRecord* j) { return &j->beam_web_tension.a_w; },
          "aw = 0.0 mm: Schweißnähte bei der Zugtragfähigkeit nicht nachgewiesen", UI_PURPLE, 2},
-        /* the lower flange, which the normal mode shows in the pair's field */
-        {1, Panel_Column_Without_Lower_Flange, [](JobRecord* j) { return &j->column_web_panel.column_profile.t_fo; },
-         "Flanschdicke unten: tfu = 0.0 mm: gerechnet mit tfu = tfo = 13.0 mm", UI_PURPLE},
+        /* the lower flange, held apart from the upper one: in its own field */
+        {1, Panel_Column_Without_Lower_Flange, [](JobRecord* j) { return &j->column_web_panel.column_profile.t_fu; },
+         "tfu = 0.0 mm: gerechnet mit tfu = tfo = 13.0 mm", UI_PURPLE},
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.note);

@@ -394,8 +394,10 @@ TEST_F(ProfileForm, UnlistedProfileKeepsItsValuesOnThePage)
 }
 
 /* The normal mode shows one value for a pair: a value the user types there
-   goes into both fields; a pair the record holds apart (read so from a
-   file) stays apart until then, and the kept value is named in red. */
+   goes into both fields. A pair the record holds apart (read so from a
+   file) is computed with both values: the detailed lines show both, none
+   named in red, and a value typed in one leaves the other; once the user
+   makes them equal, the normal mode's one field writes both again. */
 TEST_F(ProfileForm, NormalModeWritesBothFieldsOfAPairTheUserTypes)
 {
     struct PairCase {
@@ -435,14 +437,20 @@ TEST_F(ProfileForm, NormalModeWritesBothFieldsOfAPairTheUserTypes)
             p.*c.to = c.stored;
             Build();
             EXPECT_DOUBLE_EQ(p.*c.to, c.stored);
-            const ViewItem* note = Caption_With(view, c.note);
-            ASSERT_NE(note, nullptr);
-            EXPECT_EQ(note->colour, UI_RED);
-            /* typed: both fields hold it, the note is gone */
+            EXPECT_NE(Field_Of(view, &(p.*c.to)), nullptr);
+            EXPECT_NE(Field_Of(view, &(p.*c.from)), nullptr);
+            EXPECT_EQ(Caption_With(view, c.note), nullptr);
+            /* typed in one: the other keeps its value */
+            p.*c.from += 1.0;
+            Build();
+            EXPECT_DOUBLE_EQ(p.*c.to, c.stored);
+            /* made equal: one field for both, which writes both */
+            p.*c.to = p.*c.from;
+            Build();
+            EXPECT_EQ(Field_Of(view, &(p.*c.to)), nullptr);
             p.*c.from += 1.0;
             Build();
             EXPECT_DOUBLE_EQ(p.*c.to, p.*c.from);
-            EXPECT_EQ(Caption_With(view, c.note), nullptr);
         }
     p.type = PROFILE_I;
     p.b_fo = 200;
@@ -469,22 +477,24 @@ TEST_F(ProfileForm, NormalModeWritesBothFieldsOfAPairTheUserTypes)
     EXPECT_DOUBLE_EQ(p.b_fu, 150.0);
 }
 
-/* A lower radius the record holds apart is named only where the section
-   computes with it, and by the name the detailed mode shows: an angle's
-   section sets r_u to 0 and computes with r_2,2; a channel's sets both. */
+/* A lower radius the record holds apart is shown in a field of its own
+   only where the section computes with it, and named nowhere else: an
+   angle's section sets r_u to 0 and computes with r_2,2; a channel's sets
+   both. */
 TEST_F(ProfileForm, AKeptRadiusIsOneTheSectionComputesWith)
 {
     struct RadiusCase {
         int type;
         double r_u, r_2u;           /* stored apart from r = 13, r_2 = 4 */
-        const char* note;           /* null: none */
+        bool r_u_shown, r_2u_shown;     /* in a field of its own */
     };
     const RadiusCase cases[] = {
-        {PROFILE_ANGLE, 0.0, 4.0, nullptr},
-        {PROFILE_ANGLE, 13.0, 0.0, "r_2,2 = 0.0 mm hier nicht vorgesehen"},
-        {PROFILE_U, 0.0, 0.0, nullptr},
-        {PROFILE_I, 0.0, 4.0, "r_u = 0.0 mm hier nicht vorgesehen"},
-        {PROFILE_I, 13.0, 0.0, "r_2u = 0.0 mm hier nicht vorgesehen"},
+        {PROFILE_ANGLE, 0.0, 4.0, false, false},
+        {PROFILE_ANGLE, 13.0, 0.0, false, true},
+        {PROFILE_U, 0.0, 0.0, false, false},
+        /* the double-T's detailed lines: each radius of both flanges */
+        {PROFILE_I, 0.0, 4.0, true, true},
+        {PROFILE_I, 13.0, 0.0, true, true},
     };
     const int all[] = {0, -1};
     Want(all);
@@ -505,12 +515,9 @@ TEST_F(ProfileForm, AKeptRadiusIsOneTheSectionComputesWith)
         for (const ViewItem* it : Items(view))
             if (it->kind == VIEW_CAPTION && it->colour == UI_RED)
                 red = it;
-        if (c.note) {
-            ASSERT_NE(red, nullptr);
-            EXPECT_STREQ(red->text, c.note);
-        } else {
-            EXPECT_EQ(red, nullptr) << red->text;
-        }
+        EXPECT_EQ(red, nullptr) << red->text;
+        EXPECT_EQ(Field_Of(view, &p.r_u) != nullptr, c.r_u_shown);
+        EXPECT_EQ(Field_Of(view, &p.r_2u) != nullptr, c.r_2u_shown);
     }
 }
 
@@ -520,12 +527,13 @@ TEST_F(ProfileForm, RolledOrWelded)
     const int all[] = {0, -1};
     Want(all);
     p.type = PROFILE_I;
+    p.b_fu = p.b_fo;
+    p.t_fu = p.t_fo;
+    p.r_u = p.r_o;
     p.r_2o = p.r_2u = 5;
     Build();
     EXPECT_EQ(Symbols("r"), 2);
-    /* the lower radius the record holds apart stays until one is typed */
-    EXPECT_DOUBLE_EQ(p.r_u, 0.0);
-    EXPECT_NE(Caption_With(view, "b_fu = 0.0 mm, t_fu = 0.0 mm, r_u = 0.0 mm hier nicht vorgesehen"), nullptr);
+    /* the lower radius follows the one typed */
     p.r_o = 14;
     Build();
     EXPECT_DOUBLE_EQ(p.r_u, 14.0);

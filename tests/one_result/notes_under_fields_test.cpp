@@ -449,3 +449,99 @@ TEST_F(NotedRoads, TheVerdictCarriesTheNoticeWhateverU)
         EXPECT_TRUE(Page_Notice());
     }
 }
+
+namespace {
+
+/* The sample of the icon with its record changed, in the 2025 edition
+   (which reads the angle's leg for the plate), as a save writes it. */
+std::string Sample_Changed(int icon, void (*set)(JobRecord*))
+{
+    static JobRecord job;
+    const int component = Icon_To_Component(icon);
+    if (Read_Into(&job, component, Sample_Input(icon)) != 0)
+        return "";
+    job.edition = EDITION_2025;
+    set(&job);
+    const std::string text = Written_Back(&job, component);
+    Release_Loads(&job);
+    return text;
+}
+
+}
+
+/* A profile's value the check refuses or takes otherwise, noted under the
+   field of the profile it is about: an angle's leg of no thickness that
+   stands for a plate under that leg's thickness (K23's connected leg 2,
+   then leg 1); a description no section fits (K22's leg 1 without a
+   thickness) under the choice of the parametrised profile, the one field
+   that selects it where the page offers the angle's class alone; a flange
+   of no thickness, taken as the other one, of a column profile stored
+   without a source the page offers (K14), under the profile's source. */
+TEST_F(NotedRoads, AProfileValueIsNotedUnderTheFieldOfWhatIsWrong)
+{
+    struct Case {
+        const char* what;
+        int icon;
+        void (*set)(JobRecord*);
+        const char* listed;             /* the list line's words */
+        const char* note;
+        const double* (*field)(const JobRecord*);   /* null: the profile's source */
+    };
+    const Case CASES[] = {
+        {"K23 leg 2 of no thickness", 23,
+         [](JobRecord* j) {
+             j->weld.angle_flag = 1;
+             j->weld.leg = 2;
+             j->weld.angle.t_fo = 0.0;
+         },
+         "Winkelschenkel: Blechdicke t = 0.0 mm, > 0 erforderlich", "t = 0.0 mm, > 0 erforderlich",
+         [](const JobRecord* j) { return &j->weld.angle.t_fo; }},
+        {"K23 leg 1 of no thickness", 23,
+         [](JobRecord* j) {
+             j->weld.angle_flag = 1;
+             j->weld.leg = 1;
+             j->weld.angle.t_w = 0.0;
+         },
+         "Winkelschenkel: Blechdicke t = 0.0 mm, > 0 erforderlich", "t = 0.0 mm, > 0 erforderlich",
+         [](const JobRecord* j) { return &j->weld.angle.t_w; }},
+        {"K22 leg 1 of no thickness", 22,
+         [](JobRecord* j) {
+             j->plate_bearing.angle_flag = 1;
+             j->plate_bearing.angle.t_w = 0.0;
+         },
+         "WinkelprofilFehler bei der Querschnittsbeschreibung", "Fehler bei der Querschnittsbeschreibung", nullptr},
+        {"K14 column without a source, its upper flange of no thickness", 14,
+         [](JobRecord* j) {
+             ProfileRecord& p = j->column_flange.column_profile;
+             p.source = SOURCE_NONE;
+             p.from_name = 0;
+             p.manager_missing = 0;
+             p.t_fo = 0.0;
+         },
+         "Stütze: tf,o = 0.0 mm: gerechnet mit tf,o = tf,u = 13.0 mm",
+         "Flanschdicke oben: tf,o = 0.0 mm: gerechnet mit tf,o = tf,u = 13.0 mm", nullptr},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        const int component = Icon_To_Component(c.icon);
+        const std::string text = Sample_Changed(c.icon, c.set);
+        ASSERT_FALSE(text.empty());
+        const Outcome out = Batch_Of(component, text);
+        std::vector<std::string> marked;
+        for (const std::string& l : Split_Lines(out.list))
+            if (!Marked_Line_Words(l).empty())
+                marked.push_back(Marked_Line_Words(l));
+        EXPECT_NE(std::find(marked.begin(), marked.end(), c.listed), marked.end()) << out.list;
+        ASSERT_TRUE(Open_On(component, text));
+        std::vector<std::pair<int, int>> at;
+        for (const ViewItem* it : Items(view)) {
+            /* the profile's source: the parametrised road's option */
+            const bool road = it->kind == VIEW_OPTION_BUTTON && it->text &&
+                              strcmp(it->text, "parametrisiertes Stahlprofil") == 0;
+            if (c.field ? it->kind == VIEW_FLOAT && it->dvalue == c.field(&JOB) : road)
+                at.push_back({it->x, it->y});
+        }
+        EXPECT_FALSE(at.empty()) << "no field of the page shows it";
+        EXPECT_TRUE(Notes_Below_Places(view, at).count(c.note)) << Listed(Notes_Below_Places(view, at));
+    }
+}

@@ -385,6 +385,17 @@ void K19_Tension(JobRecord* j)
     r.std_factors = 0;
 }
 
+/* The profile as a parametrised one (the samples' are profiles of the
+   profile data, whose values come from their names). */
+ProfileRecord& Parametric(ProfileRecord& p)
+{
+    p.source = SOURCE_PARAMETRIC;
+    p.from_name = 0;
+    p.manager_missing = 0;
+    p.unlisted = 0;
+    return p;
+}
+
 class ReadShownRow : public FilePage {};
 
 }
@@ -607,5 +618,66 @@ TEST_F(ReadShownRow, K13StiffenersOfABoltedJointAreNotListed)
                   connection == 1);
         ASSERT_TRUE(Open_On(Icon_To_Component(13), text));
         EXPECT_EQ(Field_Of(view, &JOB.column_web_tension.a_st) != nullptr, connection == 0);
+    }
+}
+
+/* A profile whose file holds a pair apart (the lower flange, the lower
+   radii or weld of a double-T, the second leg of an angle) is computed and
+   listed with both values: the page shows both as fields, where the
+   normal mode shows one field for the pair. A pair held equal keeps the
+   one field. */
+TEST_F(ReadShownRow, AProfilePairTheListPrintsApartIsTwoFieldsOfThePage)
+{
+    struct Row {
+        const char* what;
+        int icon;
+        void (*set)(JobRecord*);
+        double* (*lower)(JobRecord*);   /* the value the normal mode shows through its pair's field */
+        const char* listed;             /* the input protocol's words for it */
+        bool shown;
+    };
+    const Row ROWS[] = {
+        {"K11 column's lower flange wider", 11, [](JobRecord* j) { Parametric(j->column_web_panel.column_profile).b_fu = 290.0; },
+         [](JobRecord* j) { return &j->column_web_panel.column_profile.b_fu; },
+         "Flanschbreite unten b╬\\fu╬r = 290.0 mm", true},
+        {"K11 column's lower flange thicker", 11, [](JobRecord* j) { Parametric(j->column_web_panel.column_profile).t_fu = 15.0; },
+         [](JobRecord* j) { return &j->column_web_panel.column_profile.t_fu; },
+         "Flanschdicke unten t╬\\fu╬r = 15.0 mm", true},
+        {"K11 column's lower root radius", 11, [](JobRecord* j) { Parametric(j->column_web_panel.column_profile).r_u = 18.0; },
+         [](JobRecord* j) { return &j->column_web_panel.column_profile.r_u; }, "r╬\\u╬r = 18.0 mm", true},
+        {"K11 column's lower second radius", 11,
+         [](JobRecord* j) { Parametric(j->column_web_panel.column_profile).r_2u = 6.0; },
+         [](JobRecord* j) { return &j->column_web_panel.column_profile.r_2u; }, "r╬\\2u╬r = 6.0 mm", true},
+        {"K11 column welded, its lower throat thicker", 11,
+         [](JobRecord* j) {
+             ProfileRecord& p = Parametric(j->column_web_panel.column_profile);
+             p.rolled = 0;
+             p.a_o = 5.0;
+             p.a_u = 7.0;
+         },
+         [](JobRecord* j) { return &j->column_web_panel.column_profile.a_u; }, "unten Kehlnaht a╬\\u╬r = 7.0 mm", true},
+        {"K23 angle's second leg thicker", 23,
+         [](JobRecord* j) {
+             j->weld.angle_flag = 1;
+             Parametric(j->weld.angle).t_fo = 12.0;
+         },
+         [](JobRecord* j) { return &j->weld.angle.t_fo; }, "Schenkeldicke 2 t╬\\2╬r = 12.0 mm", true},
+        /* held equal: the normal mode's one field */
+        {"K11 column's flanges equal", 11, [](JobRecord* j) { Parametric(j->column_web_panel.column_profile).b_fu = 280.0; },
+         [](JobRecord* j) { return &j->column_web_panel.column_profile.b_fu; }, "Flanschbreite b╬\\f╬r = 280.0 mm",
+         false},
+    };
+    for (const Row& row : ROWS) {
+        SCOPED_TRACE(row.what);
+        const int component = Icon_To_Component(row.icon);
+        const std::string text = Sample_With(row.icon, EDITION_2025, row.set);
+        ASSERT_FALSE(text.empty());
+        const Outcome out = Batch_Of(component, text);
+        bool listed = false;
+        for (const std::string& l : Input_Protocol(out.list))
+            listed = listed || l.find(row.listed) != std::string::npos;
+        EXPECT_TRUE(listed) << out.list;
+        ASSERT_TRUE(Open_On(component, text));
+        EXPECT_EQ(Field_Of(view, row.lower(&JOB)) != nullptr, row.shown);
     }
 }

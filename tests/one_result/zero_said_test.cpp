@@ -576,8 +576,6 @@ const LostNote LOST_NOTES[] = {
     {12, "Avc"}, {13, "Avc"}, {13, "Awp"},
     /* K15: the stiffeners' distances from the beam's height */
     {15, G_SUM "pst = "},
-    /* K23: the angle's leg thickness */
-    {23, "t = 0.0 mm"},
 };
 
 const LostNote* Lost_Note(int icon, const std::string& note)

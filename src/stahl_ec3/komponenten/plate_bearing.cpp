@@ -176,7 +176,7 @@ static int _Derivation_Lines(const PlateBearingRecord* stored, PlateBearingRecor
     if (Print_Fastener_Notes(s, msgbox, &notes->fastener, FIELD(fastener)))
         error = 1;
     if (Plate_Bearing_Angle_In_Use(stored)) {
-        Profile_Compute(&used->angle, s, 0, "Winkelprofil");
+        Profile_Compute_Noted(&used->angle, s, 0, "Winkelprofil", FIELD(angle));
         /* the leg stands for the plate: its thickness noted under the
            angle's thickness it is (leg 1's t_w, leg 2's t_fo), the
            material under the angle's */

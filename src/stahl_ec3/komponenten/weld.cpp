@@ -176,9 +176,13 @@ int Weld_Check(const WeldComponentRecord* stored, PrintStream* s, int detail, in
     /* the parts the computation welds: plate 1 and plate 2, or the
        angle's connected leg; the computation's own weld check then runs
        the rules without a line, so that each is said once */
-    /* (the leg's thickness follows from the angle's name, under which its
-       note stands) */
-    const long t2_field = Weld_Angle_In_Use(stored) ? FIELD(angle) + (long)offsetof(ProfileRecord, name)
+    /* (the leg's notes stand under the angle's thickness of that leg, or
+       under the name of an angle from the profile data, whose dimensions
+       follow from it) */
+    const size_t leg = Declared_In_Use(&WELD_COMPONENT_BLOCK, WELD_COMPONENT_LEG, stored->leg) == 1
+                           ? offsetof(ProfileRecord, t_w)
+                           : offsetof(ProfileRecord, t_fo);
+    const long t2_field = Weld_Angle_In_Use(stored) ? FIELD(angle) + (long)leg
                                                     : FIELD(plate2) + (long)offsetof(SteelPlate, t);
     const WeldGeometryFields fields = {FIELD(weld), FIELD(plate1) + (long)offsetof(SteelPlate, t), t2_field};
     if (Check_Weld_Geometry(&used.weld, stored->plate1.t, t2, 0, 0, s, msgbox, "", detail, &fields))
@@ -225,8 +229,8 @@ int Weld_Check(const WeldComponentRecord* stored, PrintStream* s, int detail, in
         /* the angle's connected leg stands for plate 2, which the
            computation then does not read: the leg's thickness and the
            angle's material are checked, their notes where the page shows
-           them (the thickness under the angle's name, from which it
-           follows, the material under the angle's) */
+           them (the thickness under the leg's, the material under the
+           angle's) */
         SteelPlate leg = used.plate2;
         leg.t = _Leg_Thickness(stored);
         Copy_Steel_Material(&used.angle.material, &leg.material);

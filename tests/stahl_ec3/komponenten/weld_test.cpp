@@ -343,7 +343,7 @@ TEST(Weld, AngleLegReplacesPlateTwoInTheComputation)
 
 /* With the angle of 2025 its connected leg stands for plate 2: the leg's
    thickness is checked at the least plate thickness 0.1 mm, noted under
-   the angle's name, and plate 2, which the computation does not read, is
+   the angle's thickness of that leg, and plate 2, which the computation does not read, is
    not. Leg 1 is t_w; the throat is cut to the leg. Just above the bound
    the leg is still refused, by the fillet weld's least part of 3 mm. */
 TEST(Weld, TheAnglesLegIsCheckedInPlaceOfPlateTwo)
@@ -353,7 +353,7 @@ TEST(Weld, TheAnglesLegIsCheckedInPlaceOfPlateTwo)
     const Case CASES[] = {
         {0.0999, 20.0, 1, 1}, {0.1001, 20.0, 0, 1}, {10.0, 0.0999, 0, 0},
     };
-    const long name = (long)(offsetof(WeldComponentRecord, angle) + offsetof(ProfileRecord, name));
+    const long leg_t = (long)(offsetof(WeldComponentRecord, angle) + offsetof(ProfileRecord, t_w));
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.t_w);
         Clear_Input_Errors();
@@ -369,7 +369,7 @@ TEST(Weld, TheAnglesLegIsCheckedInPlaceOfPlateTwo)
         EXPECT_FALSE(Contains(cap.Text(), "Blech 2")) << cap.Text();
         const std::string line = "Winkelschenkel: Blechdicke t = 0.0999 mm, mindestens 0.1 mm erforderlich";
         EXPECT_EQ(Contains(cap.Text(), line), c.leg_line == 1) << cap.Text();
-        EXPECT_EQ(Input_Error_Text(name) != nullptr, c.error == 1);
+        EXPECT_EQ(Input_Error_Text(leg_t) != nullptr, c.error == 1);
     }
     Clear_Input_Errors();
 }
