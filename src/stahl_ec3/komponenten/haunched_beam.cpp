@@ -772,14 +772,15 @@ static double _Junction_Web(const HaunchedBeamRecord* used, ColumnWebCompression
 /* The beam web's refusals and its longitudinal stress beyond 1.7 f_y,
    which the junction's computation writes: for the page the check notes
    them, the web's depth under the beam's height and flange, its shear
-   area under the beam's height and web, with no line of its own. */
+   area under the beam's web (a field holds one refusal), with no line of
+   its own. */
 static void _Note_Junction_Web(const HaunchedBeamRecord* used)
 {
     ColumnWebCompressionRecord w;
     _Junction_Web(used, &w);
     const long h = _Beam_Field(used, FIELD(h_b), PROFILE_MEMBER(h));
     const DerivedWebFields fields = {{h, _Beam_Field(used, FIELD(t_f_b), PROFILE_MEMBER(t_fu))},
-                                     {h, _Beam_Field(used, FIELD(t_w_b), PROFILE_MEMBER(t_w))},
+                                     {_Beam_Field(used, FIELD(t_w_b), PROFILE_MEMBER(t_w)), NO_FIELD},
                                      FIELD(sigma_com_Ed)};
     Column_Web_Compression_Note_Derived_Web(&w, &fields);
 }
