@@ -578,8 +578,6 @@ const LostNote LOST_NOTES[] = {
     {13, "E-Modul E"}, {13, "Streckgrenze fy"}, {13, "Zugfestigkeit fu"},
     {14, "E-Modul E"}, {14, "Streckgrenze fy"}, {14, "Zugfestigkeit fu"},
     {16, "E-Modul E"}, {16, "Streckgrenze fy"}, {16, "Zugfestigkeit fu"},
-    /* the web's shear area computed from the profile */
-    {12, "Avc"}, {13, "Avc"}, {13, "Awp"},
     /* K14: the end plate's width and plate taken from the column flange's,
        a bolt's grade from the bolt record */
     {14, "bep = "}, {14, "b = 0.0 mm"}, {14, "t = 0.0 mm"}, {14, "Streckgrenze > Zugfestigkeit"},
