@@ -607,7 +607,7 @@ static void _Web_Thickness(PanelWork* pw)
    plates. One test and one text for the computation's line and the check's
    note. */
 struct WebSlenderness {
-    double lambda, limit, eps;
+    double lambda, limit;
     int slender;
 };
 
@@ -619,7 +619,6 @@ static WebSlenderness _Web_Slenderness(const ColumnWebPanelRecord* used, int e20
                                        double t_w)
 {
     WebSlenderness w;
-    w.eps = eps;
     w.lambda = e2025 ? h_wc / t_w : used->d_c / t_w;
     w.limit = e2025 ? 72.0 * eps / 1.2 : 69.0 * eps;
     w.slender = w.lambda > w.limit + 0.001;
