@@ -219,11 +219,13 @@ static void _Stiffener_Block(ColumnWebCompressionRecord* rec, int view, int x, i
     Take_Enable_Slot(enabled);
 }
 
-static void _Weld_Block(ColumnWebCompressionRecord* rec, int view, int x, int* y, int on, int* slot)
+/* The switch of the welds; the filler metal where the weld strengths it
+   enters are computed (with γM2). */
+static void _Weld_Block(ColumnWebCompressionRecord* rec, int view, int x, int* y, int on, int* slot, int with_M2)
 {
     *y += Add_Declared_Check_Box(view, x + 20, *y, "Schweißnähte berücksichtigen", FONT_NORMAL, Form_Text_Colour(on),
                                  &rec->welds, slot, &COLUMN_WEB_COMPRESSION_BLOCK, COLUMN_WEB_COMPRESSION_WELDS);
-    if (ACTIVE_EDITION == EDITION_2025 && rec->welds) {
+    if (ACTIVE_EDITION == EDITION_2025 && with_M2) {
         *y += FORM_PAIR_STEP;
         Add_Filler_Metal_Lines(view, x, y, {20, 315, 395, {20, 290, 296, 330, 395}},
                                {&rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_fm,
@@ -345,18 +347,19 @@ void Column_Web_Compression_Form(ColumnWebCompressionRecord* rec, int view, int 
     *y += FORM_PAIR_STEP;
     if (FORM.stiffeners)
         _Stiffener_Block(rec, view, x, y, width, enabled);
-    if ((FORM.web_plates && rec->a_s > 0.01) || (FORM.stiffeners && rec->a_st > 0.01))
-        _Weld_Block(rec, view, x, y, on, slot);
+    /* the welds' switch, the filler metal and γM2 where the check reads
+       them, so that their notes have their fields */
+    ColumnWebCompressionRecord in_use;
+    Column_Web_Compression_In_Use(rec, &in_use, nullptr);
+    const int with_M2 = Column_Web_Compression_Reads_Gamma_M2(&in_use);
+    if (Column_Web_Compression_Reads_Welds(&in_use))
+        _Weld_Block(rec, view, x, y, on, slot, with_M2);
 
     _Connection_Block(rec, view, x, y, enabled, on, slot);
     _Stress_Lines(rec, view, x, y, on, slot);
     /* the separator 17 px below the beta line */
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
     FactorLine factors[3] = {{"M0", &rec->gamma_M0}, {"M1", &rec->gamma_M1}, {"M2", &rec->gamma_M2}};
-    /* γM2 where the check reads it, so that its note has its field */
-    ColumnWebCompressionRecord in_use;
-    Column_Web_Compression_In_Use(rec, &in_use, nullptr);
-    const int with_M2 = Column_Web_Compression_Reads_Gamma_M2(&in_use);
     Add_Partial_Factor_Lines(view, x, y, "Materialsicherheitsbeiwerte", MAIN, &rec->std_factors,
                              &COLUMN_WEB_COMPRESSION_BLOCK, COLUMN_WEB_COMPRESSION_STD_FACTORS, enabled, on, slot,
                              factors, with_M2 ? 3 : 2);

@@ -80,14 +80,17 @@ static int _Faulty_Op(JobRecord* job)
 
 /* A column's values the record takes from its profile: the page shows
    them through the profile's dimensions (the web depth through the
-   profile's height, the root radius or weld leg through the lower one). */
+   profile's height, the root radius or weld leg through the lower one,
+   the web's shear area through the web's height and thickness). */
 static void _Column_Shown_Through_Profile(const ProfileRecord* p, const double* d_c, const double* t_wc,
-                                          const double* t_fc, const double* s_c)
+                                          const double* t_fc, const double* s_c, const double* A_vc)
 {
     Show_Error_Notes_Through(d_c, &p->h, nullptr);
     Show_Error_Notes_Through(t_wc, &p->t_w, nullptr);
     Show_Error_Notes_Through(t_fc, &p->t_fu, nullptr);
     Show_Error_Notes_Through(s_c, p->rolled ? &p->r_u : &p->a_u, nullptr);
+    Show_Error_Notes_Through(A_vc, &p->h, nullptr);
+    Show_Error_Notes_Through(A_vc, &p->t_w, nullptr);
 }
 
 /* A web plate without a thickness or width of its own is as thick as the
@@ -95,6 +98,9 @@ static void _Column_Shown_Through_Profile(const ProfileRecord* p, const double* 
    web's field too. */
 static void _Web_Plate_Shown_Through_Web(const SteelPlate* plate, const double* t_wc, const double* d_c)
 {
+    /* the plate is of the column's steel: its strength against the
+       column's is that of its thickness */
+    Show_Error_Notes_Through(&plate->material, &plate->t, nullptr);
     if (!Web_Plate_Size_Given(plate->t))
         Show_Error_Notes_Through(&plate->t, t_wc, "Stegblech", 1);
     if (!Web_Plate_Size_Given(plate->b))
@@ -109,7 +115,7 @@ static void _Column_Web_Panel_Shown_Through(const ColumnWebPanelRecord* r)
 {
     if (r->from_profiles) {
         const ProfileRecord* c = &r->column_profile;
-        _Column_Shown_Through_Profile(c, &r->d_c, &r->t_wc, nullptr, nullptr);
+        _Column_Shown_Through_Profile(c, &r->d_c, &r->t_wc, nullptr, nullptr, &r->A_vc);
         Show_Material_Notes_Through(&r->column_material, &c->material);
         /* the mean of the flanges, through the one the page shows */
         Show_Error_Notes_Through(&r->t_fc, &c->t_fo, nullptr);
@@ -127,7 +133,7 @@ static void _Column_Web_Panel_Shown_Through(const ColumnWebPanelRecord* r)
 static void _Column_Web_Compression_Shown_Through(const ColumnWebCompressionRecord* r)
 {
     if (r->profile_flag) {
-        _Column_Shown_Through_Profile(&r->profile, &r->d_c, &r->t_wc, &r->t_fc, &r->s_c);
+        _Column_Shown_Through_Profile(&r->profile, &r->d_c, &r->t_wc, &r->t_fc, &r->s_c, &r->A_vc);
         Show_Material_Notes_Through(&r->material, &r->profile.material);
     }
     if (r->n_plates > 0)
@@ -137,7 +143,7 @@ static void _Column_Web_Compression_Shown_Through(const ColumnWebCompressionReco
 static void _Column_Web_Tension_Shown_Through(const ColumnWebTensionRecord* r)
 {
     if (r->profile_flag) {
-        _Column_Shown_Through_Profile(&r->profile, &r->d_c, &r->t_wc, &r->t_fc, &r->s_c);
+        _Column_Shown_Through_Profile(&r->profile, &r->d_c, &r->t_wc, &r->t_fc, &r->s_c, &r->A_vc);
         Show_Material_Notes_Through(&r->material, &r->profile.material);
     }
     if (r->n_plates > 0)
@@ -147,7 +153,7 @@ static void _Column_Web_Tension_Shown_Through(const ColumnWebTensionRecord* r)
 static void _Column_Flange_Shown_Through(const ColumnFlangeRecord* r)
 {
     if (r->column_source) {
-        _Column_Shown_Through_Profile(&r->column_profile, &r->d_c, &r->t_wc, nullptr, &r->s_c);
+        _Column_Shown_Through_Profile(&r->column_profile, &r->d_c, &r->t_wc, nullptr, &r->s_c, nullptr);
         Show_Material_Notes_Through(&r->column_flange.material, &r->column_profile.material);
     }
 }

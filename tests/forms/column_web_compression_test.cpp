@@ -70,9 +70,17 @@ TEST_F(CompressionForm, WeldsAndFillerByEdition)
         }
         EXPECT_NE(Field_Of(view, &rec->gamma_M2), nullptr);
     }
-    /* without the weld: no weld box, no gamma_M2 */
+    /* without the weld the check still reads the switch (it says the
+       plates' welds not proven): the box stays, the filler metal and
+       gamma_M2 go; without plates and stiffeners no weld box */
     EditionScope edition(EDITION_2025);
     rec->a_s = 0;
+    Build();
+    EXPECT_NE(Box("Schweißnähte berücksichtigen"), nullptr);
+    EXPECT_EQ(Box("Schweißzusatzwerkstoff bei hochfesten Blechen"), nullptr);
+    EXPECT_EQ(Field_Of(view, &rec->gamma_M2), nullptr);
+    rec->n_plates = 0;
+    rec->a_s = 5;
     Build();
     EXPECT_EQ(Box("Schweißnähte berücksichtigen"), nullptr);
     EXPECT_EQ(Field_Of(view, &rec->gamma_M2), nullptr);

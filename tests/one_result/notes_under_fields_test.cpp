@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "base/edition.h"
+#include "forms/error_notes.h"
 #include "forms/formconv.h"
 #include "forms/option_sides.h"
 #include "forms/pages_9_to_20.h"
@@ -543,5 +544,151 @@ TEST_F(NotedRoads, AProfileValueIsNotedUnderTheFieldOfWhatIsWrong)
         }
         EXPECT_FALSE(at.empty()) << "no field of the page shows it";
         EXPECT_TRUE(Notes_Below_Places(view, at).count(c.note)) << Listed(Notes_Below_Places(view, at));
+    }
+}
+
+/* The roads of values the check derives from the page's fields, each on
+   its sample: the list's line, and its note under each field it comes
+   from (after "<name>: " where the note says more than the line's end,
+   Says). A column web too slender for the method (2010: d_c/t_wc =
+   196/2 = 98 > 69 eps; 2025: h_wc/t_wc = (h_c - 2 t_fc)/t_wc = (270 -
+   26)/4 = 61 > 72 eps/1.2 = 60, S235: eps = 1) under the web's depth and
+   thickness; a parametrised profile 0.1 mm high, whose shear area is
+   nought, under the profile's height; a web plate 50 mm thick of the
+   column's S235 (f_y 215 beyond 40 mm, below the column's 235) under its
+   thickness; the haunched beam's web at its beam junction: flanges of 150
+   mm leave 270 - 2 150 of no web depth, under the beam's height and
+   flange, and a stress of 500 N/mm2 gives k_wc = 1.7 - 500/235 < 0, under
+   the stress. */
+TEST_F(NotedRoads, ADerivedValueIsSaidUnderTheFieldsItComesFrom)
+{
+    struct Case {
+        const char* what;
+        int icon, edition;
+        std::vector<std::pair<const char*, int>> switches;
+        std::vector<Edit> edits;
+        std::vector<Edit> fields;
+        std::string said;
+    };
+    char k11_2010[160], k11_2025[160], k24_k_wc[96];
+    snprintf(k11_2010, sizeof k11_2010,
+             "Schlankheit des Stützenstegs dc/twc = %.2f  >  69*\xBE = %.2f  \x88  Verfahren nicht anwendbar",
+             195.999999 / 2.0, 69.0 * 1.0);
+    snprintf(k11_2025, sizeof k11_2025,
+             "Schlankheit des Stützenstegs hwc/twc = %.2f  >  72*\xBE/\xC1 = %.2f  \x88  Verfahren nicht anwendbar",
+             (270.0 - 2.0 * 13.0) / 4.0, 72.0 * 1.0 / 1.2);
+    snprintf(k24_k_wc, sizeof k24_k_wc, "kw = 1.7-\xCC" "com,Ed/fy,w = %.3f < 0  \x88  kw = 0", 1.7 - 500.0 / 235.0);
+    const std::string weaker = "Stahlfestigkeit Stegblech < Stahlfestigkeit Stützenprofil";
+    const Case CASES[] = {
+        {"K11 2010 slender web", 11, EDITION_2010, {{"aus Profilen", 0}}, {{4, 2, "2.000000"}}, {{4, 1, ""}, {4, 2, ""}},
+         k11_2010},
+        {"K11 2025 slender web", 11, EDITION_2025, {{"aus Profilen", 0}}, {{4, 2, "4.000000"}}, {{33, 1, ""}, {4, 2, ""}},
+         k11_2025},
+        {"K12 no shear area", 12, EDITION_2010, {{"Profilquelle", 0}}, {{26, 3, "0.100100"}}, {{26, 3, ""}},
+         "Schubfläche Avc = 0.0 mm\xFD, > 0 erforderlich"},
+        {"K13 no web area", 13, EDITION_2025, {{"Profilquelle", 0}}, {{18, 3, "0.100100"}}, {{18, 3, ""}},
+         "Stegfläche Awp = 0.0 mm\xFD, > 0 erforderlich"},
+        {"K11 weaker plate", 11, EDITION_2010, {{"Stegbleche", 1}}, {{17, 1, "50.000000"}}, {{17, 1, ""}}, weaker},
+        {"K12 weaker plate", 12, EDITION_2010, {{"Stegbleche", 1}}, {{12, 1, "50.000000"}}, {{12, 1, ""}}, weaker},
+        {"K13 weaker plate", 13, EDITION_2010, {{"Stegbleche", 1}}, {{11, 1, "50.000000"}}, {{11, 1, ""}}, weaker},
+        {"K24 no web depth", 24, EDITION_2010, {{"Voutenende am Träger", 1}}, {{5, 2, "150.000000"}}, {{5, 2, ""}, {11, 4, ""}},
+         "Steghöhe dc = 0.0 mm, > 0 erforderlich"},
+        {"K24 k_wc below 0", 24, EDITION_2010, {{"Voutenende am Träger", 1}}, {{11, 2, "500.000000"}}, {{11, 2, ""}}, k24_k_wc},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        const int component = Icon_To_Component(c.icon);
+        std::string text = With_Edition(Sample_Input(c.icon), c.edition);
+        for (const auto& sw : c.switches)
+            text = With_Field(component, text, sw.first, sw.second);
+        for (const Edit& e : c.edits)
+            text = With_Value(text, e.line, e.token, e.value);
+        const Outcome out = Batch_Of(component, text);
+        bool listed = false;
+        for (const std::string& l : Split_Lines(out.list))
+            listed = listed || Marked_Line_Words(l) == c.said;
+        EXPECT_TRUE(listed) << c.said << "\n" << out.list;
+        for (const Edit& f : c.fields) {
+            const std::set<std::string> notes = Notes_Under_Value(component, text, f.line, f.token);
+            bool said = false;
+            for (const std::string& n : notes)
+                said = said || Says(n, c.said);
+            EXPECT_TRUE(said) << "line " << f.line << " #" << f.token << ": " << c.said << "\n" << Listed(notes);
+        }
+    }
+}
+
+/* The compression page shows the welds' switch where its check reads it,
+   with web plates or stiffeners at any throat (without one the check says
+   the welds not proven), and the filler metal (2025) where the weld
+   strengths it enters are computed, a throat above 0.1 mm. The stiffeners'
+   throat a_st at 0, 0.05 and 5 mm; without stiffeners no switch. */
+TEST_F(NotedRoads, TheCompressionPageShowsTheWeldsWhereItsCheckReadsThem)
+{
+    struct Case {
+        int stiffeners;
+        const char* a_st;
+        bool welds, filler;
+        const char* said;   /* the list's condition, or null */
+    } CASES[] = {
+        {1, "0.000000", true, false, "ast = 0.0 mm: Schweißnähte der Steifen nicht nachgewiesen"},
+        {1, "0.050000", true, false, "ast = 0.05 mm: Schweißnähte der Steifen nicht nachgewiesen"},
+        {1, "5.000000", true, true, nullptr},
+        {0, "5.000000", false, false, nullptr},
+    };
+    const int component = Icon_To_Component(12);
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.a_st);
+        std::string text = With_Edition(Sample_Input(12), EDITION_2025);
+        text = With_Field(component, text, "Stegsteifen", c.stiffeners);
+        text = With_Field(component, text, "Schweißnähte", 1);
+        text = With_Value(text, 35, 4, c.a_st);
+        if (c.said) {
+            const Outcome out = Batch_Of(component, text);
+            bool listed = false;
+            for (const std::string& l : Split_Lines(out.list))
+                listed = listed || Marked_Line_Words(l) == c.said;
+            EXPECT_TRUE(listed) << c.said << "\n" << out.list;
+        }
+        ASSERT_TRUE(Open_On(component, text));
+        bool welds = false, filler = false;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_CHECK_BOX && it->text) {
+                welds = welds || strcmp(it->text, "Schweißnähte berücksichtigen") == 0;
+                filler = filler || strcmp(it->text, "Schweißzusatzwerkstoff bei hochfesten Blechen") == 0;
+            }
+        EXPECT_EQ(welds, c.welds);
+        EXPECT_EQ(filler, c.filler);
+    }
+}
+
+/* A web plate without a size of its own takes the web's; a web too thin
+   or too shallow for a plate (below 0.1 mm) leaves the plate a size its
+   check refuses under the plate's field, and the list does not also say
+   it worked with that size (a condition the refusal would put out of the
+   field): every marked line keeps its note. The column's profile 0.1 mm
+   high, or its web 0.05 mm thick. */
+TEST_F(NotedRoads, APlateSizeTakenFromARefusedWebIsRefusedNotWorkedWith)
+{
+    struct Case {
+        int icon;
+        Edit profile;
+        const char* worked;     /* the working value the list leaves out */
+    } CASES[] = {
+        {11, {24, 3, "0.100100"}, "gerechnet mit b╬\\s╬r = d╬\\c╬r"},
+        {12, {26, 4, "0.050000"}, "gerechnet mit t╬\\s╬r = t╬\\wc╬r"},
+        {13, {18, 3, "0.100100"}, "gerechnet mit b╬\\s╬r = d╬\\c╬r"},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.icon);
+        const int component = Icon_To_Component(c.icon);
+        std::string text = Sample_Input(c.icon);
+        text = With_Field(component, text, "Stegbleche", 1);
+        text = With_Field(component, text, "Profilquelle", 0);
+        text = With_Value(text, c.profile.line, c.profile.token, c.profile.value);
+        const Outcome out = Batch_Of(component, text);
+        EXPECT_EQ(out.list.find(c.worked), std::string::npos) << out.list;
+        for (const std::string& f : Faults(c.icon, text))
+            ADD_FAILURE() << f;
     }
 }

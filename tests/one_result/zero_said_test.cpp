@@ -572,8 +572,6 @@ struct LostNote {
     const char* words;
 };
 const LostNote LOST_NOTES[] = {
-    /* the web's shear area computed from the profile */
-    {12, "Avc"}, {13, "Avc"}, {13, "Awp"},
     /* K15: the stiffeners' distances from the beam's height */
     {15, G_SUM "pst = "},
 };

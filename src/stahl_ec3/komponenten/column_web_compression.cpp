@@ -149,6 +149,11 @@ static int _Has_Welds(const ColumnWebCompressionRecord* rec)
     return (rec->n_plates > 0 && Weld_Throat_Given(rec->a_s)) || (rec->stiffener && Weld_Throat_Given(rec->a_st));
 }
 
+int Column_Web_Compression_Reads_Welds(const ColumnWebCompressionRecord* used)
+{
+    return used && (used->n_plates > 0 || used->stiffener);
+}
+
 /* γM2 divides the weld strengths of the plates and of the stiffeners */
 int Column_Web_Compression_Reads_Gamma_M2(const ColumnWebCompressionRecord* used)
 {
@@ -353,6 +358,55 @@ static void _Note_No_Resistance(const ColumnWebCompressionRecord* stored)
                     stored->sigma_com_Ed, _Bound(stored, sigma, 0.0, stored->sigma_com_Ed, 0));
 }
 
+/* The web's depth and shear area, which the resistance is measured with. */
+static int _Check_Web_Depth(PrintStream* s, int msgbox, double d_c, long field)
+{
+    return Check_Positive_Input(s, msgbox, "Steghöhe", "d╬\\c╬r", d_c, "mm", field);
+}
+
+static int _Check_Shear_Area(PrintStream* s, int msgbox, double A_vc, long field)
+{
+    return Check_Positive_Input(s, msgbox, "Schubfläche", "A╬\\vc╬r", A_vc, "mm²", field);
+}
+
+/* k_wc = 1.7 - σcom,Ed/f_y,w of EN 1993-1-8 6.2.6.2 (2) below 0: the web
+   carries no transverse compression. The computation's line and the note
+   of a web computed inside another component, from one text. */
+#define K_WC_REDUCED " k╬\\w╬r = 1.7-" G_SIGMA "╬\\com,Ed╬r/f╬\\y,w╬r = %.3lf"
+#define K_WC_NONE " < 0  " G_ARROW "  k╬\\w╬r = 0"
+
+/* k_wc for the stress sigma in a web of yield strength f_y; *negative 1
+   when it falls below 0 (it is then computed as 0). */
+static double _K_wc_Of(double sigma, double f_y, int* negative)
+{
+    *negative = 0;
+    if (!(sigma > 0.7 * f_y))
+        return 1.0;
+    *negative = sigma / f_y > 1.7;
+    return 1.7 - sigma / f_y;
+}
+
+void Column_Web_Compression_Note_Derived_Web(const ColumnWebCompressionRecord* stored,
+                                             const DerivedWebFields* fields)
+{
+    if (!stored || !fields)
+        return;
+    ColumnWebCompressionRecord used;
+    Column_Web_Compression_In_Use(stored, &used, nullptr);
+    int refused = 0;
+    for (long field : fields->d_c)
+        if (field != NO_FIELD)
+            refused |= _Check_Web_Depth(nullptr, 0, used.d_c, field);
+    for (long field : fields->A_vc)
+        if (field != NO_FIELD)
+            refused |= _Check_Shear_Area(nullptr, 0, used.A_vc, field);
+    int negative = 0;
+    const double k = _K_wc_Of(used.sigma_com_Ed, used.material.f_y, &negative);
+    if (!refused && negative && fields->sigma_com_Ed != NO_FIELD)
+        Input_Error(nullptr, 0, fields->sigma_com_Ed, "", G_SIGMA "╬\\com,Ed╬r = %.1lf N/mm²:" K_WC_REDUCED K_WC_NONE,
+                    used.sigma_com_Ed, k);
+}
+
 int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     if (!stored)
@@ -377,9 +431,9 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
     error |= Check_Declared_Choice(s, msgbox, &COLUMN_WEB_COMPRESSION_BLOCK, COLUMN_WEB_COMPRESSION_CONNECTION, "",
                                    "Anschlussart", used.connection, FIELD(connection));
     /* each input the resistance is measured with, named with its value */
-    error |= Check_Positive_Input(s, msgbox, "Steghöhe", "d╬\\c╬r", used.d_c, "mm", FIELD(d_c));
+    error |= _Check_Web_Depth(s, msgbox, used.d_c, FIELD(d_c));
     error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wc╬r", used.t_wc, "mm", FIELD(t_wc));
-    error |= Check_Positive_Input(s, msgbox, "Schubfläche", "A╬\\vc╬r", used.A_vc, "mm²", FIELD(A_vc));
+    error |= _Check_Shear_Area(s, msgbox, used.A_vc, FIELD(A_vc));
     error |= Check_Positive_Input(s, msgbox, "Trägerflanschdicke", "t╬\\fb╬r", used.t_fb, "mm", FIELD(t_fb));
     error |= Check_Positive_Input(s, msgbox, "Stützenflanschdicke", "t╬\\fc╬r", used.t_fc, "mm", FIELD(t_fc));
     if (used.connection == CWC_END_PLATE)
@@ -614,13 +668,8 @@ static double _Effective_Width(const ColumnWebCompressionRecord* used, PrintStre
 static double _K_wc(const ColumnWebCompressionRecord* used, double f_y, PrintStream* s, int detail)
 {
     const double sigma = used->sigma_com_Ed;
-    double k = 1.0;
     int negative = 0;
-    if (sigma > 0.7 * f_y) {
-        k = 1.7 - sigma / f_y;
-        if (sigma / f_y > 1.7)
-            negative = 1;
-    }
+    const double k = _K_wc_Of(sigma, f_y, &negative);
     if (s && detail >= DETAIL_FULL)
         Print_List_Text(s, "%s╬HLängsdruckspannung im Steg\n", LINE_LEAD);
     if (s && detail >= DETAIL_STANDARD) {
@@ -642,9 +691,9 @@ static double _K_wc(const ColumnWebCompressionRecord* used, double f_y, PrintStr
                                 MULTIPLY_SIGN, 0.7 * f_y);
             if (negative)
                 Print_List_Text(s, "\n%s ", LINE_LEAD);
-            Print_List_Text(s, " k╬\\w╬r = 1.7-" G_SIGMA "╬\\com,Ed╬r/f╬\\y,w╬r = %.3lf", k);
+            Print_List_Text(s, K_WC_REDUCED, k);
             if (negative)
-                Print_List_Text(s, " < 0  " G_ARROW "  k╬\\w╬r = 0 %s", Error_Mark_Markup());
+                Print_List_Text(s, K_WC_NONE " %s", Error_Mark_Markup());
             Print_List_Text(s, "\n");
         }
     }

@@ -103,6 +103,27 @@ void Column_Web_Compression_In_Use(const ColumnWebCompressionRecord* stored, Col
    the check refuses or says γM2, the list prints it and the page shows
    its field. */
 int Column_Web_Compression_Reads_Gamma_M2(const ColumnWebCompressionRecord* used);
+/* 1 when the check reads the switch "Schweißnähte berücksichtigen" on the
+   working values used: with web plates or stiffeners, whose welds it
+   computes with a throat given and says as not proven without one. There
+   the page shows the switch. */
+int Column_Web_Compression_Reads_Welds(const ColumnWebCompressionRecord* used);
+/* The fields of another component's record under which the notes of a
+   web it computes as this component (haunch_mode) stand: of the web depth
+   d_c and the shear area A_vc it derives (up to two fields each) and of
+   its longitudinal stress; NO_FIELD: none. */
+struct DerivedWebFields {
+    long d_c[2];
+    long A_vc[2];
+    long sigma_com_Ed;
+};
+/* A web computed inside another component, the record as its computation
+   takes it (prepared): the refusals of its depth and shear area that its
+   check writes, and a longitudinal stress from 1.7 f_y on (k_wc < 0) that
+   its computation writes, noted under the other component's fields with
+   no line of their own. */
+void Column_Web_Compression_Note_Derived_Web(const ColumnWebCompressionRecord* stored,
+                                             const DerivedWebFields* fields);
 /* Checks the input on its working values before Compute; messages go to
    the print list s (may be null) and, with msgbox set, to a message box.
    0 input complete, 1 input error. */

@@ -260,6 +260,19 @@ static int _Plates_Counted(const ColumnWebPanelRecord* used)
     return used->n_web_plates == 2 && used->stiffeners ? 2 : 0;
 }
 
+/* The web thickness the counted plates add: one plate no more than the
+   web's own, two their double thickness. */
+static double _Plate_Thickness_Counted(const ColumnWebPanelRecord* used)
+{
+    const int n_eff = _Plates_Counted(used);
+    const double t_s = used->web_plate.t;
+    if (n_eff == 1)
+        return std::fmin(t_s, used->t_wc);
+    return n_eff == 2 ? 2.0 * t_s : 0.0;
+}
+
+static void _Note_Slender_Web(const ColumnWebPanelRecord* used);
+
 /* γM2 divides the weld strength of the counted plates' welds */
 int Column_Web_Panel_Reads_Gamma_M2(const ColumnWebPanelRecord* used)
 {
@@ -369,6 +382,8 @@ int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, i
     if (ACTIVE_EDITION == EDITION_2025 && !used.bolted && !used.stiffeners)
         error |= Check_Positive_Input(s, msgbox, "Hebelarm", "d╬\\st╬r = h╬\\b╬r - t╬\\fb╬r",
                                       used.d_st, "mm", FIELD(d_st));
+    if (!error)
+        _Note_Slender_Web(&used);
     return error;
 }
 
@@ -562,11 +577,7 @@ static void _Web_Thickness(PanelWork* pw)
     const double t_s = pw->t_s;
 
     const int n_eff = _Plates_Counted(used);
-    double delta_t = 0;
-    if (n_eff == 1)
-        delta_t = std::fmin(t_s, used->t_wc);
-    else if (n_eff == 2)
-        delta_t = 2.0 * t_s;
+    const double delta_t = _Plate_Thickness_Counted(used);
     const double t_w = used->t_wc + delta_t;
 
     if (s && detail >= 2) {
@@ -591,32 +602,79 @@ static void _Web_Thickness(PanelWork* pw)
     pw->t_w = t_w;
 }
 
-/* Slenderness: 6.2.6.1 (1), d_c/t_w <= 69 eps (2010), h_wc/t_w <= 72 eps/eta
-   with eta = 1.2 (2025). Non-0 when the web is too slender. */
+/* The slenderness of the web, 6.2.6.1 (1): d_c/t_w <= 69 eps (2010),
+   h_wc/t_w <= 72 eps/eta with eta = 1.2 (2025); t_w with the counted web
+   plates. One test and one text for the computation's line and the check's
+   note. */
+struct WebSlenderness {
+    double lambda, limit;
+    int slender;
+};
+
+#define SLENDERNESS_2010 "Schlankheit des Stützenstegs d╬\\" "c╬r/t╬\\wc╬r = %.2lf  %s  69%s" G_EPS " = %.2lf"
+#define SLENDERNESS_2025 "Schlankheit des Stützenstegs h╬\\wc╬r/t╬\\wc╬r = %.2lf  %s  72%s" G_EPS "/" G_ETA " = %.2lf"
+#define NOT_APPLICABLE "Verfahren nicht anwendbar"
+
+static WebSlenderness _Web_Slenderness(const ColumnWebPanelRecord* used, int e2025, double eps, double h_wc,
+                                       double t_w)
+{
+    WebSlenderness w;
+    w.lambda = e2025 ? h_wc / t_w : used->d_c / t_w;
+    w.limit = e2025 ? 72.0 * eps / 1.2 : 69.0 * eps;
+    w.slender = w.lambda > w.limit + 0.001;
+    return w;
+}
+
+/* A web too slender for the method leaves no resistance: the computation
+   writes its line; for the page the check notes it, with no line of its
+   own, under the fields of the web's depth (2010 d_c, 2025 h_wc = h_c -
+   2 t_fc through the column's height) and thickness (a counted plate's
+   thickness adds to it, whose field keeps its own conditions). */
+static void _Note_Slender_Web(const ColumnWebPanelRecord* used)
+{
+    const int e2025 = ACTIVE_EDITION == EDITION_2025;
+    const double t_w = used->t_wc + _Plate_Thickness_Counted(used);
+    const double eps = Compute_Epsilon(used->column_material.f_y, 0.0, nullptr);
+    const WebSlenderness w = _Web_Slenderness(used, e2025, eps, used->d_c + 2.0 * used->r_c, t_w);
+    if (!w.slender)
+        return;
+    const long fields[] = {e2025 ? FIELD(h_c) : FIELD(d_c), FIELD(t_wc)};
+    for (long field : fields) {
+        const char* sign = Relation_Sign_LE((float)w.lambda, (float)w.limit);
+        if (e2025)
+            Input_Error(nullptr, 0, field, "", SLENDERNESS_2025 ": " NOT_APPLICABLE, w.lambda, sign, MULTIPLY_SIGN,
+                        w.limit);
+        else
+            Input_Error(nullptr, 0, field, "", SLENDERNESS_2010 ": " NOT_APPLICABLE, w.lambda, sign, MULTIPLY_SIGN,
+                        w.limit);
+    }
+}
+
+/* Slenderness: non-0 when the web is too slender. */
 static int _Slenderness(const PanelWork* pw)
 {
     const ColumnWebPanelRecord* used = pw->used;
     PrintStream* s = pw->s;
     const int detail = pw->detail, e2025 = pw->e2025;
-    const double indent = pw->indent, eps = pw->eps, h_wc = pw->h_wc, t_w = pw->t_w;
+    const double indent = pw->indent, eps = pw->eps;
 
-    const double lambda = e2025 ? h_wc / t_w : used->d_c / t_w;
-    const double limit = e2025 ? 72.0 * eps / 1.2 : 69.0 * eps;
-    const int slender = lambda > limit + 0.001;
+    const WebSlenderness w = _Web_Slenderness(used, e2025, eps, pw->h_wc, pw->t_w);
+    const double lambda = w.lambda, limit = w.limit;
+    const int slender = w.slender;
     if (s) {
         if (e2025) {
-            Print_List_Text(s, "%sSchlankheit des Stützenstegs h╬\\wc╬r/t╬\\wc╬r = %.2lf  %s  72%s" G_EPS "/" G_ETA " = %.2lf",
-                            LINE_LEAD, lambda, Relation_Sign_LE((float)lambda, (float)limit), MULTIPLY_SIGN, limit);
+            Print_List_Text(s, "%s" SLENDERNESS_2025, LINE_LEAD, lambda, Relation_Sign_LE((float)lambda, (float)limit),
+                            MULTIPLY_SIGN, limit);
             if (detail >= 2)
                 Print_List_Text(s, ",  " G_EPS " = %.2lf,  " G_ETA " = %.1lf", eps, 1.2);
         } else {
-            Print_List_Text(s, "%sSchlankheit des Stützenstegs d╬\\" "c╬r/t╬\\wc╬r = %.2lf  %s  69%s" G_EPS " = %.2lf",
-                            LINE_LEAD, lambda, Relation_Sign_LE((float)lambda, (float)limit), MULTIPLY_SIGN, limit);
+            Print_List_Text(s, "%s" SLENDERNESS_2010, LINE_LEAD, lambda, Relation_Sign_LE((float)lambda, (float)limit),
+                            MULTIPLY_SIGN, limit);
             if (detail >= 2)
                 Print_List_Text(s, ",  " G_EPS " = %.2lf", eps);
         }
         if (slender)
-            Print_List_Text(s, "  " G_ARROW "  Verfahren nicht anwendbar %s\n", Error_Mark_Markup());
+            Print_List_Text(s, "  " G_ARROW "  " NOT_APPLICABLE " %s\n", Error_Mark_Markup());
         else
             Print_List_Text(s, "  " G_ARROW "  Verfahren anwendbar\n");
     }

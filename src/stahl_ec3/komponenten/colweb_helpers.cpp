@@ -411,10 +411,10 @@ void Print_Web_Plate_Working_Values(PrintStream* s, int msgbox, long field, cons
     const long t_field = field == NO_FIELD ? NO_FIELD : field + (long)offsetof(SteelPlate, t);
     const long b_field = field == NO_FIELD ? NO_FIELD : field + (long)offsetof(SteelPlate, b);
     char text[32];
-    if (notes->t_from_web)
+    if (notes->t_from_web && !(t_wc < PLATE_MIN_SIZE))
         Input_Condition(s, msgbox, t_field, "Stegblech: ", "t╬\\s╬r = %s mm: gerechnet mit t╬\\s╬r = t╬\\wc╬r = %.1lf mm",
                         Stored_Value_Text(text, sizeof text, stored->t), t_wc);
-    if (notes->b_from_web)
+    if (notes->b_from_web && !(d_c < PLATE_MIN_SIZE))
         Input_Condition(s, msgbox, b_field, "Stegblech: ", "b╬\\s╬r = %s mm: gerechnet mit b╬\\s╬r = d╬\\c╬r = %.1lf mm",
                         Stored_Value_Text(text, sizeof text, stored->b), d_c);
     if (notes->a_butt)

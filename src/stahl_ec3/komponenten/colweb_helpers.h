@@ -129,7 +129,9 @@ void Web_Plate_Derive(const SteelPlate* stored, double stored_a_s, const SteelMa
 /* What Web_Plate_Derive computes with instead of the stored values: a
    thickness or width not given as a condition (list, box, the note under
    the plate's field of it, field the plate's place in the record), then
-   the throat's line. */
+   the throat's line. A size taken from the web below PLATE_MIN_SIZE is
+   not said so: the plate's check refuses it under the same field (and
+   the web's), and a refusal is what the field shows. */
 void Print_Web_Plate_Working_Values(PrintStream* stream, int msgbox, long field, const SteelPlate* stored,
                                     double stored_a_s, const SteelPlate* used, double used_a_s, double t_wc,
                                     double d_c, const WebPlateNotes* notes);

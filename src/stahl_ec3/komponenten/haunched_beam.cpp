@@ -433,6 +433,8 @@ static void _Note_No_Resistance(const HaunchedBeamRecord* used)
                     std::floor((h - 0.01) * std::cos(alpha) * 10.0) / 10.0);
 }
 
+static void _Note_Junction_Web(const HaunchedBeamRecord* used);
+
 int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     if (!stored)
@@ -531,6 +533,8 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
     if (error)
         return 1;
     _Note_No_Resistance(&used);
+    if (used.beam_junction)
+        _Note_Junction_Web(&used);
     _Note_Weld_Throat(&used);
 
     if (s)
@@ -714,18 +718,14 @@ static int _Column_Junction(HaunchedBeamRecord* used, PrintStream* s, int detail
     return failed;
 }
 
-/* Junction with the beam's lower flange: component 2 on the beam web, the
-   haunch flange bearing over s_s = t_f,v/sin α_v. Gives 0 on success. */
-static int _Beam_Junction(HaunchedBeamRecord* used, PrintStream* s, int detail)
+/* The beam web at the junction with the beam's lower flange as component
+   2 computes it, the haunch flange bearing over s_s = t_f,v/sin α_v;
+   prepared. Gives the shear area of a typed beam (its line), -1 for one
+   from its profile. */
+static double _Junction_Web(const HaunchedBeamRecord* used, ColumnWebCompressionRecord* web)
 {
-    const double indent = Get_Paragraph_Indent();
-    if (s) {
-        _Part_Heading(s, detail, "Anschluss Voute-Träger", 2);
-        if (detail > 0)
-            Set_Paragraph_Indent(indent + 0.3);
-    }
-
-    ColumnWebCompressionRecord w;
+    ColumnWebCompressionRecord& w = *web;
+    double A_vz = -1.0;
     Column_Web_Compression_Init(&w);
     w.std_factors = 0;
     w.gamma_M0 = used->gamma_M0;
@@ -770,13 +770,46 @@ static int _Beam_Junction(HaunchedBeamRecord* used, PrintStream* s, int detail)
         w.t_fc = P.t_fu;
         w.s_c = _Web_Corner(&P, 0);
         Copy_Steel_Material(&used->material, &w.material);
-        if (s && detail > 0)
-            Print_List_Text(s, "%sSchubfläche A╬\\v,b╬r = %.2lf mm²\n", LINE_LEAD, P.A_vz);
+        A_vz = P.A_vz;
     }
-    /* the computation runs after the check, as its failure shows in the
-       resistance (a flat haunch bears over no length at all) */
     /* the family order: Prepare takes the beam's values from its profile */
     Column_Web_Compression_Prepare(&w);
+    return A_vz;
+}
+
+/* The beam web's refusals and its longitudinal stress beyond 1.7 f_y,
+   which the junction's computation writes: for the page the check notes
+   them, the web's depth under the beam's height and flange, its shear
+   area under the beam's web (a field holds one refusal), with no line of
+   its own. */
+static void _Note_Junction_Web(const HaunchedBeamRecord* used)
+{
+    ColumnWebCompressionRecord w;
+    _Junction_Web(used, &w);
+    const long h = _Beam_Field(used, FIELD(h_b), PROFILE_MEMBER(h));
+    const DerivedWebFields fields = {{h, _Beam_Field(used, FIELD(t_f_b), PROFILE_MEMBER(t_fu))},
+                                     {_Beam_Field(used, FIELD(t_w_b), PROFILE_MEMBER(t_w)), NO_FIELD},
+                                     FIELD(sigma_com_Ed)};
+    Column_Web_Compression_Note_Derived_Web(&w, &fields);
+}
+
+/* Junction with the beam's lower flange: component 2 on the beam web.
+   Gives 0 on success. */
+static int _Beam_Junction(HaunchedBeamRecord* used, PrintStream* s, int detail)
+{
+    const double indent = Get_Paragraph_Indent();
+    if (s) {
+        _Part_Heading(s, detail, "Anschluss Voute-Träger", 2);
+        if (detail > 0)
+            Set_Paragraph_Indent(indent + 0.3);
+    }
+
+    ColumnWebCompressionRecord w;
+    const double A_vz = _Junction_Web(used, &w);
+    if (A_vz >= 0.0 && s && detail > 0)
+        Print_List_Text(s, "%sSchubfläche A╬\\v,b╬r = %.2lf mm²\n", LINE_LEAD, A_vz);
+    /* the computation runs after the check, as its failure shows in the
+       resistance (a flat haunch bears over no length at all) */
     Column_Web_Compression_Check(&w, s, 0, 0);
     const int failed = Column_Web_Compression_Compute(&w, s, detail) != 0;
     if (!failed) {
