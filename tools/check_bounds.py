@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Source check of the "not given" bounds of the engineering code.
 
-A weld throat (a, a_w, a_f, a_s, a_st, ...), a weld length (l_w) or a
+A weld throat (a, a_w, a_f, a_s, a_st, ...), a weld length (l_w), a
+fillet weld's deep penetration (penetration) or a
 distance (e1, e2, p1, p2, e_..., p_..., w, d_st, and the stiffeners' and
 ribs' cut-outs c_st, c_R, r_st or a local c) or a transverse stiffener's
 length (l_st) that the design reads as not given at or below a bound is
 read through the gate of its kind, which also says what it leaves out:
 Weld_Check_Runs / Check_Weld_Check_Runs and Weld_Throat_Given
-(stahl_ec3/komponenten/weld_throat.h), Weld_Length_Given
-(fasteners/weld.h), Distance_Given (fasteners/fastconn.h),
+(stahl_ec3/komponenten/weld_throat.h), Weld_Length_Given and
+Weld_Penetration_Given (fasteners/weld.h), Distance_Given (fasteners/fastconn.h),
 Check_Distance_Given (stahl_ec3/komponenten/count_limits.h) and
 Stiffener_Length_Given (stahl_ec3/komponenten/colweb_helpers.h). A bare
 comparison of such a name (alone, in parentheses or in fabs/abs) with a
@@ -46,8 +47,8 @@ GATE_MODULES = [
 ]
 
 # The last name of the compared expression (after any "x." or "x->", with
-# any index): a throat, a weld length or a distance.
-MEASURE = r"(?:a|a_\w+|l_w\w*|l_st|e|e\d\w*|e_\w+|p|p\d\w*|p_\w+|w|d_st\w*|c|c_st\w*|c_R|r_st)"
+# any index): a throat, a weld length, a deep penetration or a distance.
+MEASURE = r"(?:a|a_\w+|l_w\w*|penetration|l_st|e|e\d\w*|e_\w+|p|p\d\w*|p_\w+|w|d_st\w*|c|c_st\w*|c_R|r_st)"
 OPERAND = r"(?:[A-Za-z_]\w*(?:\[[^\]\[]*\])?(?:\.|->))*" + MEASURE + r"(?:\[[^\]\[]*\])?"
 # the name alone, in parentheses, or its magnitude (fabs, abs, std::...)
 SIDE = (r"(?:(?:std::)?f?abs\(\s*" + OPERAND + r"\s*\)|\(\s*" + OPERAND + r"\s*\)|" + OPERAND + r")")
@@ -59,7 +60,7 @@ BOUND_VALUES = (0.1, 0.01, 0.001, 0.0)
 # the plain spellings, kept in a place's text as written; any other is
 # read as the plain one of its value (0.10 as 0.1)
 PLAIN_SPELLINGS = ("0.1", "0.01", "0.001", "0.0", "0")
-NAMED_BOUND = (r"(?:WELD_THROAT_NOT_GIVEN|WELD_THROAT_NONE|WELD_LENGTH_NOT_GIVEN|DISTANCE_NOT_GIVEN"
+NAMED_BOUND = (r"(?:WELD_THROAT_NOT_GIVEN|WELD_THROAT_NONE|WELD_LENGTH_NOT_GIVEN|WELD_PENETRATION_NOT_GIVEN|DISTANCE_NOT_GIVEN"
                r"|STIFFENER_LENGTH_NOT_GIVEN)")
 
 
@@ -421,8 +422,9 @@ def main(argv):
             print("stale exception (%d of %d found): src/%s: %s: %s" % ((seen.get(key, 0), table[key][0]) + key))
             failed = True
     if failed:
-        print("A throat, a weld length or a distance is read as not given through the gate of its kind "
-              "(Weld_Check_Runs, Weld_Throat_Given, Weld_Length_Given, Distance_Given), which says what it "
+        print("A throat, a weld length, a deep penetration or a distance is read as not given through the gate "
+              "of its kind (Weld_Check_Runs, Weld_Throat_Given, Weld_Length_Given, Weld_Penetration_Given, "
+              "Distance_Given), which says what it "
               "leaves out; a comparison that is no such reading stands in tools/check_bounds.py with its reason.")
     if listing:
         print("comparisons: %d (exceptions %d)"

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Test of tools/check_bounds.py: a copy of src/ with one probe (code added
 to a file, a new file, or one comparison rewritten) must fail the check
-exactly when the probe compares a throat, a weld length or a distance with a
-"not given" bound outside the gates and the table, however the comparison
-is written, and must pass when the comparison goes through a gate, is no
-such comparison, or is a tabled one whose line has moved.
+exactly when the probe compares a throat, a weld length, a deep
+penetration or a distance with a "not given" bound outside the gates and
+the table, however the comparison is written, and must pass when the
+comparison goes through a gate, is no such comparison, or is a tabled one
+whose line has moved.
 
     python3 tools/check_bounds_test.py [REPO]     (exit code 1 on a failed case)
 """
@@ -54,6 +55,11 @@ PROBES = [
     ("append", NEW, _function("return Weld_Throat_In_Use(r->a_w, 4.0) > 0.1;"), False),
     ("append", NEW, _function("return Weld_Check_Runs(1, r->a_w) && Weld_Length_Given(w->l_w);"), False),
     ("append", NEW, _function("return Distance_Given(c->p1);"), False),
+    # a fillet weld's deep penetration is read through its gate
+    ("append", NEW, _function("return w->penetration > 0.1;"), True),
+    ("append", NEW, _function("return 0.1 >= w->penetration;"), True),
+    ("append", NEW, _function("return w->penetration <= WELD_PENETRATION_NOT_GIVEN;"), True),
+    ("append", NEW, _function("return Weld_Penetration_Given(w->penetration);"), False),
     # the stiffeners' and ribs' cut-outs are distances too
     ("append", NEW, _function("return r->c_st > 0.01;"), True),
     ("append", NEW, _function("return 0.001 < r->c_R;"), True),

@@ -48,6 +48,15 @@ inline int Weld_Penetration_Given(double e)
     return e > WELD_PENETRATION_NOT_GIVEN;
 }
 
+/* 1 when a deep penetration e (mm) is stored but not counted: not 0 (none,
+   as a new weld holds it) and at or below WELD_PENETRATION_NOT_GIVEN. Its
+   owner says the working value (no penetration) where it prints the weld
+   and under the field. */
+inline int Weld_Penetration_Dropped(double e)
+{
+    return e != 0.0 && !Weld_Penetration_Given(e);
+}
+
 /* 1 when the weld length l_w (mm) is given, above WELD_LENGTH_NOT_GIVEN. */
 inline int Weld_Length_Given(double l_w)
 {

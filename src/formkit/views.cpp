@@ -946,6 +946,17 @@ void Set_View_Float_Limit(int view, double limit)
         last->limit = limit;
 }
 
+void Set_View_List_Shows(int view, double* value)
+{
+    ViewArea* a = _Area(view);
+    ViewItem* last = nullptr;
+    for (ViewItem* it = a ? a->first : nullptr; it; it = it->next)
+        if (it->kind == VIEW_LIST)
+            last = it;
+    if (last)
+        last->dvalue = value;
+}
+
 double View_Float_Limit(const ViewItem* field)
 {
     const double scale = field && field->stored_scale > 0.0 ? field->stored_scale : 1.0;

@@ -243,6 +243,9 @@ void Set_View_Float_Unit(int view, double scale, const char* unit);
    in its own unit (an angle: what the angle can mean); its refusal names
    the limit. */
 void Set_View_Float_Limit(int view, double limit);
+/* The last list of the view shows the stored number (a size of a table
+   its rows offer), so that the page's fields of a value find it. */
+void Set_View_List_Shows(int view, double* value);
 /* The largest magnitude the number field takes, in its own unit. */
 double View_Float_Limit(const ViewItem* field);
 /* The last text field takes only a text the check lets through. */

@@ -148,6 +148,13 @@ static void _Weld_Block(BeamFlangeCompressionRecord* rec, int view, int x, int* 
         Add_Caption_to_View(view, x + 60, *y, note, FONT_NORMAL, UI_BROWN, 0);
         *y += FORM_LINE_STEP;
     }
+    /* a slope of the flange the file stores (the weld's angle 90° - α_f):
+       its field, either sign */
+    if (Beam_Flange_Compression_Lists_Slope(rec)) {
+        Add_Value_Line(view, x, *y, BEAM, {"Flanschneigung", G_ALPHA, "f", &rec->alpha_f, "%6.1f", nullptr, "°"},
+                       text, text, slot);
+        *y += FORM_LINE_STEP;
+    }
     Add_Float_to_View(view, x + 25, *y, &rec->contact_share, "%3.0f", FONT_NORMAL, text, slot);
     Set_View_Change_Callback(view, Beam_Flange_Compression_Clamp_Percent);
     Add_Caption_to_View(view, x + 60, *y, "% der Druckspannung über Kontakt abtragen", FONT_NORMAL, text, 0);

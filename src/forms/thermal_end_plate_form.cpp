@@ -182,6 +182,7 @@ static void _Layer_Lines(ThermalEndPlateRecord* rec, int view, int x, int* y, in
     const int red = on ? UI_RED : UI_SILVER;
     LAYER_LIST[LAYER_SIZES] = {red, LAYER_KEPT_TEXT};
     Add_List_to_View(view, x + 244, *y, LAYER_LIST, FONT_NORMAL, 2, LAYER_SIZES + kept, &FORM.layer, slot);
+    Set_View_List_Shows(view, &rec->layer.t);
     Add_Caption_to_View(view, x + 295, *y, "mm", FONT_NORMAL, unit, 0);
     if (kept) {
         char note[64];

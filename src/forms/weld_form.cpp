@@ -94,11 +94,13 @@ void Weld_Form(WeldComponentRecord* rec, int view, int x, int* y, int width, int
     WeldNotes notes;
     Weld_In_Use(rec, &used, &notes);
     const double angle_in_use = notes.angle_taken ? used.weld.angle : -1.0;
+    /* the deep penetration where the check reads it */
+    const int penetration = Weld_Reads_Penetration(&used) ? WELD_FORM_PENETRATION : 0;
 
     if (ACTIVE_EDITION == EDITION_2010) {
         Add_Caption_to_View(view, x, *y, "Schweißnaht:", FONT_NORMAL, colour, 0);
-        Weld_Sub_Form(&rec->weld, view, x + 90, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, WELD_FORM_ANGLE,
-                      nullptr, angle_in_use);
+        Weld_Sub_Form(&rec->weld, view, x + 90, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot,
+                      WELD_FORM_ANGLE | penetration, nullptr, angle_in_use);
         Add_Form_Separator(view, x + 90, y, x + RIGHT_EDGE);
         Add_Caption_to_View(view, x, *y, "Blech 1:", FONT_NORMAL, colour, 0);
         Plate_Sub_Form(&rec->plate1, view, x + 90, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
@@ -108,11 +110,17 @@ void Weld_Form(WeldComponentRecord* rec, int view, int x, int* y, int width, int
            and keeps the angle for a switch back */
         Plate_Sub_Form(&rec->plate2, view, x + 90, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
                        plate_flags, "2");
+        /* a kept angle switch: under plate 2, which this edition welds */
+        char kept[128];
+        if (Weld_Kept_Angle_Note(kept, sizeof kept, rec)) {
+            Add_Caption_to_View(view, x + 20, *y, kept, FONT_SUBSCRIPT, on ? UI_RED : UI_SILVER, 0);
+            *y += FORM_LINE_STEP;
+        }
         if (fillet)
             _Filler_Line(rec, view, x, 20, y, on, slot);
     } else {
         Weld_Sub_Form(&rec->weld, view, x, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot,
-                      WELD_FORM_ANGLE | WELD_FORM_FILLER, nullptr, angle_in_use);
+                      WELD_FORM_ANGLE | WELD_FORM_FILLER | penetration, nullptr, angle_in_use);
         Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
         Add_Caption_to_View(view, x, *y, "Blech 1:", FONT_NORMAL, colour, 0);
         Plate_Sub_Form(&rec->plate1, view, x + 70, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,

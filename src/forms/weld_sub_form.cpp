@@ -208,6 +208,25 @@ static void _Length_Lines(WeldBlock& b)
        as stored */
 }
 
+/* The deep penetration of a fillet weld, up to e_max; one at or below its
+   bound counts as none, said under the field. */
+static void _Penetration_Line(WeldBlock& b)
+{
+    WeldRecord* w = b.weld;
+    /* the note of a kept value after the limit's caption */
+    _Value_Line(b, "Einbrandtiefe", "e", b.index, &w->penetration, "%6.1f", Clamp_Non_Negative, "mm", 30 + 70);
+    Add_Caption_to_View(b.view, b.x + b.c.unit + 30, b.y, G_LE " e", FONT_NORMAL, b.text, 0);
+    Add_Caption_to_View(b.view, b.x + b.c.unit + 49, b.y + 2, "max", FONT_SUBSCRIPT, b.text, 0);
+    if (Weld_Penetration_Dropped(w->penetration)) {
+        char taken[64];
+        Working_Value_Text(taken, sizeof taken, "", "e = 0 mm (kein Einbrand angesetzt)");
+        Add_Caption_to_View(b.view, b.x + b.c.field, b.y + FORM_NOTE_STEP, taken, FONT_SUBSCRIPT,
+                            b.enabled ? UI_BROWN : UI_SILVER, 0);
+        b.y += FORM_NOTE_STEP;
+    }
+    b.y += b.step;
+}
+
 /* The throat line; 7 to go on with the opening angle, 8 with the filler
    metal. A block without the angle line keeps the stored angle. */
 static int _Throat_Lines(WeldBlock& b)
@@ -245,15 +264,12 @@ static int _Throat_Lines(WeldBlock& b)
         b.y += b.step;
     }
     if (b.flags == 0) {
-        if (b.type == WELD_FILLET) {
-            /* the note of a kept value after the limit's caption */
-            _Value_Line(b, "Einbrandtiefe", "e", index, &w->penetration, "%6.1f", Clamp_Non_Negative, "mm", 30 + 70);
-            Add_Caption_to_View(b.view, b.x + b.c.unit + 30, b.y, G_LE " e", FONT_NORMAL, b.text, 0);
-            Add_Caption_to_View(b.view, b.x + b.c.unit + 49, b.y + 2, "max", FONT_SUBSCRIPT, b.text, 0);
-            b.y += b.step;
-        }
+        if (b.type == WELD_FILLET)
+            _Penetration_Line(b);
         return b.type == WELD_SLOT || b.type == WELD_PLUG ? 9 : 7;
     }
+    if (_Has(b, WELD_FORM_PENETRATION) && b.type == WELD_FILLET)
+        _Penetration_Line(b);
     if (!_Has(b, 0x02 | 0x20))
         return 8;
     return b.type == WELD_FILLET || b.type == WELD_BUTT ? 7 : 8;

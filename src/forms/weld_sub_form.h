@@ -15,7 +15,8 @@ enum {
     WELD_FORM_BUTT_NO_THROAT = 0x04,    /* fillet and butt; no length; full butt welds without throat */
     WELD_FORM_PARTIAL_BUTT  = 0x08,     /* fillet and butt; butt welds partially penetrated; no length */
     WELD_FORM_FILLER        = 0x10,     /* the filler-metal lines */
-    WELD_FORM_RIGHT_ANGLE   = 0x20      /* fillet and butt at right angles only */
+    WELD_FORM_RIGHT_ANGLE   = 0x20,     /* fillet and butt at right angles only */
+    WELD_FORM_PENETRATION   = 0x40      /* a fillet weld's deep penetration (its owner's check reads it) */
 };
 
 /* Adds the weld's lines from *y on and stores the next free y; index (may

@@ -377,6 +377,9 @@ std::string Listed(const std::set<std::string>& notes)
    a_st 2 misses 3.11 mm and the 3 mm of EN 1993-1-8 4.5.2, both said); a
    slot weld the file keeps in the 13 mm plate 1 narrower than 4 t = 52 mm
    refused under its diameter, the slot's d and l printed with the weld;
+   the refusals of one field side by side under it (K23's plate 1 of 0.02
+   mm, thinner than a welded part and than a plate may be, K25's layer
+   0.005 mm long, too short for a plate and for the beam's height);
    a γM0 that leaves every U below 0.01 (K17: 200 kN on a flange of
    F_c = W f_y / γM0 / (h - t_f) = 1112000 · 235 / 0.05 / 257 N) with the
    page's verdict carrying the list's notice. */
@@ -404,6 +407,12 @@ TEST_F(NotedRoads, EachRoadIsSaidInTheListAndUnderItsField)
         {"K23 kept slot weld, d 20", 23, {{"Nahtart", 1}}, {{6, 2, "4.000000"}, {6, 3, "20.000000"}, {6, 4, "120.000000"}},
          {6, 3, ""}, {"Lochdurchmesser d = 20.0 mm < 4*t = 52.0 mm"},
          {"Schlitzdurchmesser d = 20.0 mm", "Schlitzlänge l = 120.0 mm"}},
+        {"K23 plate 1 of 0.02 mm", 23, {}, {{9, 1, "0.020000"}}, {9, 1, ""},
+         {"Blechdicke t1 = 0.0 mm < 4.0 mm", "t = 0.02 mm, mindestens 0.1 mm erforderlich"}, {}},
+        {"K25 layer 0.005 mm long", 25, {}, {{7, 3, "0.005000"}}, {7, 3, ""},
+         {"Die Trennschichtlänge deckt nicht die gesamte Trägerhöhe ab (le = 0.0 mm)",
+          "l = 0.005 mm, mindestens 0.1 mm erforderlich"},
+         {}},
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.what);
@@ -421,8 +430,14 @@ TEST_F(NotedRoads, EachRoadIsSaidInTheListAndUnderItsField)
                 marked.push_back(words);
         }
         const std::set<std::string> notes = Notes_Under_Value(component, text, c.field.line, c.field.token);
+        /* a note reads as the line's words after its lead ("Trennschicht: Blechlänge ") */
+        const auto ends_in = [](const std::string& words, const std::string& said) {
+            return words.size() >= said.size() && words.compare(words.size() - said.size(), said.size(), said) == 0;
+        };
         for (const std::string& said : c.said) {
-            EXPECT_NE(std::find(marked.begin(), marked.end(), said), marked.end()) << said << "\n" << out.list;
+            EXPECT_TRUE(std::any_of(marked.begin(), marked.end(),
+                                    [&](const std::string& words) { return ends_in(words, said); }))
+                << said << "\n" << out.list;
             EXPECT_TRUE(notes.count(said)) << said << "\n" << Listed(notes);
         }
         for (const std::string& listed : c.listed)

@@ -24,11 +24,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "base/edition.h"
+#include "fasteners/weld.h"
+#include "forms/formconv.h"
 #include "job_text.h"
 #include "kwvlib/field_decl.h"
 #include "sample_text.h"
@@ -680,4 +683,184 @@ TEST_F(ReadShownRow, AProfilePairTheListPrintsApartIsTwoFieldsOfThePage)
         ASSERT_TRUE(Open_On(component, text));
         EXPECT_EQ(Field_Of(view, row.lower(&JOB)) != nullptr, row.shown);
     }
+}
+
+namespace {
+
+/* The page's item, a number field or a list, that shows the double. */
+const ViewItem* Item_Showing(int view, const double* value)
+{
+    for (const ViewItem* it : Items(view))
+        if ((it->kind == VIEW_FLOAT || it->kind == VIEW_LIST) && it->dvalue == value)
+            return it;
+    return nullptr;
+}
+
+/* The caption with the text in the rows just below the item (at most two
+   note rows), or null. */
+const ViewItem* Caption_Below(int view, const ViewItem* item, const std::string& text)
+{
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_CAPTION && it->text && text == it->text && it->y > item->y &&
+            it->y <= item->y + 2 * FORM_NOTE_STEP)
+            return it;
+    return nullptr;
+}
+
+struct ShownRow {
+    const char* what;
+    int icon, edition;
+    void (*set)(JobRecord*);
+    double* (*value)(JobRecord*);
+    const char* listed;         /* the input protocol's words of it; null: not listed, no field */
+};
+
+void K23_Fillet(JobRecord* j, double e)
+{
+    WeldComponentRecord& r = j->weld;
+    r.weld.weld_type = WELD_FILLET;
+    r.weld.a = 5.0;
+    r.weld.penetration = e;
+    r.filler_flag = 0;
+}
+
+}
+
+/* A value the input protocol prints is a field of the page, and one it
+   does not print has none: K17's flange slope α_f (a weld angle of
+   90° - α_f) with its welds, K23's deep penetration of a fillet weld
+   without filler plate (the connection counts it there only), K25's layer
+   thickness on the list of approved ones (a thickness it lacks on a red
+   row of its own). */
+TEST_F(ReadShownRow, AListedValueIsAFieldOfThePage)
+{
+    const auto alpha_f = [](JobRecord* j) { return &j->beam_flange_compression.alpha_f; };
+    const auto e = [](JobRecord* j) { return &j->weld.weld.penetration; };
+    const auto t_e = [](JobRecord* j) { return &j->thermal_end_plate.layer.t; };
+    const ShownRow ROWS[] = {
+        {"K17 slope 5 with welds", 17, EDITION_2010,
+         [](JobRecord* j) {
+             j->beam_flange_compression.welds = 1;
+             j->beam_flange_compression.a_f = 5.0;
+             j->beam_flange_compression.alpha_f = 5.0;
+         },
+         alpha_f, "Flanschneigung \xBA╬\\f╬r = 5.0°"},
+        {"K17 slope -5 with welds", 17, EDITION_2025,
+         [](JobRecord* j) {
+             j->beam_flange_compression.welds = 1;
+             j->beam_flange_compression.a_f = 5.0;
+             j->beam_flange_compression.alpha_f = -5.0;
+         },
+         alpha_f, "Flanschneigung \xBA╬\\f╬r = -5.0°"},
+        {"K17 slope 5 without welds", 17, EDITION_2010,
+         [](JobRecord* j) {
+             j->beam_flange_compression.welds = 0;
+             j->beam_flange_compression.alpha_f = 5.0;
+         },
+         alpha_f, nullptr},
+        {"K17 welds without slope", 17, EDITION_2010,
+         [](JobRecord* j) {
+             j->beam_flange_compression.welds = 1;
+             j->beam_flange_compression.a_f = 5.0;
+             j->beam_flange_compression.alpha_f = 0.0;
+         },
+         alpha_f, nullptr},
+        {"K23 fillet weld, e 2", 23, EDITION_2010, [](JobRecord* j) { K23_Fillet(j, 2.0); }, e,
+         "Einbrandtiefe e = 2.0 mm"},
+        {"K23 fillet weld on the angle, e 2", 23, EDITION_2025,
+         [](JobRecord* j) {
+             K23_Fillet(j, 2.0);
+             j->weld.angle_flag = 1;
+         },
+         e, "Einbrandtiefe e = 2.0 mm"},
+        {"K23 fillet weld on a filler plate, e 2", 23, EDITION_2025,
+         [](JobRecord* j) {
+             K23_Fillet(j, 2.0);
+             j->weld.filler_flag = 1;
+             j->weld.t_p = 6.0;
+         },
+         e, nullptr},
+        {"K25 layer 12 mm", 25, EDITION_2010, [](JobRecord* j) { j->thermal_end_plate.layer.t = 12.0; }, t_e,
+         "Dicke t╬\\e╬r = 12.0 mm"},
+        {"K25 layer 15 mm", 25, EDITION_2025, [](JobRecord* j) { j->thermal_end_plate.layer.t = 15.0; }, t_e,
+         "Dicke t╬\\e╬r = 15.0 mm"},
+    };
+    for (const ShownRow& row : ROWS) {
+        SCOPED_TRACE(row.what);
+        const int component = Icon_To_Component(row.icon);
+        const std::string text = Sample_With(row.icon, row.edition, row.set);
+        ASSERT_FALSE(text.empty());
+        bool listed = false;
+        for (const std::string& l : Input_Protocol(Batch_Of(component, text).list))
+            listed = listed || (row.listed && l.find(row.listed) != std::string::npos);
+        EXPECT_EQ(listed, row.listed != nullptr);
+        ASSERT_TRUE(Open_On(component, text));
+        EXPECT_EQ(Item_Showing(view, row.value(&JOB)) != nullptr, row.listed != nullptr);
+    }
+}
+
+/* A fillet weld's deep penetration at or below 0.1 mm counts as none: the
+   list says the working value and the page says it under the field; just
+   above the bound it counts (the throats at the contact point follow), and
+   0 is none without a word. */
+TEST_F(ReadShownRow, K23PenetrationNotGivenIsSaid)
+{
+    static const char SAID[] = "e = 0 mm (kein Einbrand angesetzt)";
+    struct Case {
+        double e;
+        const char* listed;     /* the list's line about it, null: none */
+        bool dropped;
+    } CASES[] = {
+        {0.0, nullptr, false},
+        {0.05, "Einbrandtiefe e = 0.05 mm, gerechnet mit e = 0 mm (kein Einbrand angesetzt)", true},
+        {0.1, "Einbrandtiefe e = 0.1 mm, gerechnet mit e = 0 mm (kein Einbrand angesetzt)", true},
+        {0.1001, "Einbrandtiefe e = 0.1 mm  \x88  Nahtdicke im Kontaktpunkt", false},
+        {2.0, "Einbrandtiefe e = 2.0 mm  \x88  Nahtdicke im Kontaktpunkt", false},
+    };
+    for (int edition : {EDITION_2010, EDITION_2025}) {
+        for (const Case& c : CASES) {
+            SCOPED_TRACE(std::to_string(edition) + " e " + std::to_string(c.e));
+            static double e;
+            e = c.e;
+            const std::string text = Sample_With(23, edition, [](JobRecord* j) { K23_Fillet(j, e); });
+            const std::string list = Batch_Of(Icon_To_Component(23), text).list;
+            std::string line;
+            for (const std::string& l : Input_Protocol(list))
+                if (l.find("Einbrandtiefe") != std::string::npos)
+                    line = Marked_Line_Words(l).empty() ? l : Marked_Line_Words(l);
+            if (c.listed) {
+                EXPECT_NE(line.find(c.listed), std::string::npos) << line;
+            } else {
+                EXPECT_EQ(line, "");
+            }
+            ASSERT_TRUE(Open_On(Icon_To_Component(23), text));
+            const ViewItem* field = Item_Showing(view, &JOB.weld.weld.penetration);
+            ASSERT_NE(field, nullptr);
+            char note[64];
+            snprintf(note, sizeof note, "gerechnet mit %s", SAID);
+            EXPECT_EQ(Caption_Below(view, field, note) != nullptr, c.dropped);
+        }
+    }
+}
+
+/* The 2010 edition welds plate 2 whatever the angle's switch holds: a
+   switch kept beyond its values is said in the list and, on the page that
+   shows no angle, under plate 2's lines. */
+TEST_F(ReadShownRow, K23KeptAngleOf2010IsNotedUnderPlate2)
+{
+    static const char SAID[] = "Winkel = 5 ist in dieser Ausgabe nicht vorgesehen, gerechnet mit Blech 2";
+    const std::string text = Sample_With(23, EDITION_2010, [](JobRecord* j) { j->weld.angle_flag = 5; });
+    const std::string list = Batch_Of(Icon_To_Component(23), text).list;
+    EXPECT_NE(list.find(SAID), std::string::npos) << list;
+    ASSERT_TRUE(Open_On(Icon_To_Component(23), text));
+    const ViewItem* t2 = Item_Showing(view, &JOB.weld.plate2.t);
+    ASSERT_NE(t2, nullptr);
+    const ViewItem* note = nullptr;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_CAPTION && it->text && strcmp(it->text, SAID) == 0)
+            note = it;
+    ASSERT_NE(note, nullptr);
+    EXPECT_GT(note->y, t2->y);
+    EXPECT_LE(note->x, t2->x);
+    EXPECT_EQ(note->colour, UI_RED);
 }

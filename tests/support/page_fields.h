@@ -119,13 +119,14 @@ protected:
     }
     /* The variables of the number fields of the open page that show the
        value: as stored, in kN (a force stored in N) or in percent (a
-       ratio). */
+       ratio); a list that shows a stored number (a size of a table, a
+       size it does not offer on a row of its own) is its field. */
     std::vector<const double*> Fields_Showing(double value) const
     {
         std::vector<const double*> out;
         const double tolerance = 1e-6 * std::fmax(1.0, std::fabs(value));
         for (const ViewItem* it : Items(view))
-            if (it->kind == VIEW_FLOAT && it->dvalue &&
+            if ((it->kind == VIEW_FLOAT || it->kind == VIEW_LIST) && it->dvalue &&
                 (std::fabs(*it->dvalue - value) < tolerance || std::fabs(*it->dvalue * 1000.0 - value) < tolerance ||
                  std::fabs(*it->dvalue * 0.01 - value) < tolerance))
                 out.push_back(it->dvalue);
@@ -136,7 +137,7 @@ protected:
     {
         std::vector<const double*> out;
         for (const ViewItem* it : Items(view))
-            if (it->kind == VIEW_FLOAT && it->dvalue)
+            if ((it->kind == VIEW_FLOAT || it->kind == VIEW_LIST) && it->dvalue)
                 out.push_back(it->dvalue);
         return out;
     }

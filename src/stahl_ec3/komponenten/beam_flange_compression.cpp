@@ -761,6 +761,11 @@ int Beam_Flange_Compression_Reads_Gamma_M2(const BeamFlangeCompressionRecord* us
     return used && Weld_Check_Runs(used->welds, used->a_f);
 }
 
+int Beam_Flange_Compression_Lists_Slope(const BeamFlangeCompressionRecord* stored)
+{
+    return stored && stored->welds && std::fabs(stored->alpha_f) > 0.01;
+}
+
 void Beam_Flange_Compression_Print_Input(const BeamFlangeCompressionRecord* stored, PrintStream* s, int info)
 {
     if (!stored || !s)
@@ -806,7 +811,7 @@ void Beam_Flange_Compression_Print_Input(const BeamFlangeCompressionRecord* stor
             Print_List_Text(s, "Kehlnahtdicke a╬\\f╬r = %.1lf mm", stored->a_f);
         else
             Print_List_Text(s, "durchgeschweißt");
-        if (std::fabs(stored->alpha_f) > 0.01)
+        if (Beam_Flange_Compression_Lists_Slope(stored))
             Print_List_Text(s, ",  Flanschneigung " G_ALPHA "╬\\f╬r = %.1lf°", stored->alpha_f);
         if (stored->contact_share > 0.001)
             Print_List_Text(s, ",  %.0lf%% Spannungsabtrag über Druckkontakt", stored->contact_share * 100.0);

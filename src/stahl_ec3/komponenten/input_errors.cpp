@@ -45,11 +45,12 @@ void Clear_Input_Errors(void)
 }
 
 /* The note of the field at offset (NO_FIELD: nothing). An input error
-   replaces what the field holds, and a condition never replaces an input
-   error: the refusal is what the user must mend. Conditions of one field
+   replaces the field's conditions, and a condition never replaces an input
+   error: the refusal is what the user must mend. The notes of one kind
    stand side by side, each text once (a throat below the annex's least
-   and below 3 mm misses two rules, each said in the list). The text is cut
-   at 95 bytes. */
+   and below 3 mm misses two rules; a plate thinner than a weld takes and
+   thinner than its grade's range fails two, each said in the list). The
+   text is cut at 95 bytes. */
 static void _Note(long offset, const char* text, int condition)
 {
     if (offset < 0 || !text || MUTED > 0)
@@ -65,13 +66,16 @@ static void _Note(long offset, const char* text, int condition)
                 return;
         e = nullptr;
     } else if (e) {
-        /* the field's other notes go: the error stands alone */
+        /* the field's conditions go; its other errors stand beside this one */
         int n = 0;
         for (int i = 0; i < ERROR_COUNT; i++)
-            if (ERRORS[i].offset != offset || &ERRORS[i] == e)
+            if (ERRORS[i].offset != offset || !ERRORS[i].condition)
                 ERRORS[n++] = ERRORS[i];
         ERROR_COUNT = n;
-        e = _Find(offset);
+        for (int i = 0; i < ERROR_COUNT; i++)
+            if (ERRORS[i].offset == offset && strcmp(ERRORS[i].text, cut) == 0)
+                return;
+        e = nullptr;
     }
     if (!e) {
         if (ERROR_COUNT >= MAX_INPUT_ERRORS)
@@ -85,7 +89,11 @@ static void _Note(long offset, const char* text, int condition)
 
 const char* Input_Error_Text(long offset)
 {
-    const NotedInputError* e = _Find(offset);
+    /* the field's latest note */
+    const NotedInputError* e = nullptr;
+    for (int i = 0; i < ERROR_COUNT; i++)
+        if (ERRORS[i].offset == offset)
+            e = &ERRORS[i];
     return e ? e->text : nullptr;
 }
 

@@ -70,7 +70,7 @@ struct InputNotesMuted {
 
 /* Forgets every note: at the start of each component check. */
 void Clear_Input_Errors(void);
-/* The note of the field at offset, or null. */
+/* The latest note of the field at offset, or null. */
 const char* Input_Error_Text(long offset);
 /* 1 when the note of the field at offset is a condition's (Input_Condition),
    0 for an input error's or no note. */

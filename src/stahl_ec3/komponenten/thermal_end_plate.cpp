@@ -211,11 +211,20 @@ static void _Working_Value_Lines(PrintStream* s, const ThermalEndPlateRecord* st
 
 static int _Compute(ThermalEndPlateRecord* used, PrintStream* s, int detail);
 
+/* The failure of the layer's verification without a compression zone, as
+   the list says it and the page notes it. */
+static const char NO_COMPRESSION_ZONE[] = "h╬\\m╬r " G_LE " 0  " G_ARROW "  Fehler: kein Druckbereich vorhanden";
+
+/* Set by the layer's verification when it finds no compression zone; the
+   last computation's, cleared before each. */
+static int NO_ZONE_FOUND = 0;
+
 /* 1 when the computation of a working copy gives a resistance; a layer
    that is not loaded asks none and counts as holding. */
 static int _Resistance_Left(const ThermalEndPlateRecord* used)
 {
     ThermalEndPlateRecord tried = *used;
+    NO_ZONE_FOUND = 0;
     return _Compute(&tried, nullptr, 0) == 0;
 }
 
@@ -265,6 +274,9 @@ static void _Note_No_Resistance(const ThermalEndPlateRecord* used)
 {
     if (_Resistance_Left(used))
         return;
+    /* the list's failure line without a compression zone stands beside the
+       deciding load's note */
+    const int no_zone = NO_ZONE_FOUND;
     static const DecidingLoad LOADS[] = {
         {&ThermalEndPlateRecord::V_Ed, FIELD(V_Ed), 0.001, "V╬\\Ed╬r", "kN", "Schrauben als Bolzen"},
         {&ThermalEndPlateRecord::M_k, FIELD(M_k), 1e-6, "M╬\\k╬r", "kNm", "Nachweis der Trennschicht"},
@@ -283,10 +295,14 @@ static void _Note_No_Resistance(const ThermalEndPlateRecord* used)
             continue;
         /* printed toward 0, so that the value named still leaves a resistance */
         const double bound = std::trunc(share * given * load.per * 10.0) / 10.0;
+        if (no_zone)
+            Input_Error(nullptr, 0, load.field, "", "%s", NO_COMPRESSION_ZONE);
         Input_Error(nullptr, 0, load.field, "", "%s = %.1lf %s, %s %.1lf %s (%s)", load.symbol, given * load.per,
                     load.unit, given > 0.0 ? "höchstens" : "mindestens", bound, load.unit, load.what);
         return;
     }
+    if (no_zone)
+        Input_Error(nullptr, 0, FIELD(M_k), "", "%s", NO_COMPRESSION_ZONE);
     Input_Error(nullptr, 0, FIELD(M_k), "", "M╬\\k╬r = %.1lf kNm, N╬\\k╬r = %.1lf kN: Trennschicht nicht nachgewiesen",
                 used->M_k * 1e-6, used->N_k * 0.001);
 }
@@ -932,9 +948,9 @@ double Check_Separation_Layer(ThermalEndPlateRecord* used, PrintStream* s, int d
     const double N_total = _Block_Length(used, v, s, detail, n);
 
     if (v.h_m < 0.001) {
+        NO_ZONE_FOUND = 1;
         if (s && detail >= 1)
-            Print_List_Text(s, "%sh╬\\m╬r " G_LE " 0  " G_ARROW "  Fehler: kein Druckbereich vorhanden %s\n", LINE_LEAD,
-                            Error_Mark_Markup());
+            Print_List_Text(s, "%s%s %s\n", LINE_LEAD, NO_COMPRESSION_ZONE, Error_Mark_Markup());
         if (s && detail >= 2)
             Set_Paragraph_Indent(indent);
         return -1;

@@ -147,12 +147,25 @@ void Weld_In_Use(const WeldComponentRecord* stored, WeldComponentRecord* used, W
            weld without one at 90°, one outside 60° to 120° at the bound */
         used->weld.angle = Weld_Opening_Angle_In_Use(&stored->weld, stored->plate1.t, stored->plate2.t);
     }
+    /* a fillet weld's deep penetration at or below its bound counts as
+       none: said in the list and under its field */
+    if (Weld_Reads_Penetration(used) && Weld_Penetration_Dropped(stored->weld.penetration)) {
+        used->weld.penetration = 0.0;
+        n.penetration_dropped = 1;
+    }
     /* the page shows the angle of fillet and butt welds: said there and in
        the list when it is computed with another */
     const int type = used->weld.weld_type;
     n.angle_taken = (type == WELD_FILLET || type == WELD_BUTT) && std::fabs(used->weld.angle - stored->weld.angle) > 0.0005;
     if (notes)
         *notes = n;
+}
+
+/* the connection counts a deep penetration of a fillet weld only without
+   a filler plate (EN 1993-1-8 4.5.2(3)) */
+int Weld_Reads_Penetration(const WeldComponentRecord* used)
+{
+    return used && used->weld.weld_type == WELD_FILLET && !used->filler_flag;
 }
 
 int Weld_Check(const WeldComponentRecord* stored, PrintStream* s, int detail, int msgbox)
@@ -176,14 +189,15 @@ int Weld_Check(const WeldComponentRecord* stored, PrintStream* s, int detail, in
     /* the parts the computation welds: plate 1 and plate 2, or the
        angle's connected leg; the computation's own weld check then runs
        the rules without a line, so that each is said once */
-    /* (the leg's notes stand under the angle's thickness of that leg, or
-       under the name of an angle from the profile data, whose dimensions
-       follow from it) */
-    const size_t leg = Declared_In_Use(&WELD_COMPONENT_BLOCK, WELD_COMPONENT_LEG, stored->leg) == 1
-                           ? offsetof(ProfileRecord, t_w)
-                           : offsetof(ProfileRecord, t_fo);
-    const long t2_field = Weld_Angle_In_Use(stored) ? FIELD(angle) + (long)leg
-                                                    : FIELD(plate2) + (long)offsetof(SteelPlate, t);
+    /* (the leg's thickness is a dimension of the angle: its note stands
+       under its line, or under the name of a profile from the manager,
+       which stands for it) */
+    const long leg_field = FIELD(angle) + (long)(Declared_In_Use(&WELD_COMPONENT_BLOCK, WELD_COMPONENT_LEG,
+                                                                 stored->leg) == 1
+                                                     ? offsetof(ProfileRecord, t_w)
+                                                     : offsetof(ProfileRecord, t_fo));
+    const long t2_field =
+        Weld_Angle_In_Use(stored) ? leg_field : FIELD(plate2) + (long)offsetof(SteelPlate, t);
     const WeldGeometryFields fields = {FIELD(weld), FIELD(plate1) + (long)offsetof(SteelPlate, t), t2_field};
     if (Check_Weld_Geometry(&used.weld, stored->plate1.t, t2, 0, 0, s, msgbox, "", detail, &fields))
         error = 1;
@@ -425,16 +439,33 @@ static void _Print_Embedded_Kept_Values(const WeldComponentRecord* r, PrintStrea
     Profile_Print_Kept_Values(&r->angle, s);
 }
 
-/* The lines of the switches kept beyond their values. 2010 welds plate 2
-   whatever the angle's switch holds: a kept value of it is said as what
-   2010 computes, not as the angle the declaration means in 2025. */
+/* 2010 welds plate 2 whatever the angle's switch holds: a kept value of
+   it is said as what 2010 computes, not as the angle the declaration means
+   in 2025. */
+static const char KEPT_ANGLE_STORED[] = "Winkel = %d ist in dieser Ausgabe nicht vorgesehen";
+static const char KEPT_ANGLE_USED[] = "Blech 2";
+
+static int _Kept_Angle_In_2010(const WeldComponentRecord* stored)
+{
+    return ACTIVE_EDITION != EDITION_2025 &&
+           Declared_In_Use(&WELD_COMPONENT_BLOCK, WELD_COMPONENT_ANGLE, stored->angle_flag) != stored->angle_flag;
+}
+
+int Weld_Kept_Angle_Note(char* out, size_t size, const WeldComponentRecord* stored)
+{
+    if (!out || size == 0 || !stored || !_Kept_Angle_In_2010(stored))
+        return 0;
+    return Working_Value_Text(out, size, KEPT_ANGLE_STORED, KEPT_ANGLE_USED, stored->angle_flag) > 0;
+}
+
+/* The lines of the switches kept beyond their values. */
 static void _Print_Switches_In_Use(PrintStream* s, const WeldComponentRecord* stored)
 {
     for (const DeclaredSwitch<WeldComponentRecord>& d : WELD_COMPONENT_SWITCHES) {
         const int value = stored->*d.member;
         if (d.id == WELD_COMPONENT_ANGLE && ACTIVE_EDITION != EDITION_2025) {
-            if (Declared_In_Use(&WELD_COMPONENT_BLOCK, d.id, value) != value)
-                Print_Working_Value(s, "Winkel = %d ist in dieser Ausgabe nicht vorgesehen", "Blech 2", value);
+            if (_Kept_Angle_In_2010(stored))
+                Print_Working_Value(s, KEPT_ANGLE_STORED, KEPT_ANGLE_USED, value);
             continue;
         }
         Print_Declared_In_Use(s, &WELD_COMPONENT_BLOCK, d.id, value);
@@ -468,7 +499,7 @@ void Weld_Print_Input(const WeldComponentRecord* stored, PrintStream* s, int inf
        "..., gerechnet mit ..." beneath: the weld's line leaves it out (at
        90° it writes none), unless a deep penetration's throats at the
        contact point, which the line derives from the angle in use, follow */
-    const int penetration_line = shown.weld_type == WELD_FILLET && shown.penetration > 0.1 && !used.filler_flag;
+    const int penetration_line = Weld_Reads_Penetration(&used) && Weld_Penetration_Given(shown.penetration);
     if (notes.angle_taken && !penetration_line)
         shown.angle = 90.0;
     /* the mode prints the kinds the page offers; a slot or plug weld the
@@ -484,6 +515,11 @@ void Weld_Print_Input(const WeldComponentRecord* stored, PrintStream* s, int inf
     if (notes.angle_taken)
         Print_Working_Value(s, "Öffnungswinkel " G_THETA_2 " = %.0lf°", G_THETA_2 " = %.0lf°", stored->weld.angle,
                             used.weld.angle);
+    if (notes.penetration_dropped) {
+        char e[32];
+        Print_Working_Value(s, "Einbrandtiefe e = %s mm", "e = 0 mm (kein Einbrand angesetzt)",
+                            Stored_Value_Text(e, sizeof e, stored->weld.penetration));
+    }
     Set_Paragraph_Indent(indent);
 
     Print_List_Text(s, "%sVerbindungsbleche:\n", LINE_LEAD);

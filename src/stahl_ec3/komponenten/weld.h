@@ -51,10 +51,14 @@ int Weld_Check(const WeldComponentRecord* stored, PrintStream* s, int detail, in
 /* Whether plate 2 is the angle connected by one leg: only the 2025 edition
    knows it; the 2010 edition keeps the angle in the record unread. */
 int Weld_Angle_In_Use(const WeldComponentRecord* rec);
+/* The 2010 edition's note of an angle switch kept beyond its values (it
+   welds plate 2), as the list says it, into out: 1 when there is one. */
+int Weld_Kept_Angle_Note(char* out, size_t size, const WeldComponentRecord* stored);
 /* Why a working value differs from the stored one. */
 struct WeldNotes {
     int a_at_leg;               /* the throat typed is thicker than the angle's leg */
     int angle_taken;            /* the opening angle is computed with another value */
+    int penetration_dropped;    /* a deep penetration at or below its bound: none counted */
 };
 /* The record as the edition in force computes it, derived from stored into
    used (never stored itself) and why into notes (may be null): with the
@@ -62,6 +66,10 @@ struct WeldNotes {
    no thicker than the leg; the stored record keeps the weld's inputs for
    2010. */
 void Weld_In_Use(const WeldComponentRecord* stored, WeldComponentRecord* used, WeldNotes* notes);
+/* 1 when the weld's check reads the deep penetration of the record in use
+   (Weld_In_Use): a fillet weld without filler plate. The page shows its
+   field exactly then. */
+int Weld_Reads_Penetration(const WeldComponentRecord* used);
 /* Computes F_w_Rd (N; N/m without a length) into stored and writes the derivation
    to s (null: none) at the given detail (DETAIL_*). 0 success, 1 failure,
    also for a resistance of 0 or below (marked in the print list). */

@@ -396,20 +396,32 @@ TEST(InputErrorFields, ConditionGivesLineBoxAndNoteWithItsMark)
     kwvtest::Reset();
 }
 
-/* A note stands once per field, the last check's; a field that is sound
-   has none, and a value no field holds is noted nowhere. */
-TEST(InputErrorFields, ASecondNoteOfAFieldReplacesTheFirst)
+/* The errors of one field stand side by side, each text once, the latest
+   its text; an error drops the field's conditions and a condition never
+   an error; a field that is sound has none, and a value no field holds is
+   noted nowhere. */
+TEST(InputErrorFields, ASecondErrorOfAFieldStandsBesideTheFirst)
 {
     Clear_Input_Errors();
     Input_Error(nullptr, 0, 8, "", "a = %d", 1);
     Input_Error(nullptr, 0, 16, "", "b = %d", 2);
     Input_Error(nullptr, 0, 8, "", "a = %d", 3);
-    EXPECT_EQ(Input_Error_Count(), 2);
+    Input_Error(nullptr, 0, 8, "", "a = %d", 3);
+    EXPECT_EQ(Input_Error_Count(), 3);
+    long offset = -1;
+    EXPECT_STREQ(Input_Error_At(0, &offset), "a = 1");
+    EXPECT_EQ(offset, 8);
     EXPECT_STREQ(Input_Error_Text(8), "a = 3");
     EXPECT_STREQ(Input_Error_Text(16), "b = 2");
+    Input_Condition(nullptr, 0, 24, "", "c = %d", 4);
+    Input_Error(nullptr, 0, 24, "", "c = %d", 5);
+    Input_Condition(nullptr, 0, 24, "", "c = %d", 6);
+    EXPECT_EQ(Input_Error_Count(), 4);
+    EXPECT_STREQ(Input_Error_Text(24), "c = 5");
+    EXPECT_EQ(Input_Note_Is_Condition(24), 0);
     EXPECT_EQ(Input_Error_Text(0), nullptr);
     Input_Error(nullptr, 0, NO_FIELD, "", "none");
-    EXPECT_EQ(Input_Error_Count(), 2);
+    EXPECT_EQ(Input_Error_Count(), 4);
     Clear_Input_Errors();
     EXPECT_EQ(Input_Error_Text(8), nullptr);
 }

@@ -35,6 +35,7 @@ struct LayerCase {
     double ThermalEndPlateRecord::*member;
     double per;                 /* page unit per record unit */
     const char* begins;         /* the note up to its bound */
+    int no_zone;                /* the layer has no compression zone: the list's line of it noted first */
 };
 
 const LayerCase CASES[] = {
@@ -47,7 +48,7 @@ const LayerCase CASES[] = {
     {"moment opening the top", [](ThermalEndPlateRecord* r) { r->M_k = 1e12; }, FIELD(M_k),
      &ThermalEndPlateRecord::M_k, 1e-6, "Mk = 1000000.0 kNm, höchstens "},
     {"one row", [](ThermalEndPlateRecord* r) { r->n_s = 1; }, FIELD(M_k), &ThermalEndPlateRecord::M_k, 1e-6,
-     "Mk = -30.0 kNm, mindestens "},
+     "Mk = -30.0 kNm, mindestens ", 1},
 };
 
 /* The bound a note names, in page units. */
@@ -79,9 +80,13 @@ TEST(ThermalLayerNotes, TheDecidingLoadWithItsBound)
             EXPECT_TRUE(Computes(r)) << c.name;
             continue;
         }
-        ASSERT_EQ(Input_Error_Count(), 1) << c.name;
+        ASSERT_EQ(Input_Error_Count(), 1 + c.no_zone) << c.name;
         long field = -1;
-        const std::string note = Input_Error_At(0, &field);
+        if (c.no_zone) {
+            EXPECT_STREQ(Input_Error_At(0, &field), "hm \xF3 0  \x88  Fehler: kein Druckbereich vorhanden") << c.name;
+            EXPECT_EQ(field, c.field) << c.name;
+        }
+        const std::string note = Input_Error_At(c.no_zone, &field);
         EXPECT_EQ(field, c.field) << c.name << ": " << note;
         EXPECT_EQ(note.rfind(c.begins, 0), 0u) << c.name << ": " << note;
         EXPECT_FALSE(Computes(r)) << c.name;
