@@ -624,6 +624,8 @@ static void _Build_Form(void (*form)(JobRecord*, int, int, int*, int, int), JobR
 {
     const RecordSpan span = _Record_Span(job, component);
     _Check_Pending_Error_Notes();
+    if (which == 0)
+        Begin_Error_Notes_Page();
     Begin_Error_Notes(view, span.base, span.size);
     const ComponentPage* page = _Component_Page(component);
     if (page && page->shown_through)
@@ -634,8 +636,6 @@ static void _Build_Form(void (*form)(JobRecord*, int, int, int*, int, int), JobR
     _Gate_Armed(job, component);            /* a field the user changed disarms it */
     const ViewArea* area = Get_View_Area(view);
     const ViewItem* before = area ? area->last : nullptr;
-#else
-    (void)which;
 #endif
     form(job, view, x, y, width, enabled);
     *y += End_Error_Notes(view);

@@ -45,12 +45,38 @@ static struct {
     long offset[MAX_INPUT_ERRORS];
     char text[MAX_INPUT_ERRORS][96];
     int condition[MAX_INPUT_ERRORS];    /* a condition not met: purple, as the list's mark */
-    int placed[MAX_INPUT_ERRORS];       /* under a field of a build since they were taken */
+    int placed[MAX_INPUT_ERRORS];       /* under a field of the page's build since they were taken */
     int n;
 } TAKEN = {nullptr, {}, {}, {}, {}, 0};
 
+void Begin_Error_Notes_Page(void)
+{
+    for (int i = 0; i < TAKEN.n; i++)
+        TAKEN.placed[i] = 0;
+}
+
+/* 1 when the check's notes are those taken for the record at base, each
+   at its place with its text and kind. */
+static int _Same_As_Taken(const void* base)
+{
+    if (base != TAKEN.base || Input_Error_Count() != TAKEN.n)
+        return 0;
+    for (int i = 0; i < TAKEN.n; i++) {
+        long offset;
+        const char* text = Input_Error_At(i, &offset);
+        if (!text || offset != TAKEN.offset[i] || strncmp(text, TAKEN.text[i], sizeof TAKEN.text[0] - 1) != 0 ||
+            Input_Note_Is_Condition(offset) != TAKEN.condition[i])
+            return 0;
+    }
+    return 1;
+}
+
 void Take_Error_Notes(const void* base)
 {
+    /* the same notes taken again (the page's record back from a run of
+       its list between two forms of one build) keep where they stand */
+    if (_Same_As_Taken(base))
+        return;
     TAKEN.base = base;
     TAKEN.n = 0;
     long offset;

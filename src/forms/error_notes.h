@@ -11,6 +11,11 @@
    (stahl_ec3/komponenten/input_errors.h) become the page's notes, until
    the next call: taken when the record at base goes to the page. */
 void Take_Error_Notes(const void* base);
+/* A build of the page begins (its first form): a note stands on it only
+   where one of its forms places it. The same notes taken again within the
+   build (its record back from a run of the list between its forms) keep
+   their places. */
+void Begin_Error_Notes_Page(void);
 /* A page build of the record at base (size bytes) into the view begins:
    each note taken for that record stands under the field bound to its
    place in it. A null base: no notes. */

@@ -205,6 +205,7 @@ TEST_F(FlangeForm, BoltsPerRowNotOfferedStayRedAndKeptUntilTwoIsChosen)
         rec->connection_kind = CONNECTION_END_PLATE;
         rec->n_rows = 2;
         rec->n_sr = c.n_sr;
+        rec->w2 = 60;               /* at least d_p: no note of w2 under the list */
         for (int i = 0; i < 2; i++) {
             rec->row_bolts[i] = c.bolts[i];
             rec->row_kind[i] = c.kind[i];
@@ -538,6 +539,38 @@ TEST_F(FlangeForm, WeldedBoundsAreNotedBesideTheirFields)
         Store();
         EXPECT_DOUBLE_EQ(rec->a_r, c.a_r);
         EXPECT_DOUBLE_EQ(rec->stiffener_plate.l, c.l_st);
+    }
+}
+
+/* A stiffener breadth not given ("=0: maximal", up to 0.01 mm) is
+   computed with the flange's half beside the web, (280 - 8)/2 = 136 mm,
+   said beside its field; a breadth given is computed as typed. */
+TEST_F(FlangeForm, WeldedStiffenerBreadthNotGivenIsSaidBesideItsField)
+{
+    EditionScope edition(EDITION_2010);
+    const struct { double b_st; const char* note; } CASES[] = {
+        { 0, "gerechnet mit 136.0 mm" }, { 0.01, "gerechnet mit 136.0 mm" }, { 0.0101, nullptr }, { 100, nullptr } };
+    for (const auto& c : CASES) {
+        Start(4);
+        rec = &job->column_flange;
+        rec->connection_kind = CONNECTION_WELDED;
+        rec->stiffeners = 1;
+        rec->stiffener_plate.t = 10;
+        Build();
+        Store();
+        rec->stiffener_plate.b = c.b_st;
+        Build();
+        const ViewItem* f = Field_Of(view, &rec->stiffener_plate.b);
+        ASSERT_NE(f, nullptr);
+        const ViewItem* note = Caption_At(view, X + 455, f->y);
+        if (c.note) {
+            ASSERT_NE(note, nullptr) << c.b_st;
+            EXPECT_STREQ(note->text, c.note);
+        } else {
+            EXPECT_EQ(note, nullptr) << c.b_st;
+        }
+        Store();
+        EXPECT_DOUBLE_EQ(rec->stiffener_plate.b, c.b_st);
     }
 }
 

@@ -80,16 +80,15 @@ int Check_Rows_At_Stiffener(const int* n_rows, const double* p, double a, int m,
                    "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)");
         collision = 1;
     }
-    if (r[0] >= s[0] - g0 && r[0] <= s[0] + g0) {
+    const int first_at_stiffener = r[0] >= s[0] - g0 && r[0] <= s[0] + g0;
+    if (first_at_stiffener) {
         _Collision(stream, message_flag, b_field != NO_FIELD ? b_field : a_field,
                    "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)");
         collision = 1;
     }
-    for (int k = 1; k <= n; k++) {
+    /* each row refused once: the first one at a stiffener is said above */
+    for (int k = first_at_stiffener ? 2 : 1; k <= n; k++) {
         for (int j = 0; j < m; j++) {
-            /* the first row at the first stiffener is said above, once */
-            if (k == 1 && j == 0)
-                continue;
             const double g = _Zone(t_st, a_st, j, d_p);
             if (s[j] - g + 0.001 < r[k - 1] && r[k - 1] < s[j] + g - 0.001) {
                 char text[100];
