@@ -80,6 +80,21 @@ TEST_F(FlangeForm, CleatConversion)
     EXPECT_EQ(rec->n_st, 3);
     EXPECT_EQ(rec->p_st[0], 40.0);
     EXPECT_EQ(rec->p_st[1], 60.0);
+    /* its two stiffeners' spacing, which the rows' m2 reads, has its
+       field: the first spacing, typed, is stored as two stiffeners' */
+    Build();
+    const ViewItem* caption = Caption_With(view, "Abstand Quersteifen voneinander");
+    ASSERT_NE(caption, nullptr);
+    const ViewItem* d_st = nullptr;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_FLOAT && it->y == caption->y)
+            d_st = it;
+    ASSERT_NE(d_st, nullptr);
+    EXPECT_EQ(*d_st->dvalue, 40.0);
+    Type_Value(d_st, 250);
+    Store();
+    EXPECT_EQ(rec->n_st, 2);
+    EXPECT_EQ(rec->p_st[0], 250.0);
 }
 
 struct SpacingCase {

@@ -469,7 +469,9 @@ TEST_F(NotedRoads, EachRoadIsSaidInTheListAndUnderItsField)
             const auto line = std::find_if(marked.begin(), marked.end(), [&said](const std::string& m) {
                 return m.size() >= said.size() && m.compare(m.size() - said.size(), said.size(), said) == 0;
             });
-            ASSERT_NE(line, marked.end()) << said << "\n" << out.list;
+            EXPECT_NE(line, marked.end()) << said << "\n" << out.list;
+            if (line == marked.end())
+                continue;
             bool noted = false;
             for (const std::string& n : notes)
                 noted = noted || Says(n, *line);
