@@ -5,13 +5,15 @@ A weld throat (a, a_w, a_f, a_s, a_st, ...), a weld length (l_w), a
 fillet weld's deep penetration (penetration) or a
 distance (e1, e2, p1, p2, e_..., p_..., w, d_st, and the stiffeners' and
 ribs' cut-outs c_st, c_R, r_st or a local c) or a transverse stiffener's
-length (l_st) that the design reads as not given at or below a bound is
+length (l_st) or breadth (b_st) that the design reads as not given at or
+below a bound is
 read through the gate of its kind, which also says what it leaves out:
 Weld_Check_Runs / Check_Weld_Check_Runs and Weld_Throat_Given
 (stahl_ec3/komponenten/weld_throat.h), Weld_Length_Given and
 Weld_Penetration_Given (fasteners/weld.h), Distance_Given (fasteners/fastconn.h),
 Check_Distance_Given (stahl_ec3/komponenten/count_limits.h) and
-Stiffener_Length_Given (stahl_ec3/komponenten/colweb_helpers.h). A bare
+Stiffener_Length_Given and Stiffener_Breadth_Given
+(stahl_ec3/komponenten/colweb_helpers.h). A bare
 comparison of such a name (alone, in parentheses or in fabs/abs) with a
 literal bound (0.1, 0.01, 0.001, 0, however the number is spelt: 0.10,
 1e-1, 0.1f, .1) or with a gate's named bound anywhere in FOLDERS outside
@@ -48,7 +50,7 @@ GATE_MODULES = [
 
 # The last name of the compared expression (after any "x." or "x->", with
 # any index): a throat, a weld length, a deep penetration or a distance.
-MEASURE = r"(?:a|a_\w+|l_w\w*|penetration|l_st|e|e\d\w*|e_\w+|p|p\d\w*|p_\w+|w|d_st\w*|c|c_st\w*|c_R|r_st)"
+MEASURE = r"(?:a|a_\w+|l_w\w*|penetration|l_st|e|e\d\w*|e_\w+|p|p\d\w*|p_\w+|w|d_st\w*|c|c_st\w*|c_R|r_st|b_st\w*)"
 OPERAND = r"(?:[A-Za-z_]\w*(?:\[[^\]\[]*\])?(?:\.|->))*" + MEASURE + r"(?:\[[^\]\[]*\])?"
 # the name alone, in parentheses, or its magnitude (fabs, abs, std::...)
 SIDE = (r"(?:(?:std::)?f?abs\(\s*" + OPERAND + r"\s*\)|\(\s*" + OPERAND + r"\s*\)|" + OPERAND + r")")
@@ -61,7 +63,7 @@ BOUND_VALUES = (0.1, 0.01, 0.001, 0.0)
 # read as the plain one of its value (0.10 as 0.1)
 PLAIN_SPELLINGS = ("0.1", "0.01", "0.001", "0.0", "0")
 NAMED_BOUND = (r"(?:WELD_THROAT_NOT_GIVEN|WELD_THROAT_NONE|WELD_LENGTH_NOT_GIVEN|WELD_PENETRATION_NOT_GIVEN|DISTANCE_NOT_GIVEN"
-               r"|STIFFENER_LENGTH_NOT_GIVEN)")
+               r"|STIFFENER_LENGTH_NOT_GIVEN|STIFFENER_BREADTH_NOT_GIVEN)")
 
 
 def _bound(name):
@@ -184,6 +186,9 @@ EXCEPTIONS = {
     ("stahl_ec3/komponenten/tstub_resist.cpp", "_Take_Dimensions", "e_min<0.001"):
         (1, "a refusal that is said (not determinable, the owner's failure line): every e_min above 0.001 "
             "enters n = min(e_min, 1.25 m) and a small one gives a small resistance, never a skipped check"),
+    ("stahl_ec3/komponenten/tstub_resist.cpp", "_Four_Bolt_Weights", "t->b_st>=0.001"):
+        (1, "a division guard of rho_Fi = (w1 + w2)/b_st, the four-bolt model's width of the stiffening part "
+            "(a plate's length the T-stub is set up with), no stiffener breadth read as not given"),
     # component 19: weld
     ("stahl_ec3/komponenten/weld.cpp", "_Compute", "c.a_req>0.001"):
         (1, "not a stored throat: a_req is the throat a filler plate requires (computed); at or below 0.001 "

@@ -71,6 +71,10 @@ PROBES = [
     ("append", NEW, _function("return r->l_st > STIFFENER_LENGTH_NOT_GIVEN;"), True),
     ("append", NEW, _function("return Stiffener_Length_Given(r->l_st);"), False),
     ("append", "stahl_ec3/komponenten/colweb_helpers.h", _function("return r->l_st < 0.1;"), False),
+    # ... and its breadth through its own
+    ("append", NEW, _function("const double b_st = st->b;\n    return b_st <= 0.01;"), True),
+    ("append", NEW, _function("return b_st_given > STIFFENER_BREADTH_NOT_GIVEN;"), True),
+    ("append", NEW, _function("return Stiffener_Breadth_Given(b_st);"), False),
     ("append", NEW, _function("return r->t_p > 0.1;"), False),
     ("append", NEW, _function("return r->t_p - 0.001 > r->a_w;"), False),
     ("append", NEW, _function("return r->a_w > 2.0 * 0.1 + 0.1 * r->t_p;"), False),

@@ -15,6 +15,7 @@
 #include "forms/bolt_rows.h"
 #include "forms/component_lines.h"
 #include "forms/error_notes.h"
+#include "forms/factor_lines.h"
 #include "forms/fastener_form.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
@@ -136,9 +137,10 @@ void Column_Flange_Record_To_Form(ColumnFlangeRecord* rec)
     Bolt_Rows_To_Form(&FORM.rows, _Rows(rec));
     FORM.bolts_row = _Bolts_Per_Row_Row(rec->n_sr, &FORM.bolts_per_row);
     FORM.stiffeners = rec->stiffeners;
-    FORM.intermediate = rec->stiffeners && rec->n_st > 2;
+    /* a cleat is computed with two stiffeners, whatever the count */
+    const int n_st = _Kind(rec) == CONNECTION_CLEAT ? 2 : rec->n_st > MAX_BOLT_ROWS ? MAX_BOLT_ROWS : rec->n_st;
+    FORM.intermediate = rec->stiffeners && n_st > 2;
     FORM.d_st = 0.0;
-    const int n_st = rec->n_st > MAX_BOLT_ROWS ? MAX_BOLT_ROWS : rec->n_st;
     for (int k = 0; k < n_st - 1; k++)
         FORM.d_st += rec->p_st[k];
     FORM.stiffeners_read = FORM.stiffeners;
@@ -159,12 +161,13 @@ void Column_Flange_Form_To_Record(ColumnFlangeRecord* rec)
         /* count and spacings stay as stored */
     } else if (_Kind(rec) == CONNECTION_CLEAT) {
         /* a cleat holds one row: the check computes with one and says so,
-           the row counts keep what they hold */
-        FORM.d_st = 0.0;
+           the row counts keep what they hold; its two stiffeners stand
+           d_st apart (the lower one bounds the row's m2 when the upper one
+           lies above it) */
         FORM.intermediate = 0;
         if (rec->stiffeners) {
             rec->n_st = 2;
-            rec->p_st[0] = 0.0;
+            rec->p_st[0] = FORM.d_st;
         }
     } else if (rec->stiffeners) {
         rec->n_st = 2;
@@ -286,7 +289,9 @@ static void _Stiffener_Block(ColumnFlangeRecord* rec, int view, int x, int* y, i
         ColumnFlangeRecord w;
         Column_Flange_In_Use(rec, &w, nullptr);
         _Computed_With_Note(view, x, *y - (user ? 110 : 66), rec->stiffener_plate.l, w.stiffener_plate.l);
-        _Computed_With_Note(view, x, *y - (user ? 132 : 88), rec->stiffener_plate.b, w.stiffener_plate.b);
+        /* a breadth not given ("=0: maximal") is computed with the flange's half */
+        _Computed_With_Note(view, x, *y - (user ? 132 : 88), rec->stiffener_plate.b,
+                            Column_Flange_Stiffener_Breadth(&w));
         _Line(view, x, *y, {40, 120, 128, 150, 215},
               {"Aussparung", "c", "st", &rec->c_st, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
         char note[40];
@@ -300,16 +305,15 @@ static void _Stiffener_Block(ColumnFlangeRecord* rec, int view, int x, int* y, i
         _Noted_Line(view, x, y, MAIN, {"Abstand der obersten Quersteife", "e", "st", &rec->e_st, "%6.1f", nullptr, "mm"},
                     "von der ersten Schraubenreihe", "est < 0: Schraubenreihe liegt unterhalb der Quersteife", on,
                     slot);
-        if (kind == CONNECTION_END_PLATE) {
-            _Line(view, x, *y, MAIN,
-                  {"Abstand Quersteifen voneinander", "d", "st", &FORM.d_st, "%6.1f", Clamp_Non_Negative, "mm",
-                   &rec->d_st},
-                  on, slot);
-            /* the spacing the sum stands for: the first, or with the
-               intermediate stiffener the second, whose line is not shown */
-            Add_Error_Note(view, x + MAIN.value, *y, &rec->p_st[FORM.intermediate ? 1 : 0], slot);
-            *y += FORM_LINE_STEP;
-        }
+        /* the outer stiffeners' spacing, of an end plate and of a cleat */
+        _Line(view, x, *y, MAIN,
+              {"Abstand Quersteifen voneinander", "d", "st", &FORM.d_st, "%6.1f", Clamp_Non_Negative, "mm",
+               &rec->d_st},
+              on, slot);
+        /* the spacing the sum stands for: the first, or with the
+           intermediate stiffener the second, whose line is not shown */
+        Add_Error_Note(view, x + MAIN.value, *y, &rec->p_st[FORM.intermediate ? 1 : 0], slot);
+        *y += FORM_LINE_STEP;
     }
     _Line(view, x, *y, MAIN,
           {"Schweißnaht Quersteife - Stützenflansch", "a", "st", &rec->a_st, "%6.1f", Clamp_Non_Negative, "mm"}, on,
@@ -433,6 +437,9 @@ static void _Row_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int ena
         Add_Caption_to_View(view, x + ROWS.symbol, *y, "n", FONT_NORMAL, colour, 0);
         Add_Caption_to_View(view, x + ROWS.index, *y + 2, "sr", FONT_SUBSCRIPT, colour, 0);
         Add_Choice_List(view, x + ROWS.value, *y, names, 1, 1, &FORM.bolts_row, slot, &FORM.bolts_per_row, "n_sr");
+        /* the spacing w2 of outer and inner bolts belongs to the model kept
+           here: its note under the list that keeps it */
+        Add_Hidden_Error_Note(view, x + ROWS.value, *y, &rec->w2, slot, "w2");
         *y += FORM_LINE_STEP;
     }
     /* a cleat's row lies at or below the beam flange's axis: the field
@@ -541,9 +548,15 @@ void Column_Flange_Form(ColumnFlangeRecord* rec, int view, int x, int* y, int wi
         *y += FORM_LINE_STEP;
     }
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
-    FactorLine factors[2] = {{"M0", &rec->gamma_M0}, {"M2", &rec->gamma_M2}};
+    /* γM7 where the computation reads it (the annex sets it always: its
+       own value is kept with the others) */
+    ColumnFlangeRecord in_use;
+    Column_Flange_In_Use(rec, &in_use, nullptr);
+    FactorLine factors[3] = {{"M0", &rec->gamma_M0}, {"M2", &rec->gamma_M2}, {"M7", &rec->gamma_M7}};
+    Keep_Own_Factors(&rec->std_factors, factors, 3);
     Add_Partial_Factor_Lines(view, x, y, "Materialsicherheitsbeiwerte", {0, 310, 318, 350, 415}, &rec->std_factors,
-                             &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_STD_FACTORS, enabled, last_on, last, factors, 2);
+                             &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_STD_FACTORS, enabled, last_on, last, factors,
+                             Column_Flange_Reads_Gamma_M7(&in_use) ? 3 : 2);
     End_Form(enabled);
 }
 

@@ -664,7 +664,7 @@ static void _Build_Form(void (*form)(JobRecord*, int, int, int*, int, int), JobR
     const RecordSpan span = _Record_Span(job, component);
     _Check_Pending_Error_Notes();
     if (which == 0)
-        Error_Notes_Page_Begins();
+        Begin_Error_Notes_Page();
     Begin_Error_Notes(view, span.base, span.size);
     const ComponentPage* page = _Component_Page(component);
     if (page && page->shown_through)

@@ -46,7 +46,7 @@ static struct {
     long offset[MAX_INPUT_ERRORS];
     char text[MAX_INPUT_ERRORS][96];
     int condition[MAX_INPUT_ERRORS];    /* a condition not met: purple, as the list's mark */
-    int placed[MAX_INPUT_ERRORS];       /* under a field of a build since they were taken */
+    int placed[MAX_INPUT_ERRORS];       /* under a field of the page's build since they were taken */
     int n;
 } TAKEN = {nullptr, {}, {}, {}, {}, 0};
 
@@ -82,7 +82,7 @@ void Take_Error_Notes(const void* base)
     }
 }
 
-void Error_Notes_Page_Begins(void)
+void Begin_Error_Notes_Page(void)
 {
     for (int i = 0; i < TAKEN.n; i++)
         TAKEN.placed[i] = 0;

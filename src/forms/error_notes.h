@@ -11,10 +11,11 @@
    (stahl_ec3/komponenten/input_errors.h) become the page's notes, until
    the next call: taken when the record at base goes to the page. */
 void Take_Error_Notes(const void* base);
-/* A page's build begins with its first form: no note of the record
-   stands under a field yet (notes taken again between its forms keep
-   their places). */
-void Error_Notes_Page_Begins(void);
+/* A build of the page begins (its first form): a note stands on it only
+   where one of its forms places it. The same notes taken again within the
+   build (its record back from a run of the list between its forms) keep
+   their places. */
+void Begin_Error_Notes_Page(void);
 /* A page build of the record at base (size bytes) into the view begins:
    each note taken for that record stands under the field bound to its
    place in it. A null base: no notes. */

@@ -80,6 +80,21 @@ TEST_F(FlangeForm, CleatConversion)
     EXPECT_EQ(rec->n_st, 3);
     EXPECT_EQ(rec->p_st[0], 40.0);
     EXPECT_EQ(rec->p_st[1], 60.0);
+    /* its two stiffeners' spacing, which the rows' m2 reads, has its
+       field: the first spacing, typed, is stored as two stiffeners' */
+    Build();
+    const ViewItem* caption = Caption_With(view, "Abstand Quersteifen voneinander");
+    ASSERT_NE(caption, nullptr);
+    const ViewItem* d_st = nullptr;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_FLOAT && it->y == caption->y)
+            d_st = it;
+    ASSERT_NE(d_st, nullptr);
+    EXPECT_EQ(*d_st->dvalue, 40.0);
+    Type_Value(d_st, 250);
+    Store();
+    EXPECT_EQ(rec->n_st, 2);
+    EXPECT_EQ(rec->p_st[0], 250.0);
 }
 
 struct SpacingCase {
@@ -205,6 +220,7 @@ TEST_F(FlangeForm, BoltsPerRowNotOfferedStayRedAndKeptUntilTwoIsChosen)
         rec->connection_kind = CONNECTION_END_PLATE;
         rec->n_rows = 2;
         rec->n_sr = c.n_sr;
+        rec->w2 = 60;               /* at least d_p: no note of w2 under the list */
         for (int i = 0; i < 2; i++) {
             rec->row_bolts[i] = c.bolts[i];
             rec->row_kind[i] = c.kind[i];
@@ -538,6 +554,38 @@ TEST_F(FlangeForm, WeldedBoundsAreNotedBesideTheirFields)
         Store();
         EXPECT_DOUBLE_EQ(rec->a_r, c.a_r);
         EXPECT_DOUBLE_EQ(rec->stiffener_plate.l, c.l_st);
+    }
+}
+
+/* A stiffener breadth not given ("=0: maximal", up to 0.01 mm) is
+   computed with the flange's half beside the web, (280 - 8)/2 = 136 mm,
+   said beside its field; a breadth given is computed as typed. */
+TEST_F(FlangeForm, WeldedStiffenerBreadthNotGivenIsSaidBesideItsField)
+{
+    EditionScope edition(EDITION_2010);
+    const struct { double b_st; const char* note; } CASES[] = {
+        { 0, "gerechnet mit 136.0 mm" }, { 0.01, "gerechnet mit 136.0 mm" }, { 0.0101, nullptr }, { 100, nullptr } };
+    for (const auto& c : CASES) {
+        Start(4);
+        rec = &job->column_flange;
+        rec->connection_kind = CONNECTION_WELDED;
+        rec->stiffeners = 1;
+        rec->stiffener_plate.t = 10;
+        Build();
+        Store();
+        rec->stiffener_plate.b = c.b_st;
+        Build();
+        const ViewItem* f = Field_Of(view, &rec->stiffener_plate.b);
+        ASSERT_NE(f, nullptr);
+        const ViewItem* note = Caption_At(view, X + 455, f->y);
+        if (c.note) {
+            ASSERT_NE(note, nullptr) << c.b_st;
+            EXPECT_STREQ(note->text, c.note);
+        } else {
+            EXPECT_EQ(note, nullptr) << c.b_st;
+        }
+        Store();
+        EXPECT_DOUBLE_EQ(rec->stiffener_plate.b, c.b_st);
     }
 }
 

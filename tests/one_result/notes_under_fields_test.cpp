@@ -390,9 +390,11 @@ TEST_F(NotedRoads, EachRoadIsSaidInTheListAndUnderItsField)
         int icon;
         std::vector<std::pair<const char*, int>> switches;
         std::vector<Edit> edits;
-        Edit field;                         /* the value whose field the notes stand under */
-        std::vector<std::string> said;      /* the list's lines as their notes read */
+        Edit field;                         /* the value whose field the notes stand under (line 0: any input) */
+        std::vector<std::string> said;      /* the list's lines (their ends) as their notes read */
         std::vector<std::string> listed;    /* further texts of the list */
+        const char* switched = nullptr;     /* the sample's switched-on file of that name, or null */
+        std::vector<std::string> unmarked = {};     /* lines of the derivation, no condition or refusal */
     };
     const Case CASES[] = {
         {"K17 a_f 3", 17, {}, {{21, 1, "1"}, {21, 2, "3.000000"}}, {21, 2, ""},
@@ -413,11 +415,49 @@ TEST_F(NotedRoads, EachRoadIsSaidInTheListAndUnderItsField)
          {"Die Trennschichtlänge deckt nicht die gesamte Trägerhöhe ab (le = 0.0 mm)",
           "l = 0.005 mm, mindestens 0.1 mm erforderlich"},
          {}},
+        /* K14's stiffener 10 mm with 5 mm welds, 47.5 mm below the first
+           row, washers d_p 37: its zone 10/2 + 5 + 37/2 = 28.5 mm each
+           side; at e_st 23.75 the first row stands in it, at p1-2 0.1
+           both rows above it, and 0.1 < d_p */
+        {"K14 first row at the stiffener", 14, {}, {{7, 2, "23.750000"}}, {7, 2, ""},
+         {"Die erste Schraubenreihe befindet sich in H\x94he einer Steife (eines Flanschs)"}, {}, "Quersteifen = 1"},
+        {"K14 two rows above the stiffener", 14, {}, {{6, 1, "0.100100"}}, {7, 2, ""},
+         {"Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)"}, {}, "Quersteifen = 1"},
+        {"K14 rows closer than the washers", 14, {}, {{6, 1, "0.100100"}}, {6, 1, ""},
+         {"p1-2 = 0.1 mm < dp = 37.0 mm"}, {}, "Quersteifen = 1"},
+        /* the welded beam flange's welds of 4 mm do not carry its yield
+           force: the check's refusal under a_b, the computation's lines
+           its derivation */
+        {"K14 welded, a_b 4", 14, {}, {{54, 3, "4.000000"}}, {54, 3, ""},
+         {"ab = 4.0 mm, mindestens 7.1 mm ohne Stegsteifen"}, {}, "Anschlussart = 0",
+         {"Nachweis: FEd/FRd = ", "Der Anschluss ist auszusteifen"}},
+        /* four bolts a row, w2 10 mm below d_p 37 mm: the page keeps the
+           model in its bolts-per-row list, w2's note under it */
+        {"K14 four bolts, w2 10", 14, {{"n_sr", 4}}, {{39, 5, "10.000000"}}, {0, 0, ""},
+         {"w2 = 10.0 mm < dp = 37.0 mm"}, {}},
+        /* K16's washers d_p 99999 mm: the bolt's distances e1 = 40 mm to
+           the free edge and m1 = l_1a - t_2a + t_1a/2 - e1 = 100 - 10 + 5 -
+           40 = 55 mm to the leg below d_p/2, each under its own field */
+        {"K16 e1 below d_p/2", 16, {}, {{6, 21, "99999.000000"}}, {4, 9, ""},
+         {"Abstand der Schraubenachse zum freien Rand e1 = 40.0 mm < dp/2 = 49999.5 mm"}, {},
+         "Sondergr\x94\xE1" "e = 1"},
+        {"K16 m1 below d_p/2", 16, {}, {{6, 21, "99999.000000"}}, {4, 4, ""},
+         {"Abstand der Schraubenachse zum Flanschanschnitt m1 = 55.0 mm < dp/2 = 49999.5 mm"}, {},
+         "Sondergr\x94\xE1" "e = 1"},
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.what);
         const int component = Icon_To_Component(c.icon);
         std::string text = Sample_Input(c.icon);
+        if (c.switched) {
+            bool found = false;
+            for (SwitchedFile& f : Switched_On_Files(component, text, Block_End(component, text)))
+                if (!found && f.what == c.switched) {
+                    text = f.text;
+                    found = true;
+                }
+            ASSERT_TRUE(found) << c.switched;
+        }
         for (const auto& sw : c.switches)
             text = With_Field(component, text, sw.first, sw.second);
         for (const Edit& e : c.edits)
@@ -429,17 +469,27 @@ TEST_F(NotedRoads, EachRoadIsSaidInTheListAndUnderItsField)
             if (!words.empty())
                 marked.push_back(words);
         }
-        const std::set<std::string> notes = Notes_Under_Value(component, text, c.field.line, c.field.token);
-        /* a note reads as the line's words after its lead ("Trennschicht: Blechlänge ") */
-        const auto ends_in = [](const std::string& words, const std::string& said) {
-            return words.size() >= said.size() && words.compare(words.size() - said.size(), said.size(), said) == 0;
-        };
+        std::set<std::string> notes;
+        if (c.field.line > 0)
+            notes = Notes_Under_Value(component, text, c.field.line, c.field.token);
+        else if (Open_On(component, text))
+            notes = Notes_Under_Fields();
         for (const std::string& said : c.said) {
-            EXPECT_TRUE(std::any_of(marked.begin(), marked.end(),
-                                    [&](const std::string& words) { return ends_in(words, said); }))
-                << said << "\n" << out.list;
-            EXPECT_TRUE(notes.count(said)) << said << "\n" << Listed(notes);
+            /* the list's line ends with the words (its lead before them) */
+            const auto line = std::find_if(marked.begin(), marked.end(), [&said](const std::string& m) {
+                return m.size() >= said.size() && m.compare(m.size() - said.size(), said.size(), said) == 0;
+            });
+            EXPECT_NE(line, marked.end()) << said << "\n" << out.list;
+            if (line == marked.end())
+                continue;
+            bool noted = false;
+            for (const std::string& n : notes)
+                noted = noted || Says(n, *line);
+            EXPECT_TRUE(noted) << *line << "\n" << Listed(notes);
         }
+        for (const std::string& plain : c.unmarked)
+            for (const std::string& m : marked)
+                EXPECT_NE(m.compare(0, plain.size(), plain), 0) << m;
         for (const std::string& listed : c.listed)
             EXPECT_NE(out.list.find(listed), std::string::npos) << listed << "\n" << out.list;
     }

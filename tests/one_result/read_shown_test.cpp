@@ -576,6 +576,52 @@ TEST_F(ReadShownRow, GammaM2IsListedRefusedAndShownWhereTheCheckReadsIt)
     }
 }
 
+/* K14's γM7 bounds the tension resistance of preloaded slip-resistant
+   bolts only (their preload F_p,C/γM7 in the T-stubs): with them the list
+   prints it as an input and the page shows its field, with the factors
+   the user's; with bolts preloaded only, neither; a cleat's rows as an
+   end plate's, a welded beam flange none. The input lines end with the
+   factors, after the T-stub's method ("Berechnung"). */
+TEST_F(ReadShownRow, K14GammaM7IsListedAndShownWhereTheBoltsReadIt)
+{
+    struct Row {
+        const char* what;
+        int connection, preloaded, slip_resistant;
+        bool read;
+    };
+    const Row ROWS[] = {
+        {"end plate, preloaded slip-resistant bolts", 1, 1, 1, true},
+        {"cleat, preloaded slip-resistant bolts", 2, 1, 1, true},
+        {"end plate, preloaded bolts", 1, 1, 0, false},
+        /* a slip-resistant bolt is computed as preloaded */
+        {"end plate, slip-resistant bolts, preload not ticked", 1, 0, 1, true},
+        {"welded, preloaded slip-resistant bolts kept", 0, 1, 1, false},
+    };
+    for (const Row& row : ROWS) {
+        SCOPED_TRACE(row.what);
+        static Row set;
+        set = row;
+        const std::string text = Sample_With(14, EDITION_2010, [](JobRecord* j) {
+            ColumnFlangeRecord& r = j->column_flange;
+            r.connection_kind = set.connection;
+            r.bolts.preloaded = set.preloaded;
+            r.bolts.slip_resistant = set.slip_resistant;
+            r.std_factors = 0;
+            r.gamma_M7 = 4321.125;
+        });
+        ASSERT_FALSE(text.empty());
+        const Outcome out = Batch_Of(Icon_To_Component(14), text);
+        EXPECT_EQ(out.list.find("Materialsicherheitsbeiwerte:  \xC0╬\\M0╬r = 1.00,  \xC0╬\\M2╬r = 1.25,  \xC0╬\\M7╬r = 4321.1") !=
+                      std::string::npos,
+                  row.read)
+            << out.list;
+        /* not read, it is named nowhere */
+        EXPECT_EQ(out.list.find("M7╬r") != std::string::npos, row.read) << out.list;
+        ASSERT_TRUE(Open_On(Icon_To_Component(14), text));
+        EXPECT_EQ(Field_Of(view, &JOB.column_flange.gamma_M7) != nullptr, row.read);
+    }
+}
+
 /* K11's lever arm h_r is read by the 2025 edition only (the flange
    contribution, the stiffener frame): a bolted joint in 2010 does not
    refuse a lever arm of 0, which its page does not show. */

@@ -23,6 +23,7 @@
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/declared_in_use.h"
 #include "stahl_ec3/file_fields.h"
+#include "stahl_ec3/komponenten/colweb_helpers.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/tstub.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
@@ -312,7 +313,9 @@ void Column_Flange_In_Use(const ColumnFlangeRecord* stored, ColumnFlangeRecord* 
                     st->l = h_w - cut;
                 }
             }
-            /* a stiffener reaches at most the flange's free edge */
+            /* a stiffener reaches at most the flange's free edge; one
+               without a breadth reaches it (the page's "=0: maximal") */
+            n.b_st_not_given = !Stiffener_Breadth_Given(st->b);
             const double b_max = (used->column_flange.b - used->t_wc) / 2;
             if (st->b > b_max) {
                 n.b_st = 1;
@@ -451,6 +454,11 @@ static void _Working_Value_Lines(PrintStream* s, const ColumnFlangeRecord* store
         }
         if (n->b_st)
             _Bounded_Length_Note(s, "b╬\\st╬r", st->b, "(b╬\\fc╬r - t╬\\wc╬r)/2", used->stiffener_plate.b);
+        if (n->b_st_not_given) {
+            char text[32];
+            Print_Working_Value(s, "Stegsteifen: b╬\\st╬r = %s mm", "b╬\\st╬r = (b╬\\fc╬r - t╬\\wc╬r)/2 = %.1lf mm",
+                                Stored_Value_Text(text, sizeof text, st->b), Column_Flange_Stiffener_Breadth(used));
+        }
         if (n->a_st)
             Print_Weld_Throat_In_Use(s, "a╬\\st╬r", stored->a_st, "t╬\\st╬r", st->t);
         return;
@@ -594,10 +602,12 @@ static double _Least_Throat(const ColumnFlangeRecord* used, const SteelPlate* be
    beam flange wider than the effective breadth of the unstiffened flange
    admits (EN 1993-1-8 4.10 (3)), or welds too thin for its yield force,
    where no stiffeners carry instead. The computation writes its lines
-   ("Verfahren nicht anwendbar", "Der Anschluss ist auszusteifen"); for
-   the page the check notes b_fb with the widest flange that applies, and
-   a_b with the least throat that carries it. */
-static void _Note_Welded_No_Resistance(const ColumnFlangeRecord* stored, const ColumnFlangeRecord* used)
+   ("Verfahren nicht anwendbar", "Der Anschluss ist auszusteifen") as its
+   derivation; the refusal is the check's, in the list, the box and under
+   its field: b_fb with the widest flange that applies, or a_b with the
+   least throat that carries it. */
+static void _Note_Welded_No_Resistance(const ColumnFlangeRecord* stored, const ColumnFlangeRecord* used,
+                                       PrintStream* s, int msgbox)
 {
     const double f_u_FM = ACTIVE_EDITION == EDITION_2025 && used->filler_given ? used->f_u_FM : 0;
     ColumnFlangeRecord tried = *used;
@@ -615,11 +625,11 @@ static void _Note_Welded_No_Resistance(const ColumnFlangeRecord* stored, const C
             10.0;
         const long width = FIELD(beam_flange) + (long)offsetof(SteelPlate, b);
         if (widest < 0.1) {
-            Input_Error(nullptr, 0, width, "Breite des Trägerflanschs: ",
+            Input_Error(s, msgbox, width, "Breite des Trägerflanschs: ",
                         "b╬\\fb╬r = %.1lf mm: b╬\\eff╬r < (f╬\\y╬r/f╬\\u╬r) b╬\\fb╬r %s", stored->beam_flange.b, without);
             return;
         }
-        Input_Error(nullptr, 0, width, "Breite des Trägerflanschs: ", "b╬\\fb╬r = %.1lf mm, höchstens %.1lf mm %s",
+        Input_Error(s, msgbox, width, "Breite des Trägerflanschs: ", "b╬\\fb╬r = %.1lf mm, höchstens %.1lf mm %s",
                     stored->beam_flange.b, widest, without);
         beam.b = widest;
     }
@@ -629,10 +639,10 @@ static void _Note_Welded_No_Resistance(const ColumnFlangeRecord* stored, const C
         return;
     const double least = _Least_Throat(used, &beam, f_u_FM);
     if (least > 0)
-        Input_Error(nullptr, 0, FIELD(a_r), "Schweißnaht Träger - Stütze: ",
+        Input_Error(s, msgbox, FIELD(a_r), "Schweißnaht Träger - Stütze: ",
                     "a╬\\b╬r = %.1lf mm, mindestens %.1lf mm %s", stored->a_r, least, without);
     else
-        Input_Error(nullptr, 0, FIELD(a_r), "Schweißnaht Träger - Stütze: ",
+        Input_Error(s, msgbox, FIELD(a_r), "Schweißnaht Träger - Stütze: ",
                     "a╬\\b╬r = %.1lf mm: keine Nahtdicke trägt die Fließkraft des Trägerflanschs", stored->a_r);
 }
 
@@ -681,7 +691,8 @@ static int _Check_Stiffeners(const ColumnFlangeRecord* stored, const ColumnFlang
     if (_Check_Plate(&used->stiffener_plate, &stored->stiffener_plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL,
                      "Quersteifen: ", FIELD(stiffener_plate)))
         error = 1;
-    const RowPlaceFields row_fields = _Row_Place_Fields(stored);
+    RowPlaceFields row_fields = _Row_Place_Fields(stored);
+    row_fields.stiffener = FIELD(e_st);
     if (Check_Rows_At_Stiffener(&used->n_rows, used->p, used->e1s, n_st, used->p_st, used->e_st, A, B, d_p, s, msgbox,
                                 &row_fields))
         error = 1;
@@ -831,13 +842,20 @@ int Column_Flange_Check(const ColumnFlangeRecord* stored, PrintStream* s, int de
         error |= _Check_Welded(stored, &used, s, msgbox);
         if (!error) {
             PendingNoticeKept kept;
-            _Note_Welded_No_Resistance(stored, &used);
+            _Note_Welded_No_Resistance(stored, &used, s, msgbox);
             _Note_Stiffener_Weld_Rules(&used);
         }
     } else {
         error |= _Check_Bolted(stored, &used, &notes.bolts, s, msgbox);
     }
     return error ? 1 : 0;
+}
+
+int Column_Flange_Reads_Gamma_M7(const ColumnFlangeRecord* used)
+{
+    /* the T-stubs compute every fastener as a bolt (TStub_In_Use): the
+       preload bounds F_t,Rd of preloaded slip-resistant ones */
+    return used && used->connection_kind != CONNECTION_WELDED && used->bolts.preloaded && used->bolts.slip_resistant;
 }
 
 /* The results of a computation on the working record into the stored one. */
@@ -1336,8 +1354,10 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* stored, PrintStream* s, int in
         }
         Print_List_Text(s, "\n");
     }
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M2╬r = %.2lf,  " G_GAMMA "╬\\M7╬r = %.2lf",
-                    LINE_LEAD, stored->gamma_M0, stored->gamma_M2, stored->gamma_M7);
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD,
+                    stored->gamma_M0, stored->gamma_M2);
+    if (Column_Flange_Reads_Gamma_M7(&used))
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M7╬r = %.2lf", stored->gamma_M7);
     Print_List_Text(s, stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     return Print_List_Text(s, "\n");
 }

@@ -175,6 +175,7 @@ struct ColumnFlangeNotes {
     int l_st;                   /* 1: the clear web height, 2: less the root or cut-out */
     double h_w, cut;            /* the bounds of l_st */
     int b_st;                   /* beyond the flange's free edge */
+    int b_st_not_given;         /* no breadth: the flange's half beside the web */
     int c_st_not_given;         /* no cut-out given: c_st = 1.5 s_c */
     int a_st;                   /* the stiffeners' weld bounded by their thickness */
     int n_sr;                   /* neither 2 nor 4 bolts a row */
@@ -208,6 +209,18 @@ int Column_Flange_Compute_Welded(ColumnFlangeRecord* used, double f_u_FM, PrintS
    the filler metal the block names. */
 void Column_Flange_Stiffener_Weld(const ColumnFlangeRecord* used, WeldRecord* w);
 int Column_Flange_Compute_Bolted(ColumnFlangeRecord* used, double f_u_FM, PrintStream* s, int detail);
+
+/* The breadth b_st of the welded kind's stiffeners on one side of the web
+   as computed (working record): as given, or not given
+   (Stiffener_Breadth_Given) the flange's half beside the web,
+   (b_fc - t_wc)/2. */
+double Column_Flange_Stiffener_Breadth(const ColumnFlangeRecord* used);
+
+/* 1 when the computation reads γM7 (working record): the preload of
+   preloaded slip-resistant bolts bounds their tension resistance in the
+   T-stubs of a bolted connection. The list prints γM7 and the page shows
+   its field there only. */
+int Column_Flange_Reads_Gamma_M7(const ColumnFlangeRecord* used);
 
 /* What the component's page leaves out of its fastener block (its page and
    its check take it from here). */

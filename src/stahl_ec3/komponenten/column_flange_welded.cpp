@@ -110,7 +110,7 @@ double Compute_Welded_Flange_Beff(const SteelPlate* plate, int weld_option, Prin
         if (applicable)
             Print_List_Text(s, "  %s\n", Condition_Ok_Markup());
         else
-            Print_List_Text(s, "  " G_ARROW "  Verfahren nicht anwendbar %s\n", Error_Mark_Markup());
+            Print_List_Text(s, "  " G_ARROW "  Verfahren nicht anwendbar\n");
     }
     if (!applicable)
         return 0;
@@ -150,11 +150,10 @@ double Compute_Welded_Flange_Beff(const SteelPlate* plate, int weld_option, Prin
        apply (rather than a ratio that would pass every check). */
     if (F_Rd <= 0.001) {
         if (ds)
-            Print_List_Text(s, "%sNachweis: F╬\\Rd╬r = 0  " G_ARROW "  Verfahren nicht anwendbar %s\n", LINE_LEAD,
-                            Error_Mark_Markup());
+            Print_List_Text(s, "%sNachweis: F╬\\Rd╬r = 0  " G_ARROW "  Verfahren nicht anwendbar\n", LINE_LEAD);
         else if (s)
-            Print_List_Text(s, "%sNachweis der Schweißnähte: F╬\\Rd╬r = 0  " G_ARROW "  Verfahren nicht anwendbar %s\n",
-                            LINE_LEAD, Error_Mark_Markup());
+            Print_List_Text(s, "%sNachweis der Schweißnähte: F╬\\Rd╬r = 0  " G_ARROW "  Verfahren nicht anwendbar\n",
+                            LINE_LEAD);
         return 0;
     }
     double U = F_Ed / F_Rd;
@@ -164,12 +163,12 @@ double Compute_Welded_Flange_Beff(const SteelPlate* plate, int weld_option, Prin
     if (ds) {
         Print_List_Text(s, "%sNachweis: F╬\\Ed╬r/F╬\\Rd╬r = %.3lf  %s  1", LINE_LEAD, U, Relation_Sign_LE((float)U, 1.0f));
         if (fails)
-            Print_List_Text(s, "  " G_ARROW "  Verfahren nicht anwendbar %s\n", Error_Mark_Markup());
+            Print_List_Text(s, "  " G_ARROW "  Verfahren nicht anwendbar\n");
         else
             Print_List_Text(s, "\n");
     } else if (s && fails) {
         Print_List_Text(s, "%sNachweis der Schweißnähte: U╬\\w╬r = %.3lf > 1", LINE_LEAD, U);
-        Print_List_Text(s, "  " G_ARROW "  Verfahren nicht anwendbar %s\n", Error_Mark_Markup());
+        Print_List_Text(s, "  " G_ARROW "  Verfahren nicht anwendbar\n");
     }
     return fails ? 0 : b_eff;
 }
@@ -225,7 +224,9 @@ int _Unstiffened(Welded& w, int heading, double F_st)
     used->b_eff_b_fc = b_eff;
     if (b_eff <= 0.001) {
         if (!used->stiffeners) {
-            Print_Error_Line(s, "Der Anschluss ist auszusteifen (Stegsteifen)");
+            if (s)
+                Print_List_Text(s, "%s%sDer Anschluss ist auszusteifen (Stegsteifen)%s\n", LINE_LEAD, Red_Markup(),
+                                Colour_End_Markup());
             return 1;
         }
         if (F_st > 0.001) {
@@ -292,7 +293,7 @@ int _Full_Height(Welded& w, double b_st_given)
             Print_List_Text(s, ",  f╬\\y,st╬r = %.1lf N/mm²\n", st.material.f_y);
             Print_List_Text(s, "%seffektive Länge b╬\\eff,b,fc╬r = 2%sb╬\\st╬r+t╬\\wc╬r = %.1lf mm", LINE_LEAD,
                             MULTIPLY_SIGN, w.b_eff_st);
-            if (b_st_given <= 0.01)
+            if (!Stiffener_Breadth_Given(b_st_given))
                 Print_List_Text(s, ",  b╬\\st╬r = %.1lf mm", (w.b_eff_st - used->t_wc) / 2);
             Print_List_Text(s, "\n");
             Set_Paragraph_Indent(w.indent);
@@ -465,13 +466,18 @@ int Column_Flange_Full_Height_Stiffeners(const ColumnFlangeRecord* used)
     return !Stiffener_Length_Given(l_st) || l_st > 2 * used->s_c + used->d_c - 0.01;
 }
 
-/* The stiffened breadth 2 b_st + t_wc (b_st not given: the flange's half
-   beside the web). */
+double Column_Flange_Stiffener_Breadth(const ColumnFlangeRecord* used)
+{
+    if (!used)
+        return 0;
+    const double b_st = used->stiffener_plate.b;
+    return Stiffener_Breadth_Given(b_st) ? b_st : (used->column_flange.b - used->t_wc) / 2;
+}
+
+/* The stiffened breadth 2 b_st + t_wc. */
 static double _Stiffened_Breadth(const ColumnFlangeRecord* used)
 {
-    const double b_st = used->stiffener_plate.b;
-    const double b_st_used = Stiffener_Breadth_Given(b_st) ? b_st : (used->column_flange.b - used->t_wc) / 2;
-    return 2 * b_st_used + used->t_wc;
+    return 2 * Column_Flange_Stiffener_Breadth(used) + used->t_wc;
 }
 
 void Column_Flange_Stiffener_Weld(const ColumnFlangeRecord* used, WeldRecord* w)

@@ -163,14 +163,17 @@ static void _Note_Leg_Length(const FlangeCleatRecord* stored)
 {
     FlangeCleatRecord used;
     Flange_Cleat_In_Use(stored, &used, nullptr);
+    /* the leg of a chosen angle is the profile's second leg */
+    const long leg = stored->profile_flag ? FIELD(profile) + (long)offsetof(ProfileRecord, b_fo) : FIELD(l_1a);
     /* a T-stub the library refuses fails with any leg: its refusal stands
-       under the cleat's own fields, the width as the T-stub's flange and
-       the bolt's distance e1 (m1 = m follows from it) */
-    static const TStubFields CLEAT_FIELDS = {FIELD(b_a), FIELD(e1), FIELD(e1)};
+       under the cleat's own fields, the width as the T-stub's flange, the
+       bolt's distance e1 and, for m1 = m, the leg it is measured on (each
+       distance a note of its own: both may fail at once) */
+    const TStubFields cleat_fields = {FIELD(b_a), FIELD(e1), leg};
     PartialFactors factors;
     TStub t;
     _Set_Up_TStub(&used, &t, &factors);
-    if (Note_TStub_Refusal(&t, &CLEAT_FIELDS) || _Resistance_Left(&used, used.l_1a))
+    if (Note_TStub_Refusal(&t, &cleat_fields) || _Resistance_Left(&used, used.l_1a))
         return;
     /* m and a grow with l_1a one for one */
     const double m_at_0 = _Distance_M(&used) - used.l_1a;
@@ -186,11 +189,9 @@ static void _Note_Leg_Length(const FlangeCleatRecord* stored)
     double tenths = std::floor(low * 10.0);
     if ((tenths + 1.0) / 10.0 < high && _Resistance_Left(&used, (tenths + 1.0) / 10.0))
         tenths += 1.0;
-    /* the leg of a chosen angle is the profile's second leg */
-    const long field = stored->profile_flag ? FIELD(profile) + (long)offsetof(ProfileRecord, b_fo) : FIELD(l_1a);
     OutsideTexts shown;
     Outside_Range_Texts(stored->l_1a, 1, -HUGE_VAL, tenths / 10.0, &shown);
-    Input_Error(nullptr, 0, field, "Länge des Winkelschenkels: ",
+    Input_Error(nullptr, 0, leg, "Länge des Winkelschenkels: ",
                 "l╬\\1a╬r = %s mm, höchstens %s mm (sonst F╬\\a,Rd╬r = 0)", shown.value, shown.high);
 }
 

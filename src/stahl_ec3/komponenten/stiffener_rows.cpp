@@ -60,6 +60,9 @@ int Check_Rows_At_Stiffener(const int* n_rows, const double* p, double a, int m,
                             const RowPlaceFields* fields)
 {
     const long a_field = fields ? fields->a : NO_FIELD;
+    /* the first stiffener lies b below the first row: where the page shows
+       b, what depends on b alone stands under it */
+    const long b_field = fields && fields->stiffener != NO_FIELD ? fields->stiffener : NO_FIELD;
     if (!n_rows || *n_rows <= 0)
         return 0;
     /* without a stiffener there is nothing to collide with */
@@ -73,22 +76,25 @@ int Check_Rows_At_Stiffener(const int* n_rows, const double* p, double a, int m,
     int collision = 0;
     const double g0 = _Zone(t_st, a_st, 0, d_p);
     if (r[0] < s[0] - g0 && n >= 2 && r[1] < s[0] - g0) {
-        _Collision(stream, message_flag, Row_Spacing_Field(fields, 0),
+        _Collision(stream, message_flag, b_field != NO_FIELD ? b_field : Row_Spacing_Field(fields, 0),
                    "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)");
         collision = 1;
     }
-    if (r[0] >= s[0] - g0 && r[0] <= s[0] + g0) {
-        _Collision(stream, message_flag, a_field,
+    const int first_at_stiffener = r[0] >= s[0] - g0 && r[0] <= s[0] + g0;
+    if (first_at_stiffener) {
+        _Collision(stream, message_flag, b_field != NO_FIELD ? b_field : a_field,
                    "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)");
         collision = 1;
     }
-    for (int k = 1; k <= n; k++) {
+    /* each row refused once: the first one at a stiffener is said above */
+    for (int k = first_at_stiffener ? 2 : 1; k <= n; k++) {
         for (int j = 0; j < m; j++) {
             const double g = _Zone(t_st, a_st, j, d_p);
             if (s[j] - g + 0.001 < r[k - 1] && r[k - 1] < s[j] + g - 0.001) {
                 char text[100];
                 snprintf(text, sizeof text, "Schraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs)", k);
-                _Collision(stream, message_flag, k == 1 ? a_field : Row_Spacing_Field(fields, k - 2), text);
+                _Collision(stream, message_flag, k > 1 ? Row_Spacing_Field(fields, k - 2) : b_field != NO_FIELD ? b_field : a_field,
+                           text);
                 collision = 1;
                 break;
             }

@@ -13,12 +13,16 @@ enum { STIFFENER_ROWS_MAX = 20 };
 /* Where the page notes a row's place, in the component's record
    (NO_FIELD: noted nowhere): the first row's distance a, the spacing p[0],
    and the count of rows for grouping, which alone adds the rows beyond
-   the given ones (the page shows spacings of the given rows only). */
+   the given ones (the page shows spacings of the given rows only); and
+   the first stiffener's distance b from the first row where the page
+   shows it: the first row at that stiffener, or rows above it, are a
+   matter of b alone (else they stand under a and p[0]). */
 struct RowPlaceFields {
     long a;
     long p;
     int given_rows;
     long group_rows;
+    long stiffener = NO_FIELD;
 };
 
 /* The field of the spacing p[i] (rows i + 1 and i + 2): its own slot while

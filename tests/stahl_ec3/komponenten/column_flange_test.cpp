@@ -684,6 +684,12 @@ TEST(ColumnFlange, WeldedDefaultsNeedStiffeners)
     EXPECT_EQ(o.result, 1);
     EXPECT_TRUE(Contains(o.text, "Verfahren nicht anwendbar")) << o.text;
     EXPECT_TRUE(Contains(o.text, "Der Anschluss ist auszusteifen (Stegsteifen)")) << o.text;
+    /* the refusal is the check's, written once with its field (as the
+       page notes it); the computation's lines are its derivation */
+    EXPECT_TRUE(Contains(o.text, std::string("ohne Stegsteifen ") + Error_Mark_Markup() + "\n")) << o.text;
+    EXPECT_FALSE(Contains(o.text, std::string("Verfahren nicht anwendbar ") + Error_Mark_Markup())) << o.text;
+    EXPECT_FALSE(Contains(o.text, std::string("(Stegsteifen)") + Colour_End_Markup() + " " + Error_Mark_Markup()))
+        << o.text;
 }
 
 TEST(ColumnFlange, WeldedUnstiffenedResistance)
@@ -799,8 +805,18 @@ TEST(ColumnFlange, InputProtocolOfTheDefaults)
     /* e_2 = e_2s + (300-280)/2 */
     EXPECT_TRUE(Contains(t, "e\xCE\\" "2s\xCEr = 75.0 mm (des Stirnblechs e\xCE\\" "2\xCEr = 85.0 mm)\n")) << t;
     EXPECT_TRUE(Contains(t, "Die Berechnung der T-Stummel-Tragf\x84higkeit erfolgt mit dem alternativen Verfahren.\n")) << t;
-    EXPECT_TRUE(Contains(t, "Materialsicherheitsbeiwerte:  \xC0\xCE\\M0\xCEr = 1.00,  \xC0\xCE\\M2\xCEr = 1.25,  "
-                            "\xC0\xCE\\M7\xCEr = 1.10  (genormt)\n")) << t;
+    /* γM7 bounds the bolts' tension only where they are preloaded and
+       slip-resistant: named only there */
+    EXPECT_TRUE(Contains(t, "Materialsicherheitsbeiwerte:  \xC0\xCE\\M0\xCEr = 1.00,  \xC0\xCE\\M2\xCEr = 1.25  (genormt)\n"))
+        << t;
+    r.bolts.preloaded = 1;
+    r.bolts.slip_resistant = 1;
+    PrintCapture slip;
+    Column_Flange_Print_Input(&r, slip.Stream(), 0);
+    End_Print_List_Text(slip.Stream());
+    EXPECT_TRUE(Contains(slip.Text(), "Materialsicherheitsbeiwerte:  \xC0\xCE\\M0\xCEr = 1.00,  \xC0\xCE\\M2\xCEr = 1.25,  "
+                                      "\xC0\xCE\\M7\xCEr = 1.10  (genormt)\n"))
+        << slip.Text();
 }
 
 /* ---- further paths --------------------------------------------------------- */
@@ -1306,6 +1322,13 @@ TEST(ColumnFlange, BoundsAreNamedWithTheValueComputedWith)
           "a\xCE\\st\xCEr = 14.0 mm > t\xCE\\st\xCEr = 10.0 mm, gerechnet mit a\xCE\\st\xCEr = 10.0 mm\n" },
         { [](ColumnFlangeRecord* r) { r->stiffener_plate.b = 200; },
           "b\xCE\\st\xCEr = 200.0 mm > (b\xCE\\" "fc\xCEr - t\xCE\\wc\xCEr)/2 = 136.0 mm, gerechnet mit b\xCE\\st\xCEr = 136.0 mm\n" },
+        /* a breadth not given, at or below 0.01 mm, is said with the
+           flange's half beside the web computed with, (280 - 8)/2 */
+        { [](ColumnFlangeRecord* r) { r->stiffener_plate.b = 0; },
+          "Stegsteifen: b\xCE\\st\xCEr = 0.0 mm, gerechnet mit b\xCE\\st\xCEr = (b\xCE\\" "fc\xCEr - t\xCE\\wc\xCEr)/2 = 136.0 mm\n" },
+        { [](ColumnFlangeRecord* r) { r->stiffener_plate.b = 0.01; },
+          "Stegsteifen: b\xCE\\st\xCEr = 0.01 mm, gerechnet mit b\xCE\\st\xCEr = (b\xCE\\" "fc\xCEr - t\xCE\\wc\xCEr)/2 = 136.0 mm\n" },
+        { [](ColumnFlangeRecord* r) { r->stiffener_plate.b = 0.0101; }, "Stegsteifen: b\xCE\\st", false },
         { [](ColumnFlangeRecord* r) { r->stiffener_plate.l = 400; },
           "l\xCE\\st\xCEr = 400.0 mm > d\xCE\\" "c\xCEr + 2\xCE/.\xCErs\xCE\\" "c\xCEr = 244.0 mm, gerechnet mit l\xCE\\st\xCEr = 244.0 mm\n" },
         { [](ColumnFlangeRecord* r) { r->stiffener_plate.l = 240; },

@@ -51,7 +51,8 @@ std::vector<SampleCase> Sample_Cases()
         { 14,
           { "St\x81tze:",
             "Insgesamt 2 Schraubenreihen, davon maximal 2 Schraubenreihen f\x81r die Gruppenbildung",
-            "Materialsicherheitsbeiwerte:  \xC0\xCE\\M0\xCEr = 1.00,  \xC0\xCE\\M2\xCEr = 1.25,  \xC0\xCE\\M7\xCEr = 1.10  (genormt)" },
+            /* γM7 only for preloaded slip-resistant bolts, which the sample has not */
+            "Materialsicherheitsbeiwerte:  \xC0\xCE\\M0\xCEr = 1.00,  \xC0\xCE\\M2\xCEr = 1.25  (genormt)" },
           { "HE280A",
             "F\xCE\\t,fc,Rd,1\xCEr = 250.94 kN,  l\xCE\\" "eff,1\xCEr = ",
             "F\xCE\\t,fc,Rd,2\xCEr = 250.94 kN",

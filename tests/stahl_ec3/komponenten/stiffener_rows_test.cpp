@@ -95,6 +95,39 @@ TEST(StiffenerRows, CollisionsWithStiffenerZones)
         EXPECT_EQ(Input_Error_Count(), 1);
     }
     Clear_Input_Errors();
+    /* where the page shows the first stiffener's distance b from the first
+       row, what b alone decides stands under it; a first row inside the
+       first zone is refused once (not again as "Schraubenreihe 1") */
+    {
+        const long S_FIELD = 500;
+        const struct {
+            const char* name;
+            int n;
+            double p0, b;
+            const char* line;
+        } AT_B[] = {
+            {"first row inside the first zone", 2, 100, 10,
+             "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)"},
+            {"two rows above", 2, 30, 100,
+             "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)"},
+        };
+        for (const auto& c : AT_B) {
+            Reset_Messages();
+            Clear_Input_Errors();
+            const double p[1] = { c.p0 };
+            const double p_st[1] = { 0 };
+            RowPlaceFields fields = { A_FIELD, P_FIELD, 2, G_FIELD };
+            fields.stiffener = S_FIELD;
+            CaptureStream cap;
+            EXPECT_EQ(Check_Rows_At_Stiffener(&c.n, p, 0, 1, p_st, c.b, T_ST, A_ST, D_P, cap.Stream(), 1, &fields), 1)
+                << c.name;
+            EXPECT_EQ(cap.Text(), std::string(c.line) + " " + Error_Mark_Markup() + "\n") << c.name;
+            EXPECT_EQ(Message_Count(), 1) << c.name;
+            EXPECT_STREQ(Input_Error_Text(S_FIELD), c.line) << c.name;
+            EXPECT_EQ(Input_Error_Count(), 1) << c.name;
+        }
+    }
+    Clear_Input_Errors();
     /* the zone edge itself is not "inside" for the row rule */
     const int n = 1;
     CaptureStream cap;
