@@ -117,9 +117,10 @@ inline Outcome Batch_Of(int component, const std::string& text, bool with_save =
     Generate_Print_List(&job, component, s);
     Set_Edition(edition);
     rewind(s);
-    int ch;
-    while ((ch = fgetc(s)) != EOF)
-        out.list.push_back((char)ch);
+    char block[8192];
+    size_t got;
+    while ((got = fread(block, 1, sizeof block, s)) > 0)
+        out.list.append(block, got);
     fclose(s);
     if (job.proof && !job.calc_failed && job.n_loads > 0)
         out.u = Governing_Utilisation(job.loads, job.n_loads);
