@@ -568,7 +568,8 @@ static void _Take_Error_Notes(JobRecord* job, int component)
     NOTES.pending = 1;
 }
 
-static void _Check_Pending_Error_Notes(void)
+/* same_page: for a further form of the page being built. */
+static void _Check_Pending_Error_Notes(int same_page)
 {
     if (!NOTES.pending)
         return;
@@ -576,7 +577,7 @@ static void _Check_Pending_Error_Notes(void)
     const int edition = ACTIVE_EDITION;
     Component_Check(&NOTES.checked, NOTES.component, nullptr, 0, 0);
     Set_Edition(edition);
-    Take_Error_Notes(NOTES.base);
+    Take_Error_Notes(NOTES.base, same_page);
 }
 
 void Component_Record_To_Form(JobRecord* job, int component)
@@ -623,7 +624,7 @@ static void _Build_Form(void (*form)(JobRecord*, int, int, int*, int, int), JobR
                         int view, int x, int* y, int width, int enabled, int which)
 {
     const RecordSpan span = _Record_Span(job, component);
-    _Check_Pending_Error_Notes();
+    _Check_Pending_Error_Notes(which == 1);
     Begin_Error_Notes(view, span.base, span.size);
     const ComponentPage* page = _Component_Page(component);
     if (page && page->shown_through)

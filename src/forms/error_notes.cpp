@@ -49,17 +49,36 @@ static struct {
     int n;
 } TAKEN = {nullptr, {}, {}, {}, {}, 0};
 
-void Take_Error_Notes(const void* base)
+/* 1 when the note of the field at offset with the text was placed under
+   a field since the notes were last taken. */
+static int _Placed_Before(long offset, const char* text)
 {
-    TAKEN.base = base;
-    TAKEN.n = 0;
+    for (int i = 0; i < TAKEN.n; i++)
+        if (TAKEN.placed[i] && TAKEN.offset[i] == offset && strcmp(TAKEN.text[i], text) == 0)
+            return 1;
+    return 0;
+}
+
+void Take_Error_Notes(const void* base, int same_page)
+{
+    /* the notes taken anew for another form of the page being built keep
+       the fields their form showed them under */
+    int placed[MAX_INPUT_ERRORS] = {};
+    const int keep = same_page && base == TAKEN.base;
     long offset;
     const char* text;
+    int n = 0;
+    while (keep && n < MAX_INPUT_ERRORS && (text = Input_Error_At(n, &offset)) != nullptr) {
+        placed[n] = _Placed_Before(offset, text);
+        n++;
+    }
+    TAKEN.base = base;
+    TAKEN.n = 0;
     while (TAKEN.n < MAX_INPUT_ERRORS && (text = Input_Error_At(TAKEN.n, &offset)) != nullptr) {
         TAKEN.offset[TAKEN.n] = offset;
         snprintf(TAKEN.text[TAKEN.n], sizeof TAKEN.text[0], "%s", text);
         TAKEN.condition[TAKEN.n] = Input_Note_Is_Condition(offset);
-        TAKEN.placed[TAKEN.n] = 0;
+        TAKEN.placed[TAKEN.n] = placed[TAKEN.n];
         TAKEN.n++;
     }
 }

@@ -9,8 +9,10 @@
 
 /* The input errors the last component check noted
    (stahl_ec3/komponenten/input_errors.h) become the page's notes, until
-   the next call: taken when the record at base goes to the page. */
-void Take_Error_Notes(const void* base);
+   the next call: taken when the record at base goes to the page. Taken
+   again for a further form of the page being built (same_page, the same
+   record), a note the page's first form placed stays placed. */
+void Take_Error_Notes(const void* base, int same_page = 0);
 /* A page build of the record at base (size bytes) into the view begins:
    each note taken for that record stands under the field bound to its
    place in it. A null base: no notes. */
