@@ -510,6 +510,50 @@ TEST_F(ErrorNote, TwoNotesSideBySideTakeOneLine)
         EXPECT_LE(note->y + FORM_PAIR_STEP - 8, next->y) << note->text;
 }
 
+/* The notes taken anew for the page's second form (the part below the
+   sketch, after the run that shows the verdict) keep the places the first
+   form gave them, as long as the check says the same of the same field; a
+   new page, or a note changed, starts unplaced. */
+TEST_F(ErrorNote, NotesTakenForASecondFormKeepTheFirstFormsPlaces)
+{
+    struct Row {
+        double a, b;
+    } rec = {0.0, 10.0};
+    const long A = (long)offsetof(Row, a);
+    struct Case {
+        const char* what;
+        const char* again;      /* the note of the second check */
+        int same_page;
+        int unplaced;
+    } CASES[] = {
+        {"the same note for the same page", "a = 0.0 mm, > 0 erforderlich", 1, 0},
+        {"the same note for a new page", "a = 0.0 mm, > 0 erforderlich", 0, 1},
+        {"another note for the same page", "a = 0.0 mm, mindestens 0.1 mm erforderlich", 1, 1},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        Clear_Input_Errors();
+        Input_Error(nullptr, 0, A, "", "a = 0.0 mm, > 0 erforderlich");
+        Take_Error_Notes(&rec);
+        Begin_Error_Notes(view, &rec, sizeof rec);
+        Add_Float_to_View(view, 100, 40, &rec.a, "%6.1f", FONT_NORMAL, UI_BLACK, nullptr);
+        Add_Error_Note(view, 100, 40, &rec.a, nullptr);
+        End_Error_Notes(view);
+        EXPECT_EQ(Error_Notes_Not_Placed(nullptr, nullptr, 0), 0);
+        /* the second form shows no field of a */
+        Clear_Input_Errors();
+        Input_Error(nullptr, 0, A, "", "%s", c.again);
+        Take_Error_Notes(&rec, c.same_page);
+        Begin_Error_Notes(view, &rec, sizeof rec);
+        Add_Float_to_View(view, 100, 200, &rec.b, "%6.1f", FONT_NORMAL, UI_BLACK, nullptr);
+        Add_Error_Note(view, 100, 200, &rec.b, nullptr);
+        End_Error_Notes(view);
+        EXPECT_EQ(Error_Notes_Not_Placed(nullptr, nullptr, 0), c.unplaced);
+    }
+    Clear_Input_Errors();
+    Take_Error_Notes(nullptr);
+}
+
 /* A value the page does not show, refused by the check: its note stands
    under the line that leads to it, names the value and its limit, and the
    page has something to change or says where it is changed. The system

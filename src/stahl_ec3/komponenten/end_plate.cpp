@@ -282,20 +282,6 @@ static long _Row_End_Field(const EndPlateRecord* stored, const EndPlateRecord* u
     return used->e1 >= 0.01 ? FIELD(e1) : NO_FIELD;
 }
 
-/* The field a beam dimension is noted under: its own line, or while the
-   beam is the profile's, the profile's line of it (a profile described by
-   its dimensions), its name or its source where no dimension is shown. */
-static long _Beam_Field(const EndPlateRecord* rec, long own, long in_profile)
-{
-    if (Declared_In_Use(&END_PLATE_BLOCK, END_PLATE_BEAM_PROFILE, rec->beam_source) != 1)
-        return own;
-    const int source = rec->beam_profile.source;
-    const long at = source == SOURCE_PARAMETRIC ? in_profile
-                    : source == SOURCE_MANAGER  ? (long)offsetof(ProfileRecord, name)
-                                                : (long)offsetof(ProfileRecord, source);
-    return FIELD(beam_profile) + at;
-}
-
 /* The rib in the overhang: material, length, cut-out, weld and angle. */
 static int _Check_Rib(const EndPlateRecord* rec, PrintStream* s, int msgbox)
 {
@@ -346,7 +332,7 @@ static int _Check_Rib(const EndPlateRecord* rec, PrintStream* s, int msgbox)
                thickness where the rib's own is refused */
             Input_Condition(s, msgbox,
                             _Free_Field({_Plate_Field(FIELD(rib_plate), offsetof(SteelPlate, t)),
-                                         _Beam_Field(rec, FIELD(t_wb), (long)offsetof(ProfileRecord, t_w))}),
+                                         FIELD(t_wb)}),
                             "Dreieckrippe: ", "Blechdicke t╬\\R╬r = %.1lf mm < %.1lf mm", t_R, t_req);
     }
     return error;
@@ -640,8 +626,8 @@ static int _Check_Stiffener_Zones(const EndPlateRecord* stored, const EndPlateRe
                intermediate stiffener's place, the one to the compression
                flange from the beam's height; each is noted under that, or
                under the stiffener's thickness it is compared with */
-            const long height_field = _Beam_Field(stored, FIELD(h_b), (long)offsetof(ProfileRecord, h));
-            const long flange_field = _Beam_Field(stored, FIELD(t_fb), (long)offsetof(ProfileRecord, t_fo));
+            const long height_field = FIELD(h_b);
+            const long flange_field = FIELD(t_fb);
             long distance_fields[2], thickness_fields[2];
             for (int j = 0; j < 2; j++) {
                 const int intermediate = used->stiffener && j == 0;
@@ -663,7 +649,7 @@ static int _Check_Stiffener_Zones(const EndPlateRecord* stored, const EndPlateRe
                 error |= Check_Positive_Input(s, msgbox, "Abstand der äußeren Steifen", G_SUM "p╬\\st╬r",
                                               sum, "mm",
                                               _Free_Field({distance_fields[0], height_field, flange_field,
-                                                           used->stiffener ? FIELD(t_st) : NO_FIELD}));
+                                                           FIELD(t_fb2), used->stiffener ? FIELD(t_st) : NO_FIELD}));
         }
         /* the first stiffener lies at h_pü + t_fb/2 from the tension edge; the
            row routine takes it as an offset from the first row. A stiffener's
@@ -687,7 +673,7 @@ static int _Check_Stiffener_Zones(const EndPlateRecord* stored, const EndPlateRe
 /* The T-stubs' welds: a throat not given, or cut down below the check's
    bound to the part it joins, leaves the weld out, said under the field
    that decides. */
-static void _Check_TStub_Weld_Runs(const EndPlateRecord* stored, const EndPlateRecord* used,
+static void _Check_TStub_Weld_Runs(const EndPlateRecord* used,
                                    const EndPlateNotes* notes, PrintStream* s, int msgbox)
 {
     /* the T-stubs' welds switched on without a throat: no weld resistance
@@ -699,10 +685,10 @@ static void _Check_TStub_Weld_Runs(const EndPlateRecord* stored, const EndPlateR
     const int f_cut = notes->weld[END_PLATE_WELD_F], w_cut = notes->weld[END_PLATE_WELD_W];
     Check_Weld_Check_Runs(s, msgbox, !used->welds_ignored && flange_welds, f_cut ? "t╬\\fb╬r" : "a╬\\f╬r",
                           used->a_f, "Schweißnähte am Trägerflansch (Überstand)",
-                          f_cut ? _Beam_Field(stored, FIELD(t_fb), (long)offsetof(ProfileRecord, t_fo)) : FIELD(a_f));
+                          f_cut ? _Free_Field({FIELD(t_fb), FIELD(a_f)}) : FIELD(a_f));
     Check_Weld_Check_Runs(s, msgbox, !used->welds_ignored && web_welds, w_cut ? "t╬\\wb╬r" : "a╬\\w╬r", used->a_w,
                           "Schweißnähte am Trägersteg",
-                          w_cut ? _Beam_Field(stored, FIELD(t_wb), (long)offsetof(ProfileRecord, t_w)) : FIELD(a_w));
+                          w_cut ? _Free_Field({FIELD(t_wb), FIELD(a_w)}) : FIELD(a_w));
 }
 
 int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, int msgbox)
@@ -748,13 +734,13 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
 
     /* each input the resistance is measured with, named with its value */
     error |= Check_Positive_Input(s, msgbox, "Träger: Stegdicke", "t╬\\wb╬r", used->t_wb, "mm",
-                                  _Beam_Field(stored, FIELD(t_wb), (long)offsetof(ProfileRecord, t_w)));
+                                  FIELD(t_wb));
     error |= Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", used->t_fb, "mm",
-                                  _Beam_Field(stored, FIELD(t_fb), (long)offsetof(ProfileRecord, t_fo)));
+                                  FIELD(t_fb));
     error |= Check_Positive_Input(s, msgbox, "Träger: Flanschbreite", "b╬\\fb╬r", used->b_fb, "mm",
-                                  _Beam_Field(stored, FIELD(b_fb), (long)offsetof(ProfileRecord, b_fo)));
+                                  FIELD(b_fb));
     error |= Check_Positive_Input(s, msgbox, "Träger: Höhe", "h╬\\b╬r", used->h_b, "mm",
-                                  _Beam_Field(stored, FIELD(h_b), (long)offsetof(ProfileRecord, h)));
+                                  FIELD(h_b));
     error |= Check_Positive_Input(s, msgbox, "Stützenflansch: Blechbreite", "b╬\\fc╬r", used->b_fc, "mm",
                                   FIELD(b_fc));
     error |= Check_Positive_Input(s, msgbox, "Stützenflansch: Blechdicke", "t╬\\fc╬r", used->t_fc, "mm",
@@ -862,7 +848,7 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
                                   FIELD(gamma_M2));
     error |= Check_Choice_Range(s, msgbox, "Schweißzusatz", used->filler_index, 0, FILLER_METAL_COUNT - 1,
                                 FIELD(filler_index));
-    _Check_TStub_Weld_Runs(stored, used, &notes, s, msgbox);
+    _Check_TStub_Weld_Runs(used, &notes, s, msgbox);
     if (!error) {
         PendingNoticeKept kept;
         _Note_Side_Distance(stored, s, msgbox);
