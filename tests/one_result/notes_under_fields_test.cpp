@@ -440,7 +440,10 @@ TEST_F(NotedRoads, EachRoadIsSaidInTheListAndUnderItsField)
    stiffener 0.1 mm below a 13 mm flange (p_st < t_fb and p_st ≤ t_fb);
    a rib 0.01 mm thick and long (its own refusals, thinner than the beam's
    8 mm web, l/b = 0.01/40 < tan 30° = 0.58) on an overhang of 0.05 mm, on
-   which the check reads it. */
+   which the check reads it; a plate 140 mm wide for two bolts 70 mm from
+   its edges with washers of 37 mm (2 e2 + d_p = 177 mm), said by the
+   computation, noted under the width where the side distance has its own
+   note. */
 TEST_F(NotedRoads, K15RulesAboutSeveralFieldsStandUnderAFieldEach)
 {
     struct Said {
@@ -465,6 +468,9 @@ TEST_F(NotedRoads, K15RulesAboutSeveralFieldsStandUnderAFieldEach)
           {"Stirnblechl\x84nge lep-hp\x81 = -80.0 mm < Stegh\x94he hw = 244.0 mm", H_PU},
           {"Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech (e1 = -135.0 mm < d = 20.0 mm)",
            P12}}},
+        {"plate narrower than two bolts with their washers", {}, {{15, 2, "140.000000"}},
+         {{"\x8Equivalenter T-Stummel (Zug): Abstand 2*e+dp = 177.0 mm \xF2 Flanschl\x84nge lf = 140.0 mm",
+           {15, 2, ""}}}},
         {"rivets with a washer of 99999 mm", {{"Art des Verbindungsmittels", 1}}, {{8, 21, "99999.000000"}},
          {{"Abstand zwischen den Schraubenreihen p1-2 = 95.0 mm < dp = 99999.0 mm", P12}}},
         {"intermediate stiffener on the flange", {{"Zwischensteife", 1}, {"Tr\x84ger aus Profil", 0}},

@@ -586,6 +586,19 @@ static void _Note_Side_Distance(const EndPlateRecord* stored, PrintStream* s, in
                 std::floor(low * 10.0) / 10.0);
 }
 
+/* Two bolts and their washers wider than the plate (2·e2 + d_p > b_ep)
+   leave its T-stubs no flange: the computation refuses them in its
+   derivation, the page has the note from here, under the side distance
+   or, where that is noted already, the plate's width. */
+static void _Note_Flange_Length(const EndPlateRecord* used, int msgbox)
+{
+    const double need = 2 * used->e2 + used->bolts.washer_d, l_f = used->plate.b;
+    if (used->n_sr != 2 || need <= l_f + 0.001)
+        return;
+    Input_Error(nullptr, msgbox, _Free_Field({FIELD(e2), _Plate_Field(FIELD(plate), offsetof(SteelPlate, b))}), "",
+                "Abstand 2%se+d╬\\p╬r = %.1lf mm " G_GE " Flanschlänge l╬\\f╬r = %.1lf mm", MULTIPLY_SIGN, need, l_f);
+}
+
 /* The T-stubs of the plate whose web welds the resistance counts: the
    extension's row, welded to the beam flange (a_f), when the plate
    projects beyond its first row and that row has bolts; the rows between
@@ -852,6 +865,7 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
     if (!error) {
         PendingNoticeKept kept;
         _Note_Side_Distance(stored, s, msgbox);
+        _Note_Flange_Length(used, msgbox);
     }
     return error;
 }
