@@ -586,17 +586,27 @@ static void _Note_Side_Distance(const EndPlateRecord* stored, PrintStream* s, in
                 std::floor(low * 10.0) / 10.0);
 }
 
-/* Two bolts and their washers wider than the plate (2·e2 + d_p > b_ep)
-   leave its T-stubs no flange: the computation refuses them in its
+/* The bolts of the first row and their washers wider than the plate
+   (2·e2 + d_p > b_ep, the inner bolts of a four-bolt layout w2 further in)
+   leave its T-stub no flange: the computation refuses it in its
    derivation, the page has the note from here, under the side distance
    or, where that is noted already, the plate's width. */
 static void _Note_Flange_Length(const EndPlateRecord* used, int msgbox)
 {
-    const double need = 2 * used->e2 + used->bolts.washer_d, l_f = used->plate.b;
-    if (used->n_sr != 2 || need <= l_f + 0.001)
+    const int four_layout = used->n_sr == 4, four = four_layout && used->row_bolts[0] == 4;
+    const double w2 = four_layout && (four || used->row_kind[0] != 0) ? used->w2 : 0.0;
+    const double need = 2 * (used->e2 + w2) + used->bolts.washer_d, l_f = used->plate.b;
+    if (need <= l_f + 0.001)
         return;
-    Input_Error(nullptr, msgbox, _Free_Field({FIELD(e2), _Plate_Field(FIELD(plate), offsetof(SteelPlate, b))}), "",
-                "Abstand 2%se+d╬\\p╬r = %.1lf mm " G_GE " Flanschlänge l╬\\f╬r = %.1lf mm", MULTIPLY_SIGN, need, l_f);
+    const long field = _Free_Field({FIELD(e2), _Plate_Field(FIELD(plate), offsetof(SteelPlate, b))});
+    if (four)
+        Input_Error(nullptr, msgbox, field, "",
+                    "Abstand 2%s(e+w)+d╬\\p╬r = %.1lf mm " G_GE " Flanschlänge l╬\\f╬r = %.1lf mm", MULTIPLY_SIGN,
+                    need, l_f);
+    else
+        Input_Error(nullptr, msgbox, field, "",
+                    "Abstand 2%se+d╬\\p╬r = %.1lf mm " G_GE " Flanschlänge l╬\\f╬r = %.1lf mm", MULTIPLY_SIGN, need,
+                    l_f);
 }
 
 /* The T-stubs of the plate whose web welds the resistance counts: the
