@@ -29,9 +29,11 @@
 #include "forms/thermal_end_plate_form.h"
 #include "forms/weld_form.h"
 #include "stahl_ec3/component_order.h"
+#include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
 #include "stahl_ec3/prlist.h"
+#include "kwvlib/field_decl.h"
 #include "platform/vodudiredu.h"
 
 int PROFILE_FORM_SLOT, STEEL_MATERIAL_SUB_FORM_SLOT, FASTENER_SUB_FORM_SLOT;
@@ -160,12 +162,6 @@ static void _Column_Flange_Shown_Through(const ColumnFlangeRecord* r)
 
 /* A beam's or an angle's steel taken from its profile's, where the page
    shows the profile in place of the typed lines. */
-static void _End_Plate_Shown_Through(const EndPlateRecord* r)
-{
-    if (r->beam_source)
-        Show_Material_Notes_Through(&r->beam_material, &r->beam_profile.material);
-}
-
 static void _Flange_Cleat_Shown_Through(const FlangeCleatRecord* r)
 {
     Show_Material_Notes_Through(&r->material, &r->profile.material);
@@ -181,6 +177,32 @@ static void _Beam_Web_Tension_Shown_Through(const BeamWebTensionRecord* r)
 {
     if (r->profile_flag)
         Show_Material_Notes_Through(&r->material, &r->profile.material);
+}
+
+/* The end plate's beam taken from its profile: its values stand where the
+   profile's road shows them (the dimensions' lines, the manager's name,
+   or, for a source the page does not offer, the source's options). */
+static void _End_Plate_Shown_Through(const EndPlateRecord* r)
+{
+    if (Declared_In_Use(&END_PLATE_BLOCK, END_PLATE_BEAM_PROFILE, r->beam_source) != 1)
+        return;
+    const ProfileRecord* p = &r->beam_profile;
+    Show_Material_Notes_Through(&r->beam_material, &p->material);
+    const int source = Declared_In_Use(&PROFILE_BLOCK, PROFILE_SOURCE_FIELD, p->source);
+    const struct {
+        const double* value;
+        const double* dimension;
+    } BEAM[] = {{&r->h_b, &p->h}, {&r->t_wb, &p->t_w}, {&r->t_fb, &p->t_fo}, {&r->t_fb2, &p->t_fu},
+                {&r->b_fb, &p->b_fo}};
+    for (const auto& b : BEAM) {
+        const void* shown = source == SOURCE_PARAMETRIC ? (const void*)b.dimension
+                            : source == SOURCE_MANAGER  ? (const void*)p->name
+                                                        : (const void*)&p->source;
+        Show_Error_Notes_Through(b.value, shown, nullptr);
+        /* the profile's own dimensions, read from the file on that road */
+        if (source != SOURCE_PARAMETRIC && source != SOURCE_MANAGER)
+            Show_Error_Notes_Through(b.dimension, &p->source, nullptr);
+    }
 }
 
 template <auto Member, auto Op>

@@ -391,7 +391,8 @@ void End_Plate_Form(EndPlateRecord* rec, int view, int x, int* y, int width, int
     Fastener_Sub_Form(&rec->bolts, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot,
                       END_PLATE_FASTENER_PAGE, 1);
     _Weld_And_Stiffener_Lines(rec, view, x, y, on, slot);
-    if (rec->h_pu > 0.1)
+    /* the rib where the check reads it: on any overhang it takes as one */
+    if (End_Plate_Overhang_Given(rec->h_pu))
         _Rib_Block(rec, view, x, y, width, on, slot);
 
     const int plate_welds = rec->a_f > 0.01 || rec->a_w > 0.01 || (rec->rib && rec->a_R > 0.01);

@@ -112,17 +112,22 @@ TEST_F(EndPlateForm, CorrespondingRowMark)
     }
 }
 
-/* The rib is offered only for an overhang above 0.1 mm; its hints stand on
-   the width and the recess lines. The filler metal follows the welds. */
+/* The rib is offered on an overhang the check takes as one (above
+   0.01 mm), where it reads the rib; its hints stand on the width and the
+   recess lines. The filler metal follows the welds. */
 TEST_F(EndPlateForm, RibAndFiller)
 {
     EditionScope edition(EDITION_2025);
-    rec->h_pu = 0.1;
+    rec->h_pu = 0.01;
     rec->rib = 1;
     Build();
     EXPECT_EQ(Box("Dreieckrippe im Überstand"), nullptr);
     EXPECT_EQ(Field_Of(view, &rec->a_R), nullptr);
     EXPECT_NE(Box("Schweißzusatzwerkstoff bei hochfesten Blechen"), nullptr);
+    rec->h_pu = 0.0101;
+    Build();
+    EXPECT_NE(Box("Dreieckrippe im Überstand"), nullptr);
+    EXPECT_NE(Field_Of(view, &rec->a_R), nullptr);
     rec->h_pu = 80;
     rec->rib_plate.t = 10;
     rec->rib_plate.l = 80;

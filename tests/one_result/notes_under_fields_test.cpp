@@ -495,6 +495,130 @@ TEST_F(NotedRoads, EachRoadIsSaidInTheListAndUnderItsField)
     }
 }
 
+/* K15's rules about several fields, each line of the list with its note
+   under a field of its own, where one field holds one refusal: the first
+   row at the tension flange (h_pü 40 = e1, the flange's zone reaching
+   t_fb/2 + a_f + d_p/2 = 6.5 + 7 + 18.5 mm around h_pü + t_fb/2 = 46.5 mm)
+   said for the first row and for row 1; a plate 0.01 mm long refused, too
+   short for the web (l - h_pü = 0.01 - 80 < h - 2 t_f = 244 mm) and for
+   the last row (l - e1 - p = 0.01 - 135 mm); a washer of 99999 mm wider
+   than the row spacing and reaching every stiffener; the intermediate
+   stiffener 0.1 mm below a 13 mm flange (p_st < t_fb and p_st ≤ t_fb);
+   a rib 0.01 mm thick and long (its own refusals, thinner than the beam's
+   8 mm web, l/b = 0.01/40 < tan 30° = 0.58) on an overhang of 0.05 mm, on
+   which the check reads it; a plate 140 mm wide for two bolts 70 mm from
+   its edges with washers of 37 mm (2 e2 + d_p = 177 mm), said by the
+   computation, noted under the width where the side distance has its own
+   note. */
+TEST_F(NotedRoads, K15RulesAboutSeveralFieldsStandUnderAFieldEach)
+{
+    struct Said {
+        const char* words;      /* the list's line (its words) */
+        Edit field;             /* the value whose field has the note */
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, int>> switches;
+        std::vector<Edit> edits;
+        std::vector<Said> said;
+    };
+    const Edit E1 = {5, 9, ""}, H_PU = {5, 7, ""}, P12 = {6, 1, ""}, L_EP = {15, 3, ""};
+    const std::vector<Edit> RIB = {{5, 7, "0.050000"}, {39, 5, "1"},        {39, 6, "5.000000"},
+                                   {41, 1, "0.010010"}, {41, 2, "40.000000"}, {41, 3, "0.010010"}};
+    const Case CASES[] = {
+        {"first row at the flange", {}, {{5, 7, "40.000000"}},
+         {{"Die erste Schraubenreihe befindet sich in H\x94he einer Steife (eines Flanschs)", E1},
+          {"Schraubenreihe 1 befindet sich in H\x94he einer Steife (eines Flanschs)", H_PU}}},
+        {"plate 0.01 mm long", {}, {{15, 3, "0.010010"}},
+         {{"Stirnblech: Blechl\x84nge l = 0.01001 mm, mindestens 0.1 mm erforderlich", L_EP},
+          {"Stirnblechl\x84nge lep-hp\x81 = -80.0 mm < Stegh\x94he hw = 244.0 mm", H_PU},
+          {"Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech (e1 = -135.0 mm < d = 20.0 mm)",
+           P12}}},
+        {"plate narrower than two bolts with their washers", {}, {{15, 2, "140.000000"}},
+         {{"\x8Equivalenter T-Stummel (Zug): Abstand 2*e+dp = 177.0 mm \xF2 Flanschl\x84nge lf = 140.0 mm",
+           {15, 2, ""}}}},
+        {"rivets with a washer of 99999 mm", {{"Art des Verbindungsmittels", 1}}, {{8, 21, "99999.000000"}},
+         {{"Abstand zwischen den Schraubenreihen p1-2 = 95.0 mm < dp = 99999.0 mm", P12}}},
+        {"intermediate stiffener on the flange", {{"Zwischensteife", 1}, {"Tr\x84ger aus Profil", 0}},
+         {{37, 4, "10.000000"}, {37, 5, "0.100000"}},
+         {{"Zwischensteife liegt auf dem oberen Tr\x84gerflansch (pst = 0.1 mm < tfb = 13.0 mm)", {37, 5, ""}},
+          {"Abstand zwischen den Steifen pst,1-2 = 0.1 mm \xF3 tst = 13.0 mm", {5, 1, ""}}}},
+        {"rib 0.01 mm thick and long on a small overhang", {{"Tr\x84ger aus Profil", 0}}, RIB,
+         {{"Dreieckrippen: Blechdicke t = 0.01001 mm, mindestens 0.1 mm erforderlich", {41, 1, ""}},
+          {"Dreieckrippen: Blechl\x84nge l = 0.01001 mm, mindestens 0.1 mm erforderlich", {41, 3, ""}},
+          {"Dreieckrippe: Blechdicke tR = 0.0 mm < 8.0 mm", {5, 2, ""}},
+          {"Dreieckrippe: Blechl\x84nge/Blechbreite < 0.58", {41, 2, ""}}}},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        const int component = Icon_To_Component(15);
+        std::string text = Sample_Input(15);
+        for (const auto& sw : c.switches)
+            text = With_Field(component, text, sw.first, sw.second);
+        for (const Edit& e : c.edits)
+            text = With_Value(text, e.line, e.token, e.value);
+        const Outcome out = Batch_Of(component, text);
+        for (const Said& said : c.said) {
+            bool listed = false;
+            for (const std::string& l : Split_Lines(out.list))
+                listed = listed || Marked_Line_Words(l) == said.words;
+            EXPECT_TRUE(listed) << said.words << "\n" << out.list;
+            const std::set<std::string> notes = Notes_Under_Value(component, text, said.field.line, said.field.token);
+            bool noted = false;
+            for (const std::string& n : notes)
+                noted = noted || Says(n, said.words);
+            EXPECT_TRUE(noted) << said.words << "\n" << Listed(notes);
+        }
+    }
+}
+
+/* K15's beam from a profile of a source the page offers no road for (2):
+   the check reads the file's dimensions, and each rule that names one has
+   its note on the page, a refusal of a dimension under the source's
+   options, the one place the page shows of them (a height of 0 refused,
+   leaving no room between the flanges' centre lines, 0 - 13 < 0.001, and
+   their sum 0; a web of 0 refused, its welds not checked, said under
+   their throat). */
+TEST_F(NotedRoads, K15ProfileOfAnotherSourceNotesEachRuleUnderItsOptions)
+{
+    struct Case {
+        Edit edit;
+        std::vector<const char*> said;
+    } CASES[] = {
+        {{27, 3, "0.000000"},
+         {"Tr\x84ger: H\x94he hb = 0.0 mm, > 0 erforderlich",
+          "Abstand zwischen den Steifen pst,1-2 = 0.0 mm \xF3 tst = 13.0 mm",
+          "Abstand der \x84u\xE1" "eren Steifen \xB2pst = 0.0 mm, > 0 erforderlich"}},
+        {{27, 4, "0.000000"},
+         {"Tr\x84ger: Stegdicke twb = 0.0 mm, > 0 erforderlich",
+          "twb = 0.0 mm: Schwei\xE1n\x84hte am Tr\x84gersteg nicht nachgewiesen"}},
+    };
+    const int component = Icon_To_Component(15);
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.said.front());
+        std::string text = With_Field(component, Sample_Input(15), "Profilquelle", 2);
+        text = With_Value(text, c.edit.line, c.edit.token, c.edit.value);
+        const Outcome out = Batch_Of(component, text);
+        ASSERT_TRUE(Open_On(component, text));
+        std::vector<std::pair<int, int>> at;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_OPTION_BUTTON && it->value == &JOB.end_plate.beam_profile.source)
+                at.push_back({it->x, it->y});
+        ASSERT_FALSE(at.empty());
+        const std::set<std::string> under_source = Notes_Below_Places(view, at), notes = Notes_Below_Inputs();
+        for (const char* said : c.said) {
+            bool listed = false;
+            for (const std::string& l : Split_Lines(out.list))
+                listed = listed || Marked_Line_Words(l) == said;
+            EXPECT_TRUE(listed) << said << "\n" << out.list;
+            bool noted = false;
+            for (const std::string& n : said == c.said.front() ? under_source : notes)
+                noted = noted || Says(n, said);
+            EXPECT_TRUE(noted) << said << "\n" << Listed(notes);
+        }
+    }
+}
+
 /* The verdict carries the notice whatever U is: K17 with γM0 0.05 computes
    U = 200 kN / F_c far below 0.01, which the page does not show as a
    number, and the list closes with the condition's notice. */

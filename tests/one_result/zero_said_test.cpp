@@ -571,9 +571,7 @@ struct LostNote {
     int icon;
     const char* words;
 };
-const LostNote LOST_NOTES[] = {
-    /* K15: the stiffeners' distances from the beam's height */
-    {15, G_SUM "pst = "},
+const std::vector<LostNote> LOST_NOTES = {
 };
 
 const LostNote* Lost_Note(int icon, const std::string& note)

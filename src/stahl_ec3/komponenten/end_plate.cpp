@@ -9,6 +9,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 
 #include "base/edition.h"
 #include "fasteners/fastconn.h"
@@ -242,21 +243,43 @@ static long _Plate_Field(long field, size_t size)
     return field + (long)size;
 }
 
-/* The field of the plate's end nearest to a row: e1, or the plate's length
-   for the last row; an e1 of 0 is named with its own note above. */
-static long _Row_End_Field(const EndPlateRecord* used, double e_min)
-{
-    if (e_min < used->e1)
-        return _Plate_Field(FIELD(plate), offsetof(SteelPlate, l));
-    return used->e1 >= 0.01 ? FIELD(e1) : NO_FIELD;
-}
-
 /* The places of the rows on the page: the first row's distance, the
    spacings of the given rows and the group count, which alone adds rows
-   beyond them (Row_Spacing_Field). */
+   beyond them (Row_Spacing_Field); the first stiffener, the tension
+   flange, lies where the overhang puts it; the bolts' size gives their
+   washers. */
 static RowPlaceFields _Row_Place_Fields(const EndPlateRecord* stored)
 {
-    return RowPlaceFields{FIELD(e1), FIELD(p), stored->n_rows, FIELD(n_group_rows)};
+    return RowPlaceFields{FIELD(e1),   FIELD(p),
+                          stored->n_rows, FIELD(n_group_rows),
+                          FIELD(h_pu), FIELD(bolts) + (long)offsetof(FastenerRecord, size_index)};
+}
+
+/* The field a rule's note goes under: the first of the fields that
+   holds no note yet, else the first. A field shows one refusal (a second
+   would replace it) and no condition beside a refusal, so that a rule
+   about several fields is noted under one the check has not noted: each
+   line of the list has its note on the page. */
+static long _Free_Field(std::initializer_list<long> fields)
+{
+    for (long f : fields)
+        if (f != NO_FIELD && !Input_Error_Text(f))
+            return f;
+    return *fields.begin();
+}
+
+/* The field of the plate's end nearest to a row: e1, or for the last row
+   the plate's length, or that row's place where the length is noted
+   already (its own refusal, the web's height); an e1 of 0 is named with
+   its own note above. */
+static long _Row_End_Field(const EndPlateRecord* stored, const EndPlateRecord* used, double e_min, int n)
+{
+    if (e_min < used->e1) {
+        const RowPlaceFields places = _Row_Place_Fields(stored);
+        return _Free_Field({_Plate_Field(FIELD(plate), offsetof(SteelPlate, l)),
+                            n > 1 ? Row_Spacing_Field(&places, n - 2) : FIELD(e1)});
+    }
+    return used->e1 >= 0.01 ? FIELD(e1) : NO_FIELD;
 }
 
 /* The rib in the overhang: material, length, cut-out, weld and angle. */
@@ -270,11 +293,13 @@ static int _Check_Rib(const EndPlateRecord* rec, PrintStream* s, int msgbox)
     if (Check_Steel_Plate(&rib, s, msgbox, 113, "Dreieckrippen: ", FIELD(rib_plate)))
         error = 1;
     const double l_R = rec->rib_plate.l, b_R = rec->rib_plate.b, t_R = rec->rib_plate.t;
+    /* a rule about two fields goes under the second where the rib's own
+       check noted the first */
     if (l_R > rec->h_pu + 0.01)
-        error |= Input_Error(s, msgbox, l_field, "Dreieckrippe oben: Blechlänge ",
+        error |= Input_Error(s, msgbox, _Free_Field({l_field, FIELD(h_pu)}), "Dreieckrippe oben: Blechlänge ",
                              "l╬\\R╬r = %.1lf mm > Stirnblechüberstand h╬\\pü╬r = %.1lf mm", l_R, rec->h_pu);
     if (Distance_Given(rec->c_R) && l_R < rec->c_R + 0.01)
-        error |= Input_Error(s, msgbox, l_field, "Dreieckrippe: Blechlänge ",
+        error |= Input_Error(s, msgbox, _Free_Field({l_field, FIELD(c_R)}), "Dreieckrippe: Blechlänge ",
                              "l╬\\R╬r = %.1lf mm < Aussparung c╬\\R╬r = %.1lf mm", l_R, rec->c_R);
     /* the rib stiffens the extension only through its welds: without a
        throat the extension is computed unstiffened (the patterns of the
@@ -290,18 +315,25 @@ static int _Check_Rib(const EndPlateRecord* rec, PrintStream* s, int msgbox)
                         Stored_Value_Text(a_R, sizeof a_R, rec->a_R), 3.0);
     if (b_R > 0.01) {
         /* EN 1993-1-8 allows a rib angle of 30° to 45° */
+        const long angle_field = _Free_Field({l_field, _Plate_Field(FIELD(rib_plate), offsetof(SteelPlate, b))});
         double alpha = std::atan(l_R / b_R) * 180.0 / M_PI;
         if (alpha < 30.0 - 0.01)
-            Input_Condition(s, msgbox, l_field, "Dreieckrippe: ", "Blechlänge/Blechbreite < %.2lf", std::tan(M_PI / 6));
+            Input_Condition(s, msgbox, angle_field, "Dreieckrippe: ", "Blechlänge/Blechbreite < %.2lf",
+                            std::tan(M_PI / 6));
         else if (alpha > 45.0 + 0.01)
-            Input_Condition(s, msgbox, l_field, "Dreieckrippe: ", "Blechlänge/Blechbreite > %.1lf", std::tan(M_PI / 4));
+            Input_Condition(s, msgbox, angle_field, "Dreieckrippe: ", "Blechlänge/Blechbreite > %.1lf",
+                            std::tan(M_PI / 4));
     }
     double f_y_rib = rib.material.f_y;
     if (f_y_rib > 0.001) {
         double t_req = rec->t_wb * rec->beam_material.f_y / f_y_rib;
         if (t_R < t_req - 0.01)
-            Input_Condition(s, msgbox, _Plate_Field(FIELD(rib_plate), offsetof(SteelPlate, t)), "Dreieckrippe: ",
-                            "Blechdicke t╬\\R╬r = %.1lf mm < %.1lf mm", t_R, t_req);
+            /* as thick as the beam's web in the rib's steel: under the web's
+               thickness where the rib's own is refused */
+            Input_Condition(s, msgbox,
+                            _Free_Field({_Plate_Field(FIELD(rib_plate), offsetof(SteelPlate, t)),
+                                         FIELD(t_wb)}),
+                            "Dreieckrippe: ", "Blechdicke t╬\\R╬r = %.1lf mm < %.1lf mm", t_R, t_req);
     }
     return error;
 }
@@ -554,6 +586,29 @@ static void _Note_Side_Distance(const EndPlateRecord* stored, PrintStream* s, in
                 std::floor(low * 10.0) / 10.0);
 }
 
+/* The bolts of the first row and their washers wider than the plate
+   (2·e2 + d_p > b_ep, the inner bolts of a four-bolt layout w2 further in)
+   leave its T-stub no flange: the computation refuses it in its
+   derivation, the page has the note from here, under the side distance
+   or, where that is noted already, the plate's width. */
+static void _Note_Flange_Length(const EndPlateRecord* used, int msgbox)
+{
+    const int four_layout = used->n_sr == 4, four = four_layout && used->row_bolts[0] == 4;
+    const double w2 = four_layout && (four || used->row_kind[0] != 0) ? used->w2 : 0.0;
+    const double need = 2 * (used->e2 + w2) + used->bolts.washer_d, l_f = used->plate.b;
+    if (need <= l_f + 0.001)
+        return;
+    const long field = _Free_Field({FIELD(e2), _Plate_Field(FIELD(plate), offsetof(SteelPlate, b))});
+    if (four)
+        Input_Error(nullptr, msgbox, field, "",
+                    "Abstand 2%s(e+w)+d╬\\p╬r = %.1lf mm " G_GE " Flanschlänge l╬\\f╬r = %.1lf mm", MULTIPLY_SIGN,
+                    need, l_f);
+    else
+        Input_Error(nullptr, msgbox, field, "",
+                    "Abstand 2%se+d╬\\p╬r = %.1lf mm " G_GE " Flanschlänge l╬\\f╬r = %.1lf mm", MULTIPLY_SIGN, need,
+                    l_f);
+}
+
 /* The T-stubs of the plate whose web welds the resistance counts: the
    extension's row, welded to the beam flange (a_f), when the plate
    projects beyond its first row and that row has bolts; the rows between
@@ -569,20 +624,6 @@ static void _Welded_TStubs(const EndPlateRecord* used, int* flange, int* web)
     for (int i = overhang ? 1 : 0; i < n; i++)
         if (x[i] <= used->h_pu + used->h_b)
             *web = 1;
-}
-
-/* The field a beam dimension is noted under: its own line, or while the
-   beam is the profile's, the profile's line of it (a profile described by
-   its dimensions), its name or its source where no dimension is shown. */
-static long _Beam_Field(const EndPlateRecord* rec, long own, long in_profile)
-{
-    if (Declared_In_Use(&END_PLATE_BLOCK, END_PLATE_BEAM_PROFILE, rec->beam_source) != 1)
-        return own;
-    const int source = rec->beam_profile.source;
-    const long at = source == SOURCE_PARAMETRIC ? in_profile
-                    : source == SOURCE_MANAGER  ? (long)offsetof(ProfileRecord, name)
-                                                : (long)offsetof(ProfileRecord, source);
-    return FIELD(beam_profile) + at;
 }
 
 /* The stiffeners' distances: a distance below STIFFENER_DISTANCE_ROUNDING
@@ -604,22 +645,34 @@ static int _Check_Stiffener_Zones(const EndPlateRecord* stored, const EndPlateRe
         double dist[3], thick[3], weld[3];
         int count = _Check_Stiffener_List(used, dist, thick, weld);
         if (count >= 2) {
-            /* the distances follow from the intermediate stiffener's place,
-               without it from the beam's height */
-            const long distance_field = used->stiffener ? FIELD(p_st) : FIELD(h_b);
+            /* the distance after the tension flange follows from the
+               intermediate stiffener's place, the one to the compression
+               flange from the beam's height; each is noted under that, or
+               under the stiffener's thickness it is compared with */
+            const long height_field = FIELD(h_b);
+            const long flange_field = FIELD(t_fb);
+            long distance_fields[2], thickness_fields[2];
+            for (int j = 0; j < 2; j++) {
+                const int intermediate = used->stiffener && j == 0;
+                distance_fields[j] = intermediate ? FIELD(p_st) : height_field;
+                thickness_fields[j] = j == 0 ? flange_field : FIELD(t_st);
+            }
             double sum = 0;
             for (int j = 0; j < count - 1; j++) {
                 if (dist[j] < STIFFENER_DISTANCE_ROUNDING)
                     dist[j] = 0;
                 sum += dist[j];
                 if (dist[j] < thick[j] + 0.001)
-                    error |= Input_Error(s, msgbox, distance_field, "Abstand zwischen den Steifen ",
+                    error |= Input_Error(s, msgbox, _Free_Field({distance_fields[j], thickness_fields[j]}),
+                                         "Abstand zwischen den Steifen ",
                                          "p╬\\st,%d-%d╬r = %.1lf mm " G_LE " t╬\\st╬r = %.1lf mm", j + 1, j + 2, dist[j],
                                          thick[j]);
             }
             if (sum < STIFFENERS_APART_LEAST)
                 error |= Check_Positive_Input(s, msgbox, "Abstand der äußeren Steifen", G_SUM "p╬\\st╬r",
-                                              sum, "mm", distance_field);
+                                              sum, "mm",
+                                              _Free_Field({distance_fields[0], height_field, flange_field,
+                                                           FIELD(t_fb2), used->stiffener ? FIELD(t_st) : NO_FIELD}));
         }
         /* the first stiffener lies at h_pü + t_fb/2 from the tension edge; the
            row routine takes it as an offset from the first row. A stiffener's
@@ -643,7 +696,7 @@ static int _Check_Stiffener_Zones(const EndPlateRecord* stored, const EndPlateRe
 /* The T-stubs' welds: a throat not given, or cut down below the check's
    bound to the part it joins, leaves the weld out, said under the field
    that decides. */
-static void _Check_TStub_Weld_Runs(const EndPlateRecord* stored, const EndPlateRecord* used,
+static void _Check_TStub_Weld_Runs(const EndPlateRecord* used,
                                    const EndPlateNotes* notes, PrintStream* s, int msgbox)
 {
     /* the T-stubs' welds switched on without a throat: no weld resistance
@@ -655,10 +708,10 @@ static void _Check_TStub_Weld_Runs(const EndPlateRecord* stored, const EndPlateR
     const int f_cut = notes->weld[END_PLATE_WELD_F], w_cut = notes->weld[END_PLATE_WELD_W];
     Check_Weld_Check_Runs(s, msgbox, !used->welds_ignored && flange_welds, f_cut ? "t╬\\fb╬r" : "a╬\\f╬r",
                           used->a_f, "Schweißnähte am Trägerflansch (Überstand)",
-                          f_cut ? _Beam_Field(stored, FIELD(t_fb), (long)offsetof(ProfileRecord, t_fo)) : FIELD(a_f));
+                          f_cut ? _Free_Field({FIELD(t_fb), FIELD(a_f)}) : FIELD(a_f));
     Check_Weld_Check_Runs(s, msgbox, !used->welds_ignored && web_welds, w_cut ? "t╬\\wb╬r" : "a╬\\w╬r", used->a_w,
                           "Schweißnähte am Trägersteg",
-                          w_cut ? _Beam_Field(stored, FIELD(t_wb), (long)offsetof(ProfileRecord, t_w)) : FIELD(a_w));
+                          w_cut ? _Free_Field({FIELD(t_wb), FIELD(a_w)}) : FIELD(a_w));
 }
 
 int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, int msgbox)
@@ -704,13 +757,13 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
 
     /* each input the resistance is measured with, named with its value */
     error |= Check_Positive_Input(s, msgbox, "Träger: Stegdicke", "t╬\\wb╬r", used->t_wb, "mm",
-                                  _Beam_Field(stored, FIELD(t_wb), (long)offsetof(ProfileRecord, t_w)));
+                                  FIELD(t_wb));
     error |= Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", used->t_fb, "mm",
-                                  _Beam_Field(stored, FIELD(t_fb), (long)offsetof(ProfileRecord, t_fo)));
+                                  FIELD(t_fb));
     error |= Check_Positive_Input(s, msgbox, "Träger: Flanschbreite", "b╬\\fb╬r", used->b_fb, "mm",
-                                  _Beam_Field(stored, FIELD(b_fb), (long)offsetof(ProfileRecord, b_fo)));
+                                  FIELD(b_fb));
     error |= Check_Positive_Input(s, msgbox, "Träger: Höhe", "h╬\\b╬r", used->h_b, "mm",
-                                  _Beam_Field(stored, FIELD(h_b), (long)offsetof(ProfileRecord, h)));
+                                  FIELD(h_b));
     error |= Check_Positive_Input(s, msgbox, "Stützenflansch: Blechbreite", "b╬\\fc╬r", used->b_fc, "mm",
                                   FIELD(b_fc));
     error |= Check_Positive_Input(s, msgbox, "Stützenflansch: Blechdicke", "t╬\\fc╬r", used->t_fc, "mm",
@@ -730,8 +783,13 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
 
     const double l_p = used->plate.l, b_p = used->plate.b;
     double h_w = used->h_b - (used->t_fb + used->t_fb2);
+    /* under the plate's length, or under the overhang where the plate's
+       own check refuses the length */
+    const long below_field = Steel_Plate_Sizes_Refused(&used->plate, 113) & PLATE_LENGTH
+                                 ? FIELD(h_pu)
+                                 : _Plate_Field(FIELD(plate), offsetof(SteelPlate, l));
     if (l_p - used->h_pu < h_w - 0.001)
-        error |= Input_Error(s, msgbox, _Plate_Field(FIELD(plate), offsetof(SteelPlate, l)), "Stirnblechlänge ",
+        error |= Input_Error(s, msgbox, below_field, "Stirnblechlänge ",
                              "l╬\\ep╬r-h╬\\pü╬r = %.1lf mm < Steghöhe h╬\\w╬r = %.1lf mm", l_p - used->h_pu, h_w);
     /* counts below one are named with the stored counts above */
     if (used->n_group_rows <= 0 || used->n_rows <= 0)
@@ -788,7 +846,7 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
         x_last += used->p[k];
     double e_min = std::fmin(used->e1, l_p - x_last);
     if (e_min < used->bolts.d - 0.001)
-        error |= Input_Error(s, msgbox, _Row_End_Field(used, e_min),
+        error |= Input_Error(s, msgbox, _Row_End_Field(stored, used, e_min, n),
                              "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech ",
                              "(e╬\\1╬r = %.1lf mm < d = %.1lf mm)", e_min, used->bolts.d);
     const double b_min = b_p - 2 * (used->e2 - d_p / 2);
@@ -813,10 +871,11 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
                                   FIELD(gamma_M2));
     error |= Check_Choice_Range(s, msgbox, "Schweißzusatz", used->filler_index, 0, FILLER_METAL_COUNT - 1,
                                 FIELD(filler_index));
-    _Check_TStub_Weld_Runs(stored, used, &notes, s, msgbox);
+    _Check_TStub_Weld_Runs(used, &notes, s, msgbox);
     if (!error) {
         PendingNoticeKept kept;
         _Note_Side_Distance(stored, s, msgbox);
+        _Note_Flange_Length(used, msgbox);
     }
     return error;
 }

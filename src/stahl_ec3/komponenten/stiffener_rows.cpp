@@ -9,6 +9,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 static int _Clamp_Count(int n)
 {
@@ -37,9 +38,20 @@ static double _Zone(const double* t_st, const double* a_st, int j, double d_p)
 }
 
 /* A bolt row where the T-stub has no room: an input error of the row's
-   place (its list line, box and note from the one text). */
-static void _Collision(PrintStream* stream, int message_flag, long field, const char* text)
+   place (its list line, box and note from the one text). A place noted
+   already (the first row named twice, a spacing refused before) keeps its
+   note where the first stiffener's place is given: this one goes under the
+   first row's place, the first stiffener's or the bolts' size, the first
+   with none yet. */
+static void _Collision(PrintStream* stream, int message_flag, long field, const RowPlaceFields* fields,
+                       const char* text)
 {
+    if (fields && fields->first_stiffener != NO_FIELD && field != NO_FIELD && Input_Error_Text(field))
+        for (long other : {fields->a, fields->first_stiffener, fields->bolt_size})
+            if (other != NO_FIELD && !Input_Error_Text(other)) {
+                field = other;
+                break;
+            }
     Input_Error(stream, message_flag, field, "", "%s", text);
 }
 
@@ -76,13 +88,13 @@ int Check_Rows_At_Stiffener(const int* n_rows, const double* p, double a, int m,
     int collision = 0;
     const double g0 = _Zone(t_st, a_st, 0, d_p);
     if (r[0] < s[0] - g0 && n >= 2 && r[1] < s[0] - g0) {
-        _Collision(stream, message_flag, b_field != NO_FIELD ? b_field : Row_Spacing_Field(fields, 0),
+        _Collision(stream, message_flag, b_field != NO_FIELD ? b_field : Row_Spacing_Field(fields, 0), fields,
                    "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)");
         collision = 1;
     }
     const int first_at_stiffener = r[0] >= s[0] - g0 && r[0] <= s[0] + g0;
     if (first_at_stiffener) {
-        _Collision(stream, message_flag, b_field != NO_FIELD ? b_field : a_field,
+        _Collision(stream, message_flag, b_field != NO_FIELD ? b_field : a_field, fields,
                    "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)");
         collision = 1;
     }
@@ -94,7 +106,7 @@ int Check_Rows_At_Stiffener(const int* n_rows, const double* p, double a, int m,
                 char text[100];
                 snprintf(text, sizeof text, "Schraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs)", k);
                 _Collision(stream, message_flag, k > 1 ? Row_Spacing_Field(fields, k - 2) : b_field != NO_FIELD ? b_field : a_field,
-                           text);
+                           fields, text);
                 collision = 1;
                 break;
             }

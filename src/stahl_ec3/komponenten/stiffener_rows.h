@@ -23,6 +23,13 @@ struct RowPlaceFields {
     int given_rows;
     long group_rows;
     long stiffener = NO_FIELD;
+    /* where the first stiffener's place and the bolts' size (whose washer
+       widens each zone) are given (NO_FIELD: nowhere): given, a row the
+       check names at a place noted already (the first row twice, a
+       spacing refused before) is noted under the first row's place or
+       these, the first with no note yet */
+    long first_stiffener = NO_FIELD;
+    long bolt_size = NO_FIELD;
 };
 
 /* The field of the spacing p[i] (rows i + 1 and i + 2): its own slot while

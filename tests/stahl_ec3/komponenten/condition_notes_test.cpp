@@ -409,8 +409,9 @@ const NotedRule REFUSALS[] = {
      AT(PlateComponentRecord, b_net),
      "Netto-Blechbreite (unter Lochabzug) b╬\\net╬r = 0.00999 mm, > 0.01 mm erforderlich",
      "bnet = 0.00999 mm, > 0.01 mm erforderlich"},
-    /* a beam dimension of a profile described by its dimensions is noted
-       under the profile's line of it, its own line being hidden */
+    /* a beam dimension taken from a profile is noted at the beam's own
+       value, which the page shows through the profile's line of it (its
+       name, its source where the profile shows no dimension) */
     {"end plate, web of the beam's profile below its bound", EDITION_2025,
      [](PrintStream* s) {
          EndPlateRecord r;
@@ -421,7 +422,7 @@ const NotedRule REFUSALS[] = {
          End_Plate_Prepare(&r);
          return End_Plate_Check(&r, s, 0, 0);
      },
-     (long)(offsetof(EndPlateRecord, beam_profile) + offsetof(ProfileRecord, t_w)),
+     (long)offsetof(EndPlateRecord, t_wb),
      "Träger: Stegdicke t╬\\wb╬r = 0.00999 mm, mindestens 0.01 mm erforderlich",
      "twb = 0.00999 mm, mindestens 0.01 mm erforderlich"},
     {"column flange of the column's profile below the plates' bound", EDITION_2025,
