@@ -568,7 +568,10 @@ static void _Take_Error_Notes(JobRecord* job, int component)
     NOTES.pending = 1;
 }
 
-static void _Check_Pending_Error_Notes(void)
+/* later_form: the check is taken again for a form below the first one
+   of the page (the results between them took the record back and forth):
+   the notes the first one shows stay placed. */
+static void _Check_Pending_Error_Notes(int later_form)
 {
     if (!NOTES.pending)
         return;
@@ -576,7 +579,7 @@ static void _Check_Pending_Error_Notes(void)
     const int edition = ACTIVE_EDITION;
     Component_Check(&NOTES.checked, NOTES.component, nullptr, 0, 0);
     Set_Edition(edition);
-    Take_Error_Notes(NOTES.base);
+    Take_Error_Notes(NOTES.base, later_form);
 }
 
 void Component_Record_To_Form(JobRecord* job, int component)
@@ -623,7 +626,7 @@ static void _Build_Form(void (*form)(JobRecord*, int, int, int*, int, int), JobR
                         int view, int x, int* y, int width, int enabled, int which)
 {
     const RecordSpan span = _Record_Span(job, component);
-    _Check_Pending_Error_Notes();
+    _Check_Pending_Error_Notes(which != 0);
     Begin_Error_Notes(view, span.base, span.size);
     const ComponentPage* page = _Component_Page(component);
     if (page && page->shown_through)
@@ -634,8 +637,6 @@ static void _Build_Form(void (*form)(JobRecord*, int, int, int*, int, int), JobR
     _Gate_Armed(job, component);            /* a field the user changed disarms it */
     const ViewArea* area = Get_View_Area(view);
     const ViewItem* before = area ? area->last : nullptr;
-#else
-    (void)which;
 #endif
     form(job, view, x, y, width, enabled);
     *y += End_Error_Notes(view);

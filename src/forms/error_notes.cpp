@@ -49,17 +49,35 @@ static struct {
     int n;
 } TAKEN = {nullptr, {}, {}, {}, {}, 0};
 
-void Take_Error_Notes(const void* base)
+/* 1 when the same note of the record at base is among those taken and a
+   build has placed it since. */
+static int _Placed_Before(const void* base, long offset, const char* text)
 {
-    TAKEN.base = base;
-    TAKEN.n = 0;
+    if (base != TAKEN.base)
+        return 0;
+    for (int i = 0; i < TAKEN.n; i++)
+        if (TAKEN.placed[i] && TAKEN.offset[i] == offset && strncmp(TAKEN.text[i], text, sizeof TAKEN.text[0] - 1) == 0)
+            return 1;
+    return 0;
+}
+
+void Take_Error_Notes(const void* base, int keep_placed)
+{
+    int placed[MAX_INPUT_ERRORS];
     long offset;
     const char* text;
-    while (TAKEN.n < MAX_INPUT_ERRORS && (text = Input_Error_At(TAKEN.n, &offset)) != nullptr) {
+    int n = 0;
+    while (n < MAX_INPUT_ERRORS && (text = Input_Error_At(n, &offset)) != nullptr) {
+        placed[n] = keep_placed && _Placed_Before(base, offset, text);
+        n++;
+    }
+    TAKEN.base = base;
+    TAKEN.n = 0;
+    while (TAKEN.n < n && (text = Input_Error_At(TAKEN.n, &offset)) != nullptr) {
         TAKEN.offset[TAKEN.n] = offset;
         snprintf(TAKEN.text[TAKEN.n], sizeof TAKEN.text[0], "%s", text);
         TAKEN.condition[TAKEN.n] = Input_Note_Is_Condition(offset);
-        TAKEN.placed[TAKEN.n] = 0;
+        TAKEN.placed[TAKEN.n] = placed[TAKEN.n];
         TAKEN.n++;
     }
 }

@@ -9,8 +9,11 @@
 
 /* The input errors the last component check noted
    (stahl_ec3/komponenten/input_errors.h) become the page's notes, until
-   the next call: taken when the record at base goes to the page. */
-void Take_Error_Notes(const void* base);
+   the next call: taken when the record at base goes to the page. With
+   keep_placed (a check taken again for a later form of the same page, the
+   forms above it standing built), a note the same as one taken before for
+   that record keeps the field that shows it. */
+void Take_Error_Notes(const void* base, int keep_placed = 0);
 /* A page build of the record at base (size bytes) into the view begins:
    each note taken for that record stands under the field bound to its
    place in it. A null base: no notes. */

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "base/edition.h"
+#include "forms/error_notes.h"
 #include "forms/formconv.h"
 #include "forms/option_sides.h"
 #include "forms/pages_9_to_20.h"
@@ -509,8 +510,14 @@ TEST_F(NotedRoads, AFastenerValueTheListReadsIsAFieldOfItsKind)
          {9, 15, ""}, "Nietlochdurchmesser = 0.0 mm"},
         {"K16 pin without a diameter", 16, EDITION_2025, {{"Art des Verbindungsmittels", 3}}, {{6, 26, "0.000000"}},
          {6, 26, ""}, "Bolzendurchmesser = 0.0 mm"},
-        {"K25 f_yb above f_ub", 25, EDITION_2010, {{"eigene Festigkeiten", 1}},
-         {{13, 12, "500.000000"}}, {13, 11, ""}, "Streckgrenze > Zugfestigkeit"},
+        /* K25's HV sets: f_ub 500 N/mm² short of an HV set's, refused under
+           f_ub, below f_yb 900 N/mm², refused under f_yb */
+        {"K25 f_yb above f_ub", 25, EDITION_2010, {{"eigene Festigkeiten", 1}}, {{13, 12, "500.000000"}},
+         {13, 11, ""}, "Streckgrenze > Zugfestigkeit"},
+        /* K15's page: the bolt block in the first form, the rows' form below
+           the results takes the check again */
+        {"K15 f_yb above f_ub", 15, EDITION_2025, {{"eigene Festigkeiten", 1}}, {{8, 12, "500.000000"}},
+         {8, 11, ""}, "Streckgrenze > Zugfestigkeit"},
     };
     for (const Case& c : SAID) {
         SCOPED_TRACE(c.what);
@@ -527,5 +534,10 @@ TEST_F(NotedRoads, AFastenerValueTheListReadsIsAFieldOfItsKind)
         EXPECT_TRUE(marked) << out.list;
         const std::set<std::string> notes = Notes_Under_Value(component, text, c.field.line, c.field.token);
         EXPECT_TRUE(notes.count(c.printed)) << Listed(notes);
+        /* and the page counts it as placed, whatever its forms took after */
+        const char* lost[MAX_INPUT_ERRORS];
+        const int n = std::min(Error_Notes_Not_Placed(nullptr, lost, MAX_INPUT_ERRORS), (int)MAX_INPUT_ERRORS);
+        for (int i = 0; i < n; i++)
+            EXPECT_STRNE(lost[i], c.printed);
     }
 }

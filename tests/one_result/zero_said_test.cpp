@@ -580,14 +580,8 @@ const LostNote LOST_NOTES[] = {
     {16, "E-Modul E"}, {16, "Streckgrenze fy"}, {16, "Zugfestigkeit fu"},
     /* the web's shear area computed from the profile */
     {12, "Avc"}, {13, "Avc"}, {13, "Awp"},
-    /* K14: the end plate's width and plate taken from the column flange's,
-       a bolt's grade from the bolt record */
-    {14, "bep = "}, {14, "b = 0.0 mm"}, {14, "t = 0.0 mm"},
-    /* K15: the beam's dimensions from a manager's profile, noted under its
-       source; the column flange's width from the plate's; the stiffeners'
-       distances from the beam's height; a bolt's grade */
-    {15, "bfb = "}, {15, "hb = "}, {15, "tfb = "}, {15, "twb = "}, {15, "bfc = "},
-    {15, "Schraubenreihe 2 befindet sich"}, {15, G_SUM "pst = "},
+    /* K15: the stiffeners' distances from the beam's height */
+    {15, G_SUM "pst = "},
     /* K23: the angle's leg thickness */
     {23, "t = 0.0 mm"},
 };
