@@ -748,6 +748,9 @@ struct PageOptionRule {
     /* the option with its value; null: "<caption> = <the field's value>" */
     void (*what)(const FastenerRecord* f, char* text, size_t size);
     const char* allowed;
+    /* the field its note stands under where that depends on the values;
+       null: field */
+    long (*noted_field)(const FastenerRecord* f);
 };
 
 static bool _Hv_Page(const FastenerRecord* f, int page_flags)
@@ -761,10 +764,10 @@ static constexpr PageOptionRule PAGE_OPTIONS[PAGE_OPTION_COUNT] = {
      [](const FastenerRecord* f, int flags) {
          return (flags & (FASTENER_PAGE_BOLT_NO_NUT_SINK | FASTENER_PAGE_BOLT_NO_SINK)) && f->threaded_hole;
      },
-     nullptr, "zulässig: 0"},
+     nullptr, "zulässig: 0", nullptr},
     {PAGE_OPTION_COUNTERSUNK, "Senkschraube", FIELD_OF(countersunk),
      [](const FastenerRecord* f, int flags) { return (flags & FASTENER_PAGE_BOLT_NO_SINK) && f->countersunk; },
-     nullptr, "zulässig: 0"},
+     nullptr, "zulässig: 0", nullptr},
     /* the nut countersink is an input of the 2010 edition; 2025 computes
        without it and says so */
     {PAGE_OPTION_NUT_SINK, "Senkung der Mutter", FIELD_OF(t_ms),
@@ -776,13 +779,13 @@ static constexpr PageOptionRule PAGE_OPTIONS[PAGE_OPTION_COUNT] = {
          char t_ms[32];
          snprintf(text, size, "Senkung der Mutter t╬\\m,s╬r = %s mm", Stored_Value_Text(t_ms, sizeof t_ms, f->t_ms));
      },
-     "zulässig: 0"},
+     "zulässig: 0", nullptr},
     {PAGE_OPTION_SLIP, "gleitfeste Verbindung", FIELD_OF(slip_resistant),
      [](const FastenerRecord* f, int flags) { return (flags & FASTENER_PAGE_NO_SLIP) && f->slip_resistant; },
-     nullptr, "zulässig: 0"},
+     nullptr, "zulässig: 0", nullptr},
     {PAGE_OPTION_FIT_BOLT, "Passschraube", FIELD_OF(fit_bolt),
      [](const FastenerRecord* f, int flags) { return (flags & FASTENER_PAGE_NO_FIT_BOLT) && f->fit_bolt; },
-     nullptr, "zulässig: 0"},
+     nullptr, "zulässig: 0", nullptr},
     /* HV sets start at M12 */
     {PAGE_OPTION_WRENCH, "große Schlüsselweite", FIELD_OF(size_index),
      [](const FastenerRecord* f, int flags) {
@@ -793,11 +796,11 @@ static constexpr PageOptionRule PAGE_OPTIONS[PAGE_OPTION_COUNT] = {
          snprintf(text, size, "große Schlüsselweite (HV) = 1 bei %s",
                   _Catalogue_Size(f) ? Get_Bolt_Size_Name(f->size_index) : "dieser Schraube");
      },
-     "HV-Garnituren ab M12"},
+     "HV-Garnituren ab M12", nullptr},
     {PAGE_OPTION_HV_SET, "große Schlüsselweite", FIELD_OF(hv_set),
      [](const FastenerRecord* f, int flags) { return _Hv_Page(f, flags) && !f->hv_set; },
      [](const FastenerRecord*, char* text, size_t size) { snprintf(text, size, "große Schlüsselweite (HV) = 0"); },
-     "zulässig: 1"},
+     "zulässig: 1", nullptr},
     {PAGE_OPTION_HV_GRADE, "Festigkeitsklasse", FIELD_OF(grade_index),
      [](const FastenerRecord* f, int flags) {
          return _Hv_Page(f, flags) && !f->user_strengths && f->grade_index != GRADE_8_8 &&
@@ -806,7 +809,7 @@ static constexpr PageOptionRule PAGE_OPTIONS[PAGE_OPTION_COUNT] = {
      [](const FastenerRecord* f, char* text, size_t size) {
          snprintf(text, size, "Festigkeitsklasse %s", Get_Bolt_Grade_Name(f->grade_index));
      },
-     "HV-Garnitur: 8.8 oder 10.9"},
+     "HV-Garnitur: 8.8 oder 10.9", nullptr},
     {PAGE_OPTION_HV_STRENGTHS, "char. Streckgrenze", FIELD_OF(f_yb),
      [](const FastenerRecord* f, int flags) {
          return _Hv_Page(f, flags) && f->user_strengths && (f->f_yb < HV_MIN_F_YB || f->f_ub < HV_MIN_F_UB);
@@ -814,7 +817,10 @@ static constexpr PageOptionRule PAGE_OPTIONS[PAGE_OPTION_COUNT] = {
      [](const FastenerRecord* f, char* text, size_t size) {
          snprintf(text, size, "f╬\\yb╬r = %.1lf N/mm², f╬\\ub╬r = %.1lf N/mm²", f->f_yb, f->f_ub);
      },
-     "HV-Garnitur: f╬\\yb╬r > 540, f╬\\ub╬r > 700 N/mm²"},
+     "HV-Garnitur: f╬\\yb╬r > 540, f╬\\ub╬r > 700 N/mm²",
+     /* under the tensile strength where it falls short: the yield strength
+        above it has a refusal of its own there */
+     [](const FastenerRecord* f) { return f->f_ub < HV_MIN_F_UB ? FIELD_OF(f_ub) : FIELD_OF(f_yb); }},
 };
 
 constexpr bool _Options_In_Order()
@@ -861,7 +867,8 @@ int Check_Fastener_Options_Offered(const FastenerRecord* f, int page_flags, Prin
             snprintf(what, sizeof what, "%s = %d", rule.caption,
                      *(const int*)((const char*)f + rule.field));
         /* each option's note stands under its own field */
-        refused |= _Not_Offered(stream, message_flag, _Field_At(field, rule.field), what, rule.allowed);
+        const long noted = rule.noted_field ? rule.noted_field(f) : rule.field;
+        refused |= _Not_Offered(stream, message_flag, _Field_At(field, noted), what, rule.allowed);
     }
     return refused;
 }

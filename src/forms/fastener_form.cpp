@@ -454,6 +454,28 @@ static const char* _Hole_Caption(const FastenerRecord* f, int bore_type)
     return bore_type >= 0 && bore_type < n ? CAPTION[bore_type] : "Lochart";
 }
 
+/* The clearance of an oversized hole or the length of a slot, which the
+   derivation reads. */
+static void _Hole_Size(FastenerBlock& b)
+{
+    FastenerRecord* f = b.f;
+    /* the 2025 edition fixes the hole sizes of catalogue bolts */
+    int* activity = nullptr;
+    if (ACTIVE_EDITION == EDITION_2025 && !f->nonstandard_size) {
+        activity = Next_Enable_Slot();
+        *activity = ITEM_DISABLED;
+    }
+    if (f->bore_type == HOLE_OVERSIZED) {
+        _Value(b, {20, 129, 145, 180, 245}, "großes Lochspiel", G_DELTA "d", "groß", &f->bore_extra, "%6.1f",
+               Clamp_Non_Negative, "mm", activity);
+        b.y += b.step;
+    } else if (_Slotted(f)) {
+        _Value(b, {20, 129, 137, 180, 245}, "Lochlänge", "d", "lang", &_Hole_Length(f, 1)->length, "%6.1f",
+               Clamp_Non_Negative, "mm", activity);
+        b.y += b.step;
+    }
+}
+
 /* A hole type the page does not show for this fastener or page: red and
    kept until the user clears it. */
 static void _Kept_Hole(FastenerBlock& b)
@@ -463,6 +485,12 @@ static void _Kept_Hole(FastenerBlock& b)
         return;
     _New_Slot(b, 1);
     _Kept_Switch(b, _Hole_Caption(b.f, *bore_type), bore_type);
+    /* the hole as computed: its size under the switch where the check
+       reads it (not beside a fit bolt, a countersink or a tapped hole) */
+    FastenerRecord used;
+    Fastener_Record_In_Use(b.f, &used, nullptr);
+    if (used.bore_type == b.f->bore_type && b.f->bore_type != HOLE_NORMAL)
+        _Hole_Size(b);
 }
 
 static void _Hole_Block(FastenerBlock& b)
@@ -507,32 +535,98 @@ static void _Hole_Block(FastenerBlock& b)
     const int long_slot_noted = ACTIVE_EDITION == EDITION_2010 && users >= HOLE_LONG_SLOT_ACROSS;
     if (users != f->bore_type && !long_slot_noted)
         _Kept_Switch(b, _Hole_Caption(f, users), _Users_Bore_Type(f));
-    /* the 2025 edition fixes the hole sizes of catalogue bolts */
-    int* activity = nullptr;
-    if (ACTIVE_EDITION == EDITION_2025 && !f->nonstandard_size) {
-        activity = Next_Enable_Slot();
-        *activity = ITEM_DISABLED;
-    }
-    if (f->bore_type == HOLE_OVERSIZED) {
-        _Value(b, {20, 129, 145, 180, 245}, "großes Lochspiel", G_DELTA "d", "groß", &f->bore_extra, "%6.1f",
-               Clamp_Non_Negative, "mm", activity);
-        b.y += b.step;
-    } else if (_Slotted(f)) {
-        _Value(b, {20, 129, 137, 180, 245}, "Lochlänge", "d", "lang", &_Hole_Length(f, 1)->length, "%6.1f",
-               Clamp_Non_Negative, "mm", activity);
-        b.y += b.step;
-    }
+    _Hole_Size(b);
     b.y += 5;
 }
 
+/* The thread engagement of a tapped hole, with its note. */
+static void _Thread_Length(FastenerBlock& b, int c1)
+{
+    _Value(b, {0, c1 + 145, c1 + 153, c1 + 180, c1 + 245}, nullptr, G_DELTA "e", nullptr, &b.f->thread_length,
+           "%6.1f", Clamp_Non_Negative, "mm");
+    _Caption(b, c1 + 145, FORM_NOTE_STEP, "Einschraubtiefe", FONT_SUBSCRIPT, UI_BROWN);
+}
+
 /* A tapped hole the page does not offer (a stainless class, a bolt-only
-   page): red and kept, as the derivation computes it. */
+   page): red and kept, as the derivation computes it, with the thread
+   engagement it reads under it. */
 static void _Kept_Tapped_Hole(FastenerBlock& b)
 {
-    if (!b.f->threaded_hole || b.f->kind == FASTENER_ANCHOR)
+    FastenerRecord* f = b.f;
+    if (!f->threaded_hole || f->kind == FASTENER_ANCHOR)
         return;
     _New_Slot(b, 1);
-    _Kept_Switch(b, Fastener_Option_Caption(PAGE_OPTION_THREADED_HOLE), &b.f->threaded_hole);
+    _Kept_Switch(b, Fastener_Option_Caption(PAGE_OPTION_THREADED_HOLE), &f->threaded_hole);
+    FastenerRecord used;
+    Fastener_Record_In_Use(f, &used, nullptr);
+    if (!f->threaded_hole || !used.threaded_hole)
+        return;
+    _Thread_Length(b, 10);
+    b.y += FORM_NOTE_STEP + b.step;
+}
+
+/* The countersink depths a countersunk bolt is computed with: on the line
+   of the offered switch (offered), or on a line of their own under a switch
+   kept red. The nut's (2010) where the page offers it, or red where the
+   file holds one the page does not offer; one at or below the bound of not
+   given is shown with the check's note that it is not taken. */
+static void _Countersink_Depths(FastenerBlock& b, int offered)
+{
+    FastenerRecord* f = b.f;
+    const int y2010 = ACTIVE_EDITION == EDITION_2010;
+    const int c0 = y2010 ? -35 : 10;
+    _Value(b, {0, c0 + 145, c0 + 151, c0 + 180, c0 + (y2010 ? 235 : 245)}, nullptr, "t", "k,s", &f->t_ks,
+           y2010 ? "%5.1f" : "%6.1f", Clamp_Non_Negative, "mm");
+    _Caption(b, c0 + 145, FORM_NOTE_STEP, "Senkung des Kopfes", FONT_SUBSCRIPT, UI_BROWN);
+    const FormColumns nut = {0, c0 + 265, c0 + 271, c0 + 300, c0 + 355};
+    if (y2010 && offered && !(b.flags & FASTENER_FORM_BOLT_NO_NUT_SINK) && !f->threaded_hole) {
+        _Value(b, nut, nullptr, "t", "m,s", &f->t_ms, "%5.1f", Clamp_Non_Negative, "mm");
+        _Caption(b, c0 + 265, FORM_NOTE_STEP, "Senkung der Mutter", FONT_SUBSCRIPT, UI_BROWN);
+    } else if (y2010 && f->t_ms != 0.0) {
+        _Value(b, nut, nullptr, "t", "m,s", &f->t_ms, "%5.1f", Clamp_Non_Negative, "mm");
+        if (Fastener_Value_Given(f->t_ms))
+            _Caption(b, c0 + 265, FORM_NOTE_STEP, "hier nicht vorgesehen", FONT_SUBSCRIPT, _Kept_Colour(b));
+    }
+    b.y += FORM_NOTE_STEP;
+}
+
+/* A countersunk bolt the page does not offer (a page without countersunk
+   bolts, or the large wrench size that hides the switch): red and kept,
+   the depths the derivation reads under it. */
+static void _Kept_Countersink(FastenerBlock& b)
+{
+    FastenerRecord* f = b.f;
+    _New_Slot(b, 1);
+    const int row = b.y;
+    _Kept_Switch(b, Fastener_Option_Caption(PAGE_OPTION_COUNTERSUNK), &f->countersunk);
+    if (!f->countersunk)
+        return;
+    /* a note of the check on a nut countersink of 0 (2010), which shows no
+       field, stands under the switch */
+    if (ACTIVE_EDITION == EDITION_2010 && f->t_ms == 0.0)
+        Add_Hidden_Error_Note(b.view, b.x + 20, row, &f->t_ms, b.slot, "Senkung der Mutter");
+    _Countersink_Depths(b, 0);
+    b.y += b.step;
+}
+
+/* The tapped hole of a bolt with its thread engagement, or the embedment
+   of an anchor bolt, which the derivation always takes as embedded. */
+static void _Thread_Line(FastenerBlock& b)
+{
+    FastenerRecord* f = b.f;
+    const int anchor = f->kind == FASTENER_ANCHOR;
+    _New_Slot(b, !f->fit_bolt);
+    if (anchor)
+        _Caption(b, 0, 0, "Einbindetiefe", FONT_NORMAL, b.text);
+    else
+        Add_Check_Box_to_View(b.view, b.x + 20, b.y, "Bohrloch mit Gewinde", FONT_NORMAL, b.text, &f->threaded_hole,
+                              b.slot);
+    if (anchor)
+        _Value(b, {0, 130, 138, 165, 230}, nullptr, G_DELTA "e", nullptr, &f->thread_length, "%6.1f",
+               Clamp_Non_Negative, "mm");
+    else if (f->threaded_hole)
+        _Thread_Length(b, 10);
+    b.y += b.step;
 }
 
 static void _Countersink_And_Thread(FastenerBlock& b)
@@ -540,77 +634,40 @@ static void _Countersink_And_Thread(FastenerBlock& b)
     FastenerRecord* f = b.f;
     const int bolt = f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT;
     const int stainless = Is_Stainless_Bolt_Grade(_Grade_Shown(f));
-    if (!bolt && f->kind != FASTENER_ANCHOR)
+    if (f->kind == FASTENER_ANCHOR) {
+        _Thread_Line(b);
         return;
-    if (bolt && ACTIVE_EDITION == EDITION_2010 && stainless) {
+    }
+    if (!bolt)
+        return;
+    if (ACTIVE_EDITION == EDITION_2010 && stainless) {
         /* the edition's note says that the countersink is computed without */
         _Kept_Tapped_Hole(b);
         return;
     }
-    if (bolt && f->hv_set && f->countersunk && !(b.flags & FASTENER_FORM_BOLT_NO_SINK)) {
+    if (f->hv_set && f->countersunk && !(b.flags & FASTENER_FORM_BOLT_NO_SINK)) {
         /* the large wrench size hides the countersink, which the derivation
            takes before the preload: red until the user clears it or goes
            back to the normal wrench size */
-        _New_Slot(b, 1);
-        const int row = b.y;
-        _Kept_Switch(b, Fastener_Option_Caption(PAGE_OPTION_COUNTERSUNK), &f->countersunk);
-        /* the nut countersink it hides: a note of the check on it (a depth
-           taken as none, one the page does not offer) stands under the switch */
-        if (ACTIVE_EDITION == EDITION_2010)
-            Add_Hidden_Error_Note(b.view, b.x + 20, row, &f->t_ms, b.slot, "Senkung der Mutter");
-    } else if (bolt && !f->hv_set && !(b.flags & FASTENER_FORM_BOLT_NO_SINK)) {
+        _Kept_Countersink(b);
+    } else if (!f->hv_set && !(b.flags & FASTENER_FORM_BOLT_NO_SINK)) {
         _New_Slot(b, _Grade_Shown(f) <= GRADE_10_9);
         Add_Check_Box_to_View(b.view, b.x + 20, b.y, "Senkschraube", FONT_NORMAL, b.text, &f->countersunk, b.slot);
-        if (f->countersunk) {
-            const int y2010 = ACTIVE_EDITION == EDITION_2010;
-            const int c0 = y2010 ? -35 : 10;
-            _Value(b, {0, c0 + 145, c0 + 151, c0 + 180, c0 + (y2010 ? 235 : 245)}, nullptr, "t", "k,s", &f->t_ks,
-                   y2010 ? "%5.1f" : "%6.1f", Clamp_Non_Negative, "mm");
-            _Caption(b, c0 + 145, FORM_NOTE_STEP, "Senkung des Kopfes", FONT_SUBSCRIPT, UI_BROWN);
-            if (y2010 && !(b.flags & FASTENER_FORM_BOLT_NO_NUT_SINK) && !f->threaded_hole) {
-                _Value(b, {0, c0 + 265, c0 + 271, c0 + 300, c0 + 355}, nullptr, "t", "m,s", &f->t_ms, "%5.1f",
-                       Clamp_Non_Negative, "mm");
-                _Caption(b, c0 + 265, FORM_NOTE_STEP, "Senkung der Mutter", FONT_SUBSCRIPT, UI_BROWN);
-            } else if (y2010 && f->t_ms != 0.0) {
-                /* a nut countersink the page does not offer here stays red;
-                   one at or below the bound of not given is shown with the
-                   check's note that it is not taken */
-                _Value(b, {0, c0 + 265, c0 + 271, c0 + 300, c0 + 355}, nullptr, "t", "m,s", &f->t_ms, "%5.1f",
-                       Clamp_Non_Negative, "mm");
-                if (Fastener_Value_Given(f->t_ms))
-                    _Caption(b, c0 + 265, FORM_NOTE_STEP, "hier nicht vorgesehen", FONT_SUBSCRIPT, _Kept_Colour(b));
-            }
-            b.y += FORM_NOTE_STEP;
-        }
+        if (f->countersunk)
+            _Countersink_Depths(b, 1);
         b.y += b.step;
-    } else if (bolt && (b.flags & FASTENER_FORM_BOLT_NO_SINK)) {
-        _New_Slot(b, 1);
-        _Kept_Switch(b, Fastener_Option_Caption(PAGE_OPTION_COUNTERSUNK), &f->countersunk);
+    } else if (b.flags & FASTENER_FORM_BOLT_NO_SINK) {
+        _Kept_Countersink(b);
     }
     if (stainless) {
         _Kept_Tapped_Hole(b);
         return;
     }
     if (b.flags & (FASTENER_FORM_BOLT_NO_NUT_SINK | FASTENER_FORM_BOLT_NO_SINK)) {
-        _New_Slot(b, 1);
-        _Kept_Switch(b, Fastener_Option_Caption(PAGE_OPTION_THREADED_HOLE), &f->threaded_hole);
+        _Kept_Tapped_Hole(b);
         return;
     }
-    _New_Slot(b, !f->fit_bolt);
-    const int anchor = f->kind == FASTENER_ANCHOR;
-    if (anchor)
-        _Caption(b, 0, 0, "Einbindetiefe", FONT_NORMAL, b.text);
-    else
-        Add_Check_Box_to_View(b.view, b.x + 20, b.y, "Bohrloch mit Gewinde", FONT_NORMAL, b.text, &f->threaded_hole,
-                              b.slot);
-    if (f->threaded_hole) {
-        const int c1 = anchor ? -15 : 10;
-        _Value(b, {0, c1 + 145, c1 + 153, c1 + 180, c1 + 245}, nullptr, G_DELTA "e", nullptr, &f->thread_length,
-               "%6.1f", Clamp_Non_Negative, "mm");
-        if (!anchor)
-            _Caption(b, c1 + 145, FORM_NOTE_STEP, "Einschraubtiefe", FONT_SUBSCRIPT, UI_BROWN);
-    }
-    b.y += b.step;
+    _Thread_Line(b);
 }
 
 /* A kind the page does not offer, kept from the file: red on a list of its
@@ -679,20 +736,20 @@ int* Fastener_Sub_Form(FastenerRecord* f, int view, int x, int* y, int step, int
         Add_List_to_View(view, x + 135, b.y, KIND_LIST, FONT_NORMAL, 14, kinds, &f->kind, b.slot);
         b.y += step;
     }
-    if (!bolt_only) {
-        if (f->kind == FASTENER_ANCHOR) {
-            _Anchor_Lines(b);
-        } else if (f->kind == FASTENER_RIVET || f->kind == FASTENER_PIN) {
-            if (f->kind == FASTENER_RIVET)
-                _Rivet_Lines(b);
-            else
-                _Pin_Lines(b);
-            b.y = b.y > entry_y ? b.y : entry_y;
-            End_Form(on);
-            FASTENER_SUB_FORM_SLOT++;
-            *y = b.y;
-            return y;
-        }
+    /* a kind kept from the file where the page offers bolts only is computed
+       as that kind: its own lines show what the check reads of it */
+    if (f->kind == FASTENER_ANCHOR) {
+        _Anchor_Lines(b);
+    } else if (f->kind == FASTENER_RIVET || f->kind == FASTENER_PIN) {
+        if (f->kind == FASTENER_RIVET)
+            _Rivet_Lines(b);
+        else
+            _Pin_Lines(b);
+        b.y = b.y > entry_y ? b.y : entry_y;
+        End_Form(on);
+        FASTENER_SUB_FORM_SLOT++;
+        *y = b.y;
+        return y;
     }
     if (!(flags & FASTENER_FORM_NO_SIZE))
         _Size_Block(b);

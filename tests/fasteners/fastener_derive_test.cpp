@@ -387,7 +387,8 @@ TEST_F(FastenerDeriveTest, TheDerivationNotesWhatTheListSays)
 
 /* What a page withholds from its bolts, each rule at its bound: the check
    refuses the option under its own field, and nothing else. An HV set of
-   user strengths needs f_yb above 540 and f_ub above 700 N/mm² by a tenth. */
+   user strengths needs f_yb above 540 and f_ub above 700 N/mm² by a tenth;
+   the refusal stands under f_ub where f_ub falls short, else under f_yb. */
 TEST(FastenerPageOptions, EachWithheldOptionIsRefusedUnderItsField)
 {
     const int K25 = FASTENER_PAGE_NO_FIT_BOLT | FASTENER_PAGE_HV | FASTENER_PAGE_NO_SLIP | FASTENER_PAGE_BOLT_NO_SINK;
@@ -425,9 +426,14 @@ TEST(FastenerPageOptions, EachWithheldOptionIsRefusedUnderItsField)
         {"user f_yb 540.0 on an HV page", K25,
          [](FastenerRecord* f) { f->user_strengths = 1; f->f_yb = 540.0; f->f_ub = 800.0; }, PAGE_OPTION_HV_STRENGTHS,
          (long)offsetof(FastenerRecord, f_yb)},
+        /* a tensile strength short of an HV set's has the note under its
+           own field: a yield strength above it is refused under f_yb */
         {"user f_ub 700.0 on an HV page", K25,
          [](FastenerRecord* f) { f->user_strengths = 1; f->f_yb = 640.0; f->f_ub = 700.0; }, PAGE_OPTION_HV_STRENGTHS,
-         (long)offsetof(FastenerRecord, f_yb)},
+         (long)offsetof(FastenerRecord, f_ub)},
+        {"user f_yb 540.0 above f_ub 520.0 on an HV page", K25,
+         [](FastenerRecord* f) { f->user_strengths = 1; f->f_yb = 540.0; f->f_ub = 520.0; }, PAGE_OPTION_HV_STRENGTHS,
+         (long)offsetof(FastenerRecord, f_ub)},
         {"user 540.1 / 700.1 on an HV page", K25,
          [](FastenerRecord* f) { f->user_strengths = 1; f->f_yb = 540.1; f->f_ub = 700.1; }, -1, NO_FIELD},
         {"user 540.0 / 700.0 where HV is not required", 0,

@@ -653,3 +653,63 @@ TEST_F(FastenerForm, UserStrengthsBelowAnHvSetAreRedWhereTheCheckRefusesThem)
             << c.page << " " << c.f_yb << " " << c.f_ub;
     }
 }
+
+/* On the components' bolt pages a fastener the page does not offer is kept
+   red and computed as the file has it: each value its derivation reads of
+   it has its field under the kept kind or switch, and a value it does not
+   read (the clearance beside a countersink, which takes the normal hole;
+   the nut's countersink in 2025) none. */
+TEST_F(FastenerForm, AKeptKindOrOptionShowsTheValuesItReads)
+{
+    const int K14 = 0x02 | 0x04 | 0x80, K20 = 0x01 | 0x04 | 0x80;
+    struct Case {
+        const char* what;
+        int edition, page;
+        void (*set)(FastenerRecord* f);
+        double FastenerRecord::*value;
+        bool shown;
+    };
+    const Case CASES[] = {
+        {"rivet's hole", EDITION_2010, K14, [](FastenerRecord* f) { f->kind = FASTENER_RIVET; },
+         &FastenerRecord::d0_given, true},
+        {"pin's diameter", EDITION_2025, K20, [](FastenerRecord* f) { f->kind = FASTENER_PIN; },
+         &FastenerRecord::d_pin, true},
+        {"pin's hole", EDITION_2025, K20, [](FastenerRecord* f) { f->kind = FASTENER_PIN; },
+         &FastenerRecord::d0_given, true},
+        {"anchor's embedment, 2010", EDITION_2010, K14,
+         [](FastenerRecord* f) { f->kind = FASTENER_ANCHOR; f->threaded_hole = 0; },
+         &FastenerRecord::thread_length, true},
+        {"anchor's embedment, 2025", EDITION_2025, 0,
+         [](FastenerRecord* f) { f->kind = FASTENER_ANCHOR; f->threaded_hole = 0; },
+         &FastenerRecord::thread_length, true},
+        {"countersink of a page without", EDITION_2025, K14, [](FastenerRecord* f) { f->countersunk = 1; },
+         &FastenerRecord::t_ks, true},
+        {"nut countersink of a page without, 2010", EDITION_2010, K14,
+         [](FastenerRecord* f) { f->countersunk = 1; f->t_ms = 5.0; }, &FastenerRecord::t_ms, true},
+        {"countersink behind the large wrench size", EDITION_2010, K20,
+         [](FastenerRecord* f) { f->countersunk = 1; }, &FastenerRecord::t_ks, true},
+        {"oversized hole of a page without holes", EDITION_2010, K20,
+         [](FastenerRecord* f) { f->bore_type = HOLE_OVERSIZED; f->bore_extra = 5.0; },
+         &FastenerRecord::bore_extra, true},
+        {"oversized hole beside a countersink", EDITION_2010, K14,
+         [](FastenerRecord* f) { f->bore_type = HOLE_OVERSIZED; f->countersunk = 1; },
+         &FastenerRecord::bore_extra, false},
+        {"tapped hole of a page without", EDITION_2025, K20, [](FastenerRecord* f) { f->threaded_hole = 1; },
+         &FastenerRecord::thread_length, true},
+        {"tapped hole of a fit bolt", EDITION_2025, K20,
+         [](FastenerRecord* f) { f->threaded_hole = 1; f->fit_bolt = 1; }, &FastenerRecord::thread_length, false},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        EditionScope edition(c.edition);
+        Fastener_Form_To_Record(&f);
+        Set_Fastener_Record_Defaults(&f);
+        c.set(&f);
+        /* the page's way back and the next build */
+        Fastener_Record_To_Form(&f);
+        Fastener_Form_To_Record(&f);
+        Fastener_Record_To_Form(&f);
+        Build(c.page);
+        EXPECT_EQ(Field_Of(view, &(f.*c.value)) != nullptr, c.shown);
+    }
+}

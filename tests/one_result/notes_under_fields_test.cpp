@@ -881,3 +881,94 @@ TEST_F(NotedRoads, APlateSizeTakenFromARefusedWebIsRefusedNotWorkedWith)
             ADD_FAILURE() << f;
     }
 }
+
+/* A fastener of a kind, hole or option the component's bolt page does not
+   offer is computed as the file has it: the values the derivation reads of
+   it stand on the page as the fields of that kind or option (under its
+   kept switch), and its refusals under them. The fastener line of each
+   sample: kind 0..4 at token 1, the countersink depths at 5 and 30, the
+   rivet's and pin's hole at 15, the strengths at 11 and 12, the oversized
+   hole's clearance at 25, the pin's diameter at 26, the thread engagement
+   or embedment at 36. */
+TEST_F(NotedRoads, AFastenerValueTheListReadsIsAFieldOfItsKind)
+{
+    struct Case {
+        const char* what;
+        int icon, edition;
+        std::vector<std::pair<const char*, int>> switches;
+        std::vector<Edit> edits;
+        Edit field;                 /* the value the list prints, set to the probe */
+        const char* printed;        /* the list's words before it */
+    };
+    const Case SHOWN[] = {
+        {"K14 rivet", 14, EDITION_2025, {{"Art des Verbindungsmittels", 1}}, {}, {9, 15, ""},
+         "Durchmesser des Nietlochs d"},
+        {"K25 pin", 25, EDITION_2010, {{"Art des Verbindungsmittels", 3}}, {{13, 15, "30.000000"}}, {13, 26, ""},
+         "Durchmesser des Bolzens d = "},
+        {"K22 anchor bolt", 22, EDITION_2025, {{"Art des Verbindungsmittels", 4}}, {}, {7, 36, ""},
+         "Einbindetiefe "},
+        {"K16 countersunk bolt, head", 16, EDITION_2010, {{"Senkschraube", 1}}, {}, {6, 5, ""}, "Senkschraube (t"},
+        {"K16 countersunk bolt, nut", 16, EDITION_2010, {{"Senkschraube", 1}}, {}, {6, 30, ""}, "Senkschraube (t"},
+        {"K20 countersunk bolt behind the large wrench size", 20, EDITION_2025, {{"Senkschraube", 1}}, {},
+         {6, 5, ""}, "Senkschraube (t"},
+        {"K21 oversized hole", 21, EDITION_2010, {{"Lochart", 1}}, {}, {6, 25, ""}, "Loch (Lochspiel"},
+        {"K20 tapped hole", 20, EDITION_2010, {{"Gewindeloch", 1}}, {}, {6, 36, ""}, "Bohrloch mit Gewinde ("},
+    };
+    for (const Case& c : SHOWN) {
+        SCOPED_TRACE(c.what);
+        const int component = Icon_To_Component(c.icon);
+        std::string text = With_Edition(Sample_Input(c.icon), c.edition);
+        for (const auto& sw : c.switches)
+            text = With_Field(component, text, sw.first, sw.second);
+        for (const Edit& e : c.edits)
+            text = With_Value(text, e.line, e.token, e.value);
+        char probe[32];
+        snprintf(probe, sizeof probe, "%f", PROBE_VALUE);
+        const std::string probed = With_Value(text, c.field.line, c.field.token, probe);
+        const Outcome out = Batch_Of(component, probed);
+        const size_t at = out.list.find(c.printed);
+        ASSERT_NE(at, std::string::npos) << out.list;
+        EXPECT_NE(out.list.find("4321.1", at), std::string::npos) << out.list;
+        ASSERT_TRUE(Open_On(component, probed));
+        bool shown = false;
+        for (const ViewItem* it : Items(view))
+            shown = shown || (it->kind == VIEW_FLOAT && it->dvalue && std::fabs(*it->dvalue - PROBE_VALUE) < 1e-6);
+        EXPECT_TRUE(shown) << "no field shows line " << c.field.line << " #" << c.field.token;
+    }
+    /* the refusals of a kind's value, under its field */
+    const Case SAID[] = {
+        {"K14 rivet without a hole", 14, EDITION_2010, {{"Art des Verbindungsmittels", 1}}, {{9, 15, "0.000000"}},
+         {9, 15, ""}, "Nietlochdurchmesser = 0.0 mm"},
+        {"K16 pin without a diameter", 16, EDITION_2025, {{"Art des Verbindungsmittels", 3}}, {{6, 26, "0.000000"}},
+         {6, 26, ""}, "Bolzendurchmesser = 0.0 mm"},
+        /* K25's HV sets: f_ub 500 N/mm² short of an HV set's, refused under
+           f_ub, below f_yb 900 N/mm², refused under f_yb */
+        {"K25 f_yb above f_ub", 25, EDITION_2010, {{"eigene Festigkeiten", 1}}, {{13, 12, "500.000000"}},
+         {13, 11, ""}, "Streckgrenze > Zugfestigkeit"},
+        /* K15's page: the bolt block in the first form, the rows' form below
+           the results takes the check again */
+        {"K15 f_yb above f_ub", 15, EDITION_2025, {{"eigene Festigkeiten", 1}}, {{8, 12, "500.000000"}},
+         {8, 11, ""}, "Streckgrenze > Zugfestigkeit"},
+    };
+    for (const Case& c : SAID) {
+        SCOPED_TRACE(c.what);
+        const int component = Icon_To_Component(c.icon);
+        std::string text = With_Edition(Sample_Input(c.icon), c.edition);
+        for (const auto& sw : c.switches)
+            text = With_Field(component, text, sw.first, sw.second);
+        for (const Edit& e : c.edits)
+            text = With_Value(text, e.line, e.token, e.value);
+        const Outcome out = Batch_Of(component, text);
+        bool marked = false;
+        for (const std::string& l : Split_Lines(out.list))
+            marked = marked || Marked_Line_Words(l) == c.printed;
+        EXPECT_TRUE(marked) << out.list;
+        const std::set<std::string> notes = Notes_Under_Value(component, text, c.field.line, c.field.token);
+        EXPECT_TRUE(notes.count(c.printed)) << Listed(notes);
+        /* and the page counts it as placed, whatever its forms took after */
+        const char* lost[MAX_INPUT_ERRORS];
+        const int n = std::min(Error_Notes_Not_Placed(nullptr, lost, MAX_INPUT_ERRORS), (int)MAX_INPUT_ERRORS);
+        for (int i = 0; i < n; i++)
+            EXPECT_STRNE(lost[i], c.printed);
+    }
+}
