@@ -50,9 +50,7 @@ static struct {
     int n;
 } TAKEN = {nullptr, {}, {}, {}, {}, 0};
 
-/* 1 when the note of the field at offset with the text was placed under
-   a field since the notes were last taken. */
-static int _Placed_Before(long offset, const char* text)
+void Take_Error_Notes(const void* base)
 {
     /* the page's forms are built around the results of the record as the
        page shows it: a note that a form built before stands under its
@@ -71,13 +69,6 @@ static int _Placed_Before(long offset, const char* text)
     TAKEN.n = 0;
     long offset;
     const char* text;
-    int n = 0;
-    while (keep && n < MAX_INPUT_ERRORS && (text = Input_Error_At(n, &offset)) != nullptr) {
-        placed[n] = _Placed_Before(offset, text);
-        n++;
-    }
-    TAKEN.base = base;
-    TAKEN.n = 0;
     while (TAKEN.n < MAX_INPUT_ERRORS && (text = Input_Error_At(TAKEN.n, &offset)) != nullptr) {
         TAKEN.offset[TAKEN.n] = offset;
         snprintf(TAKEN.text[TAKEN.n], sizeof TAKEN.text[0], "%s", text);
