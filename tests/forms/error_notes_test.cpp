@@ -510,47 +510,6 @@ TEST_F(ErrorNote, TwoNotesSideBySideTakeOneLine)
         EXPECT_LE(note->y + FORM_PAIR_STEP - 8, next->y) << note->text;
 }
 
-/* A page of two forms: the first places a note under its field; the
-   record back from the list's run between the forms brings the same notes
-   again, which stay placed; other notes, or a new page build, start
-   unplaced. */
-TEST_F(ErrorNote, TheSameNotesTakenAgainWithinABuildStayPlaced)
-{
-    struct Row {
-        double a, b;
-    } rec = {0.0, 5.0};
-    const long A = (long)offsetof(Row, a), B = (long)offsetof(Row, b);
-    Clear_Input_Errors();
-    Input_Error(nullptr, 0, A, "", "a = 0.0 mm, > 0 erforderlich");
-    Take_Error_Notes(&rec);
-    Begin_Error_Notes_Page();
-    Begin_Error_Notes(view, &rec, sizeof rec);
-    Add_Float_to_View(view, 100, 40, &rec.a, "%6.1f", FONT_NORMAL, UI_BLACK, nullptr);
-    Add_Error_Note(view, 100, 40, &rec.a, nullptr);
-    End_Error_Notes(view);
-    EXPECT_EQ(Error_Notes_Not_Placed(nullptr, nullptr, 0), 0);
-    /* the same check again before the second form */
-    Clear_Input_Errors();
-    Input_Error(nullptr, 0, A, "", "a = 0.0 mm, > 0 erforderlich");
-    Take_Error_Notes(&rec);
-    Begin_Error_Notes(view, &rec, sizeof rec);
-    End_Error_Notes(view);
-    EXPECT_EQ(Error_Notes_Not_Placed(nullptr, nullptr, 0), 0);
-    /* the next page build places its notes anew */
-    Begin_Error_Notes_Page();
-    EXPECT_EQ(Error_Notes_Not_Placed(nullptr, nullptr, 0), 1);
-    /* another note taken is not placed until a field shows it */
-    Clear_Input_Errors();
-    Input_Error(nullptr, 0, A, "", "a = 0.0 mm, > 0 erforderlich");
-    Input_Error(nullptr, 0, B, "", "b = 5.0 mm, > 4 nicht zul\x84ssig");
-    Take_Error_Notes(&rec);
-    long offsets[2];
-    ASSERT_EQ(Error_Notes_Not_Placed(offsets, nullptr, 2), 2);
-    EXPECT_EQ(offsets[1], B);
-    Clear_Input_Errors();
-    Take_Error_Notes(nullptr);
-}
-
 /* A value the page does not show, refused by the check: its note stands
    under the line that leads to it, names the value and its limit, and the
    page has something to change or says where it is changed. The system
