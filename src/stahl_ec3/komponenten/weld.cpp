@@ -189,15 +189,10 @@ int Weld_Check(const WeldComponentRecord* stored, PrintStream* s, int detail, in
     /* the parts the computation welds: plate 1 and plate 2, or the
        angle's connected leg; the computation's own weld check then runs
        the rules without a line, so that each is said once */
-    /* (the leg's thickness is a dimension of the angle: its note stands
-       under its line, or under the name of a profile from the manager,
-       which stands for it) */
-    const long leg_field = FIELD(angle) + (long)(Declared_In_Use(&WELD_COMPONENT_BLOCK, WELD_COMPONENT_LEG,
-                                                                 stored->leg) == 1
-                                                     ? offsetof(ProfileRecord, t_w)
-                                                     : offsetof(ProfileRecord, t_fo));
-    const long t2_field =
-        Weld_Angle_In_Use(stored) ? leg_field : FIELD(plate2) + (long)offsetof(SteelPlate, t);
+    /* (the leg's thickness follows from the angle's name, under which its
+       note stands) */
+    const long t2_field = Weld_Angle_In_Use(stored) ? FIELD(angle) + (long)offsetof(ProfileRecord, name)
+                                                    : FIELD(plate2) + (long)offsetof(SteelPlate, t);
     const WeldGeometryFields fields = {FIELD(weld), FIELD(plate1) + (long)offsetof(SteelPlate, t), t2_field};
     if (Check_Weld_Geometry(&used.weld, stored->plate1.t, t2, 0, 0, s, msgbox, "", detail, &fields))
         error = 1;
