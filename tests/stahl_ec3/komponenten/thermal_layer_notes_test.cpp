@@ -39,14 +39,14 @@ struct LayerCase {
 };
 
 const LayerCase CASES[] = {
-    {"the defaults compute", [](ThermalEndPlateRecord*) {}, -1, nullptr, 0, ""},
+    {"the defaults compute", [](ThermalEndPlateRecord*) {}, -1, nullptr, 0, "", 0},
     /* V_Ed only enters the bolts as pins: the layer holds without it */
     {"shear on the pins", [](ThermalEndPlateRecord* r) { r->V_Ed = 1000e3; }, FIELD(V_Ed),
-     &ThermalEndPlateRecord::V_Ed, 1e-3, "VEd = 1000.0 kN, höchstens "},
+     &ThermalEndPlateRecord::V_Ed, 1e-3, "VEd = 1000.0 kN, höchstens ", 0},
     {"compression on the layer", [](ThermalEndPlateRecord* r) { r->N_k = 1e9; }, FIELD(N_k),
-     &ThermalEndPlateRecord::N_k, 1e-3, "Nk = 1000000.0 kN, höchstens "},
+     &ThermalEndPlateRecord::N_k, 1e-3, "Nk = 1000000.0 kN, höchstens ", 0},
     {"moment opening the top", [](ThermalEndPlateRecord* r) { r->M_k = 1e12; }, FIELD(M_k),
-     &ThermalEndPlateRecord::M_k, 1e-6, "Mk = 1000000.0 kNm, höchstens "},
+     &ThermalEndPlateRecord::M_k, 1e-6, "Mk = 1000000.0 kNm, höchstens ", 0},
     {"one row", [](ThermalEndPlateRecord* r) { r->n_s = 1; }, FIELD(M_k), &ThermalEndPlateRecord::M_k, 1e-6,
      "Mk = -30.0 kNm, mindestens ", 1},
 };
