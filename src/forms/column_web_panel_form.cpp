@@ -134,7 +134,7 @@ static void _Area_Line(ColumnWebPanelRecord* rec, int view, int x, int* y, int o
 }
 
 static void _Beam_Block(ColumnWebPanelRecord* rec, int view, int x, int* y, int width, int enabled, int on,
-                        int* slot)
+                        int* slot, int flange)
 {
     *y += FORM_LINE_STEP;
     Add_Caption_to_View(view, x + 20, *y, "Träger:", FONT_BOLD, Form_Text_Colour(on), 0);
@@ -148,7 +148,11 @@ static void _Beam_Block(ColumnWebPanelRecord* rec, int view, int x, int* y, int 
             {"Flanschbreite", "b", "fb", &rec->b_fb, "%6.1f", Clamp_Non_Negative, "mm"},
             {"Streckgrenze", "f", "yb", &rec->f_yb, "%6.1f", Clamp_Non_Negative, "N/mm²"},
         };
-        _Lines(view, x, y, lines, on, slot);
+        /* the flange's width and the steel only where the stiffeners read them */
+        for (int i = 0; i < (flange ? 4 : 2); i++) {
+            _Line(view, x, *y, lines[i], on, slot);
+            *y += FORM_LINE_STEP;
+        }
     }
     *y += 5;
 }
@@ -322,8 +326,11 @@ void Column_Web_Panel_Form(ColumnWebPanelRecord* rec, int view, int x, int* y, i
     if (!rec->from_profiles)
         Steel_Material_Sub_Form(&rec->column_material, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width,
                                 ITEM_ENABLED, UI_BLACK, SUB_FORM_BETA_W);
-    if (rec->stiffeners)
-        _Beam_Block(rec, view, x, y, width, enabled, on, slot);
+    /* the beam where the check reads it */
+    ColumnWebPanelRecord in_use;
+    Column_Web_Panel_In_Use(rec, &in_use, nullptr);
+    if (Column_Web_Panel_Reads_Beam(&in_use))
+        _Beam_Block(rec, view, x, y, width, enabled, on, slot, Column_Web_Panel_Reads_Beam_Flange(&in_use));
 
     Add_Check_Box_to_View(view, x + 20, *y, "Verstärkung des Stützenprofils durch Stegbleche", FONT_BOLD, colour,
                           &FORM.web_plates, slot);

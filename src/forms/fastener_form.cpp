@@ -143,6 +143,18 @@ static void _Material_Line(FastenerBlock& b, const char* caption, const ListEntr
 {
     FastenerRecord* f = b.f;
     _Caption(b, 0, 0, caption, FONT_NORMAL, b.text);
+    const FieldDecl* decl = Block_Field(&FASTENER_BLOCK, FASTENER_MATERIAL_FIELD);
+    if (decl && !Field_Offered(decl, f->material_index)) {
+        /* a material the list does not offer is computed with the stored
+           strengths: no list that would put a row of its own in its
+           place, the kept value's note and those strengths */
+        b.y += Add_Kept_Value_Note(b.view, b.x + 135, b.y, &FASTENER_BLOCK, FASTENER_MATERIAL_FIELD,
+                                   f->material_index, b.slot);
+        b.y += b.step;
+        _Own_Material(b);
+        _New_Slot(b, 1);
+        return;
+    }
     Add_List_to_View(b.view, b.x + 135, b.y, list, FONT_NORMAL, width, 3, &f->material_index, b.slot);
     if (f->material_index < 2)
         _Caption(b, note_dx, 0, "s. NA-DE", FONT_NORMAL, b.text);

@@ -522,13 +522,14 @@ TEST_F(NotedRoads, K15RulesAboutSeveralFieldsStandUnderAFieldEach)
         std::vector<Edit> edits;
         std::vector<Said> said;
     };
-    const Edit E1 = {5, 9, ""}, H_PU = {5, 7, ""}, P12 = {6, 1, ""}, L_EP = {15, 3, ""};
+    const Edit H_PU = {5, 7, ""}, P12 = {6, 1, ""}, L_EP = {15, 3, ""};
     const std::vector<Edit> RIB = {{5, 7, "0.050000"}, {39, 5, "1"},        {39, 6, "5.000000"},
                                    {41, 1, "0.010010"}, {41, 2, "40.000000"}, {41, 3, "0.010010"}};
     const Case CASES[] = {
+        /* the first row is refused once, under the overhang that puts it
+           at the flange */
         {"first row at the flange", {}, {{5, 7, "40.000000"}},
-         {{"Die erste Schraubenreihe befindet sich in H\x94he einer Steife (eines Flanschs)", E1},
-          {"Schraubenreihe 1 befindet sich in H\x94he einer Steife (eines Flanschs)", H_PU}}},
+         {{"Die erste Schraubenreihe befindet sich in H\x94he einer Steife (eines Flanschs)", H_PU}}},
         {"plate 0.01 mm long", {}, {{15, 3, "0.010010"}},
          {{"Stirnblech: Blechl\x84nge l = 0.01001 mm, mindestens 0.1 mm erforderlich", L_EP},
           {"Stirnblechl\x84nge lep-hp\x81 = -80.0 mm < Stegh\x94he hw = 244.0 mm", H_PU},

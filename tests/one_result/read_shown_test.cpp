@@ -910,3 +910,51 @@ TEST_F(ReadShownRow, K23KeptAngleOf2010IsNotedUnderPlate2)
     EXPECT_LE(note->x, t2->x);
     EXPECT_EQ(note->colour, UI_RED);
 }
+
+/* K11 reads the beam where its stiffeners take their distance and
+   thickness from it, and where a welded joint of the 2025 edition takes its
+   lever arm h_b - t_fb: there a beam flange of the profile at 0 is said
+   (the other flange taken) and the beam's lines are on the page; elsewhere
+   neither. The flange's width and the steel only with the stiffeners. */
+TEST_F(ReadShownRow, K11BeamIsShownAndSaidWhereTheCheckReadsIt)
+{
+    struct Case {
+        int edition, bolted, stiffeners;
+        bool beam, flange;
+    } CASES[] = {
+        {EDITION_2010, 0, 0, false, false}, {EDITION_2010, 1, 0, false, false}, {EDITION_2025, 1, 0, false, false},
+        {EDITION_2025, 0, 0, true, false},  {EDITION_2010, 1, 1, true, true},   {EDITION_2025, 0, 1, true, true},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(std::to_string(c.edition) + (c.bolted ? " bolted" : " welded") +
+                     (c.stiffeners ? " stiffeners" : ""));
+        static Case now;
+        now = c;
+        /* the beam from its profile, its upper flange at 0 */
+        const std::string profile = Sample_With(11, c.edition, [](JobRecord* j) {
+            ColumnWebPanelRecord& r = j->column_web_panel;
+            r.from_profiles = 1;
+            r.bolted = now.bolted;
+            r.h_r = 200.0;
+            r.stiffeners = now.stiffeners;
+            Parametric(r.beam_profile).t_fo = 0.0;
+        });
+        const Outcome out = Batch_Of(Icon_To_Component(11), profile);
+        EXPECT_EQ(out.list.find("Trägerprofil: ") != std::string::npos, c.beam) << out.list;
+        ASSERT_TRUE(Open_On(Icon_To_Component(11), profile));
+        EXPECT_EQ(Item_Showing(view, &JOB.column_web_panel.beam_profile.t_fo) != nullptr, c.beam);
+        /* the beam typed */
+        const std::string typed = Sample_With(11, c.edition, [](JobRecord* j) {
+            ColumnWebPanelRecord& r = j->column_web_panel;
+            r.from_profiles = 0;
+            r.bolted = now.bolted;
+            r.h_r = 200.0;
+            r.stiffeners = now.stiffeners;
+        });
+        ASSERT_TRUE(Open_On(Icon_To_Component(11), typed));
+        EXPECT_EQ(Item_Showing(view, &JOB.column_web_panel.h_b) != nullptr, c.beam);
+        EXPECT_EQ(Item_Showing(view, &JOB.column_web_panel.t_fb) != nullptr, c.beam);
+        EXPECT_EQ(Item_Showing(view, &JOB.column_web_panel.b_fb) != nullptr, c.flange);
+        EXPECT_EQ(Item_Showing(view, &JOB.column_web_panel.f_yb) != nullptr, c.flange);
+    }
+}

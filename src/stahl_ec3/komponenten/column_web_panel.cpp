@@ -284,6 +284,16 @@ int Column_Web_Panel_Reads_Lever_Arm(const ColumnWebPanelRecord* used)
     return used && ACTIVE_EDITION == EDITION_2025 && used->bolted;
 }
 
+int Column_Web_Panel_Reads_Beam(const ColumnWebPanelRecord* used)
+{
+    return used && (Column_Web_Panel_Reads_Beam_Flange(used) || (ACTIVE_EDITION == EDITION_2025 && !used->bolted));
+}
+
+int Column_Web_Panel_Reads_Beam_Flange(const ColumnWebPanelRecord* used)
+{
+    return used && used->stiffeners;
+}
+
 int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     if (!stored)
@@ -295,7 +305,8 @@ int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, i
     /* a flange of the profile not given: the other flange's thickness is taken */
     if (stored->from_profiles) {
         Check_Profile_Flanges_In_Use(s, msgbox, FIELD(column_profile), "Stützenprofil: ", &stored->column_profile);
-        Check_Profile_Flanges_In_Use(s, msgbox, FIELD(beam_profile), "Trägerprofil: ", &stored->beam_profile);
+        if (Column_Web_Panel_Reads_Beam(&used))
+            Check_Profile_Flanges_In_Use(s, msgbox, FIELD(beam_profile), "Trägerprofil: ", &stored->beam_profile);
     }
     int error = 0;
     if (used.from_profiles && s && detail) {

@@ -89,6 +89,14 @@ int Column_Web_Panel_Reads_Gamma_M2(const ColumnWebPanelRecord* used);
 /* 1 when the check reads the lever arm h_r: a bolted joint in the 2025
    edition (the flange contribution and the stiffener frame). */
 int Column_Web_Panel_Reads_Lever_Arm(const ColumnWebPanelRecord* used);
+/* 1 when the check reads the beam: the stiffeners take their distance,
+   thickness and steel from it, and a welded joint of the 2025 edition its
+   lever arm h_b - t_fb. Only there is the beam refused or said, and shown
+   on the page. */
+int Column_Web_Panel_Reads_Beam(const ColumnWebPanelRecord* used);
+/* 1 when the check reads the beam's flange width and steel: with the
+   stiffeners only. */
+int Column_Web_Panel_Reads_Beam_Flange(const ColumnWebPanelRecord* used);
 /* Checks the input on its working values before Compute; messages go to
    the print list s (may be null) and, with msgbox set, to a message box.
    0 input complete, 1 input error. */
