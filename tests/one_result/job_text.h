@@ -6,8 +6,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "base/edition.h"
 #include "itools/iprlwrt.h"
@@ -16,6 +19,8 @@
 #include "stahl_ec3/inputfile.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/mainloop.h"
+#include "sample_text.h"
+#include "stahl_ec3/component_order.h"
 #include "stahl_ec3/komponenten/sample_run.h"
 #include "stahl_ec3/prlist.h"
 #include "stahl_ec3/textout.h"
@@ -128,6 +133,37 @@ inline Outcome Batch_Of(int component, const std::string& text, bool with_save =
         out.saved = Written_Back(&job, component);
     Release_Loads(&job);
     return out;
+}
+
+/* The text with the declared field (by its name, its first place in the
+   file) set to the value. */
+inline std::string With_Field(int component, const std::string& text, const char* name, int value)
+{
+    static JobRecord job;
+    std::vector<Place> places;
+    if (Read_Into(&job, component, text, &places) != 0)
+        return text;
+    Release_Loads(&job);
+    for (const Place& p : places)
+        if (strcmp(p.field->name, name) == 0)
+            return With_Token(text, p.offset, value);
+    ADD_FAILURE() << "no field " << name;
+    return text;
+}
+
+/* The sample of the icon with its record changed, in the edition, as a
+   save writes it. */
+inline std::string Sample_With(int icon, int edition, void (*set)(JobRecord*))
+{
+    static JobRecord job;
+    const int component = Icon_To_Component(icon);
+    if (Read_Into(&job, component, Sample_Input(icon)) != 0)
+        return "";
+    job.edition = edition;
+    set(&job);
+    const std::string text = Written_Back(&job, component);
+    Release_Loads(&job);
+    return text;
 }
 
 #endif

@@ -29,22 +29,6 @@ struct Edit {
     const char* value;
 };
 
-/* The text with the declared switch (by its name, its first place in the
-   file) set to the value. */
-std::string With_Switch(int component, const std::string& text, const char* name, int value)
-{
-    static JobRecord job;
-    std::vector<Place> places;
-    if (Read_Into(&job, component, text, &places) != 0)
-        return text;
-    Release_Loads(&job);
-    for (const Place& p : places)
-        if (strcmp(p.field->name, name) == 0)
-            return With_Token(text, p.offset, value);
-    ADD_FAILURE() << "no field " << name;
-    return text;
-}
-
 /* The value of the record whose field (a number field, a box or an
    option bound to it) the note stands under. */
 typedef const void* (*Under)(const JobRecord* job);
@@ -151,7 +135,7 @@ TEST_F(MaterialNotes, ARefusedSteelValueStandsUnderTheFieldThatGivesIt)
         const int component = Icon_To_Component(c.icon);
         std::string text = Sample_Input(c.icon);
         for (const char* name : c.switches)
-            text = With_Switch(component, text, name, 1);
+            text = With_Field(component, text, name, 1);
         for (const Edit& e : c.edits)
             text = With_Value(text, e.line, e.token, e.value);
         const Outcome out = Batch_Of(component, text);

@@ -305,26 +305,24 @@ namespace {
 /* A value no sample holds, by which the page's field of a value is found. */
 const double PROBE_VALUE = 4321.125;
 
-/* The text with the declared field (by its name, its first place in the
-   file) set to the value. */
-std::string With_Field(int component, const std::string& text, const char* name, int value)
-{
-    static JobRecord job;
-    std::vector<Place> places;
-    if (Read_Into(&job, component, text, &places) != 0)
-        return text;
-    Release_Loads(&job);
-    for (const Place& p : places)
-        if (strcmp(p.field->name, name) == 0)
-            return With_Token(text, p.offset, value);
-    ADD_FAILURE() << "no field " << name;
-    return text;
-}
-
 struct Edit {
     int line, token;
     const char* value;
 };
+
+/* The sample of the icon in the edition with the switches (by their
+   names) and the values set. */
+std::string Sample_Set(int icon, int edition, const std::vector<std::pair<const char*, int>>& switches,
+                       const std::vector<Edit>& edits)
+{
+    const int component = Icon_To_Component(icon);
+    std::string text = With_Edition(Sample_Input(icon), edition);
+    for (const auto& sw : switches)
+        text = With_Field(component, text, sw.first, sw.second);
+    for (const Edit& e : edits)
+        text = With_Value(text, e.line, e.token, e.value);
+    return text;
+}
 
 class NotedRoads : public NotesUnderFields {
 protected:
@@ -641,25 +639,6 @@ TEST_F(NotedRoads, TheVerdictCarriesTheNoticeWhateverU)
     }
 }
 
-namespace {
-
-/* The sample of the icon with its record changed, in the 2025 edition
-   (which reads the angle's leg for the plate), as a save writes it. */
-std::string Sample_Changed(int icon, void (*set)(JobRecord*))
-{
-    static JobRecord job;
-    const int component = Icon_To_Component(icon);
-    if (Read_Into(&job, component, Sample_Input(icon)) != 0)
-        return "";
-    job.edition = EDITION_2025;
-    set(&job);
-    const std::string text = Written_Back(&job, component);
-    Release_Loads(&job);
-    return text;
-}
-
-}
-
 /* A profile's value the check refuses or takes otherwise, noted under the
    field of the profile it is about: an angle's leg of no thickness that
    stands for a plate under that leg's thickness (K23's connected leg 2,
@@ -715,7 +694,7 @@ TEST_F(NotedRoads, AProfileValueIsNotedUnderTheFieldOfWhatIsWrong)
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.what);
         const int component = Icon_To_Component(c.icon);
-        const std::string text = Sample_Changed(c.icon, c.set);
+        const std::string text = Sample_With(c.icon, EDITION_2025, c.set);
         ASSERT_FALSE(text.empty());
         const Outcome out = Batch_Of(component, text);
         std::vector<std::string> marked;
@@ -788,11 +767,7 @@ TEST_F(NotedRoads, ADerivedValueIsSaidUnderTheFieldsItComesFrom)
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.what);
         const int component = Icon_To_Component(c.icon);
-        std::string text = With_Edition(Sample_Input(c.icon), c.edition);
-        for (const auto& sw : c.switches)
-            text = With_Field(component, text, sw.first, sw.second);
-        for (const Edit& e : c.edits)
-            text = With_Value(text, e.line, e.token, e.value);
+        std::string text = Sample_Set(c.icon, c.edition, c.switches, c.edits);
         const Outcome out = Batch_Of(component, text);
         bool listed = false;
         for (const std::string& l : Split_Lines(out.list))
@@ -918,11 +893,7 @@ TEST_F(NotedRoads, AFastenerValueTheListReadsIsAFieldOfItsKind)
     for (const Case& c : SHOWN) {
         SCOPED_TRACE(c.what);
         const int component = Icon_To_Component(c.icon);
-        std::string text = With_Edition(Sample_Input(c.icon), c.edition);
-        for (const auto& sw : c.switches)
-            text = With_Field(component, text, sw.first, sw.second);
-        for (const Edit& e : c.edits)
-            text = With_Value(text, e.line, e.token, e.value);
+        std::string text = Sample_Set(c.icon, c.edition, c.switches, c.edits);
         char probe[32];
         snprintf(probe, sizeof probe, "%f", PROBE_VALUE);
         const std::string probed = With_Value(text, c.field.line, c.field.token, probe);
@@ -954,11 +925,7 @@ TEST_F(NotedRoads, AFastenerValueTheListReadsIsAFieldOfItsKind)
     for (const Case& c : SAID) {
         SCOPED_TRACE(c.what);
         const int component = Icon_To_Component(c.icon);
-        std::string text = With_Edition(Sample_Input(c.icon), c.edition);
-        for (const auto& sw : c.switches)
-            text = With_Field(component, text, sw.first, sw.second);
-        for (const Edit& e : c.edits)
-            text = With_Value(text, e.line, e.token, e.value);
+        std::string text = Sample_Set(c.icon, c.edition, c.switches, c.edits);
         const Outcome out = Batch_Of(component, text);
         bool marked = false;
         for (const std::string& l : Split_Lines(out.list))

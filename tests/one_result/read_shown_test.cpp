@@ -340,21 +340,6 @@ INSTANTIATE_TEST_SUITE_P(EachComponent, ReadShown, ::testing::ValuesIn([] {
 
 namespace {
 
-/* The sample of the icon with its record changed, in the edition, as a
-   save writes it. */
-std::string Sample_With(int icon, int edition, void (*set)(JobRecord*))
-{
-    static JobRecord job;
-    const int component = Icon_To_Component(icon);
-    if (Read_Into(&job, component, Sample_Input(icon)) != 0)
-        return "";
-    job.edition = edition;
-    set(&job);
-    const std::string text = Written_Back(&job, component);
-    Release_Loads(&job);
-    return text;
-}
-
 /* K12's stiffeners 10 x 100 mm, 100 mm apart, welded with 5 mm, their
    welds considered, the factors the user's; K11's web plate 8 mm as wide
    as d_c (in contact), its welds counted, the user's factors. */
