@@ -155,9 +155,6 @@ EXCEPTIONS = {
             "shows the width so); the gate's 0.1 would give 0.001 < e' <= 0.1 the wider width of a column "
             "running on"),
     # component 5: end plate in bending
-    ("stahl_ec3/komponenten/end_plate.cpp", "_Row_End_Field", "used->e1>=0.01"):
-        (1, "which field a refusal names: an e1 below 0.01 is refused with its own line and field by "
-            "Check_Positive_Input, whose bound it shares; no check, refusal or term hangs on it"),
     ("stahl_ec3/komponenten/end_plate.cpp", "_Note_Side_Distance", "stored->e2<=0.1"):
         (1, "the lower end of the search for the largest e2 that leaves a resistance (a note for the page "
             "beside the computation's own failure line); an e2 below 0.01 is refused by Check_Positive_Input"),

@@ -763,7 +763,9 @@ int Beam_Flange_Compression_Reads_Gamma_M2(const BeamFlangeCompressionRecord* us
 
 int Beam_Flange_Compression_Lists_Slope(const BeamFlangeCompressionRecord* stored)
 {
-    return stored && stored->welds && std::fabs(stored->alpha_f) > 0.01;
+    /* the weld's angle reads any slope but none: listed as the weld check
+       runs (the gate of γM2), where the file stores one */
+    return stored && Weld_Check_Runs(stored->welds, stored->a_f) && stored->alpha_f != 0.0;
 }
 
 void Beam_Flange_Compression_Print_Input(const BeamFlangeCompressionRecord* stored, PrintStream* s, int info)

@@ -78,7 +78,8 @@ void Beam_Flange_Compression_In_Use(const BeamFlangeCompressionRecord* stored, B
    list prints it and the page shows its field. */
 int Beam_Flange_Compression_Reads_Gamma_M2(const BeamFlangeCompressionRecord* used);
 /* 1 when the input protocol lists the flange's slope α_f (the weld's angle
-   90° - α_f): the welds considered and a slope stored. The page shows its
+   90° - α_f): the weld check runs (a throat given) and a slope other
+   than 0 stored. The page shows its
    field exactly then; a new input has none. */
 int Beam_Flange_Compression_Lists_Slope(const BeamFlangeCompressionRecord* stored);
 /* Checks the input before Compute (on the working values of

@@ -31,7 +31,7 @@ int Check_Count_Limit(PrintStream* s, int msgbox, const char* name, const char* 
 int Check_Positive_Input(PrintStream* s, int msgbox, const char* name, const char* symbol, double value,
                          const char* unit, long field)
 {
-    if (value >= POSITIVE_INPUT_LEAST)
+    if (Positive_Input_Given(value))
         return 0;
     char lead[160];
     /* a factor without a unit shows two decimals, as its field does, a

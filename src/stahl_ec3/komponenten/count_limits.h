@@ -32,11 +32,19 @@ int Check_Count_Limit(PrintStream* s, int msgbox, const char* name, const char* 
    with: below it a thickness, a width or a factor is not given. */
 const double POSITIVE_INPUT_LEAST = 0.01;
 
+/* 1 when an input the computation divides by or measures with is given:
+   at least POSITIVE_INPUT_LEAST, below which Check_Positive_Input refuses
+   it with its field. */
+inline int Positive_Input_Given(double value)
+{
+    return value >= POSITIVE_INPUT_LEAST;
+}
+
 /* 1 when a partial factor is given: at least POSITIVE_INPUT_LEAST, below
    which Check_Partial_Factor refuses it with its field. */
 inline int Partial_Factor_Given(double gamma)
 {
-    return gamma >= POSITIVE_INPUT_LEAST;
+    return Positive_Input_Given(gamma);
 }
 
 /* value at least POSITIVE_INPUT_LEAST: "<name> <symbol> = <value> <unit>,

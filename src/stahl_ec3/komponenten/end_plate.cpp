@@ -270,8 +270,8 @@ static long _Free_Field(std::initializer_list<long> fields)
 
 /* The field of the plate's end nearest to a row: e1, or for the last row
    the plate's length, or that row's place where the length is noted
-   already (its own refusal, the web's height); an e1 of 0 is named with
-   its own note above. */
+   already (its own refusal, the web's height); an e1 Check_Positive_Input
+   refuses is named with its own note above. */
 static long _Row_End_Field(const EndPlateRecord* stored, const EndPlateRecord* used, double e_min, int n)
 {
     if (e_min < used->e1) {
@@ -279,7 +279,7 @@ static long _Row_End_Field(const EndPlateRecord* stored, const EndPlateRecord* u
         return _Free_Field({_Plate_Field(FIELD(plate), offsetof(SteelPlate, l)),
                             n > 1 ? Row_Spacing_Field(&places, n - 2) : FIELD(e1)});
     }
-    return used->e1 >= 0.01 ? FIELD(e1) : NO_FIELD;
+    return Positive_Input_Given(used->e1) ? FIELD(e1) : NO_FIELD;
 }
 
 /* The rib in the overhang: material, length, cut-out, weld and angle. */
