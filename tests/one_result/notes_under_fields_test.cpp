@@ -235,9 +235,7 @@ void NotesUnderFields::Every_Line_Under_A_Field(int first, int last)
             continue;
         for (int edition : {EDITION_2010, EDITION_2025}) {
             const std::string sample = With_Edition(Sample_Input(icon), edition);
-            std::vector<SwitchedFile> files = {{sample, "Beispiel"}};
-            for (SwitchedFile& f : Switched_On_Files(component, sample, Block_End(component, sample)))
-                files.push_back(f);
+            std::vector<SwitchedFile> files = Sample_And_Switched_Files(component, sample);
             for (size_t k = 0; k < files.size(); k++) {
                 const SwitchedFile& file = files[k];
                 const size_t end = Block_End(component, file.text);

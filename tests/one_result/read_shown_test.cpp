@@ -278,11 +278,8 @@ TEST_P(ReadShown, AValueTheListNamesIsAFieldThePageShows)
     for (int edition : {EDITION_2010, EDITION_2025}) {
         const std::string sample = With_Edition(Sample_Input(icon), edition);
         std::vector<SwitchedFile> files;
-        if (every) {
-            files.push_back({sample, "Beispiel"});
-            for (SwitchedFile& f : Switched_On_Files(component, sample, Block_End(component, sample)))
-                files.push_back(f);
-        }
+        if (every)
+            files = Sample_And_Switched_Files(component, sample);
         /* beside each, the one that reads the most; make check takes the
            sample's alone */
         const size_t switched = every ? files.size() : 1;

@@ -171,4 +171,14 @@ inline std::vector<SwitchedFile> Switched_On_Files(int component, const std::str
     return out;
 }
 
+/* The sample (with its edition set) followed by its switched files, the
+   one with every switch on last where the block has one. */
+inline std::vector<SwitchedFile> Sample_And_Switched_Files(int component, const std::string& sample)
+{
+    std::vector<SwitchedFile> files = {{sample, "Beispiel"}};
+    for (SwitchedFile& f : Switched_On_Files(component, sample, Block_End(component, sample)))
+        files.push_back(f);
+    return files;
+}
+
 #endif

@@ -453,9 +453,7 @@ TEST_P(JumpSaid, AJumpAtABoundIsSaidInTheListAndUnderItsField)
     std::set<const OpenJump*> open_reached, open_found;
     for (int edition : {EDITION_2010, EDITION_2025}) {
         const std::string sample = With_Edition(Sample_Input(icon), edition);
-        std::vector<SwitchedFile> files = {{sample, "Beispiel"}};
-        for (SwitchedFile& f : Switched_On_Files(component, sample, Block_End(component, sample)))
-            files.push_back(f);
+        std::vector<SwitchedFile> files = Sample_And_Switched_Files(component, sample);
         const bool has_all_on = files.back().what == "alle ein";
         const size_t choices = files.size() - (has_all_on ? 1 : 0);
         for (size_t k = 0; k < files.size(); k++) {
@@ -633,9 +631,7 @@ TEST_P(DerivedNoteShown, ANoteOfADerivedValueStandsUnderTheFieldItIsShownThrough
     const int component = Icon_To_Component(icon);
     for (int edition : {EDITION_2010, EDITION_2025}) {
         const std::string sample = With_Edition(Sample_Input(icon), edition);
-        std::vector<SwitchedFile> files = {{sample, "Beispiel"}};
-        for (SwitchedFile& f : Switched_On_Files(component, sample, Block_End(component, sample)))
-            files.push_back(f);
+        std::vector<SwitchedFile> files = Sample_And_Switched_Files(component, sample);
         const bool has_all_on = files.back().what == "alle ein";
         const size_t choices = files.size() - (has_all_on ? 1 : 0);
         for (size_t k = 0; k < files.size(); k++) {
