@@ -255,19 +255,6 @@ static RowPlaceFields _Row_Place_Fields(const EndPlateRecord* stored)
                           FIELD(h_pu), FIELD(bolts) + (long)offsetof(FastenerRecord, size_index)};
 }
 
-/* The field a rule's note goes under: the first of the fields that
-   holds no note yet, else the first. A field shows one refusal (a second
-   would replace it) and no condition beside a refusal, so that a rule
-   about several fields is noted under one the check has not noted: each
-   line of the list has its note on the page. */
-static long _Free_Field(std::initializer_list<long> fields)
-{
-    for (long f : fields)
-        if (f != NO_FIELD && !Input_Error_Text(f))
-            return f;
-    return *fields.begin();
-}
-
 /* The field of the plate's end nearest to a row: e1, or for the last row
    the plate's length, or that row's place where the length is noted
    already (its own refusal, the web's height); an e1 Check_Positive_Input
@@ -276,7 +263,7 @@ static long _Row_End_Field(const EndPlateRecord* stored, const EndPlateRecord* u
 {
     if (e_min < used->e1) {
         const RowPlaceFields places = _Row_Place_Fields(stored);
-        return _Free_Field({_Plate_Field(FIELD(plate), offsetof(SteelPlate, l)),
+        return First_Field_Without_Note({_Plate_Field(FIELD(plate), offsetof(SteelPlate, l)),
                             n > 1 ? Row_Spacing_Field(&places, n - 2) : FIELD(e1)});
     }
     return Positive_Input_Given(used->e1) ? FIELD(e1) : NO_FIELD;
@@ -296,10 +283,10 @@ static int _Check_Rib(const EndPlateRecord* rec, PrintStream* s, int msgbox)
     /* a rule about two fields goes under the second where the rib's own
        check noted the first */
     if (l_R > rec->h_pu + 0.01)
-        error |= Input_Error(s, msgbox, _Free_Field({l_field, FIELD(h_pu)}), "Dreieckrippe oben: Blechlänge ",
+        error |= Input_Error(s, msgbox, First_Field_Without_Note({l_field, FIELD(h_pu)}), "Dreieckrippe oben: Blechlänge ",
                              "l╬\\R╬r = %.1lf mm > Stirnblechüberstand h╬\\pü╬r = %.1lf mm", l_R, rec->h_pu);
     if (Distance_Given(rec->c_R) && l_R < rec->c_R + 0.01)
-        error |= Input_Error(s, msgbox, _Free_Field({l_field, FIELD(c_R)}), "Dreieckrippe: Blechlänge ",
+        error |= Input_Error(s, msgbox, First_Field_Without_Note({l_field, FIELD(c_R)}), "Dreieckrippe: Blechlänge ",
                              "l╬\\R╬r = %.1lf mm < Aussparung c╬\\R╬r = %.1lf mm", l_R, rec->c_R);
     /* the rib stiffens the extension only through its welds: without a
        throat the extension is computed unstiffened (the patterns of the
@@ -315,7 +302,7 @@ static int _Check_Rib(const EndPlateRecord* rec, PrintStream* s, int msgbox)
                         Stored_Value_Text(a_R, sizeof a_R, rec->a_R), 3.0);
     if (b_R > 0.01) {
         /* EN 1993-1-8 allows a rib angle of 30° to 45° */
-        const long angle_field = _Free_Field({l_field, _Plate_Field(FIELD(rib_plate), offsetof(SteelPlate, b))});
+        const long angle_field = First_Field_Without_Note({l_field, _Plate_Field(FIELD(rib_plate), offsetof(SteelPlate, b))});
         double alpha = std::atan(l_R / b_R) * 180.0 / M_PI;
         if (alpha < 30.0 - 0.01)
             Input_Condition(s, msgbox, angle_field, "Dreieckrippe: ", "Blechlänge/Blechbreite < %.2lf",
@@ -331,7 +318,7 @@ static int _Check_Rib(const EndPlateRecord* rec, PrintStream* s, int msgbox)
             /* as thick as the beam's web in the rib's steel: under the web's
                thickness where the rib's own is refused */
             Input_Condition(s, msgbox,
-                            _Free_Field({_Plate_Field(FIELD(rib_plate), offsetof(SteelPlate, t)),
+                            First_Field_Without_Note({_Plate_Field(FIELD(rib_plate), offsetof(SteelPlate, t)),
                                          FIELD(t_wb)}),
                             "Dreieckrippe: ", "Blechdicke t╬\\R╬r = %.1lf mm < %.1lf mm", t_R, t_req);
     }
@@ -598,7 +585,7 @@ static void _Note_Flange_Length(const EndPlateRecord* used, int msgbox)
     const double need = 2 * (used->e2 + w2) + used->bolts.washer_d, l_f = used->plate.b;
     if (need <= l_f + 0.001)
         return;
-    const long field = _Free_Field({FIELD(e2), _Plate_Field(FIELD(plate), offsetof(SteelPlate, b))});
+    const long field = First_Field_Without_Note({FIELD(e2), _Plate_Field(FIELD(plate), offsetof(SteelPlate, b))});
     if (four)
         Input_Error(nullptr, msgbox, field, "",
                     "Abstand 2%s(e+w)+d╬\\p╬r = %.1lf mm " G_GE " Flanschlänge l╬\\f╬r = %.1lf mm", MULTIPLY_SIGN,
@@ -663,7 +650,7 @@ static int _Check_Stiffener_Zones(const EndPlateRecord* stored, const EndPlateRe
                     dist[j] = 0;
                 sum += dist[j];
                 if (dist[j] < thick[j] + 0.001)
-                    error |= Input_Error(s, msgbox, _Free_Field({distance_fields[j], thickness_fields[j]}),
+                    error |= Input_Error(s, msgbox, First_Field_Without_Note({distance_fields[j], thickness_fields[j]}),
                                          "Abstand zwischen den Steifen ",
                                          "p╬\\st,%d-%d╬r = %.1lf mm " G_LE " t╬\\st╬r = %.1lf mm", j + 1, j + 2, dist[j],
                                          thick[j]);
@@ -671,7 +658,7 @@ static int _Check_Stiffener_Zones(const EndPlateRecord* stored, const EndPlateRe
             if (sum < STIFFENERS_APART_LEAST)
                 error |= Check_Positive_Input(s, msgbox, "Abstand der äußeren Steifen", G_SUM "p╬\\st╬r",
                                               sum, "mm",
-                                              _Free_Field({distance_fields[0], height_field, flange_field,
+                                              First_Field_Without_Note({distance_fields[0], height_field, flange_field,
                                                            FIELD(t_fb2), used->stiffener ? FIELD(t_st) : NO_FIELD}));
         }
         /* the first stiffener lies at h_pü + t_fb/2 from the tension edge; the
@@ -708,10 +695,10 @@ static void _Check_TStub_Weld_Runs(const EndPlateRecord* used,
     const int f_cut = notes->weld[END_PLATE_WELD_F], w_cut = notes->weld[END_PLATE_WELD_W];
     Check_Weld_Check_Runs(s, msgbox, !used->welds_ignored && flange_welds, f_cut ? "t╬\\fb╬r" : "a╬\\f╬r",
                           used->a_f, "Schweißnähte am Trägerflansch (Überstand)",
-                          f_cut ? _Free_Field({FIELD(t_fb), FIELD(a_f)}) : FIELD(a_f));
+                          f_cut ? First_Field_Without_Note({FIELD(t_fb), FIELD(a_f)}) : FIELD(a_f));
     Check_Weld_Check_Runs(s, msgbox, !used->welds_ignored && web_welds, w_cut ? "t╬\\wb╬r" : "a╬\\w╬r", used->a_w,
                           "Schweißnähte am Trägersteg",
-                          w_cut ? _Free_Field({FIELD(t_wb), FIELD(a_w)}) : FIELD(a_w));
+                          w_cut ? First_Field_Without_Note({FIELD(t_wb), FIELD(a_w)}) : FIELD(a_w));
 }
 
 int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, int msgbox)

@@ -13,6 +13,7 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <initializer_list>
 
 #include "base/print_stream.h"
 
@@ -72,6 +73,16 @@ struct InputNotesMuted {
 void Clear_Input_Errors(void);
 /* The latest note of the field at offset, or null. */
 const char* Input_Error_Text(long offset);
+/* The first of the fields (NO_FIELD skipped) with no note yet, so that a
+   rule about several fields stands beside the others' notes; the first
+   field where each has one. */
+inline long First_Field_Without_Note(std::initializer_list<long> fields)
+{
+    for (long f : fields)
+        if (f != NO_FIELD && !Input_Error_Text(f))
+            return f;
+    return *fields.begin();
+}
 /* 1 when the note of the field at offset is a condition's (Input_Condition),
    0 for an input error's or no note. */
 int Input_Note_Is_Condition(long offset);

@@ -9,7 +9,6 @@
 #include <cassert>
 #include <cmath>
 #include <cstdio>
-#include <initializer_list>
 
 static int _Clamp_Count(int n)
 {
@@ -46,12 +45,8 @@ static double _Zone(const double* t_st, const double* a_st, int j, double d_p)
 static void _Collision(PrintStream* stream, int message_flag, long field, const RowPlaceFields* fields,
                        const char* text)
 {
-    if (fields && fields->first_stiffener != NO_FIELD && field != NO_FIELD && Input_Error_Text(field))
-        for (long other : {fields->a, fields->first_stiffener, fields->bolt_size})
-            if (other != NO_FIELD && !Input_Error_Text(other)) {
-                field = other;
-                break;
-            }
+    if (fields && fields->first_stiffener != NO_FIELD && field != NO_FIELD)
+        field = First_Field_Without_Note({field, fields->a, fields->first_stiffener, fields->bolt_size});
     Input_Error(stream, message_flag, field, "", "%s", text);
 }
 
