@@ -336,7 +336,7 @@ int Define_Prop_Sheet(int x0, int y0, int x1, int y1, int frame, int a6,
     NO_FRAME_NEXT = false;
     s.title = title ? title : "";
     kwv::Screen_Save(s.x0, s.y0, s.x1, s.y1, s.under);   /* what lies under the sheet returns */
-    SHEETS.push_back(s);
+    SHEETS.push_back(std::move(s));                       /* a full screen's pixels: not copied */
     return (int)SHEETS.size();
 }
 

@@ -255,9 +255,9 @@ void Screen_Save(int x0, int y0, int x1, int y1, SavedRect& out)
     out.y0 = y0;
     out.w = x1 - x0 + 1;
     out.h = y1 - y0 + 1;
-    out.pixels.resize((size_t)out.w * out.h * 4);
+    out.pixels.reserve((size_t)out.w * out.h * 4);
     for (int row = 0; row < out.h; ++row)
-        std::memcpy(&out.pixels[(size_t)row * out.w * 4], data + (y0 + row) * stride + 4 * x0, (size_t)out.w * 4);
+        out.pixels.append((const char*)data + (y0 + row) * stride + 4 * x0, (size_t)out.w * 4);
 }
 
 void Screen_Restore(const SavedRect& r)

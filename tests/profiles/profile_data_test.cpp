@@ -12,6 +12,7 @@
 #include "profiles/profile_db.h"
 #include "material/steel_plate.h"
 #include "profiles/profile_test_text.h"
+#include "support/manager_stand_in.h"
 
 static float Float_At(const std::vector<unsigned char>& b, size_t at)
 {
@@ -24,16 +25,6 @@ static float Float_At(const std::vector<unsigned char>& b, size_t at)
 static std::string Data(const char* name)
 {
     return std::string(STAHL_SOURCE_DIR) + "/data/" + name;
-}
-
-/* A folder of this test's own under the build's temporary folder. */
-static std::string Temp_Folder(const char* tag)
-{
-    std::string dir = std::string(std::getenv("TEMP") ? std::getenv("TEMP") : "/tmp") + "/" + tag +
-                      "_XXXXXX";
-    std::vector<char> buf(dir.begin(), dir.end());
-    buf.push_back('\0');
-    return mkdtemp(buf.data()) ? std::string(buf.data()) : std::string();
 }
 
 struct DbEntry { std::string name, alias; int cls, code; std::vector<float> v; };

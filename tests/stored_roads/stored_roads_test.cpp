@@ -503,7 +503,7 @@ bool Left_Out(int icon, int line, int value)
     return false;
 }
 
-/* Runs the inputs a child per processor at a time (three at least), each
+/* Runs the inputs a child per processor of this shard's share at a time, each
    in a folder of its own beside the sample's position file; done gets each
    outcome with the input's plain save ("" when there was none). */
 void Run_All(const std::string& root, const std::vector<Generated>& inputs,
@@ -513,7 +513,7 @@ void Run_All(const std::string& root, const std::vector<Generated>& inputs,
        the processors */
     const char* shards = getenv("GTEST_TOTAL_SHARDS");
     const size_t share = shards && atoi(shards) > 1 ? (size_t)atoi(shards) : 1;
-    const size_t PARALLEL = std::max<size_t>(3, std::thread::hardware_concurrency() / share);
+    const size_t PARALLEL = std::max<size_t>(1, std::thread::hardware_concurrency() / share);
     std::vector<Child> running;
     size_t next = 0;
     auto folder_of = [&](size_t i) {
