@@ -190,3 +190,15 @@ void pxQCR(int colour, int* r, int* g, int* b)
     if (b) *b = bb;
 }
 
+namespace kwvtest {
+
+void Load_Drawing()
+{
+    char bytes[224];
+    for (int k = 0; k < 224; ++k)
+        bytes[k] = (char)(32 + k);
+    for (const kwv::FontMetrics* f : {&FONT_0, &FONT_1, &FONT_2})
+        kwv::UI_Text_Width(*f, bytes, (int)sizeof bytes);
+}
+
+}

@@ -63,6 +63,10 @@ const std::vector<std::string>& Help_Topics();
 const std::vector<ViewerCall>& Viewer_Calls();
 /* Appends script lines (the format of the file KWV_SCRIPT). */
 void Push_Script(const std::string& lines);
+/* Maps the drawing library and measures every byte in each size of the
+   page's fonts, as a program's first page does: a test that starts many
+   children from one process pays it once, before the first. */
+void Load_Drawing();
 /* Pixel 0xRRGGBB of the screen, -1 outside or without a screen. */
 int Pixel(int x, int y);
 int Save_Screen_PNG(const char* path);

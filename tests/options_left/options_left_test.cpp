@@ -246,6 +246,7 @@ TEST(OptionsLeft, EveryOptionClickedOnAndOffSavesTheFileOfThePlainSave)
     TestDir d;
     ASSERT_FALSE(d.path.empty());
     const char* only = getenv("OPTIONS_LEFT_ICON");
+    kwvtest::Load_Drawing();
     for (int icon = COMPONENT_ICON_FIRST + 1; icon <= COMPONENT_ICON_LAST; icon++) {
         if (only && atoi(only) != icon)
             continue;

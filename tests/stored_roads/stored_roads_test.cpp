@@ -572,6 +572,7 @@ TEST_P(StoredRoads, EveryRoadOfThePageSavesTheFileOfThePlainSave)
     /* the values a sample's own plain save does not keep are derived (from
        a chosen profile, from a grade): for them only the roads count */
     std::map<int, std::vector<std::pair<int, int>>> derived;
+    kwvtest::Load_Drawing();
     Run_All(d.path, samples, [&](const Generated& g, const Outcome& o, const std::string& plain) {
         report(g, o);
         const std::vector<std::string> lines = Split_Lines(g.input);
