@@ -674,6 +674,36 @@ TEST(ColumnFlange, WeldedFlangeWeldsWithoutResistanceMakeTheMethodInapplicable)
                 8 + 48 + 7 * 13, 1e-9);
 }
 
+/* Every γM0 and γM2 the check takes (from 0.01 up) checks the welds: a
+   small γM0 lifts the plate's yield force past the welds (t 8:
+   F_Ed = 147·8·235/γM0 against F_Rd = 2·207.85·5·147/γM2 with
+   f_vw,d = (360/√3)/(0.8·1.25)); no bound of its own leaves them out. */
+TEST(ColumnFlange, WeldedFlangeWeldsCheckedForEveryFactorTaken)
+{
+    SteelPlate plate;
+    Init_Steel_Plate(&plate);
+    Set_Default_Steel_Material(&plate.material);
+    plate.material.f_y = 235;
+    plate.material.f_u = 360;
+    plate.material.beta_w = 0.8;
+    plate.t = 8;
+    plate.b = 200;
+    const double f_vw = 360 / std::sqrt(3.0) / 0.8;
+    struct Case { double gamma_M0, gamma_M2; };
+    const Case CASES[] = { { 0.01, 1.25 }, { 0.0999, 1.25 }, { 0.1, 1.25 }, { 0.1001, 1.25 }, { 1.0, 1.25 },
+                           { 1.0, 0.05 }, { 1.0, 0.0999 }, { 1.0, 0.1 }, { 1.0, 0.1001 } };
+    for (const Case& c : CASES) {
+        const double U = 147 * 8 * 235 / c.gamma_M0 / (2 * f_vw / c.gamma_M2 * 5 * 147);
+        PrintCapture cap;
+        const double b_eff = Compute_Welded_Flange_Beff(&plate, 1, cap.Stream(), 280, 13, 8, 24, 235, 5, 0,
+                                                        c.gamma_M0, c.gamma_M2, 1);
+        End_Print_List_Text(cap.Stream());
+        EXPECT_NEAR(b_eff, U > 1.001 ? 0.0 : 8 + 48 + 7 * 13, 1e-9) << c.gamma_M0 << " " << c.gamma_M2;
+        EXPECT_TRUE(Contains(cap.Text(), "Nachweis der Schwei\xE1n\x84hte:"))
+            << c.gamma_M0 << " " << c.gamma_M2 << "\n" << cap.Text();
+    }
+}
+
 TEST(ColumnFlange, WeldedDefaultsNeedStiffeners)
 {
     ColumnFlangeRecord r = Sample();
