@@ -1902,3 +1902,40 @@ TEST(ColumnFlange, WeldedShortRibsWithoutWeldThroatSayIt)
     EXPECT_TRUE(Contains(o.text, "Steifen nicht wirksam")) << o.text;
     Clear_Input_Errors();
 }
+
+/* Welded stiffeners' fillet welds (a_st 3) join the column flange (part 1)
+   and the stiffener plate (part 2); a part thinner than the least welded
+   thickness of EN 1993-1-8 4.1, 4 mm, is noted under its own thickness:
+   column flange typed 20 mm with a stiffener plate 3.5 mm (2010) under
+   t_st, never under t_fc; the parts the other way round under t_fc. */
+TEST(ColumnFlange, AThinWeldedPartIsNotedUnderItsOwnThickness)
+{
+    EditionScope ed(EDITION_2010);
+    const long t_st = (long)offsetof(ColumnFlangeRecord, stiffener_plate) + (long)offsetof(SteelPlate, t);
+    const long t_fc = (long)offsetof(ColumnFlangeRecord, column_flange) + (long)offsetof(SteelPlate, t);
+    struct Case { double t_fc, t_st; long field; const char* note; };
+    const Case CASES[] = {
+        { 20.0, 3.5, t_st, "Blechdicke t2 = 3.5 mm < 4.0 mm" },
+        { 3.8, 10.0, t_fc, "Blechdicke t1 = 3.8 mm < 4.0 mm" },
+    };
+    for (const Case& c : CASES) {
+        ColumnFlangeRecord r = Welded_Stiffened();
+        r.column_flange.t = c.t_fc;
+        r.stiffener_plate.t = c.t_st;
+        r.a_st = 3;
+        Clear_Input_Errors();
+        Column_Flange_Check(&r, nullptr, DETAIL_STANDARD, 0);
+        int found = 0;
+        for (int i = 0; i < Input_Error_Count(); i++) {
+            long offset = NO_FIELD;
+            const std::string note = Input_Error_At(i, &offset);
+            if (note.find("Blechdicke t") == 0) {
+                EXPECT_EQ(offset, c.field) << note;
+                EXPECT_EQ(note, c.note);
+                found++;
+            }
+        }
+        EXPECT_EQ(found, 1) << c.t_fc << " " << c.t_st;
+    }
+    Clear_Input_Errors();
+}
