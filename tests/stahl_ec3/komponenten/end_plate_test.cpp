@@ -1400,8 +1400,15 @@ TEST(EndPlateProtocol, DefaultsPrintTheKeyLines)
     EXPECT_TRUE(Contains(text, "Abstand der Schraubenreihen voneinander p╬\\1-2╬r = 95.0 mm\n")) << text;
     EXPECT_TRUE(Contains(text, "Die Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem alternativen Verfahren.\n"))
         << text;
-    EXPECT_TRUE(Contains(text, "Materialsicherheitsbeiwerte:  └╬\\M0╬r = 1.00,  └╬\\M2╬r = 1.25,  └╬\\M7╬r = 1.10"
-                               "  (genormt)\n")) << text;
+    /* γM7 only for preloaded slip-resistant bolts, which the page does not offer */
+    EXPECT_TRUE(Contains(text, "Materialsicherheitsbeiwerte:  └╬\\M0╬r = 1.00,  └╬\\M2╬r = 1.25  (genormt)\n")) << text;
+    r.bolts.preloaded = 1;
+    r.bolts.slip_resistant = 1;
+    PrintCapture slip;
+    End_Plate_Print_Input(&r, slip.Stream(), 0);
+    End_Print_List_Text(slip.Stream());
+    EXPECT_TRUE(Contains(slip.Text(), "Materialsicherheitsbeiwerte:  └╬\\M0╬r = 1.00,  └╬\\M2╬r = 1.25,  └╬\\M7╬r = "))
+        << slip.Text();
 }
 
 TEST(EndPlateProtocol, GivenBeamTallerThanThePlateAndSevenRows)
