@@ -494,6 +494,13 @@ TEST(EndPlate, TheRibsTStubMeasuresMFromTheRibsOwnWeld)
     EXPECT_TRUE(Contains(text, line)) << text;
     /* Table 6.6 with the rib in the web's place: l_eff,cp = min(2πm, πm + 2e_x) */
     EXPECT_NEAR(r.leff_row[0], M_PI * m + 2 * 40, 0.05) << text;          /* 266.4 mm */
+    /* α = 4 + 1.67·(e/m)·(m/m_x)^(2/3) with m_x = 40 - 0.8√2·7 in the place
+       of m2; l_eff,nc = αm - (2m + 0.625e) + e_x = 291.1 mm; mode 2 of the
+       overhang's T-stub (m_x, n = e_x = 40) governs: 263.95 kN */
+    const double m_x = 40 - LEG * 7;
+    const double alpha = 4 + 1.67 * (70 / m) * std::pow(m / m_x, 2.0 / 3.0);
+    const double nc = alpha * m - (2 * m + 0.625 * 70) + 40;
+    EXPECT_NEAR(r.F_row[0], (2 * 0.25 * nc * 12 * 12 * 235 + 40 * SUM_FT) / (m_x + 40), 1.0) << text;
 }
 
 /* A compression flange thinner than the tension flange (2010, a beam given:
