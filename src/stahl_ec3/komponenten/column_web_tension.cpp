@@ -391,10 +391,13 @@ static int _Plate_Throat_Unchecked(const ColumnWebTensionRecord* used)
 
 /* The welds the computation checks, one predicate each for the
    computation and for what names the values these read (γM2): the web
-   plates' welds where asked for with a throat given, ... */
+   plates' welds where asked for with a throat given and the plates count
+   (in 2025 a single plate welded to the flanges does not), ... */
 static int _Plate_Welds_Checked(const ColumnWebTensionRecord* used)
 {
-    return used->n_plates > 0 && Weld_Check_Runs(used->welds_flag, used->a_s);
+    const int single_apart =
+        ACTIVE_EDITION == EDITION_2025 && used->n_plates == 1 && used->b_s > used->d_c + 0.001;
+    return used->n_plates > 0 && !single_apart && Weld_Check_Runs(used->welds_flag, used->a_s);
 }
 
 /* the stiffeners' welds, full-depth ones above WELD_THROAT_NONE, short

@@ -632,6 +632,77 @@ TEST(ColumnWebTension, APlateWhoseWeldsAreOffReadsNoPartialFactor)
     }
 }
 
+/* The rule over generated joints: γM2 is read where a weld the computation
+   checks reads it, one predicate for both: the derivation divides by it
+   there and nowhere else. Where it is not read, no γM2 moves the
+   resistance and none is refused or named; where it is, 0 is refused and
+   the list names it. */
+TEST(ColumnWebTension, GammaM2IsReadWhereTheComputationReadsIt)
+{
+    int unread = 0, read = 0;
+    for (int edition : {EDITION_2010, EDITION_2025})
+        for (int connection = 0; connection <= 1; connection++)
+            for (int n_plates = 0; n_plates <= 2; n_plates++)
+                for (double b_s : {196.0, 300.0})
+                    for (int welds = 0; welds <= 1; welds++)
+                        for (double a_s : {0.0, 6.0})
+                            for (int stiffeners = 0; stiffeners <= 1; stiffeners++)
+                                for (double a_st : {0.0, 5.0})
+                                    for (double a_b : {0.0, 7.0}) {
+        EditionScope ed(edition);
+        EC3_NOTICE_PENDING = 0;
+        ColumnWebTensionRecord r = connection ? Bolted_HE280A(100) : Welded_HE280A();
+        r.t_fb = 10;
+        r.a_b = a_b;
+        r.n_plates = n_plates;
+        r.web_plate.t = 8;
+        r.web_plate.b = b_s;
+        r.a_s = a_s;
+        r.welds_flag = welds;
+        r.stiffener_flag = connection ? 0 : stiffeners;
+        r.stiffener.t = 10;
+        r.stiffener.b = 100;
+        r.stiffener.l = 0;
+        r.a_st = a_st;
+        Set_Default_Steel_Material(&r.stiffener.material);
+        Column_Web_Tension_Prepare(&r);
+        const std::string trace = std::to_string(edition) + " c" + std::to_string(connection) + " n" +
+                                  std::to_string(n_plates) + " b" + std::to_string(b_s) + " w" + std::to_string(welds) +
+                                  " a_s" + std::to_string(a_s) + " st" + std::to_string(stiffeners) + " a_st" +
+                                  std::to_string(a_st) + " a_b" + std::to_string(a_b);
+        if (Column_Web_Tension_Check(&r, nullptr, 0, 0) != 0)
+            continue;
+        ColumnWebTensionRecord used;
+        Column_Web_Tension_In_Use(&r, &used, nullptr);
+        const int reads = Column_Web_Tension_Reads_Gamma_M2(&used);
+        (reads ? read : unread)++;
+        EXPECT_EQ(Contains(Input_Printed(&r, 0), "M2\xCEr = "), reads == 1) << trace;
+        ColumnWebTensionRecord zero = r;
+        zero.gamma_M2 = 0.0;
+        EXPECT_EQ(Column_Web_Tension_Check(&zero, nullptr, 0, 0), reads) << trace;
+        /* the derivation divides by γM2 exactly where it is read */
+        int result = -1;
+        ColumnWebTensionRecord full = r;
+        const std::string derivation = Computed(&full, DETAIL_FULL, &result);
+        EXPECT_EQ(Contains(derivation, "M2\xCEr"), reads == 1) << trace << "\n" << derivation;
+        if (!reads) {
+            double F[3];
+            const double gammas[3] = {0.5, 1.25, 3.0};
+            for (int k = 0; k < 3; k++) {
+                ColumnWebTensionRecord g = r;
+                g.gamma_M2 = gammas[k];
+                Column_Web_Tension_Compute(&g, nullptr, DETAIL_STANDARD);
+                F[k] = g.F_t_wc_Rd;
+            }
+            EXPECT_EQ(F[0], F[1]) << trace;
+            EXPECT_EQ(F[2], F[1]) << trace;
+        }
+        EC3_NOTICE_PENDING = 0;
+    }
+    EXPECT_GT(read, 20);
+    EXPECT_GT(unread, 20);
+}
+
 /* The beam flange t_fb and its weld a_b are read by a welded joint and, in
    2025, by two plates welded to the flanges whatever the joint; a bolted
    joint otherwise reads neither: the list does not print them, also under
