@@ -144,10 +144,14 @@ void Column_Web_Compression_Prepare(ColumnWebCompressionRecord* rec)
 
 /* The welds the computation checks, one predicate each for the
    computation and for what names the values these read (γM2): the web
-   plates' and the stiffeners' welds where asked for with a throat given. */
+   plates' welds where asked for with a throat given and the plates count
+   (in 2025 a single plate welded to the flanges does not), and the
+   stiffeners' welds where asked for with a throat given. */
 static int _Plate_Welds_Checked(const ColumnWebCompressionRecord* used)
 {
-    return used->n_plates > 0 && Weld_Check_Runs(used->welds, used->a_s);
+    const int single_apart =
+        ACTIVE_EDITION == EDITION_2025 && used->n_plates == 1 && used->b_s >= used->d_c + 0.001;
+    return used->n_plates > 0 && !single_apart && Weld_Check_Runs(used->welds, used->a_s);
 }
 
 static int _Stiffener_Welds_Checked(const ColumnWebCompressionRecord* used)
