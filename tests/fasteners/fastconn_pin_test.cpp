@@ -5,6 +5,8 @@
    γM2 give F_v,Rd = 0.6 · 442.1 · π · 30²/4 / 1.25 = 150.0 kN. */
 #include "capture.h"
 #include "fastconn_fixture.h"
+#include "nad/nad.h"
+#include "nad/nad_ec3.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +206,43 @@ TEST(PinValues, MissingPartialFactorsGiveZeroNeverInfinity)
     EXPECT_EQ(fx.c.M_Rd_ser, 0.0);
     EXPECT_EQ(fx.c.F_b_Rd_ser_2, 0.0);
     EXPECT_EQ(fx.c.f_h_Rd_2, 0.0);
+}
+
+/* An annex whose nine factors all differ (γM0 1.01, γM1 1.02, γM2 1.03,
+   γM3 1.04, γM4 1.05, γM5 1.06, γM6,ser 1.07, γM7 1.08, γM3,ser 1.09):
+   each factor taken from the annex is its own entry, and a pin's
+   serviceability values divide by γM6,ser: M_Rd,ser = 0.8·640·W_el/1.07,
+   F_b,Rd,ser = 0.6·30·20·235/1.07, f_h,Rd = 2.5·235/1.07. */
+TEST(PinValues, ServiceabilityTakesTheAnnexsOwnPinFactor)
+{
+    NadEc3Params* annex = Get_NAD_EC3_Params();
+    const NadEc3Params saved = *annex;
+    annex->part1.gamma_M0 = 1.01;
+    annex->part1.gamma_M1 = 1.02;
+    annex->part1.gamma_M2 = 1.03;
+    annex->part8.gamma_M3 = 1.04;
+    annex->part8.gamma_M4 = 1.05;
+    annex->part8.gamma_M5 = 1.06;
+    annex->part8.gamma_M6_ser = 1.07;
+    annex->part8.gamma_M7 = 1.08;
+    annex->part8.gamma_M3_ser = 1.09;
+    PinFixture fx;
+    fx.pf.take_from_annex = 1;
+    fx.pf.source = FACTOR_SOURCE_EC3;
+    Fill_Partial_Factors(&fx.pf);
+    *annex = saved;
+    const AnnexFactors& a = fx.pf.annex;
+    const double got[9] = { a.gamma_M0, a.gamma_M1, a.gamma_M2, a.gamma_M3, a.gamma_M4,
+                            a.gamma_M5, a.gamma_M6_ser, a.gamma_M7, a.gamma_M3_ser };
+    const double want[9] = { 1.01, 1.02, 1.03, 1.04, 1.05, 1.06, 1.07, 1.08, 1.09 };
+    for (int i = 0; i < 9; i++)
+        EXPECT_DOUBLE_EQ(got[i], want[i]) << "factor " << i;
+    EXPECT_EQ(Calc_Pin_Bending_Resistance_SLS(&fx.c, nullptr, 0), 0);
+    EXPECT_NEAR(fx.c.M_Rd_ser, 0.8 * 640 * W_EL / 1.07 * 0.001, 1e-6);
+    EXPECT_EQ(Calc_Pin_Bearing_Resistance_SLS(&fx.c, nullptr, 0, 1), 0);
+    EXPECT_NEAR(fx.c.F_b_Rd_ser_1, 0.6 * 30 * 20 * 235 / 1.07, 1e-6);
+    EXPECT_EQ(Calc_Pin_Allowable_Bearing_Stress(&fx.c, nullptr, 0, 1), 0);
+    EXPECT_NEAR(fx.c.f_h_Rd_1, 2.5 * 235 / 1.07, 1e-9);
 }
 
 static std::string Verdict(bool ok) { return std::string("  ") + (ok ? Ok_Markup() : Not_Ok_Markup()) + "\n"; }

@@ -153,7 +153,8 @@ int Bolts_Tension_Check(const BoltsTensionRecord* stored, PrintStream* s, int de
         Print_List_Text(s, "%sgleitfeste Verbindung wird bei Zugbeanspruchung nicht angesetzt\n", LINE_LEAD);
     SteelPlate plate;
     Copy_Steel_Plate(&stored->plate, &plate);
-    if (Check_Steel_Plate(&plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Anschlussblech: ", FIELD(plate)))
+    if (Bolts_Tension_Reads_Plate(&used) &&
+        Check_Steel_Plate(&plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Anschlussblech: ", FIELD(plate)))
         error = 1;
     /* γM2 divides both resistances: a factor of 0 is an input error. */
     if (stored->check_tension || stored->check_punching)
@@ -164,6 +165,11 @@ int Bolts_Tension_Check(const BoltsTensionRecord* stored, PrintStream* s, int de
            0"): the page says why under the first switch */
         Input_Error(nullptr, 0, FIELD(check_tension), "Nachweis gegen ", "%s", NO_MODE_CHOSEN);
     return error;
+}
+
+int Bolts_Tension_Reads_Plate(const BoltsTensionRecord* used)
+{
+    return used && used->check_punching;
 }
 
 static int _Compute(BoltsTensionRecord* used, PrintStream* s, int detail);
@@ -207,7 +213,7 @@ static int _Compute(BoltsTensionRecord* used, PrintStream* s, int detail)
     if (used->check_tension && Calc_Fastener_Tension_Resistance(&c, s, detail))
         failed = 1;
     /* punching is checked also after a failed tension check */
-    if (used->check_punching && Calc_Punching_Shear_Resistance(&c, s, detail))
+    if (Bolts_Tension_Reads_Plate(used) && Calc_Punching_Shear_Resistance(&c, s, detail))
         failed = 1;
     if (failed) {
         Print_Resistance_End(s, used->F_tp_Rd);
@@ -345,10 +351,12 @@ void Bolts_Tension_Print_Input(const BoltsTensionRecord* stored, PrintStream* s,
     Print_Fastener_Record(&fastener, -1, 133, s, info);
     Set_Paragraph_Indent(indent);
 
-    Print_List_Text(s, "%sAnschlussblech:\n", LINE_LEAD);
-    Set_Paragraph_Indent(indent + 0.3);
-    Print_Steel_Plate(&stored->plate, s, 65, info, "p");
-    Set_Paragraph_Indent(indent);
+    if (Bolts_Tension_Reads_Plate(&used)) {
+        Print_List_Text(s, "%sAnschlussblech:\n", LINE_LEAD);
+        Set_Paragraph_Indent(indent + 0.3);
+        Print_Steel_Plate(&stored->plate, s, 65, info, "p");
+        Set_Paragraph_Indent(indent);
+    }
 
     Print_List_Text(s, "%sNachweis gegen ", LINE_LEAD);
     if (stored->check_tension && stored->check_punching)

@@ -53,6 +53,9 @@ void Bolts_Tension_In_Use(const BoltsTensionRecord* stored, BoltsTensionRecord* 
    null) and, with msgbox set, to a message box. 0 input complete, 1 input
    error. */
 int Bolts_Tension_Check(const BoltsTensionRecord* stored, PrintStream* s, int detail, int msgbox);
+/* 1 when the computation reads the plate (t_p and its steel): the punching
+   check alone does; the check refuses and the list prints it only then. */
+int Bolts_Tension_Reads_Plate(const BoltsTensionRecord* used);
 /* Computes F_tp_Rd (N, of the group) into stored and writes the
    derivation to s (null: none) at the given detail (DETAIL_*).
    0 success, 1 failure, also for a resistance of 0 or below (marked in the

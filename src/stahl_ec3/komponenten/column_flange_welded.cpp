@@ -4,6 +4,7 @@
    stiffeners over the full clear height or shorter ones. */
 #include "stahl_ec3/komponenten/column_flange.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 
 #include <cassert>
 #include <cmath>
@@ -116,8 +117,9 @@ double Compute_Welded_Flange_Beff(const SteelPlate* plate, int weld_option, Prin
         return 0;
 
     /* without a throat the breadth alone: the check of the welded kind
-       refuses a throat not given, and its note seeks the breadth so */
-    if (!(b_eff > 0.001 && Weld_Check_Runs(1, a) && gamma_M0 > 0.1 && gamma_M2 > 0.1))
+       refuses a throat not given, and its note seeks the breadth so; every
+       factor the check takes (Partial_Factor_Given) checks the welds */
+    if (!(b_eff > 0.001 && Weld_Check_Runs(1, a) && Partial_Factor_Given(gamma_M0) && Partial_Factor_Given(gamma_M2)))
         return b_eff;
 
     /* the welds must carry the yield force of the plate over b_eff */

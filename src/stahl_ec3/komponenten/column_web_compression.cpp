@@ -142,8 +142,24 @@ void Column_Web_Compression_Prepare(ColumnWebCompressionRecord* rec)
 
 /* ---- input check ------------------------------------------------------- */
 
-/* Welds whose resistance the computation takes: web plates and stiffeners
-   with a throat given. */
+/* The welds the computation checks, one predicate each for the
+   computation and for what names the values these read (γM2): the web
+   plates' welds where asked for with a throat given and the plates count
+   (in 2025 a single plate welded to the flanges does not), and the
+   stiffeners' welds where asked for with a throat given. */
+static int _Plate_Welds_Checked(const ColumnWebCompressionRecord* used)
+{
+    const int single_apart =
+        ACTIVE_EDITION == EDITION_2025 && used->n_plates == 1 && used->b_s >= used->d_c + 0.001;
+    return used->n_plates > 0 && !single_apart && Weld_Check_Runs(used->welds, used->a_s);
+}
+
+static int _Stiffener_Welds_Checked(const ColumnWebCompressionRecord* used)
+{
+    return used->stiffener && Weld_Check_Runs(used->welds, used->a_st);
+}
+
+/* Welds with a throat given, checked or switched off: the list says which */
 static int _Has_Welds(const ColumnWebCompressionRecord* rec)
 {
     return (rec->n_plates > 0 && Weld_Throat_Given(rec->a_s)) || (rec->stiffener && Weld_Throat_Given(rec->a_st));
@@ -157,7 +173,7 @@ int Column_Web_Compression_Reads_Welds(const ColumnWebCompressionRecord* used)
 /* γM2 divides the weld strengths of the plates and of the stiffeners */
 int Column_Web_Compression_Reads_Gamma_M2(const ColumnWebCompressionRecord* used)
 {
-    return used && used->welds && _Has_Welds(used);
+    return used && (_Plate_Welds_Checked(used) || _Stiffener_Welds_Checked(used));
 }
 
 /* The switches and choices the block keeps beyond their offered values,
@@ -762,7 +778,7 @@ static double _Plate_Without_Contact(const ColumnWebCompressionRecord* used, Pri
         Print_List_Text(s, " = %.2lf kN\n", dF * 0.001);
     }
 
-    if (dF > 0.001 && Weld_Check_Runs(used->welds, used->a_s) && b_eff_p > 0.001) {
+    if (dF > 0.001 && _Plate_Welds_Checked(used) && b_eff_p > 0.001) {
         double F_w = _Web_Plate_Weld(used, b_eff_p, 1, s, detail);
         if (F_w > 0.001 && std::fabs(F_w - dF) <= 0.01)
             F_w = dF;
@@ -1312,7 +1328,7 @@ static double _Full_Depth_Stiffeners(const ColumnWebCompressionRecord* used, dou
     double F = _Stiffened_Column(&sw);
 
     /* a γM2 of 0 with the welds asked for is refused by the check */
-    if (Weld_Check_Runs(used->welds, used->a_st) && used->gamma_M2 > 0.001) {
+    if (_Stiffener_Welds_Checked(used) && used->gamma_M2 > 0.001) {
         const double F_w = _Stiffener_Welds(used, F, s, detail);
         if (F_w >= 0.0 && F > F_w)
             F = F_w;
@@ -1404,7 +1420,7 @@ static int _Compute_Working(ColumnWebCompressionRecord* used, PrintStream* s, in
         }
     }
 
-    if (F > 0.001 && n > 0 && Weld_Check_Runs(used->welds, used->a_s) && b_eff > 0.001) {
+    if (F > 0.001 && n > 0 && _Plate_Welds_Checked(used) && b_eff > 0.001) {
         const int at_flanges = used->b_s > used->d_c + 0.001 && !used->stiffener;
         double nF_w = n * _Web_Plate_Weld(used, b_eff, at_flanges, s, detail);
         if (std::fabs(nF_w - F) <= 0.01)

@@ -389,23 +389,56 @@ static int _Plate_Throat_Unchecked(const ColumnWebTensionRecord* used)
     return used->n_plates > 0 && used->b_s <= used->d_c + 0.001 && !Weld_Throat_Given(used->a_s);
 }
 
-/* γM2 divides the plates' weld strengths: read with a throat given */
-static int _Plates_Read_Gamma_M2(const ColumnWebTensionRecord* used)
+/* The welds the computation checks, one predicate each for the
+   computation and for what names the values these read (γM2): the web
+   plates' welds where asked for with a throat given and the plates count
+   (in 2025 a single plate welded to the flanges does not), ... */
+static int _Plate_Welds_Checked(const ColumnWebTensionRecord* used)
 {
-    return used->n_plates > 0 && Weld_Throat_Given(used->a_s);
+    const int single_apart =
+        ACTIVE_EDITION == EDITION_2025 && used->n_plates == 1 && used->b_s > used->d_c + 0.001;
+    return used->n_plates > 0 && !single_apart && Weld_Check_Runs(used->welds_flag, used->a_s);
 }
 
-/* and the stiffeners' weld strengths, full-depth ones above
-   WELD_THROAT_NONE, short ones above WELD_THROAT_NOT_GIVEN */
-static int _Stiffeners_Read_Gamma_M2(const ColumnWebTensionRecord* used)
+/* the stiffeners' welds, full-depth ones above WELD_THROAT_NONE, short
+   ones above WELD_THROAT_NOT_GIVEN, ... */
+static int _Stiffener_Welds_Checked(const ColumnWebTensionRecord* used)
 {
     return Weld_Check_Runs(used->stiffener_flag, used->a_st, _Stiffener_Throat_Bound(used));
 }
 
-/* and the welded beam flange's weld strength, checked with a throat given */
+/* and the welded beam flange's weld with a throat given, unless web plates
+   welded to the flanges take the beam flange's force apart from the web */
+static int _Beam_Weld_Checked(const ColumnWebTensionRecord* used)
+{
+    const int plates_apart = used->n_plates > 0 && used->b_s > used->d_c + 0.001;
+    return used->connection == 0 && Weld_Throat_Given(used->a_b) && !plates_apart;
+}
+
+/* The beam flange (t_fb, a_b) and the column flange (t_fc): read by a
+   welded joint's width, and in 2025 by two web plates welded to the
+   flanges, each a welded web of its own under the beam flange, whatever
+   the kind of joint; nowhere else. */
+static int _Reads_Beam_Flange(const ColumnWebTensionRecord* used)
+{
+    const int plates_apart = ACTIVE_EDITION == EDITION_2025 && used->n_plates > 1 && used->b_s > used->d_c + 0.001;
+    return used->connection == 0 || plates_apart;
+}
+
+/* γM2 divides the strengths of the welds checked */
+static int _Plates_Read_Gamma_M2(const ColumnWebTensionRecord* used)
+{
+    return _Plate_Welds_Checked(used);
+}
+
+static int _Stiffeners_Read_Gamma_M2(const ColumnWebTensionRecord* used)
+{
+    return _Stiffener_Welds_Checked(used);
+}
+
 static int _Beam_Weld_Reads_Gamma_M2(const ColumnWebTensionRecord* used)
 {
-    return used->connection == 0 && Weld_Throat_Given(used->a_b);
+    return _Beam_Weld_Checked(used);
 }
 
 int Column_Web_Tension_Reads_Gamma_M2(const ColumnWebTensionRecord* used)
@@ -434,7 +467,7 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
     error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wc╬r", used.t_wc, "mm", FIELD(t_wc));
     error |= Check_Positive_Input(s, msgbox, ACTIVE_EDITION == EDITION_2010 ? "Schubfläche" : "Stegfläche",
                                   ACTIVE_EDITION == EDITION_2010 ? "A╬\\vc╬r" : "A╬\\wp╬r", used.A_vc, "mm²", FIELD(A_vc));
-    if (used.connection == 0) {
+    if (_Reads_Beam_Flange(&used)) {
         const int t_fb_refused = Check_Positive_Input(s, msgbox, "Flanschdicke des Trägers", "t╬\\fb╬r",
                                                       used.t_fb, "mm", FIELD(t_fb));
         error |= t_fb_refused;
@@ -452,7 +485,8 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
         }
         error |= Check_Positive_Input(s, msgbox, "Flanschdicke der Stütze", "t╬\\fc╬r", used.t_fc, "mm",
                                       FIELD(t_fc));
-    } else if (used.connection > 0 && std::fabs(used.b_eff_given) < 0.01) {
+    }
+    if (used.connection > 0 && std::fabs(used.b_eff_given) < 0.01) {
         error |= Check_Positive_Input(s, msgbox, "wirksame Breite des Stützenstegs", "b╬\\eff,t╬r",
                                       used.b_eff_given, "mm", FIELD(b_eff_given));
     }
@@ -624,7 +658,7 @@ double Compute_Beff_Web_Tension(PrintStream* s, int detail, double t_fb, double 
 
 double Compute_Web_Plate_Weld_Resistance(const ColumnWebTensionRecord* used, PrintStream* s, int detail, double l)
 {
-    if (!used || used->n_plates <= 0 || !Weld_Check_Runs(used->welds_flag, used->a_s))
+    if (!used || !_Plate_Welds_Checked(used))
         return 0.0;
     SteelPlate plate = used->web_plate;    /* the weld routines take no const plate */
     SteelPlate* wp = &plate;
@@ -722,7 +756,7 @@ static void _Full_Depth_Stiffeners(ColumnWebTensionRecord* used, PrintStream* s,
 
     /* Welds of the stiffeners. A stiffener without weld throat has no weld
        resistance; its γM2 may then be 0 and is not used. */
-    if (F_st > 0.01 && Weld_Check_Runs(used->stiffener_flag, used->a_st, WELD_THROAT_NONE)) {
+    if (F_st > 0.01 && _Stiffener_Welds_Checked(used)) {
         SteelPlate second = _Column_Plate(used, std::fmin(used->t_fc, t_wc));
         const double a = used->a_st, l = b_eff;
         const double f_fm = _Filler_Strength(used);
@@ -1015,7 +1049,7 @@ static double _Plate_Not_In_Contact(ColumnWebTensionRecord* used, PrintStream* s
                             MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN);
         Print_List_Text(s, " = %.2lf kN\n", dF * 0.001);
     }
-    if (dF > 0.001 && Weld_Check_Runs(used->welds_flag, a_s)) {
+    if (dF > 0.001 && _Plate_Welds_Checked(used)) {
         if (ds) {
             if (b_s <= used->d_c + 0.001 || used->stiffener_flag)
                 Print_List_Text(s, "%sTragfähigkeit der umlaufenden Schweißnaht am Stegblech:\n", LINE_LEAD);
@@ -1236,9 +1270,8 @@ static int _Compute_Working(ColumnWebTensionRecord* used, PrintStream* s, int de
     if (used->connection == 0) {
         _Heading(s, detail, "wirksame Breite");
         b_eff = Compute_Beff_Web_Tension(s, detail, used->t_fb, used->a_b, used->t_fc, used->s_c, used->e_end);
-        const int plates_apart = used->n_plates > 0 && used->b_s > used->d_c + 0.001;
-        if (!plates_apart && Distance_Given(b_eff) && Weld_Throat_Given(used->a_b) &&
-            Partial_Factor_Given(used->gamma_M0) && Partial_Factor_Given(used->gamma_M2)) {
+        if (_Beam_Weld_Checked(used) && Distance_Given(b_eff) && Partial_Factor_Given(used->gamma_M0) &&
+            Partial_Factor_Given(used->gamma_M2)) {
             if (_Beam_Flange_Weld(used, s, detail, b_eff)) {
                 b_eff = 0.0;
                 why->weld_too_weak = 1;
@@ -1292,7 +1325,7 @@ static int _Compute_Working(ColumnWebTensionRecord* used, PrintStream* s, int de
             Print_List_Text(s, "%sVergrößung der Tragfähigkeit durch Stegbleche: ", LINE_LEAD);
             Print_List_Text(s, "F╬\\t,wc,Rd╬r+2%s" G_DELTA "F╬\\t,w,Rd╬r = %.2lf kN\n", MULTIPLY_SIGN, F * 0.001);
         }
-    } else if (F > 0.001 && n > 0 && Weld_Check_Runs(used->welds_flag, used->a_s)) {
+    } else if (F > 0.001 && n > 0 && _Plate_Welds_Checked(used)) {
         /* welds of plates in contact with the web */
         const char* heading = used->b_s <= used->d_c + 0.001
                                   ? "Tragfähigkeit der umlaufenden Schweißnaht am Stegblech"
@@ -1483,6 +1516,9 @@ int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* stored, PrintStream* 
     const double indent = Get_Paragraph_Indent();
     const int welded = stored->connection == 0;
     const int e2025 = ACTIVE_EDITION == EDITION_2025;
+    ColumnWebTensionRecord read;
+    Column_Web_Tension_In_Use(stored, &read, nullptr);
+    const int beam_flange_read = _Reads_Beam_Flange(&read);
     int r;
     r = Print_List_Text(s, welded ? "%s╬Hgeschweißte Verbindung\n" : "%s╬Hgeschraubte Verbindung\n", LINE_LEAD);
 
@@ -1493,7 +1529,7 @@ int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* stored, PrintStream* 
     } else {
         Print_List_Text(s, "%sSteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm\n", LINE_LEAD, stored->d_c);
         Print_List_Text(s, "%sStegdicke t╬\\wc╬r = %.1lf mm\n", LINE_LEAD, stored->t_wc);
-        if (welded || graphic) {
+        if (welded || graphic || beam_flange_read) {
             Print_List_Text(s, "%sFlanschdicke t╬\\fc╬r = %.1lf mm\n", LINE_LEAD, stored->t_fc);
             Print_List_Text(s, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n",
                             LINE_LEAD, stored->s_c);
@@ -1509,7 +1545,9 @@ int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* stored, PrintStream* 
                             LINE_LEAD, stored->b_eff_given);
     Set_Paragraph_Indent(indent);
 
-    if (welded || graphic) {
+    /* the beam's lines where the resistance reads them, also under a
+       picture */
+    if (beam_flange_read) {
         Print_List_Text(s, "%sTräger:\n", LINE_LEAD);
         Set_Paragraph_Indent(indent + 0.3);
         Print_List_Text(s, "%sFlanschdicke t╬\\fb╬r = %.1lf mm\n", LINE_LEAD, stored->t_fb);

@@ -1156,6 +1156,11 @@ static int _Four_Bolt_Rows(const EndPlateRecord* rec, PrintStream* s)
     return r;
 }
 
+int End_Plate_Reads_Gamma_M7(const EndPlateRecord* used)
+{
+    return used && used->bolts.preloaded && used->bolts.slip_resistant;
+}
+
 int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
 {
     if (!rec || !s)
@@ -1319,8 +1324,13 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
     if (ACTIVE_EDITION == EDITION_2010 && !rec->check_corresponding_row)
         Print_List_Text(s, "%sSchraubenreihe im Überstand: keine Kontrolle der korrespondierenden Reihe %s\n", L,
                         Warning_Mark_Markup());
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M2╬r = %.2lf,  " G_GAMMA "╬\\M7╬r = %.2lf", L,
-                    rec->gamma_M0, rec->gamma_M2, rec->gamma_M7);
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M2╬r = %.2lf", L,
+                    rec->gamma_M0, rec->gamma_M2);
+    /* γM7 where the bolts read it */
+    EndPlateRecord in_use;
+    End_Plate_In_Use(rec, &in_use, nullptr);
+    if (End_Plate_Reads_Gamma_M7(&in_use))
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M7╬r = %.2lf", rec->gamma_M7);
     r = Print_List_Text(s, "%s\n", rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     return r;
 }

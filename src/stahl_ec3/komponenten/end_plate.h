@@ -153,6 +153,10 @@ void End_Plate_Beside_Flange_Condition(PrintStream* s, int msgbox, long field);
    list s (may be null) and, with msgbox set, to a message box. 0 input
    complete, 1 input error. */
 int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, int msgbox);
+/* 1 when the T-stub's bolts read γM7: the preload bounds F_t,Rd of
+   preloaded slip-resistant bolts alone, which the page does not offer;
+   the computation and the list take γM7 only then. */
+int End_Plate_Reads_Gamma_M7(const EndPlateRecord* used);
 /* Computes the resistances (N) and effective lengths (mm) of the rows and
    groups (F_row, leff_row, F_group, ...) into rec and writes the derivation
    to s (null: none) at the given detail (DETAIL_*). 0 success, 1 failure,

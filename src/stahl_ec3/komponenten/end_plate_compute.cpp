@@ -115,7 +115,7 @@ static void _Start(EndPlateWork* w)
     Init_Partial_Factors(&w->pf);
     w->pf.annex.gamma_M0 = used->gamma_M0;
     w->pf.annex.gamma_M2 = used->gamma_M2;
-    w->pf.annex.gamma_M7 = used->gamma_M7;
+    w->pf.annex.gamma_M7 = End_Plate_Reads_Gamma_M7(used) ? used->gamma_M7 : 0.0;
     w->J = used->four_bolt_method == 1 ? (used->e1 > used->h_pu ? 1 : 0) : -1;
     if (used->n_sr == 4)
         Print_Four_Bolt_Row_Basis(used->four_bolt_method, w->J, w->s, w->detail);

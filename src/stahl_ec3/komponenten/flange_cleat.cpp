@@ -349,7 +349,7 @@ static void _Set_Up_TStub(const FlangeCleatRecord* used, TStub* t, PartialFactor
     Init_Partial_Factors(factors);
     factors->annex.gamma_M0 = used->gamma_M0;
     factors->annex.gamma_M2 = used->gamma_M2;
-    factors->annex.gamma_M7 = used->gamma_M7;
+    factors->annex.gamma_M7 = Flange_Cleat_Reads_Gamma_M7(used) ? used->gamma_M7 : 0.0;
 
     Init_TStub(t);
     Copy_Steel_Material(&used->material, &t->flange.material);
@@ -527,6 +527,11 @@ static void _Print_Embedded_Kept_Values(const FlangeCleatRecord* r, PrintStream*
     Profile_Print_Kept_Values(&r->profile, s);
 }
 
+int Flange_Cleat_Reads_Gamma_M7(const FlangeCleatRecord* used)
+{
+    return used && used->bolts.preloaded && used->bolts.slip_resistant;
+}
+
 void Flange_Cleat_Print_Input(const FlangeCleatRecord* stored, PrintStream* s, int info)
 {
     if (!stored || !s)
@@ -565,8 +570,11 @@ void Flange_Cleat_Print_Input(const FlangeCleatRecord* stored, PrintStream* s, i
     Print_List_Text(s, "%sAbstand der Schraubenreihe (im Schenkel 1) vom Rand e╬\\1╬r = %.1lf mm\n", LINE_LEAD, stored->e1);
     Print_List_Text(s, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n", LINE_LEAD,
                     stored->alternative_method ? "alternativen " : "Standard-");
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M2╬r = %.2lf,  " G_GAMMA "╬\\M7╬r = %.2lf",
-                    LINE_LEAD, stored->gamma_M0, stored->gamma_M2, stored->gamma_M7);
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M2╬r = %.2lf",
+                    LINE_LEAD, stored->gamma_M0, stored->gamma_M2);
+    /* γM7 where the bolts read it */
+    if (Flange_Cleat_Reads_Gamma_M7(&used))
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M7╬r = %.2lf", stored->gamma_M7);
     Print_List_Text(s, stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");
 }

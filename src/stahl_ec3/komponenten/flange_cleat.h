@@ -66,6 +66,10 @@ void Flange_Cleat_In_Use(const FlangeCleatRecord* stored, FlangeCleatRecord* use
    null) and, with msgbox set, to a message box. 0 input complete, 1 input
    error. */
 int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int detail, int msgbox);
+/* 1 when the T-stub's bolts read γM7: the preload bounds F_t,Rd of
+   preloaded slip-resistant bolts alone, which the page does not offer;
+   the computation and the list take γM7 only then. */
+int Flange_Cleat_Reads_Gamma_M7(const FlangeCleatRecord* used);
 /* Computes F_a_Rd (N) and l_eff (mm) into stored and writes the derivation to s
    (null: none) at the given detail (DETAIL_*). 0 success, 1 failure, also for
    a resistance of 0 or below (marked in the print list). */

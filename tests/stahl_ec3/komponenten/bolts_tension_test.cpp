@@ -234,6 +234,7 @@ TEST(BoltsTension, CheckRefusesAMissingPartialFactorAndAThinPlate)
         { 0, 1, 0.0,   15.0, 1 },
         { 0, 0, 0.0,   15.0, 0 },
         { 1, 1, 1.25,  0.05, 1 },       /* plate thinner than 0.1 mm */
+        { 1, 0, 1.25,  0.05, 0 },       /* ... that no check reads */
         { 1, 1, 1.25,  15.0, 0 },
     };
     for (const Case& c : cases) {
@@ -243,6 +244,32 @@ TEST(BoltsTension, CheckRefusesAMissingPartialFactorAndAThinPlate)
         r.gamma_M2 = c.gamma_M2;
         EXPECT_EQ(Bolts_Tension_Check(&r, nullptr, 0, 0), c.expected)
             << c.tension << c.punching << " gamma " << c.gamma_M2 << " t " << c.t;
+    }
+}
+
+/* The plate is read by the punching check alone: with punching switched
+   off its thickness is neither refused nor printed, and the resistance is
+   the bolts' n·F_t,Rd whatever the plate. */
+TEST(BoltsTension, APlateReadByNoCheckIsNeitherRefusedNorPrinted)
+{
+    EditionScope ed(EDITION_2010);
+    struct Case { int punching; double t; int refused; };
+    const Case cases[] = { { 0, 0.0, 0 }, { 0, 15.0, 0 }, { 1, 0.0, 1 }, { 1, 15.0, 0 } };
+    for (const Case& c : cases) {
+        BoltsTensionRecord r = Sample(2, c.t);
+        r.check_tension = 1;
+        r.check_punching = c.punching;
+        EXPECT_EQ(Bolts_Tension_Check(&r, nullptr, 0, 0), c.refused) << c.punching << " t " << c.t;
+        PrintCapture cap;
+        Bolts_Tension_Print_Input(&r, cap.Stream(), 0);
+        End_Print_List_Text(cap.Stream());
+        EXPECT_EQ(Contains(cap.Text(), "Anschlussblech:\n"), c.punching == 1) << cap.Text();
+        if (!c.refused) {
+            int result = -1;
+            Computed(&r, DETAIL_STANDARD, &result);
+            EXPECT_EQ(result, 0);
+            EXPECT_NEAR(r.F_tp_Rd, 2 * (c.punching ? std::fmin(F_T_RD, B_p_Rd(c.t)) : F_T_RD), 1.0) << c.t;
+        }
     }
 }
 

@@ -674,6 +674,36 @@ TEST(ColumnFlange, WeldedFlangeWeldsWithoutResistanceMakeTheMethodInapplicable)
                 8 + 48 + 7 * 13, 1e-9);
 }
 
+/* Every γM0 and γM2 the check takes (from 0.01 up) checks the welds: a
+   small γM0 lifts the plate's yield force past the welds (t 8:
+   F_Ed = 147·8·235/γM0 against F_Rd = 2·207.85·5·147/γM2 with
+   f_vw,d = (360/√3)/(0.8·1.25)); no bound of its own leaves them out. */
+TEST(ColumnFlange, WeldedFlangeWeldsCheckedForEveryFactorTaken)
+{
+    SteelPlate plate;
+    Init_Steel_Plate(&plate);
+    Set_Default_Steel_Material(&plate.material);
+    plate.material.f_y = 235;
+    plate.material.f_u = 360;
+    plate.material.beta_w = 0.8;
+    plate.t = 8;
+    plate.b = 200;
+    const double f_vw = 360 / std::sqrt(3.0) / 0.8;
+    struct Case { double gamma_M0, gamma_M2; };
+    const Case CASES[] = { { 0.01, 1.25 }, { 0.0999, 1.25 }, { 0.1, 1.25 }, { 0.1001, 1.25 }, { 1.0, 1.25 },
+                           { 1.0, 0.05 }, { 1.0, 0.0999 }, { 1.0, 0.1 }, { 1.0, 0.1001 } };
+    for (const Case& c : CASES) {
+        const double U = 147 * 8 * 235 / c.gamma_M0 / (2 * f_vw / c.gamma_M2 * 5 * 147);
+        PrintCapture cap;
+        const double b_eff = Compute_Welded_Flange_Beff(&plate, 1, cap.Stream(), 280, 13, 8, 24, 235, 5, 0,
+                                                        c.gamma_M0, c.gamma_M2, 1);
+        End_Print_List_Text(cap.Stream());
+        EXPECT_NEAR(b_eff, U > 1.001 ? 0.0 : 8 + 48 + 7 * 13, 1e-9) << c.gamma_M0 << " " << c.gamma_M2;
+        EXPECT_TRUE(Contains(cap.Text(), "Nachweis der Schwei\xE1n\x84hte:"))
+            << c.gamma_M0 << " " << c.gamma_M2 << "\n" << cap.Text();
+    }
+}
+
 TEST(ColumnFlange, WeldedDefaultsNeedStiffeners)
 {
     ColumnFlangeRecord r = Sample();
@@ -1870,5 +1900,42 @@ TEST(ColumnFlange, WeldedShortRibsWithoutWeldThroatSayIt)
     EXPECT_EQ(Input_Error_Text(A_ST), nullptr) << o.text;
     EXPECT_EQ(o.result, 1) << o.text;
     EXPECT_TRUE(Contains(o.text, "Steifen nicht wirksam")) << o.text;
+    Clear_Input_Errors();
+}
+
+/* Welded stiffeners' fillet welds (a_st 3) join the column flange (part 1)
+   and the stiffener plate (part 2); a part thinner than the least welded
+   thickness of EN 1993-1-8 4.1, 4 mm, is noted under its own thickness:
+   column flange typed 20 mm with a stiffener plate 3.5 mm (2010) under
+   t_st, never under t_fc; the parts the other way round under t_fc. */
+TEST(ColumnFlange, AThinWeldedPartIsNotedUnderItsOwnThickness)
+{
+    EditionScope ed(EDITION_2010);
+    const long t_st = (long)offsetof(ColumnFlangeRecord, stiffener_plate) + (long)offsetof(SteelPlate, t);
+    const long t_fc = (long)offsetof(ColumnFlangeRecord, column_flange) + (long)offsetof(SteelPlate, t);
+    struct Case { double t_fc, t_st; long field; const char* note; };
+    const Case CASES[] = {
+        { 20.0, 3.5, t_st, "Blechdicke t2 = 3.5 mm < 4.0 mm" },
+        { 3.8, 10.0, t_fc, "Blechdicke t1 = 3.8 mm < 4.0 mm" },
+    };
+    for (const Case& c : CASES) {
+        ColumnFlangeRecord r = Welded_Stiffened();
+        r.column_flange.t = c.t_fc;
+        r.stiffener_plate.t = c.t_st;
+        r.a_st = 3;
+        Clear_Input_Errors();
+        Column_Flange_Check(&r, nullptr, DETAIL_STANDARD, 0);
+        int found = 0;
+        for (int i = 0; i < Input_Error_Count(); i++) {
+            long offset = NO_FIELD;
+            const std::string note = Input_Error_At(i, &offset);
+            if (note.find("Blechdicke t") == 0) {
+                EXPECT_EQ(offset, c.field) << note;
+                EXPECT_EQ(note, c.note);
+                found++;
+            }
+        }
+        EXPECT_EQ(found, 1) << c.t_fc << " " << c.t_st;
+    }
     Clear_Input_Errors();
 }

@@ -1301,3 +1301,68 @@ TEST(ColumnWebCompressionInTheHaunch, BeamFromItsProfileAsTyped)
     EXPECT_GT(F[1], 0.0);
     EXPECT_NEAR(F[0], F[1], 1e-3 * F[1]);
 }
+
+/* The rule over generated columns: γM2 is read where a weld the computation
+   checks reads it, one predicate for the computation and the check: the
+   derivation divides by it exactly there, the check refuses 0 and the list
+   names it there, and elsewhere no γM2 moves the resistance. */
+TEST_F(ColumnWebCompressionTest, GammaM2IsReadWhereTheComputationReadsIt)
+{
+    int read = 0, unread = 0;
+    for (int edition : {EDITION_2010, EDITION_2025})
+        for (int n_plates = 0; n_plates <= 2; n_plates++)
+            for (double b_s : {196.0, 244.0})
+                for (int welds = 0; welds <= 1; welds++)
+                    for (double a_s : {0.0, 6.0})
+                        for (int stiffened = 0; stiffened <= 1; stiffened++)
+                            for (double a_st : {0.0, 5.0}) {
+        SetUp();
+        Set_Edition(edition);
+        Given_Column();
+        rec.n_plates = n_plates;
+        rec.web_plate.t = 8;
+        rec.web_plate.b = b_s;
+        rec.a_s = a_s;
+        rec.welds = welds;
+        rec.stiffener = stiffened;
+        rec.stiffeners.t = 10;
+        rec.stiffeners.b = 100;
+        rec.stiffeners.l = 0;
+        rec.a_st = a_st;
+        Set_Default_Steel_Material(&rec.stiffeners.material);
+        Column_Web_Compression_Prepare(&rec);
+        const std::string trace = std::to_string(edition) + " n" + std::to_string(n_plates) + " b" +
+                                  std::to_string(b_s) + " w" + std::to_string(welds) + " a_s" + std::to_string(a_s) +
+                                  " st" + std::to_string(stiffened) + " a_st" + std::to_string(a_st);
+        if (Column_Web_Compression_Check(&rec, nullptr, 0, 0) != 0)
+            continue;
+        ColumnWebCompressionRecord used;
+        Column_Web_Compression_In_Use(&rec, &used, nullptr);
+        const int reads = Column_Web_Compression_Reads_Gamma_M2(&used);
+        (reads ? read : unread)++;
+        CaptureStream input;
+        Column_Web_Compression_Print_Input(&rec, input.Stream(), 0);
+        EXPECT_EQ(input.Contains("M2\xCEr = "), reads == 1) << trace;
+        ColumnWebCompressionRecord zero = rec;
+        zero.gamma_M2 = 0.0;
+        EXPECT_EQ(Column_Web_Compression_Check(&zero, nullptr, 0, 0), reads) << trace;
+        ColumnWebCompressionRecord full = rec;
+        CaptureStream derivation;
+        Column_Web_Compression_Compute(&full, derivation.Stream(), 2);
+        EXPECT_EQ(derivation.Contains("M2\xCEr"), reads == 1) << trace << "\n" << derivation.Text();
+        if (!reads) {
+            double F[3];
+            const double gammas[3] = {0.5, 1.25, 3.0};
+            for (int k = 0; k < 3; k++) {
+                ColumnWebCompressionRecord g = rec;
+                g.gamma_M2 = gammas[k];
+                Column_Web_Compression_Compute(&g, nullptr, 1);
+                F[k] = g.F_c_wc_Rd;
+            }
+            EXPECT_EQ(F[0], F[1]) << trace;
+            EXPECT_EQ(F[2], F[1]) << trace;
+        }
+    }
+    EXPECT_GT(read, 10);
+    EXPECT_GT(unread, 10);
+}

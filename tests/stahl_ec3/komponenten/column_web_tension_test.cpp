@@ -585,6 +585,161 @@ TEST(ColumnWebTension, AWeldedPlateTakesNoPartialFactorBelowItsLeast)
     }
 }
 
+/* γM2 divides only the strengths of welds the computation checks: a web
+   plate whose welds are switched off reads no γM2, so the check neither
+   refuses 0 nor says 0.5, the list does not name it, and the resistance is
+   the plate's alone. 2025, bolted, b_eff 100, β 0 (ω = 1), one plate t_s 8
+   in contact, a_s 6 ≥ 8/√2: t_w = 8 + 0.4·8 = 11.2, F = 11.2·235·100; with
+   the welds on they govern: F_w = f_vw,d·6·100 with f_vw,d = 360/(√3·0.8·γM2). */
+TEST(ColumnWebTension, APlateWhoseWeldsAreOffReadsNoPartialFactor)
+{
+    EditionScope ed(EDITION_2025);
+    struct Row { int welds; double gamma_M2; int refused; double F; };
+    const Row ROWS[] = {
+        {0, 1.25, 0, 11.2 * 235 * 100}, {0, 0.5, 0, 11.2 * 235 * 100}, {0, 0.0, 0, 11.2 * 235 * 100},
+        {1, 1.25, 0, 360.0 / (SQ3 * 0.8 * 1.25) * 6 * 100},
+        {1, 0.5, 0, 11.2 * 235 * 100},          /* F_w = 360/(√3·0.8·0.5)·600 = 311.8 kN above */
+        {1, 0.0, 1, 0.0},
+    };
+    for (const Row& row : ROWS) {
+        SCOPED_TRACE(std::to_string(row.welds) + " " + std::to_string(row.gamma_M2));
+        EC3_NOTICE_PENDING = 0;
+        ColumnWebTensionRecord r = Bolted_HE280A(100);
+        r.beta = 0.0;
+        r.n_plates = 1;
+        r.web_plate.t = 8;
+        r.web_plate.b = 196;
+        r.a_s = 6;
+        r.welds_flag = row.welds;
+        r.gamma_M2 = row.gamma_M2;
+        Column_Web_Tension_Prepare(&r);
+        ColumnWebTensionRecord used;
+        Column_Web_Tension_In_Use(&r, &used, nullptr);
+        EXPECT_EQ(Column_Web_Tension_Reads_Gamma_M2(&used), row.welds);
+        PrintCapture cap;
+        EXPECT_EQ(Column_Web_Tension_Check(&r, cap.Stream(), DETAIL_STANDARD, 0), row.refused);
+        End_Print_List_Text(cap.Stream());
+        /* said where read and below 1 (a condition) or refused */
+        EXPECT_EQ(Contains(cap.Text(), "M2\xCEr = "), row.welds == 1 && row.gamma_M2 < 1.0) << cap.Text();
+        EXPECT_EQ(Contains(Input_Printed(&r, 0), "M2\xCEr = "), row.welds == 1);
+        if (!row.refused) {
+            PrintCapture list;
+            EXPECT_EQ(Column_Web_Tension_Compute(&r, list.Stream(), DETAIL_STANDARD), 0);
+            End_Print_List_Text(list.Stream());
+            EXPECT_NEAR(r.F_t_wc_Rd, row.F, 0.5) << list.Text();
+        }
+        EC3_NOTICE_PENDING = 0;
+    }
+}
+
+/* The rule over generated joints: γM2 is read where a weld the computation
+   checks reads it, one predicate for both: the derivation divides by it
+   there and nowhere else. Where it is not read, no γM2 moves the
+   resistance and none is refused or named; where it is, 0 is refused and
+   the list names it. */
+TEST(ColumnWebTension, GammaM2IsReadWhereTheComputationReadsIt)
+{
+    int unread = 0, read = 0;
+    for (int edition : {EDITION_2010, EDITION_2025})
+        for (int connection = 0; connection <= 1; connection++)
+            for (int n_plates = 0; n_plates <= 2; n_plates++)
+                for (double b_s : {196.0, 300.0})
+                    for (int welds = 0; welds <= 1; welds++)
+                        for (double a_s : {0.0, 6.0})
+                            for (int stiffeners = 0; stiffeners <= 1; stiffeners++)
+                                for (double a_st : {0.0, 5.0})
+                                    for (double a_b : {0.0, 7.0}) {
+        EditionScope ed(edition);
+        EC3_NOTICE_PENDING = 0;
+        ColumnWebTensionRecord r = connection ? Bolted_HE280A(100) : Welded_HE280A();
+        r.t_fb = 10;
+        r.a_b = a_b;
+        r.n_plates = n_plates;
+        r.web_plate.t = 8;
+        r.web_plate.b = b_s;
+        r.a_s = a_s;
+        r.welds_flag = welds;
+        r.stiffener_flag = connection ? 0 : stiffeners;
+        r.stiffener.t = 10;
+        r.stiffener.b = 100;
+        r.stiffener.l = 0;
+        r.a_st = a_st;
+        Set_Default_Steel_Material(&r.stiffener.material);
+        Column_Web_Tension_Prepare(&r);
+        const std::string trace = std::to_string(edition) + " c" + std::to_string(connection) + " n" +
+                                  std::to_string(n_plates) + " b" + std::to_string(b_s) + " w" + std::to_string(welds) +
+                                  " a_s" + std::to_string(a_s) + " st" + std::to_string(stiffeners) + " a_st" +
+                                  std::to_string(a_st) + " a_b" + std::to_string(a_b);
+        if (Column_Web_Tension_Check(&r, nullptr, 0, 0) != 0)
+            continue;
+        ColumnWebTensionRecord used;
+        Column_Web_Tension_In_Use(&r, &used, nullptr);
+        const int reads = Column_Web_Tension_Reads_Gamma_M2(&used);
+        (reads ? read : unread)++;
+        EXPECT_EQ(Contains(Input_Printed(&r, 0), "M2\xCEr = "), reads == 1) << trace;
+        ColumnWebTensionRecord zero = r;
+        zero.gamma_M2 = 0.0;
+        EXPECT_EQ(Column_Web_Tension_Check(&zero, nullptr, 0, 0), reads) << trace;
+        /* the derivation divides by γM2 exactly where it is read */
+        int result = -1;
+        ColumnWebTensionRecord full = r;
+        const std::string derivation = Computed(&full, DETAIL_FULL, &result);
+        EXPECT_EQ(Contains(derivation, "M2\xCEr"), reads == 1) << trace << "\n" << derivation;
+        if (!reads) {
+            double F[3];
+            const double gammas[3] = {0.5, 1.25, 3.0};
+            for (int k = 0; k < 3; k++) {
+                ColumnWebTensionRecord g = r;
+                g.gamma_M2 = gammas[k];
+                Column_Web_Tension_Compute(&g, nullptr, DETAIL_STANDARD);
+                F[k] = g.F_t_wc_Rd;
+            }
+            EXPECT_EQ(F[0], F[1]) << trace;
+            EXPECT_EQ(F[2], F[1]) << trace;
+        }
+        EC3_NOTICE_PENDING = 0;
+    }
+    EXPECT_GT(read, 20);
+    EXPECT_GT(unread, 20);
+}
+
+/* The beam flange t_fb and its weld a_b are read by a welded joint and, in
+   2025, by two plates welded to the flanges whatever the joint; a bolted
+   joint otherwise reads neither: the list does not print them, also under
+   its picture, and a t_fb of 0 is refused only where it is read. */
+TEST(ColumnWebTension, TheBeamFlangeIsPrintedAndRefusedWhereRead)
+{
+    struct Row { int edition, connection, n_plates; double b_s; int read; };
+    const Row ROWS[] = {
+        {EDITION_2010, 0, 0, 0, 1}, {EDITION_2010, 1, 0, 0, 0}, {EDITION_2025, 1, 1, 196, 0},
+        {EDITION_2025, 1, 2, 300, 1}, {EDITION_2025, 1, 1, 300, 0}, {EDITION_2010, 1, 2, 300, 0},
+    };
+    for (const Row& row : ROWS) {
+        SCOPED_TRACE(std::to_string(row.edition) + " " + std::to_string(row.connection) + " " +
+                     std::to_string(row.n_plates) + " " + std::to_string(row.b_s));
+        EditionScope ed(row.edition);
+        EC3_NOTICE_PENDING = 0;
+        ColumnWebTensionRecord r = row.connection ? Bolted_HE280A(100) : Welded_HE280A();
+        r.t_fb = 0.0;
+        r.a_b = 7;
+        r.n_plates = row.n_plates;
+        r.web_plate.t = 8;
+        r.web_plate.b = row.b_s;
+        r.a_s = 5;
+        Column_Web_Tension_Prepare(&r);
+        for (int graphic = 0; graphic <= 1; graphic++) {
+            const std::string input = Input_Printed(&r, graphic);
+            EXPECT_EQ(Contains(input, "Flanschdicke t\xCE\\" "fb\xCEr = 0.0 mm"), row.read == 1) << input;
+            EXPECT_EQ(Contains(input, "a\xCE\\" "b\xCEr = 7.0 mm"), row.read == 1) << input;
+        }
+        PrintCapture cap;
+        Column_Web_Tension_Check(&r, cap.Stream(), DETAIL_STANDARD, 0);
+        End_Print_List_Text(cap.Stream());
+        EXPECT_EQ(Contains(cap.Text(), "t\xCE\\" "fb\xCEr = 0"), row.read == 1) << cap.Text();
+        EC3_NOTICE_PENDING = 0;
+    }
+}
+
 /* ---- Web plates ----------------------------------------------------------- */
 
 /* β = 0 makes ω = 1, so F_t,wc,Rd = t_w·f_y·b_eff/γM0 shows the effective web
@@ -1016,6 +1171,7 @@ TEST(ColumnWebTension, CheckCompletesAndRefuses)
         ColumnWebTensionRecord r = Bolted_HE280A(100);
         r.n_plates = 1;
         r.web_plate.t = 8;
+        r.welds_flag = 1;
         r.gamma_M2 = 0;
         EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 0);
         r.a_s = 3;
@@ -1280,10 +1436,10 @@ TEST(ColumnWebTension, InputProtocol)
     }
     EXPECT_TRUE(Contains(text, "Materialsicherheitsbeiwert:  \xC0╬\\M0╬r = 1.00  (genormt)\n")) << text;
 
+    /* the picture shows the column flange; the bolted joint reads no beam
+       flange, which the list does not name (TheBeamFlangeIsPrintedAndRefusedWhereRead) */
     const std::string with_picture = Input_Printed(&r, 1);
-    EXPECT_TRUE(Contains(with_picture, "Träger:\n"));
-    EXPECT_TRUE(Contains(with_picture, "Flanschdicke t╬\\fb╬r = 10.0 mm\n"));
-    EXPECT_TRUE(Contains(with_picture, "Schweißnaht zwischen Trägerzug- und Stützenflansch a╬\\b╬r = 7.0 mm\n"));
+    EXPECT_FALSE(Contains(with_picture, "Träger:\n")) << with_picture;
 
     /* γM2 is listed where the stiffeners' welds are computed with it:
        full-depth ones from a throat above 0.001 mm up, short ones (the

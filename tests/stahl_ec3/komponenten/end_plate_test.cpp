@@ -469,6 +469,62 @@ TEST(EndPlate, RibWithoutItsWeldDoesNotStiffenTheOverhang)
     Clear_Input_Errors();
 }
 
+/* 2025, the rib's T-stub: HE 280 A, plate 280 × 400 × 12 S235, M20 10.9,
+   e1 40, h_pü 80, e2 70, a rib 10 × 60 × 60 S235 welded with a_R 5 (the
+   beam flange's a_f 7 another throat), no intermediate stiffener. The rib
+   takes the place of the web: m = (b_p - t_R)/2 - 0.8√2·a_R - e. */
+TEST(EndPlate, TheRibsTStubMeasuresMFromTheRibsOwnWeld)
+{
+    EditionScope ed(EDITION_2025);
+    EndPlateRecord r = Sample();
+    r.plate.t = 12;
+    r.rib = 1;
+    r.rib_plate.t = 10; r.rib_plate.l = 60; r.rib_plate.b = 60;
+    Set_Default_Steel_Material(&r.rib_plate.material);
+    r.a_R = 5;
+    r.stiffener = 0;
+    int result = -1;
+    const std::string checked = Checked(&r, &result);
+    ASSERT_EQ(result, 0) << checked;
+    const std::string text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_EQ(result, 0) << text;
+    const double m = (280 - 10) / 2.0 - LEG * 5 - 70;                   /* 59.34 mm */
+    char line[80];
+    snprintf(line, sizeof line, "ausgesteift,  e = 70.0 mm,  m = %.1lf mm", m);
+    EXPECT_TRUE(Contains(text, line)) << text;
+    /* Table 6.6 with the rib in the web's place: l_eff,cp = min(2πm, πm + 2e_x) */
+    EXPECT_NEAR(r.leff_row[0], M_PI * m + 2 * 40, 0.05) << text;          /* 266.4 mm */
+    /* α = 4 + 1.67·(e/m)·(m/m_x)^(2/3) with m_x = 40 - 0.8√2·7 in the place
+       of m2; l_eff,nc = αm - (2m + 0.625e) + e_x = 291.1 mm; mode 2 of the
+       overhang's T-stub (m_x, n = e_x = 40) governs: 263.95 kN */
+    const double m_x = 40 - LEG * 7;
+    const double alpha = 4 + 1.67 * (70 / m) * std::pow(m / m_x, 2.0 / 3.0);
+    const double nc = alpha * m - (2 * m + 0.625 * 70) + 40;
+    EXPECT_NEAR(r.F_row[0], (2 * 0.25 * nc * 12 * 12 * 235 + 40 * SUM_FT) / (m_x + 40), 1.0) << text;
+}
+
+/* A compression flange thinner than the tension flange (2010, a beam given:
+   h_b 270, t_fb 13, t_fb2 8, t_wb 8, b_fb 280, a_f 7, a_f2 5; γM0 1.0, γM2
+   1.25, γM7 1.1): the flanges' centre lines lie h_b - (t_fb + t_fb2)/2
+   apart, so the compression flange's weld toe lies at h_pü + h_b - t_fb2 -
+   0.8√2·a_f from the plate's top. A row at 300 measures m2 to it. */
+TEST(EndPlate, TheDistanceBetweenTheFlangesReadsBothThicknesses)
+{
+    EditionScope ed(EDITION_2010);
+    EndPlateRecord r = Sample_Given_Beam(270);
+    r.t_fb2 = 8;
+    r.a_f2 = 5;
+    r.n_rows = 3;
+    r.p[0] = 95;
+    r.p[1] = 165;                      /* rows at 40, 135 and 300 */
+    int result = -1;
+    const std::string checked = Checked(&r, &result);
+    ASSERT_EQ(result, 0) << checked;
+    const std::string text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_NEAR(r.m2_row[2], 80 + 270 - 8 - LEG * 7 - 300, 1e-6) << text;     /* 34.08 mm */
+    EXPECT_NEAR(r.m2_row[1], 135 - (80 + 13) - LEG * 7, 1e-6) << text;        /* 32.08 mm */
+}
+
 TEST(EndPlate, NothingComputedIsNoResult)
 {
     /* both rows below the beam: h_pü + h_b = 0 + 270 < 300 */
@@ -1351,8 +1407,15 @@ TEST(EndPlateProtocol, DefaultsPrintTheKeyLines)
     EXPECT_TRUE(Contains(text, "Abstand der Schraubenreihen voneinander p╬\\1-2╬r = 95.0 mm\n")) << text;
     EXPECT_TRUE(Contains(text, "Die Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem alternativen Verfahren.\n"))
         << text;
-    EXPECT_TRUE(Contains(text, "Materialsicherheitsbeiwerte:  └╬\\M0╬r = 1.00,  └╬\\M2╬r = 1.25,  └╬\\M7╬r = 1.10"
-                               "  (genormt)\n")) << text;
+    /* γM7 only for preloaded slip-resistant bolts, which the page does not offer */
+    EXPECT_TRUE(Contains(text, "Materialsicherheitsbeiwerte:  └╬\\M0╬r = 1.00,  └╬\\M2╬r = 1.25  (genormt)\n")) << text;
+    r.bolts.preloaded = 1;
+    r.bolts.slip_resistant = 1;
+    PrintCapture slip;
+    End_Plate_Print_Input(&r, slip.Stream(), 0);
+    End_Print_List_Text(slip.Stream());
+    EXPECT_TRUE(Contains(slip.Text(), "Materialsicherheitsbeiwerte:  └╬\\M0╬r = 1.00,  └╬\\M2╬r = 1.25,  └╬\\M7╬r = "))
+        << slip.Text();
 }
 
 TEST(EndPlateProtocol, GivenBeamTallerThanThePlateAndSevenRows)

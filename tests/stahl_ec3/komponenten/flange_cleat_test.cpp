@@ -498,8 +498,8 @@ TEST(FlangeCleat, InputProtocolOfGivenValues)
         "Schrauben, ",
         "Abstand der Schraubenreihe (im Schenkel 1) vom Rand e\xCE\\1\xCEr = 40.0 mm\n",
         "Die Berechnung der T-Stummel-Tragf\x84higkeit erfolgt mit dem alternativen Verfahren.\n",
-        "Materialsicherheitsbeiwerte:  \xC0\xCE\\M0\xCEr = 1.05,  \xC0\xCE\\M2\xCEr = 1.25,  \xC0\xCE\\M7\xCEr = 1.10  "
-        "(benutzerdefiniert)\n",
+        /* γM7 only for preloaded slip-resistant bolts, which the page does not offer */
+        "Materialsicherheitsbeiwerte:  \xC0\xCE\\M0\xCEr = 1.05,  \xC0\xCE\\M2\xCEr = 1.25  (benutzerdefiniert)\n",
     };
     for (const char* line : lines)
         EXPECT_TRUE(Contains(text, line)) << line << "\n---\n" << text;

@@ -728,3 +728,55 @@ TEST(PlateSample, BatchRunWritesTheDerivation)
     EXPECT_EQ(prl.find("N\xCE\\u,Rd"), std::string::npos);
     EXPECT_EQ(prl.find("V\xCE\\u,Rd"), std::string::npos);
 }
+
+/* The rule over generated plates: γM2 is read where the net section the
+   computation checks reads it, one predicate for the computation and the
+   check: the derivation divides by it exactly there (the 2025 shear's
+   factor 1.27 of holes is no division by γM2), the check refuses 0 and the
+   list names it there, and elsewhere no γM2 moves a resistance. */
+TEST_F(PlateTest, GammaM2IsReadWhereTheComputationReadsIt)
+{
+    int read = 0, unread = 0;
+    for (int edition : {EDITION_2010, EDITION_2025})
+        for (int mode = 1; mode < 8; mode++)
+            for (int holes = 0; holes <= 1; holes++)
+                for (double b_net : {0.0, 150.0, 236.0, 280.0}) {
+        SetUp();
+        Set_Edition(edition);
+        rec.tension = (mode & 1) != 0;
+        rec.shear = (mode & 2) != 0;
+        rec.compression = (mode & 4) != 0;
+        rec.holes = holes;
+        rec.b_net = b_net;
+        const std::string trace = std::to_string(edition) + " mode " + std::to_string(mode) + " holes " +
+                                  std::to_string(holes) + " b_net " + std::to_string(b_net);
+        if (Plate_Check(&rec, nullptr, 0, 0) != 0)
+            continue;
+        PlateComponentRecord used;
+        Plate_In_Use(&rec, &used, nullptr);
+        const int reads = Plate_Reads_Gamma_M2(&used);
+        (reads ? read : unread)++;
+        CaptureStream input;
+        Plate_Print_Input(&rec, input.Stream(), 0);
+        EXPECT_EQ(input.Contains("M2\xCEr = "), reads == 1) << trace << "\n" << input.Text();
+        PlateComponentRecord zero = rec;
+        zero.gamma_M2 = 0.0;
+        EXPECT_EQ(Plate_Check(&zero, nullptr, 0, 0), reads) << trace;
+        PlateComponentRecord full = rec;
+        CaptureStream derivation;
+        Plate_Compute(&full, derivation.Stream(), 2);
+        EXPECT_EQ(derivation.Contains("M2\xCEr"), reads == 1) << trace << "\n" << derivation.Text();
+        if (!reads) {
+            PlateComponentRecord a = rec, b = rec;
+            a.gamma_M2 = 0.5;
+            b.gamma_M2 = 3.0;
+            Plate_Compute(&a, nullptr, 1);
+            Plate_Compute(&b, nullptr, 1);
+            EXPECT_EQ(a.N_t_Rd, b.N_t_Rd) << trace;
+            EXPECT_EQ(a.V_Rd, b.V_Rd) << trace;
+            EXPECT_EQ(a.N_c_Rd, b.N_c_Rd) << trace;
+        }
+    }
+    EXPECT_GT(read, 5);
+    EXPECT_GT(unread, 5);
+}

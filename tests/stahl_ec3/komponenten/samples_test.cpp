@@ -67,8 +67,8 @@ std::vector<SampleCase> Sample_Cases()
            F = (2·0.25·6.953·61.47·20²·235 + 70·2·176256)/(61.47 + 70) = 340.49 kN. */
         { 15,
           { "Insgesamt 2 Schraubenreihen, davon maximal 2 Schraubenreihen f\x81r die Gruppenbildung",
-            "Materialsicherheitsbeiwerte:  \xC0\xCE\\M0\xCEr = 1.00,  \xC0\xCE\\M2\xCEr = 1.25,  "
-            "\xC0\xCE\\M7\xCEr = 1.10  (genormt)",
+            /* γM7 only for preloaded slip-resistant bolts, which the page does not offer */
+            "Materialsicherheitsbeiwerte:  \xC0\xCE\\M0\xCEr = 1.00,  \xC0\xCE\\M2\xCEr = 1.25  (genormt)",
             "F\xCE\\t,ep,Rd,1\xCEr = 286.91 kN,  l\xCE\\" "eff,1\xCEr = 140.0 mm",
             "F\xCE\\" "ep,Rd,2\xCEr = 340.49 kN,  l\xCE\\" "eff,2\xCEr = 386.3 mm" },
           { "Tragf\x84higkeit und effektive L\x84nge eines Stirnblechs mit Biegung (\x9A" "berstand)",
