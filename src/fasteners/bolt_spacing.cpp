@@ -4,6 +4,7 @@
    round holes only), p_max = min(14 t, 200 mm) (weathering steel
    min(14 t, 175 mm)). And single values of the bolt catalogue. */
 #include "fasteners/bolt_spacing.h"
+#include "kwvlib/side_text.h"
 #include "platform/print_symbols.h"
 
 #include <algorithm>
@@ -57,13 +58,21 @@ static int _Side_Decimals(double value, double bound)
 }
 
 /* The words of a least value against its distance, without lead:
-   "e╬\\1╬r = 25.0 mm < 1.2·d╬\\0╬r = 26.4 mm" (sign given). */
+   "e╬\\1╬r = 25.0 mm < 1.2·d╬\\0╬r = 26.4 mm" (sign given). The distance
+   reads on its side of the least value (decided 0.001 mm below it) and of
+   every other bound it was read against (other: the refusal of holes that
+   meet, count 0 or 1): 11.002 never as "11.0", the refused value. */
 static void _Least_Text(char* out, size_t size, const char* symbol, const char* index, double value, const char* sign,
-                        double factor, double minimum)
+                        double factor, double minimum, const double* other = nullptr, int count = 0)
 {
     const int decimals = _Side_Decimals(value, minimum);
-    std::snprintf(out, size, "%s╬\\%s╬r = %.*lf mm %s %.1lf%sd╬\\0╬r = %.*lf mm", symbol, index, decimals, value, sign,
-                  factor, MULTIPLY_SIGN, decimals, minimum);
+    double bounds[2] = { minimum - 0.001, 0.0 };
+    if (other && count > 0)
+        bounds[1] = *other;
+    char shown[48];
+    Bound_Side_Text(shown, sizeof shown, value, decimals, bounds, other && count > 0 ? 2 : 1);
+    std::snprintf(out, size, "%s╬\\%s╬r = %s mm %s %.1lf%sd╬\\0╬r = %.*lf mm", symbol, index, shown, sign, factor,
+                  MULTIPLY_SIGN, decimals, minimum);
 }
 
 static int _Check_Rule(const SpacingRule& r, const char* lead, const char* index, PrintStream* stream,
@@ -196,8 +205,11 @@ int Check_Bolt_Pattern_Distance(const FastenerRecord* f, double value, int spaci
     if (!(bits & SPACING_MIN_VIOLATED))
         return 0;
     const double factor = _Least_Factor(f, spacing, direction);
+    int slot_length = 0;
+    const double hole = _Hole_Length(f, direction, &slot_length);
+    const double apart = (spacing ? hole : 0.5 * hole) + HOLES_TOUCH_TOLERANCE;     /* refused below */
     char text[200];
-    _Least_Text(text, sizeof text, symbol, index, value, "<", factor, factor * _Hole_Diameter(f));
+    _Least_Text(text, sizeof text, symbol, index, value, "<", factor, factor * _Hole_Diameter(f), &apart, 1);
     return Input_Condition(stream, message_flag, field, "", "%s", text);
 }
 

@@ -2,6 +2,7 @@
    strength class, size, options, key width and preload, hole and, on
    request, the dimensions used in the calculation. */
 #include "fasteners/fastener.h"
+#include "kwvlib/side_text.h"
 #include "platform/print_symbols.h"
 
 #include <cmath>
@@ -162,8 +163,14 @@ static int _Print_Hole(const FastenerRecord* f, PrintStream* stream, int paramet
     Print_List_Text(stream, "%s%s", LINE_LEAD, name);
     if (type == HOLE_OVERSIZED)
         Print_List_Text(stream, " (Lochspiel " G_DELTA "d╬\\groß╬r = %.1lf mm)", f->bore_extra);
-    else
-        Print_List_Text(stream, " (Lochlänge d╬\\L╬r = %.1lf mm)", f->d + f->bore_extra);
+    else if (f->bore_extra > f->clearance) {
+        char length[32];     /* above d0, never printed as d0 */
+        Print_List_Text(stream, " (Lochlänge d╬\\L╬r = %s mm)",
+                        Bound_Side_Text(length, sizeof length, f->d + f->bore_extra, 1, f->d + f->clearance));
+    }
+    else    /* no extra length given (the 2010 edition's field left empty): the hole of d0 */
+        Print_List_Text(stream, " (Lochlänge nicht angegeben, gerechnet mit d╬\\L╬r = d╬\\0╬r = %.1lf mm)",
+                        f->d + f->clearance);
     Print_List_Text(stream, "\n");
     return 1;
 }

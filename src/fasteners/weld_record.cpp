@@ -211,7 +211,11 @@ void Print_Weld_Record(const WeldRecord* weld, int side, int filler_plate, int h
         const double e = weld->penetration;
         const double a1 = weld->a - e * cos(weld->angle / 2.0 * M_PI / 180.0);
         const double a2 = weld->a - e * cos((180.0 - weld->angle) / 2.0 * M_PI / 180.0);
-        Print_List_Text(stream, "%sEinbrandtiefe e = %.1lf mm  " G_ARROW "  Nahtdicke im Kontaktpunkt", LINE_LEAD, e);
+        /* on its side of the bound of a penetration not given: 0.11 never
+           as "0.1", which counts as none */
+        char e_text[32];
+        Print_List_Text(stream, "%sEinbrandtiefe e = %s mm  " G_ARROW "  Nahtdicke im Kontaktpunkt", LINE_LEAD,
+                        Bound_Side_Text(e_text, sizeof e_text, e, 1, WELD_PENETRATION_NOT_GIVEN));
         const int right_angle = fabs(weld->angle - 90.0) <= 0.1;
         if (right_angle || side == 1) {
             Print_List_Text(stream, " a' = %.1lf mm", a1);

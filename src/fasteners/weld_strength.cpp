@@ -65,18 +65,27 @@ static double _Filler_Beta_W(double f_u_fm)
     return 1.19;
 }
 
-/* f_u,mod = 0.25 f_u + 0.75 f_u,FM and β_w of the filler metal */
-static void _Apply_Filler(_WeakerPlate& w, double f_u_fm)
+/* f_u,mod = 0.25 f_u + 0.75 f_u,FM and β_w of the filler metal; returns 1
+   when they replace the plate's */
+static int _Apply_Filler(_WeakerPlate& w, double f_u_fm)
 {
     if (Is_High_Strength_Steel(w.f_y) && f_u_fm > 0.01) {
         w.f_u = 0.25 * w.f_u + 0.75 * f_u_fm;
         w.beta_w = _Filler_Beta_W(f_u_fm);
+        return 1;
     }
+    return 0;
 }
 
-static void _Strength_Tail(PrintStream* stream, int detail, const _WeakerPlate& w)
+/* The strength and β_w computed with, named as what they are: with a
+   filler metal f_u,mod and the filler's β_w */
+static void _Strength_Tail(PrintStream* stream, int detail, const _WeakerPlate& w, int filler, double f_u_fm)
 {
-    if (detail > 1)
+    if (detail > 1 && filler)
+        Print_List_Text(stream, ",  " G_BETA "╬\\w╬r = %.2lf (Schweißzusatz)\n%s  f╬\\u,mod╬r = 0.25%sf╬\\u╬r+0.75%sf╬\\u,FM╬r = "
+                        "%.1lf N/mm²,  f╬\\u,FM╬r = %.1lf N/mm²", w.beta_w, LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, w.f_u,
+                        f_u_fm);
+    else if (detail > 1)
         Print_List_Text(stream, ",  f╬\\u╬r = %.1lf N/mm²,  " G_BETA "╬\\w╬r = %.2lf", w.f_u, w.beta_w);
     Print_List_Text(stream, "\n");
 }
@@ -85,16 +94,16 @@ double Calc_Fillet_Weld_Strength(SteelPlate* plate1, SteelPlate* plate2, double 
                                  PrintStream* stream, int detail)
 {
     _WeakerPlate w = _Weaker_Plate(plate1, plate2, 1);
-    _Apply_Filler(w, f_u_fm);
+    const int filler = _Apply_Filler(w, f_u_fm);
     const double divisor = w.beta_w * gamma_M2;
     if (gamma_M2 < DIVISOR_MIN || divisor < DIVISOR_MIN)
         return 0.0;
     const double f = w.f_u / divisor;
     if (stream && detail >= 1) {
         Print_List_Text(stream, "%sTragfähigkeit einer Kehlnaht (Bed.1):  ", LINE_LEAD);
-        Print_List_Text(stream, "f╬\\1w,d╬r = f╬\\u╬r / (" G_BETA "╬\\w╬r%s" G_GAMMA "╬\\M2╬r) = %.1lf N/mm²",
-                        MULTIPLY_SIGN, f);
-        _Strength_Tail(stream, detail, w);
+        Print_List_Text(stream, "f╬\\1w,d╬r = f╬\\u%s╬r / (" G_BETA "╬\\w╬r%s" G_GAMMA "╬\\M2╬r) = %.1lf N/mm²",
+                        filler ? ",mod" : "", MULTIPLY_SIGN, f);
+        _Strength_Tail(stream, detail, w, filler, f_u_fm);
     }
     return f;
 }
@@ -103,15 +112,15 @@ double Calc_Weld_Shear_Strength(SteelPlate* plate1, SteelPlate* plate2, double f
                                 PrintStream* stream, int detail)
 {
     _WeakerPlate w = _Weaker_Plate(plate1, plate2, 1);
-    _Apply_Filler(w, f_u_fm);
+    const int filler = _Apply_Filler(w, f_u_fm);
     const double divisor = w.beta_w * gamma_M2;
     if (gamma_M2 < DIVISOR_MIN || divisor < DIVISOR_MIN)
         return 0.0;
     const double f = w.f_u / (sqrt(3.0) * divisor);
     if (stream && detail >= 1) {
-        Print_List_Text(stream, "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (" G_BETA "╬\\w╬r%s" G_GAMMA "╬\\M2╬r) = %.1lf N/mm²",
-                        LINE_LEAD, MULTIPLY_SIGN, f);
-        _Strength_Tail(stream, detail, w);
+        Print_List_Text(stream, "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u%s╬r/3╬/1/2╬r) / (" G_BETA "╬\\w╬r%s" G_GAMMA "╬\\M2╬r) = %.1lf N/mm²",
+                        LINE_LEAD, filler ? ",mod" : "", MULTIPLY_SIGN, f);
+        _Strength_Tail(stream, detail, w, filler, f_u_fm);
     }
     return f;
 }

@@ -209,8 +209,10 @@ int Add_Frame_to_View(int view, int x0, int y0, int x1, int y1, int colour);
 /* The text a number field shows: the value in the field's format, in at
    most the width that the format gives 0 (width 0: no limit). A value
    that needs more is shown with fewer digits ("%g", an exponent where
-   needed: 1e9 in "%6.1f" is " 1e+09"), never cut; one that fits in no
-   form shows stars. */
+   needed: 1e9 in "%6.1f" is " 1e+09"), never cut and never rounded by
+   more than half a unit (99999999 is not "1e+08"); one that fits in no
+   such form shows its whole number, wider than the field, and beyond 17
+   characters stars. */
 void Format_Field_Number(char* out, size_t size, const char* format, double value, int width);
 int Add_Button_Area_to_View(int view, int x0, int y0, int x1, int y1, int value, int* target);
 int Add_Text_to_View(int view, int x, int y, char* buffer, int font, int colour, int* enabled);

@@ -7,7 +7,9 @@
 #include "formkit/textbox.h"
 #include "formkit/uiutil.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 /* ---- Colours, each computed once ---- */
@@ -155,6 +157,10 @@ static void _Field(const ViewItem* it, int x, int y, const char* shown)
     _Dotted_Frame(x - 7, y - 13, x + w + 7, y + 5, enabled ? _Frame_Black() : _Disabled_Grey());
 }
 
+/* The most characters of a whole number a field shows wider than its
+   format: the files' largest magnitude, 10^15, with its sign. */
+static const int MAX_WHOLE_DIGITS = 17;
+
 void Format_Field_Number(char* out, size_t size, const char* format, double value, int width)
 {
     if (!out || size == 0)
@@ -165,13 +171,21 @@ void Format_Field_Number(char* out, size_t size, const char* format, double valu
     snprintf(out, size, format, value);
     if (width <= 0 || (int)strlen(out) <= width || width >= (int)size)
         return;
+    /* fewer digits, but never fewer than the whole number: 123456.7 as
+       "123457", 1e9 as "1e+09", 99999999 never as "1e+08" */
     for (int digits = width; digits >= 1; digits--) {
         char fitted[320];
         snprintf(fitted, sizeof fitted, "%.*g", digits, value);
-        if ((int)strlen(fitted) <= width) {
+        if ((int)strlen(fitted) <= width && std::fabs(strtod(fitted, nullptr) - value) <= 0.5) {
             snprintf(out, size, "%*s", width, fitted);
             return;
         }
+    }
+    /* the whole number wider than the field rather than another number */
+    char whole[320];
+    if (snprintf(whole, sizeof whole, "%.0f", value) <= MAX_WHOLE_DIGITS && (int)strlen(whole) < (int)size) {
+        snprintf(out, size, "%s", whole);
+        return;
     }
     memset(out, '*', (size_t)width);
     out[width] = '\0';

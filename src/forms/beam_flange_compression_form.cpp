@@ -143,8 +143,8 @@ static void _Weld_Block(BeamFlangeCompressionRecord* rec, int view, int x, int* 
     /* a throat beyond the flange keeps its value; the weld is computed as a
        full-penetration weld of the flange's thickness */
     if (Weld_Throat_Beyond_Part(rec->a_f, rec->t_f)) {
-        char note[64];
-        Working_Value_Text(note, sizeof note, "", "a = %.1f mm (durchgeschweißt)", rec->t_f);
+        char note[64], t[32];
+        Working_Value_Text(note, sizeof note, "", "a = %s mm (durchgeschweißt)", Weld_Throat_Text(t, sizeof t, rec->t_f));
         Add_Caption_to_View(view, x + 60, *y, note, FONT_NORMAL, UI_BROWN, 0);
         *y += FORM_LINE_STEP;
     }

@@ -96,8 +96,8 @@ void Beam_Web_Tension_Form(BeamWebTensionRecord* rec, int view, int x, int* y, i
         /* a throat beyond the web keeps its value; the weld is computed as
            a full-penetration weld of the web's thickness */
         if (Weld_Throat_Beyond_Part(rec->a_w, rec->t_wb)) {
-            char note[64];
-            Working_Value_Text(note, sizeof note, "", "a = %.1f mm (durchgeschweißt)", rec->t_wb);
+            char note[64], t[32];
+            Working_Value_Text(note, sizeof note, "", "a = %s mm (durchgeschweißt)", Weld_Throat_Text(t, sizeof t, rec->t_wb));
             Add_Caption_to_View(view, x + 20, *y, note, FONT_NORMAL, UI_BROWN, 0);
             *y += FORM_LINE_STEP;
         }

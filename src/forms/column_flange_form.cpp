@@ -405,7 +405,7 @@ static void _Row_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int ena
             char note[96];
             Working_Value_Text(note, sizeof note, "%d < %d zur Gruppenbildung", "%d Schraubenreihen",
                                rec->n_rows, rec->n_group_rows, w.n_rows);
-            Add_Caption_to_View(view, x + 20, *y, note, FONT_NORMAL, on ? UI_RED : UI_SILVER, 0);
+            Add_Caption_to_View(view, x + 20, *y, note, FONT_NORMAL, on ? UI_BROWN : UI_SILVER, 0);
             *y += FORM_LINE_STEP;
         }
         int* group = Take_Enable_Slot(enabled && (_Bolts_Per_Row() != 4 ||

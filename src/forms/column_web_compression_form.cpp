@@ -241,8 +241,8 @@ static void _Throat_Note(const ColumnWebCompressionRecord* rec, int view, int x,
 {
     if (!Weld_Throat_Beyond_Part(rec->a, rec->t_fb))
         return;
-    char note[64];
-    Working_Value_Text(note, sizeof note, "", "a = %.1f mm (durchgeschweißt)", rec->t_fb);
+    char note[64], t[32];
+    Working_Value_Text(note, sizeof note, "", "a = %s mm (durchgeschweißt)", Weld_Throat_Text(t, sizeof t, rec->t_fb));
     Add_Caption_to_View(view, x + 20, *y, note, FONT_NORMAL, on ? UI_BROWN : UI_SILVER, 0);
     *y += FORM_LINE_STEP;
 }

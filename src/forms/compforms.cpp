@@ -779,19 +779,22 @@ int Component_Sketch(JobRecord* job, int component, int x0, int y0, int x1, int 
             *used_height = f.frame_y1 - y0;
         return 0;
     }
+    /* the band of the error lines below the picture is the frame's own,
+       as the other sketches put their error lines inside the frame */
+    f.frame_y1 += band;
     Draw_Sketch_Frame(&f);
     if (!page)
         return 0;
     /* whatever a sketch draws stays inside its frame, its error lines in
-       the band below it */
+       the band at its foot */
     int vx0, vy0, vx1, vy1;
     pxQVwp(&vx0, &vy0, &vx1, &vy1);
     pxView(std::max(vx0, f.frame_x0 + 1), std::max(vy0, f.frame_y0 + 1), std::min(vx1, f.frame_x1 - 1),
-           std::min(vy1, f.frame_y1 - 1 + band));
+           std::min(vy1, f.frame_y1 - 1));
     int result = page->sketch(job, f.x0, f.y0, f.x1, f.y1, f.scale, used_height);
     pxView(vx0, vy0, vx1, vy1);
-    /* the band is 0 for a component that draws only sound input */
-    if (result != 0 && used_height)
+    /* the frame reaches over the band: 0 for sound input */
+    if (band != 0 && used_height)
         *used_height += band;
     return result;
 }

@@ -134,7 +134,7 @@ static void _In_Use_Note(int view, int x, int* y, const char* symbol, double giv
         return;
     char note[64];
     Working_Value_Text(note, sizeof note, "", "%s = %.1lf mm", symbol, used);
-    Add_Caption_to_View(view, x + 20, *y, note, FONT_NORMAL, on ? UI_RED : UI_SILVER, 0);
+    Add_Caption_to_View(view, x + 20, *y, note, FONT_NORMAL, on ? UI_BROWN : UI_SILVER, 0);
     *y += FORM_LINE_STEP;
 }
 
@@ -288,7 +288,7 @@ static void _Row_Lines(EndPlateRecord* rec, int view, int x, int* y, int on, int
         char note[96];
         Working_Value_Text(note, sizeof note, "%d < %d zur Gruppenbildung", "%d Schraubenreihen", rec->n_rows,
                            rec->n_group_rows, FORM.used.n_rows);
-        Add_Caption_to_View(view, x + 20, *y, note, FONT_NORMAL, on ? UI_RED : UI_SILVER, 0);
+        Add_Caption_to_View(view, x + 20, *y, note, FONT_NORMAL, on ? UI_BROWN : UI_SILVER, 0);
         *y += FORM_LINE_STEP;
     }
     Add_Value_Line(view, x, *y, ROWS,

@@ -17,6 +17,9 @@ struct ErrorNoteRow {
     int x;
 };
 
+/* Note lines of one build: a note wider than its column takes several. */
+enum { MAX_NOTE_LINES = 4 * MAX_INPUT_ERRORS };
+
 /* A value whose notes stand under another one's field; a build holds at
    most this many (a profile from the profile data takes 14, a material
    that follows another 11, each material's lines up to 7). */
@@ -34,7 +37,7 @@ static struct {
     const char* base;
     size_t size;
     ViewItem* before;           /* the view's last item before the build: what follows is the build's */
-    ErrorNoteRow rows[MAX_INPUT_ERRORS];
+    ErrorNoteRow rows[MAX_NOTE_LINES];
     int n_rows;
     NotedThrough through[MAX_NOTED_THROUGH];
     int n_through;
@@ -44,7 +47,7 @@ static struct {
 static struct {
     const void* base;           /* the record they were taken for */
     long offset[MAX_INPUT_ERRORS];
-    char text[MAX_INPUT_ERRORS][96];
+    char text[MAX_INPUT_ERRORS][200];
     int condition[MAX_INPUT_ERRORS];    /* a condition not met: purple, as the list's mark */
     int placed[MAX_INPUT_ERRORS];       /* under a field of the page's build since they were taken */
     int n;
@@ -57,7 +60,7 @@ void Take_Error_Notes(const void* base)
        field stays placed when the same note is taken again */
     struct {
         long offset[MAX_INPUT_ERRORS];
-        char text[MAX_INPUT_ERRORS][96];
+        char text[MAX_INPUT_ERRORS][200];
         int placed[MAX_INPUT_ERRORS];
     } before;
     const int n_before = TAKEN.n;
@@ -141,7 +144,7 @@ void Show_Error_Notes_Through(const void* value, const void* shown, const char* 
    to 1 for a condition not met. */
 static const char* _Note_Of(int view, const void* value, int k, int* condition)
 {
-    if (view < 0 || view != BUILD.view || !value || BUILD.n_rows >= MAX_INPUT_ERRORS)
+    if (view < 0 || view != BUILD.view || !value || BUILD.n_rows >= MAX_NOTE_LINES)
         return nullptr;
     const char* p = (const char*)value;
     if (p < BUILD.base || p >= BUILD.base + BUILD.size)
@@ -173,22 +176,69 @@ static int _Note_X(int x, const char* text)
     return std::max(COLUMN.left, COLUMN.right - width);
 }
 
+/* The first line of text that fits in width: up to the last blank before
+   the width is reached (a single word wider than it whole). Returns its
+   length; *next is where the following line begins. */
+static size_t _Line_Fitting(const char* text, int width, const char** next)
+{
+    const size_t n = strlen(text);
+    char line[256];
+    size_t cut = 0;
+    for (size_t i = 0; i <= n && i < sizeof line; i++) {
+        if (i < n && text[i] != ' ')
+            continue;
+        snprintf(line, sizeof line, "%.*s", (int)i, text);
+        if (cut > 0 && Get_Text_Width_In_Font(line, FONT_SUBSCRIPT) > width)
+            break;
+        cut = i;
+        if (i == n)
+            break;
+    }
+    if (cut == 0)
+        cut = n;
+    *next = text + cut;
+    while (**next == ' ')
+        (*next)++;
+    return cut;
+}
+
 static void _Add_Note(int view, int x, int y, const char* text, int condition, const int* activity)
 {
+    const int colour = activity && !Is_Enabled(*activity) ? UI_SILVER : condition ? UI_PURPLE : UI_RED;
+    /* a note wider than the column stands in lines under one another, each
+       broken at a blank, all beginning where the widest one ends at the
+       column's edge, so that no word is cut by the divider */
+    const int column = COLUMN.right - COLUMN.left;
+    char lines[8][200];
+    int n_lines = 0, widest = 0;
+    if (COLUMN.right > 0 && Get_Text_Width_In_Font(text, FONT_SUBSCRIPT) > column) {
+        for (const char* p = text; *p && n_lines < 8; n_lines++) {
+            const char* next;
+            const size_t len = _Line_Fitting(p, column, &next);
+            snprintf(lines[n_lines], sizeof lines[0], "%.*s", (int)len, p);
+            widest = std::max(widest, Get_Text_Width_In_Font(lines[n_lines], FONT_SUBSCRIPT));
+            p = next;
+        }
+    } else {
+        snprintf(lines[0], sizeof lines[0], "%s", text);
+        n_lines = 1;
+    }
     /* a second field shown at the same place (a sum and the spacing it
        stands for) puts its note under the first one's; a note that stands
        there already (reached by two ways) stands once */
     int below = 1;
     for (int i = 0; i < BUILD.n_rows; i++)
         if (BUILD.rows[i].y == y && BUILD.rows[i].x == x) {
-            if (BUILD.rows[i].note && BUILD.rows[i].note->text && strcmp(BUILD.rows[i].note->text, text) == 0)
+            if (BUILD.rows[i].note && BUILD.rows[i].note->text && strcmp(BUILD.rows[i].note->text, lines[0]) == 0)
                 return;
             below++;
         }
-    const int colour = activity && !Is_Enabled(*activity) ? UI_SILVER : condition ? UI_PURPLE : UI_RED;
-    Add_Caption_to_View(view, _Note_X(x, text), y + below * FORM_NOTE_STEP, text, FONT_SUBSCRIPT, colour, 0);
+    const int x_note = n_lines > 1 ? std::max(COLUMN.left, std::min(x, COLUMN.right - widest)) : _Note_X(x, text);
     const ViewArea* a = Get_View_Area(view);
-    BUILD.rows[BUILD.n_rows++] = {a ? a->last : nullptr, y, x};
+    for (int k = 0; k < n_lines && BUILD.n_rows < MAX_NOTE_LINES; k++) {
+        Add_Caption_to_View(view, x_note, y + (below + k) * FORM_NOTE_STEP, lines[k], FONT_SUBSCRIPT, colour, 0);
+        BUILD.rows[BUILD.n_rows++] = {a ? a->last : nullptr, y, x};
+    }
 }
 
 /* The notes of the value, after "<name>: " where a name is given. */
@@ -205,7 +255,7 @@ static void _Add_Named_Note(int view, int x, int y, const void* value, const int
             _Add_Note(view, x, y, text, condition, activity);
             continue;
         }
-        char named[192];
+        char named[256];
         snprintf(named, sizeof named, "%s: %s", name, text);
         _Add_Note(view, x, y, named, condition, activity);
     }
@@ -333,7 +383,7 @@ int End_Error_Notes(int view)
         /* the rows from the lowest up, so that each row's y is still the
            one it was built at; notes side by side on one row take one
            step, notes under one another one step each */
-        int ys[MAX_INPUT_ERRORS];
+        int ys[MAX_NOTE_LINES];
         int n = 0;
         for (int i = 0; i < BUILD.n_rows; i++) {
             int k = 0;

@@ -243,7 +243,8 @@ void Show_Sketch_Not_Drawable(int x, int y);
    lower, red, in the sketches' error font; the colour is black afterwards. */
 void Show_Sketch_Error(int x, int y);
 /* Height of the band below a sketch that still draws its picture with
-   faulty input: the two error lines stand there, not across the picture.
+   faulty input: the two error lines stand there, inside the frame, which
+   reaches over the band, and not across the picture.
    Show_Sketch_Error(x, y1 + SKETCH_ERROR_BASELINE) for a sketch ending at y1. */
 const int SKETCH_ERROR_BAND = 46;
 const int SKETCH_ERROR_BASELINE = 18;

@@ -57,5 +57,7 @@
 #define G_CUBE     "\xFA"   /* ³ (the print font's; the standard ³ is 0xFC) */
 #define G_DEGREE   "\xF8"   /* ° */
 #define G_ROOT     "\xFB"   /* √ (the page's font; the print list raises "1/2") */
+#define G_DOT      "\xF9"   /* · between factors (the page's font and the boxes; the
+                               print list raises "."; the standard glyph is ¨) */
 
 #endif

@@ -51,7 +51,7 @@ const char* const ASCII_OF_HIGH[128] = {
     "gamma", "eta", "+", "+", "-", "lambda", "mu", "nu", "+", "pi", "+", "rho", "sigma", "=", "+", "*",   /* 0xC0 */
     "omega", "D", "psi", "zeta", "E", "i", "tau", "I", "I", "+", "theta", "#", "_", "|", "I", "-",        /* 0xD0 */
     "alpha", "ss", "O", "O", "o", "O", "u", "th", "Th", "U", "U", "U", "inf", "Y", "-", "'",              /* 0xE0 */
-    "", "+/-", ">=", "<=", "P", "Par.", ":", "~", " Grad", "\"", "^3", "sqrt", "^3", "^2", "#", " ",      /* 0xF0 */
+    "", "+/-", ">=", "<=", "P", "Par.", ":", "~", " Grad", "*", "^3", "sqrt", "^3", "^2", "#", " ",      /* 0xF0 */
 };
 
 /* The stream's write: ASCII goes as it is, every byte above it as the

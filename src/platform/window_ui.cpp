@@ -215,6 +215,50 @@ const char* _Refusal_Reason()
     return why.empty() ? "keine Zahl" : why.c_str();
 }
 
+/* The pixels of the rectangle that differ from its first one: 0 where
+   nothing is drawn. */
+int _Ink_In(int x0, int y0, int w, int h)
+{
+    const int ground = kwv::Screen_Pixel(x0, y0);
+    int ink = 0;
+    for (int y = y0; y <= y0 + h; y++)
+        for (int x = x0; x <= x0 + w; x++)
+            ink += kwv::Screen_Pixel(x, y) != ground;
+    return ink;
+}
+
+/* Where the reason's box of w x h stands: under the editor, else beside it
+   on its row further right, else above it, the first place where nothing
+   is drawn (the field's own notes under it stay readable); where every
+   place covers something, the one that covers least. */
+void _Refusal_Place(const Editor& ed, int w, int h, int* x, int* y)
+{
+    struct Place { int x, y; };
+    Place places[44];
+    int n = 0;
+    places[n++] = {ed.x0, ed.y1 + 1};
+    for (int k = 0; k < 42; k++)
+        places[n++] = {ed.x1 + 2 + 8 * k, ed.y0 + (ed.y1 - ed.y0 - h) / 2};
+    places[n++] = {ed.x0, ed.y0 - h - 1};
+    int best = -1, least = 0;
+    for (int i = 0; i < n; i++) {
+        int px = places[i].x, py = places[i].y;
+        _Keep_On_Screen(&px, &py, w, h);
+        /* kept on screen, a place must still leave the editor free */
+        if (px <= ed.x1 && px + w >= ed.x0 && py <= ed.y1 && py + h >= ed.y0)
+            continue;
+        const int ink = _Ink_In(px, py, w, h);
+        if (best < 0 || ink < least) {
+            best = i;
+            least = ink;
+            *x = px;
+            *y = py;
+        }
+        if (ink == 0)
+            return;
+    }
+}
+
 /* The reason of a refused leaving in red under the box, as long as the text
    stays refused: a click elsewhere (the toolbar's "sichern") is not lost
    without a word. */
@@ -231,11 +275,9 @@ void _Draw_Refusal_Note()
     Drawing d(PAGE_FONT);
     const char* reason = _Refusal_Reason();
     const int n = (int)std::strlen(reason);
-    int x0 = ed.x0, y0 = ed.y1 + 1;
     const int w = _Text_Width(reason, (size_t)n) + 8, h = 18;
-    _Keep_On_Screen(&x0, &y0, w, h);
-    if (y0 <= ed.y1 && ed.y0 - h - 1 >= 0)
-        y0 = ed.y0 - h - 1;                  /* no room below: above the box */
+    int x0 = ed.x0, y0 = ed.y1 + 1;
+    _Refusal_Place(ed, w, h, &x0, &y0);
     kwv::Screen_Save(x0, y0, x0 + w, y0 + h, ed.note_under);
     _Box(x0, y0, x0 + w, y0 + h, WHITE_CI, _Red());
     pxFgc(_Red());

@@ -248,19 +248,29 @@ int Save_Job(int confirm)
         if (temp[0])
             Host_Remove(temp);
         /* another user's link at the file's name is not written through:
-           the line says whose it is, the box says that nothing was saved */
+           the line and the box say whose it is and that nothing was saved */
         char others[4400];
-        if (!temp[0] && path[0] && Host_Others_Link_Text(path, others, sizeof others)) {
-            fprintf(stderr, "Eingabedatei %s nicht geschrieben: %s\n", Path_Text(path).c_str(), others);
+        const int others_link = !temp[0] && path[0] && Host_Others_Link_Text(path, others, sizeof others);
+        char line[KWV_PATH_MAX + 80];
+        if (others_link) {
+            snprintf(line, sizeof line, "Eingabedatei %s nicht geschrieben:", Path_Text(path).c_str());
+            fprintf(stderr, "%s %s\n", line, others);
             fflush(stderr);
         }
         RefusedValue refused;
         int by_value = Find_Refused_Value(&JOB, CURRENT_COMPONENT, &refused);
         Job_To_Form(&JOB);
-        if (by_value)
+        if (by_value) {
             _Say_Refused_Value(refused);
-        else
+        } else if (others_link) {
+            Init_Message();
+            Fill_Message("Schreibfehler !!!");
+            Fill_Message(line);
+            Fill_Message(others);
+            Draw_Message();
+        } else {
             Write_Error_Box();
+        }
         return 1;
     }
     if (replaced == -2) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 class BoltSpacingTest : public ::testing::Test {
 protected:
@@ -215,6 +217,49 @@ TEST_F(BoltSpacingTest, PatternDistancesRefusedWhereHolesMeetAndSaidBelowTheLeas
     Clear_Input_Errors();
 }
 
+/* The condition's line reads its distance on the value's side of each
+   bound it was read against: the refusal of holes that meet (the distance
+   decided 0.001 mm above the reach) and the least value (decided 0.001 mm
+   below it). Distances stepped just below and above each bound. */
+TEST_F(BoltSpacingTest, ConditionLineReadsTheDistanceOnItsSideOfEachBound)
+{
+    const int HOLES[] = { HOLE_NORMAL, HOLE_SHORT_SLOT_ACROSS, HOLE_LONG_SLOT_ALONG };
+    int lines = 0;
+    for (int hole : HOLES) {
+        FastenerRecord f = M20(hole);
+        f.bore_extra = hole == HOLE_NORMAL ? 0 : 30.0;
+        for (int spacing = 0; spacing <= 1; spacing++) {
+            for (int direction = 0; direction <= 1; direction++) {
+                const int slot = hole != HOLE_NORMAL;
+                const int long_way = slot && (direction ? hole == HOLE_LONG_SLOT_ALONG : hole == HOLE_SHORT_SLOT_ACROSS);
+                const double d0 = 22.0, length = long_way ? 20.0 + 30.0 : d0;
+                const double apart = (spacing ? length : length / 2) + 0.001;
+                const double least = (spacing ? (direction ? 2.2 : 2.4) : (slot ? 1.5 : 1.2)) * d0 - 0.001;
+                for (double bound : { apart, least }) {
+                    for (double step : { -0.004, -0.0004, 0.0, 0.0004, 0.002, 0.02, 0.3 }) {
+                        const double value = bound + step;
+                        Clear_Input_Errors();
+                        CaptureStream cap;
+                        if (Check_Bolt_Pattern_Distance(&f, value, spacing, direction, cap.Stream(), 0, 7))
+                            continue;
+                        const std::string text = cap.Text();
+                        const size_t at = text.find(" = ");
+                        if (text.find(" < ") == std::string::npos || at == std::string::npos)
+                            continue;
+                        const double shown = strtod(text.c_str() + at + 3, nullptr);
+                        for (double b : { apart, least })
+                            EXPECT_EQ((shown > b) - (shown < b), (value > b) - (value < b))
+                                << "value " << value << " bound " << b << ": " << text;
+                        lines++;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(lines, 20);
+    Clear_Input_Errors();
+}
+
 /* The words: the refusal names the value and the hole it meets, the
    condition says Check_Bolt_Spacing's rule with the digits that show the
    side; 0 is holes on one another. */
@@ -227,6 +272,9 @@ TEST_F(BoltSpacingTest, PatternDistanceWords)
         { 11.0, 0, 1, "e╬\\1╬r = 11.0 mm \xF3 d╬\\0╬r/2 = 11.0 mm: das Loch reicht an den Rand oder darüber" },
         { 30.0, 1, 0, "p╬\\2╬r = 30.0 mm < 2.4╬/.╬rd╬\\0╬r = 52.8 mm" },
         { 26.38, 0, 0, "e╬\\2╬r = 26.38 mm < 1.2╬/.╬rd╬\\0╬r = 26.40 mm" },
+        /* just above the refusal of a hole at the edge (11.0 refused) */
+        { 11.002, 0, 1, "e╬\\1╬r = 11.002 mm < 1.2╬/.╬rd╬\\0╬r = 26.4 mm" },
+        { 22.01, 1, 1, "p╬\\1╬r = 22.01 mm < 2.2╬/.╬rd╬\\0╬r = 48.4 mm" },
     };
     for (const Case& c : CASES) {
         Clear_Input_Errors();

@@ -82,6 +82,31 @@ TEST_F(FastenerPrintTest, HolesAndOptions)
     EXPECT_NE(cap3.Text().find("kurzes Langloch in Kraftrichtung"), std::string::npos);
 }
 
+/* A slot whose extra length is not above the clearance (the 2010 page's
+   field left empty) is computed as a hole of d0: the list says so, and
+   from just above the clearance on it names the slot's length. */
+TEST_F(FastenerPrintTest, SlotWithoutItsLengthSaysTheHoleComputedWith)
+{
+    struct Case { double extra; const char* words; };
+    const Case CASES[] = {
+        {0.0, "Langloch quer zur Kraftrichtung (Lochl\x84nge nicht angegeben, gerechnet mit d\xCE\\L\xCEr = "
+              "d\xCE\\" "0\xCEr = 22.0 mm)\n"},
+        {2.0, "Langloch quer zur Kraftrichtung (Lochl\x84nge nicht angegeben, gerechnet mit d\xCE\\L\xCEr = "
+              "d\xCE\\" "0\xCEr = 22.0 mm)\n"},
+        {2.01, "Langloch quer zur Kraftrichtung (Lochl\x84nge d\xCE\\L\xCEr = 22.01 mm)\n"},
+        {6.0, "Langloch quer zur Kraftrichtung (Lochl\x84nge d\xCE\\L\xCEr = 26.0 mm)\n"},
+    };
+    for (const Case& c : CASES) {
+        FastenerRecord f = Bolt();
+        f.hv_set = 0; f.threaded_hole = 0; f.bore_type = HOLE_SHORT_SLOT_ACROSS; f.bore_extra = c.extra;
+        Derive_Fastener_Record(&f, nullptr, 0);
+        ASSERT_DOUBLE_EQ(f.clearance, 2.0);
+        CaptureStream cap;
+        Print_Fastener_Record(&f, -1, 0x28, cap.Stream(), 0);
+        EXPECT_EQ(cap.Text(), std::string("Festigkeitsklasse 10.9\n") + c.words) << c.extra;
+    }
+}
+
 TEST_F(FastenerPrintTest, AnchorPlateAndRebarElongation)
 {
     FastenerRecord f = Bolt();

@@ -124,7 +124,7 @@ static const OneFormatCase ONE_FORMAT_CASES[] = {
     /* a_max = 0.7 * 8 = 5.6 mm */
     { "maximum throat", 0, WELD_FILLET, 0, 6, 8, 12, 0, A_FIELD, 0,
       "Nahtdicke a = 6.0 mm > a\xCE\\max\xCEr = 0.7\xCE/.\xCErt\xCE\\min\xCEr = 5.6 mm (Schwei\xE1technik, s. DIN 18800)",
-      "Nahtdicke a = 6.0 mm > amax = 0.7*tmin = 5.6 mm (Schwei\xE1technik, s. DIN 18800)" },
+      "Nahtdicke a = 6.0 mm > amax = 0.7\xF9" "tmin = 5.6 mm (Schwei\xE1technik, s. DIN 18800)" },
     { "minimum throat 3 mm", 0, WELD_FILLET, 0, 2.5, 10, 10, 0, A_FIELD, 0,
       "Nahtdicke a = 2.5 mm < a\xCE\\min\xCEr = 3 mm", "Nahtdicke a = 2.5 mm < amin = 3 mm" },
     /* both sides, t 20: Δt = 0.2 * 20 = 4, (20 - 4)/2 = 8 mm */
@@ -238,7 +238,7 @@ TEST_F(WeldGeometryTest, MinimumLengthIsAConditionNotedUnderItsField)
     const Case CASES[] = {
         /* 6 a = 48 mm */
         {8, 40, 0, "wirksame Nahtl\x84nge l\xCE\\" "eff\xCEr = 40.0 mm < 6\xCE/.\xCEra = 48.0 mm: statisch nicht wirksam",
-         "wirksame Nahtl\x84nge leff = 40.0 mm < 6*a = 48.0 mm: statisch nicht wirksam"},
+         "wirksame Nahtl\x84nge leff = 40.0 mm < 6\xF9" "a = 48.0 mm: statisch nicht wirksam"},
         {4, 25, 0, "wirksame Nahtl\x84nge l\xCE\\" "eff\xCEr = 25.0 mm < 30 mm: statisch nicht wirksam",
          "wirksame Nahtl\x84nge leff = 25.0 mm < 30 mm: statisch nicht wirksam"},
         {5, 30, 0, nullptr, nullptr},

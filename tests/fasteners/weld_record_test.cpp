@@ -82,6 +82,33 @@ TEST_F(WeldRecordTest, PrintFilletWithPenetration)
               "Einbrandtiefe e = 2.0 mm  \x88  Nahtdicke im Kontaktpunkt a' = 4.6 mm\n");
 }
 
+/* A penetration just above the bound of none (0.1 mm) counts and prints on
+   its side of it, never as "0.1", the text of one that counts as none;
+   away from the bound with the field's one decimal. */
+TEST_F(WeldRecordTest, PenetrationPrintsOnItsSideOfNone)
+{
+    struct Case { double e; const char* shown; };
+    const Case CASES[] = { {0.1001, "0.1001"}, {0.11, "0.11"}, {0.15, "0.15"}, {0.2, "0.2"}, {2.0, "2.0"} };
+    for (const Case& c : CASES) {
+        WeldRecord w;
+        Init_Weld_Record(&w);
+        w.a = 6; w.penetration = c.e; w.l_w = 100;
+        CaptureStream cap;
+        Print_Weld_Record(&w, 0, 0, 0, cap.Stream(), 1, 0);
+        EXPECT_NE(cap.Text().find(std::string("Einbrandtiefe e = ") + c.shown + " mm  \x88"), std::string::npos)
+            << c.e << "\n" << cap.Text();
+    }
+    /* at the bound and below: none, no line */
+    for (double e : {0.1, 0.0999}) {
+        WeldRecord w;
+        Init_Weld_Record(&w);
+        w.a = 6; w.penetration = e; w.l_w = 100;
+        CaptureStream cap;
+        Print_Weld_Record(&w, 0, 0, 0, cap.Stream(), 1, 0);
+        EXPECT_EQ(cap.Text().find("Einbrandtiefe"), std::string::npos) << e;
+    }
+}
+
 TEST_F(WeldRecordTest, PrintObliqueAndFiller)
 {
     WeldRecord w;

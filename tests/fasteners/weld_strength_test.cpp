@@ -31,6 +31,35 @@ TEST_F(WeldStrengthTest, WeakerPlateAndFillerMetal)
     EXPECT_NEAR(Calc_Weld_Shear_Strength(&p460, &p460, 940, 1.0, nullptr, 0), (0.25 * 540 + 0.75 * 940) / (sqrt(3.0) * 1.19), 1e-9);
 }
 
+/* With a filler metal on high-strength steel the line names what it
+   computes with: f_u,mod = 0.25 f_u + 0.75 f_u,FM and the filler's β_w;
+   on a plate below high strength the filler is not read and the plate's
+   f_u and β_w are named. */
+TEST_F(WeldStrengthTest, FillerLineNamesTheModifiedStrength)
+{
+    SteelPlate p460 = Plate(GRADE_S460_NL, 10), p355 = Plate(GRADE_S355, 10);
+    CaptureStream shear, fillet, plain;
+    /* f_u,mod = 0.25 * 540 + 0.75 * 530 = 532.5, β_w 0.85 */
+    const double f_vw = Calc_Weld_Shear_Strength(&p460, &p460, 530, 1.25, shear.Stream(), 2);
+    EXPECT_NEAR(f_vw, (0.25 * 540 + 0.75 * 530) / (sqrt(3.0) * 0.85 * 1.25), 1e-9);
+    EXPECT_NE(shear.Text().find("f\xCE\\vw,d\xCEr = (f\xCE\\u,mod\xCEr/3"), std::string::npos) << shear.Text();
+    EXPECT_NE(shear.Text().find(",  \xBB\xCE\\w\xCEr = 0.85 (Schwei\xE1zusatz)\n"
+                                "  f\xCE\\u,mod\xCEr = 0.25\xCE/.\xCErf\xCE\\u\xCEr+0.75\xCE/.\xCErf\xCE\\u,FM\xCEr = 532.5 N/mm\xFD,  "
+                                "f\xCE\\u,FM\xCEr = 530.0 N/mm\xFD\n"),
+              std::string::npos)
+        << shear.Text();
+    EXPECT_EQ(shear.Text().find("f\xCE\\u\xCEr = 532.5"), std::string::npos) << shear.Text();
+    Calc_Fillet_Weld_Strength(&p460, &p460, 530, 1.25, fillet.Stream(), 2);
+    EXPECT_NE(fillet.Text().find("f\xCE\\1w,d\xCEr = f\xCE\\u,mod\xCEr / ("), std::string::npos) << fillet.Text();
+    EXPECT_NE(fillet.Text().find("f\xCE\\u,mod\xCEr = 0.25"), std::string::npos) << fillet.Text();
+    /* S355 (f_y 355 < 460): the filler is not read, f_u 490 and β_w 0.9 named */
+    Calc_Weld_Shear_Strength(&p355, &p355, 530, 1.25, plain.Stream(), 2);
+    EXPECT_NE(plain.Text().find("(f\xCE\\u\xCEr/3"), std::string::npos) << plain.Text();
+    EXPECT_NE(plain.Text().find(",  f\xCE\\u\xCEr = 490.0 N/mm\xFD,  \xBB\xCE\\w\xCEr = 0.90\n"), std::string::npos)
+        << plain.Text();
+    EXPECT_EQ(plain.Text().find("u,mod"), std::string::npos) << plain.Text();
+}
+
 TEST_F(WeldStrengthTest, GermanAnnexThickPlate)
 {
     SteelPlate thick = Plate(GRADE_S355, 50);

@@ -117,8 +117,9 @@ TEST_F(ViewPainting, InactiveAreaIsNotRepaintedByTheHost)
 }
 
 /* A number field shows its value in the width its format gives 0, never a
-   cut number: what does not fit takes fewer digits or an exponent, and
-   what fits in no form shows stars. */
+   cut number: what does not fit takes fewer digits or an exponent, never
+   rounded by a unit or more (99999999 is no "1e+08"), else its whole
+   number wider than the field; beyond the files' magnitudes stars. */
 TEST_F(ViewPainting, NumberFieldNeverShowsACutNumber)
 {
     struct Case {
@@ -133,7 +134,12 @@ TEST_F(ViewPainting, NumberFieldNeverShowsACutNumber)
         {"%6.1f", -2e9, "-2e+09"},
         {"%6.1f", -1e300, "******"},
         {"%8.1f", 1e12, "   1e+12"},
-        {"%4.0f", 1e9, "****"},
+        {"%6.1f", 99999999, "99999999"},    /* once " 1e+08" */
+        {"%6.1f", 99999999.4, "99999999"},
+        {"%6.1f", -99999999, "-99999999"},
+        {"%6.1f", 999999.6, " 1e+06"},      /* less than half a unit away */
+        {"%4.0f", 1e9, "1000000000"},       /* once "****" */
+        {"%4.0f", -1e17, "****"},
     };
     for (const Case& c : cases) {
         Free_All_View_Areas();

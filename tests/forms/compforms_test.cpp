@@ -94,8 +94,8 @@ TEST_F(Sketch, FrameIsWhiteWithAGreyBorder)
 
 /* An invalid record: the two red lines, at the top and nothing else for
    most components; components 4, 5 and 6 draw their picture all the same
-   and set the lines in a band of their own below it, inside the height
-   they report. */
+   and set the lines in a band of their own below it, inside the frame
+   (as the others have them) and the height they report. */
 TEST_F(Sketch, InvalidInputShowsTheErrorTexts)
 {
     static JobRecord job;
@@ -116,16 +116,18 @@ TEST_F(Sketch, InvalidInputShowsTheErrorTexts)
         for (const kwvtest::DrawCall& t : texts)
             EXPECT_EQ(t.colour, RED) << component;
         if (low) {
-            /* the frame's bottom side (drawn third) ends the picture; the
-               band of 46 px below it holds both lines with their descent */
+            /* the frame's bottom side (drawn third) closes the band of
+               46 px below the picture, which holds both lines with their
+               descent */
             std::vector<std::vector<int>> lines = Lines();
             ASSERT_GE(lines.size(), 4u) << component;
             const int frame_bottom = lines[2][1];
             EXPECT_EQ(lines[2][3], frame_bottom) << component;
-            EXPECT_EQ(texts[0].args[1], frame_bottom + 18) << component;
-            EXPECT_EQ(texts[1].args[1], frame_bottom + 38) << component;
-            EXPECT_EQ(used + 300, frame_bottom + 46) << component;
-            EXPECT_LE(frame_bottom + 46, 500) << component;
+            EXPECT_EQ(texts[0].args[1], frame_bottom - 46 + 18) << component;
+            EXPECT_EQ(texts[1].args[1], frame_bottom - 46 + 38) << component;
+            EXPECT_LT(texts[1].args[1] + 4, frame_bottom) << component;
+            EXPECT_EQ(used + 300, frame_bottom) << component;
+            EXPECT_LE(frame_bottom, 500) << component;
         } else {
             EXPECT_EQ(texts[0].args[1], 330) << component;
             EXPECT_EQ(texts[1].args[1], 350) << component;

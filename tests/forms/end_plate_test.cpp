@@ -182,8 +182,9 @@ TEST_F(EndPlateForm, CompressionFlangeWeldFollowsTheTypedOne)
 }
 
 /* A weld thicker than the HE 280 A flange (13 mm) or web (8 mm) keeps
-   what was typed; a red line below it says what is computed with, under
-   the field that shows it. */
+   what was typed; a line below it says what is computed with, under the
+   field that shows it, in the brown of a working value (red is a
+   refusal's). */
 TEST_F(EndPlateForm, LimitedWeldsAreSaidBelowTheirFields)
 {
     EditionScope edition(EDITION_2010);
@@ -210,7 +211,7 @@ TEST_F(EndPlateForm, LimitedWeldsAreSaidBelowTheirFields)
         if (c.note) {
             const ViewItem* note = Caption_With(view, c.note);
             ASSERT_NE(note, nullptr) << c.note;
-            EXPECT_EQ(note->colour, UI_RED);
+            EXPECT_EQ(note->colour, UI_BROWN);
         }
         Convert();
         EXPECT_DOUBLE_EQ(rec->a_f, c.a_f);

@@ -4,9 +4,11 @@
    that nothing overlaps. */
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "components_2_8.h"
 #include "support/edition_scope.h"
@@ -275,6 +277,108 @@ TEST_F(ErrorNote, StandsUnderItsFieldAndNamesSymbolValueAndLimit)
                 ADD_FAILURE() << "item of kind " << it->kind << " at y " << it->y << " ("
                               << (it->text ? it->text : "") << ") overlaps the note at y " << note->y;
         EXPECT_GE(y, sound_end + FORM_NOTE_STEP);
+        Store();
+    }
+}
+
+/* A plate narrower than the bolts' edge distance leaves the column
+   flange (K15: b_fc < b_ep - 2 (e2 - 0.5 d_p); K14: b_ep < b_fc - 2 (e2s -
+   0.5 d_p)): one line and box, the note under the width and under the
+   edge distance, whichever the user typed. */
+TEST_F(ErrorNote, AWidthRefusedByTheEdgeDistanceStandsUnderBoth)
+{
+    struct Case {
+        int component;
+        void (*set)(JobRecord* job);
+        double* (*width)(JobRecord* job);
+        double* (*edge)(JobRecord* job);
+        const char* lead;
+    };
+    const Case CASES[] = {
+        {5,
+         [](JobRecord* j) {
+             j->end_plate.plate.b = 280.0;
+             j->end_plate.b_fc = 280.0;
+             j->end_plate.e2 = 15.0;
+         },
+         [](JobRecord* j) { return &j->end_plate.b_fc; }, [](JobRecord* j) { return &j->end_plate.e2; }, "bfc = 280.0 mm < bep - 2"},
+        {4,
+         [](JobRecord* j) {
+             j->column_flange.connection_kind = CONNECTION_END_PLATE;
+             j->column_flange.b_ep = 280.0;
+             j->column_flange.e2s = 15.0;
+         },
+         [](JobRecord* j) { return &j->column_flange.b_ep; }, [](JobRecord* j) { return &j->column_flange.e2s; },
+         "bep = 280.0 mm < bfc - 2"},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.lead);
+        Start(c.component);
+        c.set(job);
+        Build();
+        auto note_under = [this](const ViewItem* field, const char* lead) -> const ViewItem* {
+            for (const ViewItem* it : Items(view))
+                if (it->kind == VIEW_CAPTION && it->colour == UI_RED && it->text &&
+                    strncmp(it->text, lead, strlen(lead)) == 0 && it->y > field->y &&
+                    it->y <= field->y + 2 * FORM_NOTE_STEP)
+                    return it;
+            return nullptr;
+        };
+        const ViewItem* width = Field_Of(view, c.width(job));
+        const ViewItem* edge = Field_Of(view, c.edge(job));
+        ASSERT_NE(width, nullptr);
+        ASSERT_NE(edge, nullptr);
+        const ViewItem* under_width = note_under(width, c.lead);
+        const ViewItem* under_edge = note_under(edge, c.lead);
+        ASSERT_NE(under_width, nullptr);
+        ASSERT_NE(under_edge, nullptr);
+        EXPECT_STREQ(under_width->text, under_edge->text);
+        Store();
+    }
+}
+
+/* A note wider than the page's column stands whole in lines under the
+   field, each broken at a blank and no wider than the column, one under
+   the other; what follows moves down by all of them. A note that fits
+   keeps its one line. K25's rows whose holes meet: the longest note. */
+TEST_F(ErrorNote, ANoteWiderThanTheColumnIsWrappedWhole)
+{
+    static const std::string LEAD = "Schraubenreihe 2: Abstand zur Reihe 1 |zr,2 - zr,1| = 10.0 mm " G_LE " d";
+    static const std::string END = "mm: die Löcher berühren oder überschneiden sich";
+    for (int right : {2000, 560, 330}) {
+        SCOPED_TRACE(right);
+        Set_Error_Note_Column(X, right);
+        Start(15);
+        job->thermal_end_plate.z_r[1] = job->thermal_end_plate.z_r[0] + 10.0;
+        Build();
+        Set_Error_Note_Column(0, 0);
+        const ViewItem* field = Field_Of(view, &job->thermal_end_plate.z_r[1]);
+        ASSERT_NE(field, nullptr);
+        std::vector<const ViewItem*> lines;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_CAPTION && it->colour == UI_RED && it->font == FONT_SUBSCRIPT && it->y > field->y &&
+                it->y <= field->y + 8 * FORM_NOTE_STEP)
+                lines.push_back(it);
+        ASSERT_FALSE(lines.empty());
+        std::string joined;
+        for (size_t k = 0; k < lines.size(); k++) {
+            joined += (k ? " " : "") + std::string(lines[k]->text);
+            EXPECT_EQ(lines[k]->x, lines[0]->x);
+            EXPECT_EQ(lines[k]->y, lines[0]->y + (int)k * FORM_NOTE_STEP);
+            if (right < 2000) {
+                EXPECT_LE(lines[k]->x + Get_Text_Width_In_Font(lines[k]->text, FONT_SUBSCRIPT), right) << lines[k]->text;
+            }
+        }
+        EXPECT_EQ(joined.compare(0, LEAD.size(), LEAD), 0) << joined;
+        ASSERT_GT(joined.size(), END.size());
+        EXPECT_EQ(joined.compare(joined.size() - END.size(), END.size(), END), 0) << joined;
+        EXPECT_EQ(lines.size() > 1, Get_Text_Width_In_Font(joined.c_str(), FONT_SUBSCRIPT) > right - X);
+        /* nothing else between the row and the line under the last note line */
+        for (const ViewItem* it : Items(view))
+            if (std::find(lines.begin(), lines.end(), it) == lines.end() && it->y > field->y + 4 &&
+                it->y < lines.back()->y + FORM_PAIR_STEP)
+                ADD_FAILURE() << "item of kind " << it->kind << " at y " << it->y << " ("
+                              << (it->text ? it->text : "") << ") overlaps the note";
         Store();
     }
 }

@@ -94,7 +94,7 @@ TEST_F(OneBoxPerValue, TheTStubsRefusalStandsUnderTheTypedField)
         {16, [] { return &JOB.flange_cleat.b_a; }, "1",
          [] {
              char t[120];
-             snprintf(t, sizeof t, "Abstand 2*e+dp = %.1f mm \xF2 Flanschl\x84nge lf = 1.0 mm",
+             snprintf(t, sizeof t, "Abstand 2\xF9" "e+dp = %.1f mm \xF2 Flanschl\x84nge lf = 1.0 mm",
                       JOB.flange_cleat.bolts.washer_d);
              return std::string(t);
          }},

@@ -49,7 +49,8 @@ TEST_F(RowCountTyped, TheNoteUnderTheCountSaysWhatTheCheckMakesOfIt)
         const ViewItem* note = Caption_With(view, c.note);
         EXPECT_NE(note, nullptr);
         if (note) {
-            EXPECT_EQ(note->colour, UI_RED);
+            /* a refusal red, the rows the end plate computes with a working value's brown */
+            EXPECT_EQ(note->colour, strstr(c.note, "gerechnet mit") ? UI_BROWN : UI_RED);
             EXPECT_GT(note->y, field->y);
             EXPECT_LE(note->y, field->y + 2 * FORM_LINE_STEP);
         }

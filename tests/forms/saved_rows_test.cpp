@@ -114,7 +114,7 @@ TEST_F(SavedRows, ACountBelowTheGroupRowsComputesTheRowsTheFileHolds)
         const std::string page_u = Page_U();
         const ViewItem* note = Caption_With(view, c.note);
         ASSERT_NE(note, nullptr);
-        EXPECT_EQ(note->colour, UI_RED);
+        EXPECT_EQ(note->colour, UI_BROWN);      /* a working value, no refusal */
         const ViewItem* shown = Field_Right_Of("Anzahl Schraubenreihen insgesamt");
         ASSERT_NE(shown, nullptr);
         EXPECT_GT(note->y, shown->y);

@@ -97,7 +97,7 @@ std::string Family(const std::string& fault)
     return out;
 }
 
-/* A note says the line's words: those after the line's lead, cut at 95
+/* A note says the line's words: those after the line's lead, cut at 199
    bytes, alone or after the name of a value the page does not show
    ("<name>: <words>"). */
 bool Says(const std::string& note, const std::string& words)
@@ -105,7 +105,7 @@ bool Says(const std::string& note, const std::string& words)
     for (size_t from = 0; from != std::string::npos; from = note.find(": ", from + 1)) {
         const std::string told = note.substr(from == 0 ? 0 : from + 2);
         const size_t at = told.size() < 8 ? std::string::npos : words.rfind(told);
-        if (at != std::string::npos && (at + told.size() == words.size() || told.size() == 95))
+        if (at != std::string::npos && (at + told.size() == words.size() || told.size() == 199))
             return true;
     }
     return false;
@@ -403,7 +403,7 @@ TEST_F(NotedRoads, EachRoadIsSaidInTheListAndUnderItsField)
           "Nahtdicke a = 2.0 mm < amin = 3 mm"},
          {}},
         {"K23 kept slot weld, d 20", 23, {{"Nahtart", 1}}, {{6, 2, "4.000000"}, {6, 3, "20.000000"}, {6, 4, "120.000000"}},
-         {6, 3, ""}, {"Lochdurchmesser d = 20.0 mm < 4*t = 52.0 mm"},
+         {6, 3, ""}, {"Lochdurchmesser d = 20.0 mm < 4\xF9" "t = 52.0 mm"},
          {"Schlitzdurchmesser d = 20.0 mm", "Schlitzlänge l = 120.0 mm"}},
         {"K23 plate 1 of 0.02 mm", 23, {}, {{9, 1, "0.020000"}}, {9, 1, ""},
          {"Blechdicke t1 = 0.0 mm < 4.0 mm", "t = 0.02 mm, mindestens 0.1 mm erforderlich"}, {}},
@@ -532,7 +532,7 @@ TEST_F(NotedRoads, K15RulesAboutSeveralFieldsStandUnderAFieldEach)
           {"Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech (e1 = -135.0 mm < d = 20.0 mm)",
            P12}}},
         {"plate narrower than two bolts with their washers", {}, {{15, 2, "140.000000"}},
-         {{"\x8Equivalenter T-Stummel (Zug): Abstand 2*e+dp = 177.0 mm \xF2 Flanschl\x84nge lf = 140.0 mm",
+         {{"\x8Equivalenter T-Stummel (Zug): Abstand 2\xF9" "e+dp = 177.0 mm \xF2 Flanschl\x84nge lf = 140.0 mm",
            {15, 2, ""}}}},
         {"rivets with a washer of 99999 mm", {{"Art des Verbindungsmittels", 1}}, {{8, 21, "99999.000000"}},
          {{"Abstand zwischen den Schraubenreihen p1-2 = 95.0 mm < dp = 99999.0 mm", P12}}},
@@ -739,10 +739,10 @@ TEST_F(NotedRoads, ADerivedValueIsSaidUnderTheFieldsItComesFrom)
     };
     char k11_2010[160], k11_2025[160], k24_k_wc[96];
     snprintf(k11_2010, sizeof k11_2010,
-             "Schlankheit des Stützenstegs dc/twc = %.2f  >  69*\xBE = %.2f  \x88  Verfahren nicht anwendbar",
+             "Schlankheit des Stützenstegs dc/twc = %.2f  >  69\xF9\xBE = %.2f  \x88  Verfahren nicht anwendbar",
              195.999999 / 2.0, 69.0 * 1.0);
     snprintf(k11_2025, sizeof k11_2025,
-             "Schlankheit des Stützenstegs hwc/twc = %.2f  >  72*\xBE/\xC1 = %.2f  \x88  Verfahren nicht anwendbar",
+             "Schlankheit des Stützenstegs hwc/twc = %.2f  >  72\xF9\xBE/\xC1 = %.2f  \x88  Verfahren nicht anwendbar",
              (270.0 - 2.0 * 13.0) / 4.0, 72.0 * 1.0 / 1.2);
     snprintf(k24_k_wc, sizeof k24_k_wc, "kw = 1.7-\xCC" "com,Ed/fy,w = %.3f < 0  \x88  kw = 0", 1.7 - 500.0 / 235.0);
     const std::string weaker = "Stahlfestigkeit Stegblech < Stahlfestigkeit Stützenprofil";

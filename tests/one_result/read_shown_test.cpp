@@ -829,8 +829,9 @@ TEST_F(ReadShownRow, AListedValueIsAFieldOfThePage)
 
 /* A fillet weld's deep penetration at or below 0.1 mm counts as none: the
    list says the working value and the page says it under the field; just
-   above the bound it counts (the throats at the contact point follow), and
-   0 is none without a word. */
+   above the bound it counts (the throats at the contact point follow),
+   printed on its side of the bound ("0.1001", never "0.1"), and 0 is none
+   without a word. */
 TEST_F(ReadShownRow, K23PenetrationNotGivenIsSaid)
 {
     static const char SAID[] = "e = 0 mm (kein Einbrand angesetzt)";
@@ -842,7 +843,8 @@ TEST_F(ReadShownRow, K23PenetrationNotGivenIsSaid)
         {0.0, nullptr, false},
         {0.05, "Einbrandtiefe e = 0.05 mm, gerechnet mit e = 0 mm (kein Einbrand angesetzt)", true},
         {0.1, "Einbrandtiefe e = 0.1 mm, gerechnet mit e = 0 mm (kein Einbrand angesetzt)", true},
-        {0.1001, "Einbrandtiefe e = 0.1 mm  \x88  Nahtdicke im Kontaktpunkt", false},
+        {0.1001, "Einbrandtiefe e = 0.1001 mm  \x88  Nahtdicke im Kontaktpunkt", false},
+        {0.11, "Einbrandtiefe e = 0.11 mm  \x88  Nahtdicke im Kontaktpunkt", false},
         {2.0, "Einbrandtiefe e = 2.0 mm  \x88  Nahtdicke im Kontaktpunkt", false},
     };
     for (int edition : {EDITION_2010, EDITION_2025}) {

@@ -467,15 +467,24 @@ void Check_Page()
     Fault("the check refuses the input (\"Tragf\x84higkeit nicht ermittelbar\") and no field has a note");
 }
 
-/* The notes of the form (left of the load table and the results): red for
-   input errors and values the check computes with in place of the stored
-   ones, purple for a condition of the standard not met. */
+/* 1 for a note of the form: red for input errors, purple for a condition
+   of the standard not met, brown for a value the check computes with in
+   place of the stored one ("..., gerechnet mit ..."). */
+bool Is_Form_Note(const ViewItem* it)
+{
+    if (it->kind != VIEW_CAPTION || !it->text || it->x >= 600)
+        return false;
+    return it->colour == UI_RED || it->colour == UI_PURPLE ||
+           (it->colour == UI_BROWN && strstr(it->text, "gerechnet mit") != nullptr);
+}
+
+/* The notes of the form (left of the load table and the results). */
 std::vector<std::string> Note_Texts()
 {
     std::vector<std::string> out;
     const ViewArea* a = Get_View_Area(MAIN_VIEW);
     for (const ViewItem* it = a ? a->first : nullptr; it; it = it->next)
-        if (it->kind == VIEW_CAPTION && it->text && (it->colour == UI_RED || it->colour == UI_PURPLE) && it->x < 600)
+        if (Is_Form_Note(it))
             out.push_back(it->text);
     return out;
 }
@@ -858,8 +867,7 @@ void Count_Zero_Step(const Target& t, const std::shared_ptr<bool>& typed)
             Fault("the count typed 0 shows " + Typed(*field->dvalue));
         const ViewArea* a = Get_View_Area(MAIN_VIEW);
         for (const ViewItem* it = a->first; it; it = it->next)
-            if (it->kind == VIEW_CAPTION && it->text && (it->colour == UI_RED || it->colour == UI_PURPLE) &&
-                it->y > field->y && it->y <= field->y + 3 * 22 && it->x < 600)
+            if (Is_Form_Note(it) && it->y > field->y && it->y <= field->y + 3 * 22)
                 return;
         Fault("no note under the count typed 0");
     });

@@ -106,7 +106,7 @@ TEST(Terminal, EveryHighByteReachesAUTF8TerminalAsItsCharacter)
                                  + u8"γη┬├─λμν╚π╩ρσ═╬¤"
                                  + u8"ωÐψζÈıτÎÏ┘θ█▄¦Ì▀"
                                  + u8"αßÔÒõÕµþÞÚÛÙ∞Ý¯´"
-                                 + u8"\u00AD±≥≤¶§÷≈°¨³√³²■\u00A0";
+                                 + u8"\u00AD±≥≤¶§÷≈°·³√³²■\u00A0";
     EXPECT_EQ(Child_Output("C.UTF-8", "", all), expected);
 }
 

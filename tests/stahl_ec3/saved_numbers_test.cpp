@@ -9,6 +9,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "../platform/other_user.h"
 #include "forms/compforms.h"
@@ -208,8 +209,8 @@ TEST_F(SaveOnThePage, ValueTheReadersRefuseFailsTheSaveAndKeepsTheOldFile)
 
 /* An input file that is another user's link (to another project's input
    of the user's) is not saved through: one line names the link and its
-   owner, the box says that the save failed, and that project's input
-   stays as it was, and so does the link. */
+   owner, the box says that the save failed in the line's words, and that
+   project's input stays as it was, and so does the link. */
 TEST_F(SaveOnThePage, AnotherUsersLinkAtTheInputIsNotSavedThrough)
 {
     Other_User_Guard guard;
@@ -226,6 +227,11 @@ TEST_F(SaveOnThePage, AnotherUsersLinkAtTheInputIsNotSavedThrough)
     EXPECT_EQ(Write_Error_Boxes(), 1);
     EXPECT_EQ(said, "Eingabedatei A_01.INP nicht geschrieben: die Verkn\x81pfung A_01.INP geh\x94rt dem Benutzer " +
                         Owner_Name("A_01.INP") + ", sie wird nicht verfolgt\n");
+    ASSERT_EQ(kwvtest::Messages().size(), 1u);
+    const std::vector<std::string> box = {"Schreibfehler !!!", "Eingabedatei A_01.INP nicht geschrieben:",
+                                          "die Verkn\x81pfung A_01.INP geh\x94rt dem Benutzer " + Owner_Name("A_01.INP") +
+                                              ", sie wird nicht verfolgt"};
+    EXPECT_EQ(kwvtest::Messages()[0].lines, box);
     EXPECT_EQ(Read(elsewhere + "/B_01.INP"), " -1\n");
     EXPECT_TRUE(fs::is_symlink("A_01.INP"));
     fs::remove_all(elsewhere);

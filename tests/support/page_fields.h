@@ -53,7 +53,7 @@ inline std::string Marked_Line_Words(const std::string& line, bool* error = null
 }
 
 /* A note says the line's words: those after the line's lead (what a box
-   and the list put before them), cut at 95 bytes, alone or after the name
+   and the list put before them), cut at 199 bytes, alone or after the name
    of a value the page does not show ("<name>: <words>"). */
 inline bool Note_Says(const std::set<std::string>& notes, const std::string& words)
 {
@@ -61,7 +61,7 @@ inline bool Note_Says(const std::set<std::string>& notes, const std::string& wor
         for (size_t from = 0; from != std::string::npos; from = n.find(": ", from + 1)) {
             const std::string told = n.substr(from == 0 ? 0 : from + 2);
             const size_t at = told.size() < 8 ? std::string::npos : words.rfind(told);
-            if (at != std::string::npos && (at + told.size() == words.size() || told.size() == 95))
+            if (at != std::string::npos && (at + told.size() == words.size() || told.size() == 199))
                 return true;
         }
     return false;

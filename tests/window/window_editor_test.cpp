@@ -572,6 +572,37 @@ TEST_F(WindowEditor, RefusedTextSaysWhyAtAClickOutside)
     }
 }
 
+/* The reason of a refusal stands where nothing is drawn: a note under the
+   field (its own refusal, noted by the check) stays readable, the reason
+   goes beside the box on its row. */
+TEST_F(WindowEditor, RefusalReasonLeavesTheFieldsNoteReadable)
+{
+    static const char NOTE[] = "bnet = 280.0 mm > Brutto-Blechbreite b = 200.0 mm";
+    pxFgc(Nearest_RGB_Color(230, 0, 0));
+    pxText(200, 132, NOTE, (int)std::strlen(NOTE));
+    const int note_x1 = 200 + Get_Text_Width_In_Font(NOTE, 0x1000);
+    const int red = Nearest_RGB_Color(230, 0, 0);
+    const size_t mark = kwvtest::Draw_Calls().size();
+    user.Type("x");
+    user.Click(600, 400);
+    user.Key(SDLK_ESCAPE);
+    double v = 20.0;
+    EXPECT_EQ(Edit_Number(&v), 0);
+    const std::vector<kwvtest::DrawCall>& calls = kwvtest::Draw_Calls();
+    int said = 0;
+    for (size_t i = mark; i < calls.size(); ++i) {
+        if (calls[i].name != "pxText" || calls[i].text != "keine Zahl" || calls[i].colour != red)
+            continue;
+        said++;
+        /* the reason's box: 4 px before its text, 13 above its base line, 5 below */
+        const int x0 = calls[i].args[0] - 4, y0 = calls[i].args[1] - 13, y1 = calls[i].args[1] + 5;
+        const int x1 = x0 + Get_Text_Width_In_Font("keine Zahl", 0x1000) + 8;
+        EXPECT_FALSE(x0 <= note_x1 && x1 >= 200 && y0 <= 134 && y1 >= 120)
+            << "the reason at " << x0 << "," << y0 << " covers the note";
+    }
+    EXPECT_GT(said, 0);
+}
+
 /* A field filled up with blanks is edited without them and keeps its length. */
 TEST_F(WindowEditor, BlankFilledFieldKeepsItsLength)
 {

@@ -811,10 +811,16 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRec
 
     const double b_fc = used->column_flange.b;
     const double b_lim = b_fc - 2 * (used->e2s - 0.5 * d_p);
-    if (used->b_ep > 0.01 && used->b_ep < b_lim)
+    if (used->b_ep > 0.01 && used->b_ep < b_lim) {
+        /* one line and box, the note under both fields: either may be the
+           one typed */
         error |= Input_Error(s, msgbox, FIELD(b_ep), "Stirnblech bzw. Flanschwinkel: Blechbreite ",
                              "b╬\\ep╬r = %.1lf mm < b╬\\fc╬r - 2%s(e╬\\2s╬r-0.5%sd╬\\p╬r) = %.1lf mm", used->b_ep,
                              MULTIPLY_SIGN, MULTIPLY_SIGN, b_lim);
+        Input_Error(nullptr, 0, FIELD(e2s), "Stirnblech bzw. Flanschwinkel: Blechbreite ",
+                    "b╬\\ep╬r = %.1lf mm < b╬\\fc╬r - 2%s(e╬\\2s╬r-0.5%sd╬\\p╬r) = %.1lf mm", used->b_ep,
+                    MULTIPLY_SIGN, MULTIPLY_SIGN, b_lim);
+    }
     if (used->n_sr == 4 && used->four_bolt_method != 2 && stored->auto_groups && s)
         Print_List_Text(s, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n",
                         LINE_LEAD);

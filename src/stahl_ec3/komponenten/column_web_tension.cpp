@@ -496,8 +496,12 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
     /* γM0 divides every resistance of the web: a factor of 0 is an input error */
     error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0,
                                   FIELD(gamma_M0));
-    if (notes.a_b_butt)
-        Print_Value_In_Use(s, "", "a╬\\b╬r", stored->a_b, " = t╬\\fb╬r", used.t_fb, "mm");
+    if (notes.a_b_butt && s) {
+        /* the flange on its side of a throat not given: 0.11 never as "0.1" */
+        char t_fb[32];
+        Print_Working_Value(s, "a╬\\b╬r = %.1lf mm", "a╬\\b╬r = t╬\\fb╬r = %s mm", stored->a_b,
+                            Weld_Throat_Text(t_fb, sizeof t_fb, used.t_fb));
+    }
     /* a welded beam flange without a throat: the web is computed with the
        flange's own width t_fb + 5 (t_fc + s_c), which is on the safe side,
        and the weld is left to its own check (the weld component); stored
@@ -1550,9 +1554,11 @@ int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* stored, PrintStream* 
     if (beam_flange_read) {
         Print_List_Text(s, "%sTräger:\n", LINE_LEAD);
         Set_Paragraph_Indent(indent + 0.3);
-        Print_List_Text(s, "%sFlanschdicke t╬\\fb╬r = %.1lf mm\n", LINE_LEAD, stored->t_fb);
-        r = Print_List_Text(s, "%sSchweißnaht zwischen Trägerzug- und Stützenflansch a╬\\b╬r = %.1lf mm\n", LINE_LEAD,
-                            stored->a_b);
+        char t_fb[32];
+        Print_List_Text(s, "%sFlanschdicke t╬\\fb╬r = %s mm\n", LINE_LEAD, Weld_Throat_Text(t_fb, sizeof t_fb, stored->t_fb));
+        char a_b[32];
+        r = Print_List_Text(s, "%sSchweißnaht zwischen Trägerzug- und Stützenflansch a╬\\b╬r = %s mm\n", LINE_LEAD,
+                            Weld_Throat_Text(a_b, sizeof a_b, stored->a_b));
         Set_Paragraph_Indent(indent);
     }
 

@@ -837,10 +837,16 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
                              "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech ",
                              "(e╬\\1╬r = %.1lf mm < d = %.1lf mm)", e_min, used->bolts.d);
     const double b_min = b_p - 2 * (used->e2 - d_p / 2);
-    if (used->b_fc < b_min)
+    if (used->b_fc < b_min) {
+        /* one line and box, the note under both fields: either may be the
+           one typed */
         error |= Input_Error(s, msgbox, FIELD(b_fc), "Stützenflansch: Blechbreite ",
                              "b╬\\fc╬r = %.1lf mm < b╬\\ep╬r - 2%s(e╬\\2╬r-0.5%sd╬\\ep╬r) = %.1lf mm", used->b_fc,
                              MULTIPLY_SIGN, MULTIPLY_SIGN, b_min);
+        Input_Error(nullptr, 0, FIELD(e2), "Stützenflansch: Blechbreite ",
+                    "b╬\\fc╬r = %.1lf mm < b╬\\ep╬r - 2%s(e╬\\2╬r-0.5%sd╬\\ep╬r) = %.1lf mm", used->b_fc, MULTIPLY_SIGN,
+                    MULTIPLY_SIGN, b_min);
+    }
     if (used->n_sr == 4 && (used->four_bolt_method == 0 || used->four_bolt_method == 1)) {
         int more_rows = (used->e1 < used->h_pu && used->n_group_rows > 2) ||
                         (used->e1 > used->h_pu && used->n_group_rows > 1);

@@ -14,7 +14,7 @@
 struct NotedInputError {
     long offset;
     int condition;              /* 1: a condition not met, 0: an input error */
-    char text[96];
+    char text[200];
 };
 
 static NotedInputError ERRORS[MAX_INPUT_ERRORS];
@@ -50,13 +50,13 @@ void Clear_Input_Errors(void)
    stand side by side, each text once (a throat below the annex's least
    and below 3 mm misses two rules; a plate thinner than a weld takes and
    thinner than its grade's range fails two, each said in the list). The
-   text is cut at 95 bytes. */
+   text is cut at 199 bytes. */
 static void _Note(long offset, const char* text, int condition)
 {
     if (offset < 0 || !text || MUTED > 0)
         return;
     char cut[sizeof ERRORS[0].text];
-    snprintf(cut, sizeof cut, "%.95s", text);
+    snprintf(cut, sizeof cut, "%.199s", text);
     NotedInputError* e = _Find(offset);
     if (e && condition) {
         if (!e->condition)
@@ -146,16 +146,17 @@ static void _Roots_Before_Radicands(char* text)
 }
 
 /* The text without the print list's mark-up, as a box and a note show it;
-   the raised dot between factors becomes "*", as the boxes write it, so
-   that "0.7*tmin" does not read as a number, and a raised "1/2" the root
-   sign before its radicand ("ts/21/2" would read as a number). */
+   the raised dot between factors stays a dot on the line ("0.7·tmin", as
+   the list has it; "0.7tmin" would read as a number), and a raised "1/2"
+   becomes the root sign before its radicand ("ts/21/2" would read as a
+   number). */
 static void _Plain(char* out, size_t size, const char* marked)
 {
     const size_t sign = strlen(MULTIPLY_SIGN), half = strlen(RAISED_HALF);
     size_t n = 0;
     for (const char* p = marked; *p && n + 1 < size;) {
         if (strncmp(p, MULTIPLY_SIGN, sign) == 0) {
-            out[n++] = '*';
+            out[n++] = G_DOT[0];
             p += sign;
         } else if (strncmp(p, RAISED_HALF, half) == 0) {
             out[n++] = ROOT_MARK;

@@ -91,8 +91,8 @@ int Input_Error_Count(void);
 /* The i-th note (0 .. count - 1) and its field's offset; null outside. */
 const char* Input_Error_At(int i, long* offset);
 /* A list text as a box and a note show it: without mark-up, the raised dot
-   between factors as "*", a raised "1/2" as the root sign before its
-   radicand. */
+   between factors as the dot G_DOT on the line, a raised "1/2" as the root
+   sign before its radicand. */
 void Input_Note_Plain_Text(char* out, size_t size, const char* marked);
 
 #endif

@@ -1114,6 +1114,28 @@ TEST(ColumnWebTension, ShortStiffenerBelowTheFilletZoneIsNotEffective)
 
 /* ---- Input check ------------------------------------------------------------ */
 
+/* A welded beam flange just above the thickness of a throat not given
+   (0.1 mm) bounds the throat, which then counts: the flange and the throat
+   computed with print on their side of the bound, never as "0.1". */
+TEST(ColumnWebTension, ThinFlangePrintsOnItsSideOfAThroatNotGiven)
+{
+    EditionScope ed(EDITION_2010);
+    struct Case { double t_fb; const char* shown; };
+    const Case CASES[] = { {0.1001, "0.1001"}, {0.11, "0.11"}, {0.2, "0.2"} };
+    for (const Case& c : CASES) {
+        ColumnWebTensionRecord r = Welded_HE280A();
+        r.t_fb = c.t_fb;
+        PrintCapture cap;
+        Column_Web_Tension_Check(&r, cap.Stream(), 0, 0);
+        End_Print_List_Text(cap.Stream());
+        EXPECT_TRUE(Contains(cap.Text(), std::string("a╬\\b╬r = 7.0 mm, gerechnet mit a╬\\b╬r = t╬\\fb╬r = ") + c.shown +
+                                              " mm\n"))
+            << cap.Text();
+        EXPECT_TRUE(Contains(Input_Printed(&r, 1), std::string("Flanschdicke t╬\\fb╬r = ") + c.shown + " mm\n"))
+            << Input_Printed(&r, 1);
+    }
+}
+
 TEST(ColumnWebTension, CheckCompletesAndRefuses)
 {
     EditionScope ed(EDITION_2010);

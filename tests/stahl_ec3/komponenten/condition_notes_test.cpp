@@ -320,7 +320,7 @@ const NotedRule CONDITIONS[] = {
      },
      WEB_PLATE + (long)offsetof(SteelPlate, t),
      "Stegblechdicke t╬\\s╬r = 6.0 mm  <  h╬\\wc╬r/(40╬/.╬r\xBE) = 7.50 mm,  h╬\\wc╬r = 300.0 mm,  \xBE = 1.00",
-     "Stegblechdicke ts = 6.0 mm  <  hwc/(40*\xBE) = 7.50 mm,  hwc = 300.0 mm,  \xBE = 1.00"},
+     "Stegblechdicke ts = 6.0 mm  <  hwc/(40\xF9\xBE) = 7.50 mm,  hwc = 300.0 mm,  \xBE = 1.00"},
     {"web plate, short of the root radii", EDITION_2025,
      [](PrintStream* s) {
          const SteelPlate p = Web_Plate(180.0, 8.0, 235.0);
@@ -336,7 +336,7 @@ const NotedRule CONDITIONS[] = {
      },
      WEB_PLATE + (long)offsetof(SteelPlate, b),
      "Stegblechbreite b╬\\s╬r = 180.0 mm > 40╬/.╬r\xBE╬/.╬rt╬\\s╬r = 160.00 mm,  \xBE = 1.00",
-     "Stegblechbreite bs = 180.0 mm > 40*\xBE*ts = 160.00 mm,  \xBE = 1.00"},
+     "Stegblechbreite bs = 180.0 mm > 40\xF9\xBE\xF9" "ts = 160.00 mm,  \xBE = 1.00"},
     {"web plate, short of its welds' reach", EDITION_2010,
      [](PrintStream* s) {
          /* d_c - 2 sqrt(2) a_s = 180 - 2 * 1.41421 * 5 = 165.86 mm */
@@ -345,7 +345,7 @@ const NotedRule CONDITIONS[] = {
      },
      WEB_PLATE + (long)offsetof(SteelPlate, b),
      "Stegblechbreite b╬\\s╬r = 150.0 mm < d╬\\c╬r-2╬/.╬ra╬\\s╬r╬/.╬r2╬/1/2╬r = 165.9 mm",
-     "Stegblechbreite bs = 150.0 mm < dc-2*as*\xFB" "2 = 165.9 mm"},
+     "Stegblechbreite bs = 150.0 mm < dc-2\xF9" "as\xF9" "\xFB" "2 = 165.9 mm"},
     {"web plate, weaker than the column", EDITION_2010,
      [](PrintStream* s) {
          SteelMaterial column;

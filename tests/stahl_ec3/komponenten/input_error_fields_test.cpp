@@ -380,8 +380,8 @@ TEST(InputErrorFields, ConditionGivesLineBoxAndNoteWithItsMark)
     EXPECT_EQ(EC3_NOTICE_PENDING, 1);
     ASSERT_EQ(kwvtest::Messages().size(), 1u);
     ASSERT_EQ(kwvtest::Messages()[0].lines.size(), 1u);
-    EXPECT_EQ(kwvtest::Messages()[0].lines[0], "Naht: a = 8.0 mm > amax = 0.7*t = 7.0 mm");
-    EXPECT_STREQ(Input_Error_Text(24), "a = 8.0 mm > amax = 0.7*t = 7.0 mm");
+    EXPECT_EQ(kwvtest::Messages()[0].lines[0], "Naht: a = 8.0 mm > amax = 0.7\xF9" "t = 7.0 mm");
+    EXPECT_STREQ(Input_Error_Text(24), "a = 8.0 mm > amax = 0.7\xF9" "t = 7.0 mm");
     EXPECT_EQ(Input_Note_Is_Condition(24), 1);
 
     Input_Error(nullptr, 0, 24, "", "a = %d", 0);

@@ -843,7 +843,7 @@ TEST(PlateBearing, AMissingEndOrEdgeDistanceIsAConditionSaidInTheListAndUnderIts
         /* e2 20: the edge-bolt rule, 4·2·(20 - 11)·t·f_u/γM2 = 414.72 kN, lies
            below block tearing (mode 2, L_nt = 2·(20 - 11): 451.0 kN); 20 lies
            below the least edge distance 1.2·d0 */
-        {EDITION_2025, 1, 40.0, 20.0, nullptr, "e2 = 20.0 mm < 1.2*d0 = 26.4 mm",
+        {EDITION_2025, 1, 40.0, 20.0, nullptr, "e2 = 20.0 mm < 1.2\xF9" "d0 = 26.4 mm",
          4.0 * 2.0 * (20.0 - 11.0) * 20.0 * 360.0 / 1.25},
         /* no edge: no edge-bolt rule, block tearing of mode 1 only */
         {EDITION_2025, 1, 40.0, 0.0, nullptr,

@@ -768,17 +768,17 @@ TEST_F(TStubResistTest, RefusalsRaiseNoBoxAndAreNotedUnderTheOwnersField)
     };
     const Case CASES[] = {
         {"flange shorter than one washer", 2, 0.0, 0.0, 1.0, 40.0, 40.0, LENGTH,
-         "Abstand 2*e+dp = 37.0 mm \xF2 Flanschl\x84nge lf = 1.0 mm"},
+         "Abstand 2\xF9" "e+dp = 37.0 mm \xF2 Flanschl\x84nge lf = 1.0 mm"},
         /* 2 e + d_p = 177 > 60 and 2 d_p/2 + d_p = 74 > 60 */
         {"no edge distance fits", 2, 70.0, 0.0, 60.0, 40.0, 40.0, LENGTH,
-         "Abstand 2*e+dp = 177.0 mm \xF2 Flanschl\x84nge lf = 60.0 mm"},
+         "Abstand 2\xF9" "e+dp = 177.0 mm \xF2 Flanschl\x84nge lf = 60.0 mm"},
         /* 177 > 100, but 74 <= 100: e2 is the owner's to name */
         {"the edge distance is why", 2, 70.0, 0.0, 100.0, 40.0, 40.0, NO_FIELD, nullptr},
         /* 2 (e + w2) + d_p = 2 (10 + 30) + 37 = 117 > 100; least 2 (10 + 18.5) + 37 = 94 */
         {"four bolts, the spacing is why", 4, 10.0, 30.0, 100.0, 40.0, 40.0, NO_FIELD, nullptr},
         /* least 2 (10 + 18.5) + 37 = 94 > 90 */
         {"four bolts, no spacing fits", 4, 10.0, 30.0, 90.0, 40.0, 40.0, LENGTH,
-         "Abstand 2*(e+w)+dp = 117.0 mm \xF2 Flanschl\x84nge lf = 90.0 mm"},
+         "Abstand 2\xF9" "(e+w)+dp = 117.0 mm \xF2 Flanschl\x84nge lf = 90.0 mm"},
         {"e1 below d_p/2", 2, 0.0, 0.0, 200.0, 3.0, 40.0, E1,
          "Abstand der Schraubenachse zum freien Rand e1 = 3.0 mm < dp/2 = 18.5 mm"},
         {"m1 below d_p/2", 2, 0.0, 0.0, 200.0, 40.0, 10.0, M1,
