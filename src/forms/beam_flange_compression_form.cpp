@@ -142,9 +142,11 @@ static void _Weld_Block(BeamFlangeCompressionRecord* rec, int view, int x, int* 
     *y += FORM_LINE_STEP;
     /* a throat beyond the flange keeps its value; the weld is computed as a
        full-penetration weld of the flange's thickness */
-    if (Weld_Throat_Beyond_Part(rec->a_f, rec->t_f)) {
+    BeamFlangeCompressionRecord section;
+    Beam_Flange_Compression_Section_Shown(rec, &section);
+    if (Weld_Throat_Beyond_Part(rec->a_f, section.t_f)) {
         char note[64], t[32];
-        Working_Value_Text(note, sizeof note, "", "a = %s mm (durchgeschweißt)", Weld_Throat_Text(t, sizeof t, rec->t_f));
+        Working_Value_Text(note, sizeof note, "", "a = %s mm (durchgeschweißt)", Weld_Throat_Text(t, sizeof t, section.t_f));
         Add_Caption_to_View(view, x + 60, *y, note, FONT_NORMAL, UI_BROWN, 0);
         *y += FORM_LINE_STEP;
     }
@@ -231,11 +233,15 @@ int Beam_Flange_Compression_Sketch(BeamFlangeCompressionRecord* rec, int x0, int
     (void)x1;
     if (!rec)
         return 0;
-    const double w = rec->welds && rec->a_f < rec->t_f - 0.001 ? rec->a_f * SQRT2 : 0.0;
     if (used_height)
         *used_height = y1 - y0;
     if (Show_Sketch_Error_If(Beam_Flange_Compression_Check(rec, nullptr, 0, 0), x0 + 30, y0 + 30))
         return 1;
+    /* the section the check takes: the profile's while it is chosen */
+    BeamFlangeCompressionRecord shown;
+    Beam_Flange_Compression_Section_Shown(rec, &shown);
+    rec = &shown;
+    const double w = rec->welds && rec->a_f < rec->t_f - 0.001 ? rec->a_f * SQRT2 : 0.0;
 
     const double h = rec->h, t_f = rec->t_f;
     const double D = s * (0.7 * h + t_f);

@@ -32,6 +32,7 @@ struct ColumnWebPanelFormState {
     /* the materials the page does not show follow the one it shows only
        after the user changed that one on the page */
     FollowedMaterial followed;
+    double area_derived;        /* the area of the profile the check takes, shown read-only */
 };
 
 static ColumnWebPanelFormState FORM;
@@ -121,10 +122,17 @@ static void _Column_Lines(ColumnWebPanelRecord* rec, int view, int x, int* y, in
 static void _Area_Line(ColumnWebPanelRecord* rec, int view, int x, int* y, int on, int* slot)
 {
     const int y2010 = ACTIVE_EDITION == EDITION_2010;
-    /* from the profile the area is derived: brown and never editable */
+    /* from the profile the area is derived: brown and never editable, the
+       area of the profile the check takes (the record keeps the one typed) */
     const int derived = rec->from_profiles;
+    if (derived) {
+        ColumnWebPanelRecord in_use;
+        Column_Web_Panel_In_Use(rec, &in_use, nullptr);
+        FORM.area_derived = in_use.A_vc;
+    }
     Add_Value_Line(view, x, *y, {20, 188, 197, 218, 315},
-                   {y2010 ? "Schubfläche" : "Stegfläche", "A", y2010 ? "vc" : "wp", &rec->A_vc, "%10.1f",
+                   {y2010 ? "Schubfläche" : "Stegfläche", "A", y2010 ? "vc" : "wp",
+                    derived ? &FORM.area_derived : &rec->A_vc, "%10.1f",
                     Clamp_At_Least_One, "mm²"},
                    Form_Text_Colour(on), Form_Unit_Colour(on), derived ? &ITEM_DISABLED : slot,
                    derived ? UI_BROWN : -1);

@@ -54,6 +54,7 @@ static int _Net_Inside(const PlateComponentRecord* rec, double tol)
    class, classes 1 to 4 as list rows 0 to 3. */
 struct PlateFormState {
     KeptChoice section_class;
+    double k_derived;           /* k of the hole edge from the list, shown read-only */
 };
 static PlateFormState FORM;
 
@@ -91,8 +92,14 @@ static void _Tension_Block(PlateComponentRecord* rec, int view, int x, int* y, i
         /* k is typed only with "frei"; otherwise it follows from the edge */
         const int free_k = rec->hole_edge_kind == 3;
         const int k_colour = free_k ? colour : UI_BROWN;
+        if (!free_k) {
+            /* the k the check takes; the record keeps the one typed */
+            PlateComponentRecord in_use;
+            Plate_In_Use(rec, &in_use, nullptr);
+            FORM.k_derived = in_use.k;
+        }
         Add_Caption_to_View(view, x + 350, *y, "k =", FONT_NORMAL, k_colour, 0);
-        Add_Float_to_View(view, x + 380, *y, &rec->k, "%4.2f", FONT_NORMAL, k_colour,
+        Add_Float_to_View(view, x + 380, *y, free_k ? &rec->k : &FORM.k_derived, "%4.2f", FONT_NORMAL, k_colour,
                           free_k ? slot : &ITEM_DISABLED);
         Set_View_Change_Callback(view, Clamp_Zero_To_One);
         *y += FORM_LINE_STEP;

@@ -31,6 +31,10 @@ void Beam_Flange_Compression_Sketch_Extent(BeamFlangeCompressionRecord* rec, dou
 {
     if (!rec)
         return;
+    /* the section the check takes: the profile's while it is chosen */
+    BeamFlangeCompressionRecord shown;
+    Beam_Flange_Compression_Section_Shown(rec, &shown);
+    rec = &shown;
     if (width_1)
         *width_1 = rec->h + 2.0 * rec->t_f + (rec->welds ? SQRT2 * rec->a_f : 0.0);
     if (width_2)
@@ -156,6 +160,9 @@ void Beam_Flange_Compression_Print_Sketch(BeamFlangeCompressionRecord* rec, Prin
     (void)gap_x;
     if (!rec)
         return;
+    BeamFlangeCompressionRecord shown;
+    Beam_Flange_Compression_Section_Shown(rec, &shown);
+    rec = &shown;
     Init_Plot_Palette();
     double w1 = 0.0, w2 = 0.0, h1 = 0.0, h2 = 0.0;
     Beam_Flange_Compression_Sketch_Extent(rec, &w1, &w2, &h1, &h2);

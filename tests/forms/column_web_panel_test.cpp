@@ -137,9 +137,17 @@ TEST_F(PanelForm, ProfileModeDerivesTheArea)
     for (const double* v : {&rec.h_c, &rec.d_c, &rec.t_wc, &rec.t_fc, &rec.b_fc})
         EXPECT_EQ(Field_Of(view, v), nullptr);
     EXPECT_NE(Item_With(view, VIEW_OPTION_BUTTON, "Profil aus Profilmanager"), nullptr);
-    const ViewItem* area = Field_Of(view, &rec.A_vc);
+    /* the area is the profile's the check takes, shown read-only; the
+       record keeps the one typed */
+    EXPECT_EQ(Field_Of(view, &rec.A_vc), nullptr);
+    const ViewItem* area = nullptr;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_FLOAT && it->x == X + 218 && it->colour == UI_BROWN)
+            area = it;
     ASSERT_NE(area, nullptr);
-    EXPECT_EQ(area->colour, UI_BROWN);
+    ColumnWebPanelRecord used;
+    Column_Web_Panel_In_Use(&rec, &used, nullptr);
+    EXPECT_EQ(*area->dvalue, used.A_vc);
     EXPECT_EQ(area->enabled, &ITEM_DISABLED);
     EXPECT_EQ(area->enabled, &UI_DISABLED);
     EXPECT_EQ(area->x, X + 218);

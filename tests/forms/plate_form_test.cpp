@@ -2,6 +2,8 @@
    2010 edition derives, the reduction factor, and the sketch's views. */
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <cmath>
 
 #include "forms/plate_form.h"
@@ -112,12 +114,18 @@ TEST_F(PlatePage, ReductionFactorAndEffectiveWidth)
 {
     Open(9, EDITION_2025);
     rec.holes = 1;
+    rec.k = 0.5;                            /* typed with "frei" before */
     Draw();
-    const ViewItem* k = Field_Of(view, &rec.k);
+    /* the k of the hole edge the check takes; the record keeps the one typed */
+    EXPECT_EQ(Field_Of(view, &rec.k), nullptr);
+    const ViewItem* k = nullptr;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_FLOAT && it->colour == UI_BROWN && it->text && strcmp(it->text, "%4.2f") == 0)
+            k = it;
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->enabled, &ITEM_DISABLED);
-    EXPECT_EQ(k->colour, UI_BROWN);
-    EXPECT_STREQ(k->text, "%4.2f");
+    EXPECT_EQ(*k->dvalue, 0.9);             /* the punched edge of the sample */
+    EXPECT_EQ(rec.k, 0.5);
     rec.hole_edge_kind = 3;
     rec.compression = 1;
     rec.section_class = 3;                  /* list index of class 4 */

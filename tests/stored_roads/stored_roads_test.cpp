@@ -48,6 +48,7 @@
 #include "support/page_in_memory.h"
 #include "support/property_share.h"
 #include "support/text_lines.h"
+#include "one_result/switched_on.h"
 
 namespace {
 
@@ -172,9 +173,6 @@ std::vector<ViewItem*> Profile_Name_Fields()
     return out;
 }
 
-/* Runs the roads on the input in this (child) process; writes one line per
-   road whose save differs from the plain save, "refused" when the program
-   does not take the input, and ends the process. */
 /* The value of line `line`, place `value` (both from 1) of a text; "" when
    there is none. */
 std::string Value_At(const std::string& text, int line, int value)
@@ -188,11 +186,45 @@ std::string Value_At(const std::string& text, int line, int value)
     return lines[(size_t)line - 1].substr(w[(size_t)value - 1].at, w[(size_t)value - 1].length);
 }
 
+/* Each value of the saved file that differs from the input's, as "line L
+   value V: "a" -> "b"" (from 1); a line whose count of values differs
+   whole. Values the component derives on purpose (LEFT_OUT) and those an
+   unchanged save does not keep yet (NOT_YET_KEPT) are passed over. */
+bool Left_Out(int icon, int line, int value);
+bool Not_Yet_Kept(int icon, int line, int value);
+std::string Values_Not_Kept(int icon, const std::string& input, const std::string& saved)
+{
+    std::string out;
+    const std::vector<std::string> a = Split_Lines(input), b = Split_Lines(saved);
+    for (size_t l = 0; l < a.size() || l < b.size(); l++) {
+        const std::string x = l < a.size() ? a[l] : "<none>", y = l < b.size() ? b[l] : "<none>";
+        if (x == y)
+            continue;
+        const std::vector<Word> wx = Words(x), wy = Words(y);
+        if (wx.size() != wy.size()) {
+            out += "line " + std::to_string(l + 1) + ": \"" + x + "\" -> \"" + y + "\"\n";
+            continue;
+        }
+        for (size_t k = 0; k < wx.size(); k++) {
+            const std::string vx = x.substr(wx[k].at, wx[k].length), vy = y.substr(wy[k].at, wy[k].length);
+            if (vx != vy && !Left_Out(icon, (int)l + 1, (int)k + 1) && !Not_Yet_Kept(icon, (int)l + 1, (int)k + 1))
+                out += "line " + std::to_string(l + 1) + " value " + std::to_string(k + 1) + ": \"" + vx + "\" -> \"" +
+                       vy + "\"\n";
+        }
+    }
+    return out;
+}
+
 /* The name of the file in a child's folder that keeps its plain save. */
 const char* const PLAIN_SAVE = "plain.sav";
 
+/* Runs the roads on the input in this (child) process; writes one line per
+   road whose save differs from the plain save, "refused" when the program
+   does not take the input, and ends the process. With save_only the plain
+   save alone is compared, with the input itself: a file as the program
+   writes it, opened and saved unchanged, is saved byte for byte. */
 [[noreturn]] void Run_Roads(int icon, const std::string& folder, const std::string& input, int line, int value,
-                            int out_fd)
+                            bool save_only, int out_fd)
 {
     std::string report;
     auto finish = [&](const std::string& text) {
@@ -212,6 +244,8 @@ const char* const PLAIN_SAVE = "plain.sav";
     if (plain.empty())
         finish("refused\n");
     std::ofstream(folder + "/" + PLAIN_SAVE, std::ios::binary) << plain;
+    if (save_only)
+        finish(Values_Not_Kept(icon, input, plain));
     /* the reader and the first check keep the value set in the file */
     if (line > 0 && Value_At(plain, line, value) != Value_At(input, line, value))
         report += "read and saved at once: line " + std::to_string(line) + " value " + std::to_string(value) +
@@ -266,7 +300,7 @@ const char* const PLAIN_SAVE = "plain.sav";
     _exit(0);
 }
 
-struct Outcome {
+struct RoadOutcome {
     bool refused = false;
     std::string faults;                 /* one line per road, empty when every road kept the file */
 };
@@ -279,7 +313,8 @@ struct Child {
     size_t input = 0;
 };
 
-Child Start_Child(int icon, const std::string& folder, const std::string& input, int line, int value, size_t index)
+Child Start_Child(int icon, const std::string& folder, const std::string& input, int line, int value, bool save_only,
+                  size_t index)
 {
     Child c;
     c.input = index;
@@ -300,7 +335,7 @@ Child Start_Child(int icon, const std::string& folder, const std::string& input,
         const int null_out = open("/dev/null", O_WRONLY);
         if (null_out >= 0)
             dup2(null_out, 1);
-        Run_Roads(icon, folder, input, line, value, fds[1]);
+        Run_Roads(icon, folder, input, line, value, save_only, fds[1]);
     }
     close(fds[1]);
     close(err[1]);
@@ -311,9 +346,9 @@ Child Start_Child(int icon, const std::string& folder, const std::string& input,
 
 /* Reads both pipes to their end (the report is short, a gate's message may
    be long) and waits for the child. */
-Outcome Finish_Child(Child& c)
+RoadOutcome Finish_Child(Child& c)
 {
-    Outcome o;
+    RoadOutcome o;
     if (c.pid < 0) {
         o.faults = "not started\n";
         return o;
@@ -354,6 +389,7 @@ struct Generated {
        keep as set; 0: none (a value may be one a grade or a profile
        derives, which only the roads must keep) */
     int line = 0, value = 0;
+    bool save_only = false;             /* the unchanged save alone, compared with the input */
 };
 
 /* Inputs that change several values at once or that the sampling below
@@ -386,7 +422,7 @@ const Pair PAIRS[] = {
 };
 
 /* The text with value `value` of line `line` set (both counted from 1). */
-std::string With_Value(const std::string& text, int line, int value, const char* replacement)
+std::string With_Value_Set(const std::string& text, int line, int value, const char* replacement)
 {
     std::vector<std::string> lines = Split_Lines(text);
     const std::vector<Word> w = Words(lines[(size_t)line - 1]);
@@ -420,7 +456,7 @@ std::vector<Generated> Generate(int icon)
         std::string text = sample;
         for (const Change& c : p.changes)
             if (c.text)
-                text = With_Value(text, c.line, c.value, c.text);
+                text = With_Value_Set(text, c.line, c.value, c.text);
         /* a switch or count set alone must be kept by the plain save too */
         const bool one_int = !p.changes[1].text && Is_Int(p.changes[0].text);
         out.push_back({icon, std::string(p.what) + ", " + (p.edition ? "2025" : "2010") + ", " + p.annex,
@@ -488,7 +524,7 @@ const LeftOut LEFT_OUT[] = {
     /* a grade index or the switch of own values of a material that
        follows the profile in the preparation (its buckling class, which
        steel does not use, stays the follower's own) */
-    {13, 7, 1, FOLLOWS},     {13, 7, 2, FOLLOWS},     {15, 22, 1, FOLLOWS},    {15, 22, 2, FOLLOWS},
+    {13, 7, 1, FOLLOWS},     {13, 7, 2, FOLLOWS},
     {12, 24, 2, RETIRED},    {13, 4, 9, RETIRED},
     /* the column flange's rows in all, stored again after the column's
        profile */
@@ -503,11 +539,50 @@ bool Left_Out(int icon, int line, int value)
     return false;
 }
 
+/* Values of the samples' files that an unchanged save still writes anew
+   (file lines and values from 1), each with its reason: a table only to
+   shrink. A preparation writes into the stored record what a mode derives
+   (the column's values of its profile, the annex's factors under
+   "genormt"), and the page computes the profile record of a catalogue
+   name in place; each is to become a working value as K15's beam steel,
+   K17's section, K11's and K12's area and K19's k are. */
+const char* const PROFILE_VALUES = "the column's typed values beside its profile: the preparation writes the profile's";
+const char* const ANNEX_FACTORS = "a factor typed beside \"genormt\": the preparation writes the annex's";
+const char* const CATALOGUE_RECORD = "the profile record of a catalogue name: its dimensions, radii and rolled switch "
+                                     "taken from the table in place";
+const LeftOut NOT_YET_KEPT[] = {
+    {11, 4, 1, PROFILE_VALUES},
+    /* d_st of the welded joint: h_b - t_fb */
+    {11, 5, 3, "the stiffener distance typed for a bolted joint: the preparation writes h_b - t_fb for a welded one"},
+    {12, 4, 2, PROFILE_VALUES},   {12, 4, 7, ANNEX_FACTORS},
+    {13, 4, 1, PROFILE_VALUES},   {13, 4, 3, PROFILE_VALUES},
+    /* d_c of a profile record stored with source 2, which gives none */
+    {14, 54, 6, PROFILE_VALUES},
+    {17, 12, 3, CATALOGUE_RECORD}, {17, 12, 4, CATALOGUE_RECORD}, {17, 12, 5, CATALOGUE_RECORD},
+    {17, 12, 6, CATALOGUE_RECORD}, {17, 12, 7, CATALOGUE_RECORD}, {17, 12, 8, CATALOGUE_RECORD},
+    {17, 12, 9, CATALOGUE_RECORD}, {17, 12, 10, CATALOGUE_RECORD}, {17, 20, 2, CATALOGUE_RECORD},
+    {18, 12, 3, CATALOGUE_RECORD}, {18, 12, 4, CATALOGUE_RECORD}, {18, 12, 5, CATALOGUE_RECORD},
+    {18, 12, 6, CATALOGUE_RECORD}, {18, 12, 7, CATALOGUE_RECORD}, {18, 12, 8, CATALOGUE_RECORD},
+    {18, 12, 10, CATALOGUE_RECORD}, {18, 20, 2, CATALOGUE_RECORD},
+    {22, 27, 1, CATALOGUE_RECORD}, {22, 29, 3, CATALOGUE_RECORD},
+    {23, 28, 1, CATALOGUE_RECORD}, {23, 30, 3, CATALOGUE_RECORD},
+    {24, 4, 1, CATALOGUE_RECORD},  {24, 4, 2, CATALOGUE_RECORD},  {24, 4, 3, CATALOGUE_RECORD},
+    {24, 10, 3, CATALOGUE_RECORD}, {24, 11, 6, CATALOGUE_RECORD}, {24, 5, 6, ANNEX_FACTORS},
+};
+
+bool Not_Yet_Kept(int icon, int line, int value)
+{
+    for (const LeftOut& l : NOT_YET_KEPT)
+        if (l.icon == icon && l.line == line && l.value == value)
+            return true;
+    return false;
+}
+
 /* Runs the inputs a child per processor of this shard's share at a time, each
    in a folder of its own beside the sample's position file; done gets each
    outcome with the input's plain save ("" when there was none). */
 void Run_All(const std::string& root, const std::vector<Generated>& inputs,
-             const std::function<void(const Generated&, const Outcome&, const std::string&)>& done)
+             const std::function<void(const Generated&, const RoadOutcome&, const std::string&)>& done)
 {
     /* the shards of this program run side by side: each takes its share of
        the processors */
@@ -526,12 +601,12 @@ void Run_All(const std::string& root, const std::vector<Generated>& inputs,
             std::filesystem::create_directories(folder_of(next));
             std::filesystem::copy_file(std::filesystem::path(STAHL_SOURCE_DIR) / "examples" / (stem + ".TXT"),
                                        folder_of(next) + "/" + stem + ".TXT");
-            running.push_back(Start_Child(g.icon, folder_of(next), g.input, g.line, g.value, next));
+            running.push_back(Start_Child(g.icon, folder_of(next), g.input, g.line, g.value, g.save_only, next));
             next++;
         }
         Child c = running.front();
         running.erase(running.begin());
-        const Outcome o = Finish_Child(c);
+        const RoadOutcome o = Finish_Child(c);
         const std::string plain = Read_File_Bytes(folder_of(c.input) + "/" + PLAIN_SAVE);
         std::filesystem::remove_all(folder_of(c.input));
         done(inputs[c.input], o, plain);
@@ -562,7 +637,7 @@ TEST_P(StoredRoads, EveryRoadOfThePageSavesTheFileOfThePlainSave)
     }
     size_t refused = 0, count = 0;
     int reported = 0;
-    auto report = [&](const Generated& g, const Outcome& o) {
+    auto report = [&](const Generated& g, const RoadOutcome& o) {
         count++;
         if (o.refused)
             refused++;
@@ -573,7 +648,7 @@ TEST_P(StoredRoads, EveryRoadOfThePageSavesTheFileOfThePlainSave)
        a chosen profile, from a grade): for them only the roads count */
     std::map<int, std::vector<std::pair<int, int>>> derived;
     kwvtest::Load_Drawing();
-    Run_All(d.path, samples, [&](const Generated& g, const Outcome& o, const std::string& plain) {
+    Run_All(d.path, samples, [&](const Generated& g, const RoadOutcome& o, const std::string& plain) {
         report(g, o);
         const std::vector<std::string> lines = Split_Lines(g.input);
         for (size_t l = 0; l < lines.size(); l++)
@@ -588,9 +663,57 @@ TEST_P(StoredRoads, EveryRoadOfThePageSavesTheFileOfThePlainSave)
         if (Left_Out(g.icon, g.line, g.value))
             g.line = g.value = 0;
     }
-    Run_All(d.path, inputs, [&](const Generated& g, const Outcome& o, const std::string&) { report(g, o); });
+    Run_All(d.path, inputs, [&](const Generated& g, const RoadOutcome& o, const std::string&) { report(g, o); });
     /* a generator whose inputs the reader refuses tests nothing */
     EXPECT_LT(refused * 4, count * 3) << refused << " of " << count << " inputs refused";
+}
+
+/* An unchanged save keeps the file: every starting file of the sample (the
+   sample in both editions and each file that switches on a check of its
+   block, switched_on.h), opened on the page and saved without a change, is
+   saved byte for byte. A value typed for a mode the file does not use (the
+   column's typed values beside its profile, a factor beside "genormt", a
+   steel beside the profile's) is kept as read; the page computes with the
+   mode's values as working values.
+
+   make check takes every second file of a sample (the samples themselves
+   always), the sanitizer build every n-th of those (STAHL_PROPERTY_STRIDE);
+   UNCHANGED_SAVE_ALL=1 takes every file. */
+TEST_P(StoredRoads, AnUnchangedSaveKeepsEveryStartingFile)
+{
+    TestDir d;
+    ASSERT_FALSE(d.path.empty());
+    const int icon = GetParam();
+    const int component = Icon_To_Component(icon);
+    const char* all = getenv("UNCHANGED_SAVE_ALL");
+    const bool every = all && atoi(all) == 1;
+    std::vector<Generated> inputs;
+    size_t index = 0, file = 0;
+    for (int edition : {EDITION_2010, EDITION_2025}) {
+        const std::string sample = With_Edition(Sample_Input(icon), edition);
+        for (const SwitchedFile& f : Sample_And_Switched_Files(component, sample)) {
+            const bool the_sample = f.what == "Beispiel";
+            if (!every && !the_sample && file++ % 2 != (size_t)icon % 2)
+                continue;
+            if (!Property_Takes(index++, icon))
+                continue;
+            Generated g{icon, std::string(edition == EDITION_2025 ? "2025" : "2010") + ", " + f.what, f.text};
+            g.save_only = true;
+            inputs.push_back(g);
+        }
+    }
+    ASSERT_FALSE(inputs.empty());
+    size_t refused = 0;
+    kwvtest::Load_Drawing();
+    Run_All(d.path, inputs, [&](const Generated& g, const RoadOutcome& o, const std::string&) {
+        if (o.refused)
+            refused++;
+        else if (!o.faults.empty())
+            ADD_FAILURE() << "K" << g.icon << " " << g.what << "\n" << o.faults;
+    });
+    printf("K%d: %zu starting files\n", icon, inputs.size());
+    /* every starting file is one the program takes */
+    EXPECT_EQ(refused, 0u);
 }
 
 std::vector<int> Component_Icons()

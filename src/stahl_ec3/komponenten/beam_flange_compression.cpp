@@ -84,6 +84,17 @@ static void _Derive_From_Profile(BeamFlangeCompressionRecord* rec, BeamFlangeCom
         working->from_profile = 1;
 }
 
+void Beam_Flange_Compression_Section_Shown(const BeamFlangeCompressionRecord* stored,
+                                           BeamFlangeCompressionRecord* shown)
+{
+    if (!stored || !shown || stored == shown)
+        return;
+    *shown = *stored;
+    if (Declared_In_Use(&BEAM_FLANGE_COMPRESSION_BLOCK, BEAM_FLANGE_COMPRESSION_PROFILE, stored->profile_flag) &&
+        Profile_Chosen(&stored->profile))
+        _Derive_From_Profile(shown, nullptr);
+}
+
 /* The switches and choices the block keeps beyond their offered values,
    taken at the value their declaration computes them as. */
 static const DeclaredSwitch<BeamFlangeCompressionRecord> BEAM_FLANGE_COMPRESSION_SWITCHES[] = {
@@ -283,16 +294,14 @@ void Beam_Flange_Compression_Copy(const BeamFlangeCompressionRecord* src, BeamFl
     Profile_Copy(&src->profile, &dst->profile);
 }
 
-/* Besides the annex's partial factors, Prepare takes h, t_f, b_f, A_v, the
-   material and W of the whole section from the chosen profile while "from
-   profile" is on: the file stores them as the profile gives them. With no
-   profile chosen the values typed stay, for the way back to typing them. */
+/* Prepare takes the annex's partial factors. While "from profile" is on,
+   h, t_f, b_f, A_v, the material and W are the profile's as working values
+   (Beam_Flange_Compression_In_Use); the values typed stay as stored, for
+   the way back to typing them. */
 void Beam_Flange_Compression_Prepare(BeamFlangeCompressionRecord* rec)
 {
     if (!rec)
         return;
-    if (rec->profile_flag && Profile_Chosen(&rec->profile))
-        _Derive_From_Profile(rec, nullptr);
     if (!rec->std_factors)
         return;
     AnnexFactors annex;
@@ -809,7 +818,9 @@ void Beam_Flange_Compression_Print_Input(const BeamFlangeCompressionRecord* stor
     if (stored->welds) {
         Print_List_Text(s, "%sSchweißnähte:  ", LINE_LEAD);
         /* as computed: a throat within 0.01 of t_f or beyond is a butt weld */
-        if (stored->a_f <= stored->t_f - 0.01)
+        BeamFlangeCompressionRecord section;
+        Beam_Flange_Compression_Section_Shown(stored, &section);
+        if (stored->a_f <= section.t_f - 0.01)
             Print_List_Text(s, "Kehlnahtdicke a╬\\f╬r = %.1lf mm", stored->a_f);
         else
             Print_List_Text(s, "durchgeschweißt");

@@ -56,6 +56,12 @@ void Beam_Flange_Compression_Defaults(BeamFlangeCompressionRecord* rec);
 void Beam_Flange_Compression_Copy(const BeamFlangeCompressionRecord* src, BeamFlangeCompressionRecord* dst);
 /* With std_factors set: γM0 and γM2 from the national annex. */
 void Beam_Flange_Compression_Prepare(BeamFlangeCompressionRecord* rec);
+/* The record with the section the check takes: h, t_f, b_f, A_v, W and
+   the material of the chosen profile while "from profile" is on, else as
+   stored (no other working value): for a picture or a line that shows the
+   section. */
+void Beam_Flange_Compression_Section_Shown(const BeamFlangeCompressionRecord* stored,
+                                           BeamFlangeCompressionRecord* shown);
 /* Why the working values of Beam_Flange_Compression_In_Use differ from the
    stored ones, for the check's lines. */
 struct BeamFlangeCompressionNotes {

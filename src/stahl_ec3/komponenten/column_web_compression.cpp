@@ -76,6 +76,12 @@ void Column_Web_Compression_Defaults(ColumnWebCompressionRecord* rec)
     rec->profile_flag = 1;
     Profile_Default_HE280A(&rec->profile);
     Column_Web_Compression_Prepare(rec);       /* the column values of the profile */
+    {
+        /* and its area, for the way back to typed values */
+        ColumnWebCompressionRecord used;
+        Column_Web_Compression_In_Use(rec, &used, nullptr);
+        rec->A_vc = used.A_vc;
+    }
     rec->connection = CWC_END_PLATE;
     rec->n_plates = 0;
     rec->stiffener = 0;
@@ -131,7 +137,8 @@ void Column_Web_Compression_Prepare(ColumnWebCompressionRecord* rec)
         rec->t_wc = p->t_w;
         rec->t_fc = p->t_fu;
         rec->s_c = p->rolled ? p->r_u : std::sqrt(2.0) * p->a_u;
-        rec->A_vc = Compute_Web_Panel_Area(p->A_vz, p->rolled, p->h, p->t_fo, p->t_fu, p->t_w, nullptr, 0);
+        /* the area of the edition is a working value (In_Use): the area
+           typed stays as stored */
         Follow_Steel_Material(&p->material, &rec->material);
     }
     if (!rec->filler_user)
@@ -204,8 +211,13 @@ void Column_Web_Compression_In_Use(const ColumnWebCompressionRecord* stored, Col
     *used = *stored;
     Declared_Switches_In_Use(&COLUMN_WEB_COMPRESSION_BLOCK, COLUMN_WEB_COMPRESSION_SWITCHES, used);
     /* the working profile with its dimensions (the stiffeners' outstand) */
-    if (used->profile_flag)
+    if (used->profile_flag) {
         Profile_Compute(&used->profile, nullptr, 0, "");
+        /* the shear area (2010) or web panel area (2025) of the profile,
+           whatever area the record keeps */
+        const ProfileRecord* p = &used->profile;
+        used->A_vc = Compute_Web_Panel_Area(p->A_vz, p->rolled, p->h, p->t_fo, p->t_fu, p->t_w, nullptr, 0);
+    }
     Check_Steel_Material(&used->material, used->t_wc, nullptr, 0, "");
     /* the weld cannot be thicker than the beam flange: a = t_fb is a
        full-penetration weld */

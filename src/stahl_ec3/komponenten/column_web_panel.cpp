@@ -68,6 +68,10 @@ void Column_Web_Panel_Defaults(ColumnWebPanelRecord* rec)
     Column_Web_Panel_Prepare(rec);        /* the column and beam values of the profiles */
     rec->h_r = 0.7 * rec->h_b;
     Column_Web_Panel_Prepare(rec);
+    /* the profile's area, for the way back to typed values */
+    ColumnWebPanelRecord used;
+    Column_Web_Panel_In_Use(rec, &used, nullptr);
+    rec->A_vc = used.A_vc;
 }
 
 void Column_Web_Panel_Copy(const ColumnWebPanelRecord* src, ColumnWebPanelRecord* dst)
@@ -108,8 +112,9 @@ void Column_Web_Panel_Copy(const ColumnWebPanelRecord* src, ColumnWebPanelRecord
     dst->f_u_FM = src->f_u_FM;
 }
 
-/* Column values from the profile: web, mean flange and the shear area of
-   the edition. */
+/* Column values from the profile: web and mean flange. The area of the
+   edition is a working value (Column_Web_Panel_In_Use): the area typed
+   stays as stored. */
 static void _Column_From_Profile(ColumnWebPanelRecord* rec)
 {
     /* computed on a copy: the profile block keeps what was stored */
@@ -120,7 +125,6 @@ static void _Column_From_Profile(ColumnWebPanelRecord* rec)
     rec->t_fc = 0.5 * (p->t_fo + p->t_fu);
     rec->b_fc = 0.5 * (p->b_fo + p->b_fu);
     rec->d_c = p->d_w;
-    rec->A_vc = Compute_Web_Panel_Area(p->A_vz, p->rolled, p->h, p->t_fo, p->t_fu, p->t_w, nullptr, 0);
     Follow_Steel_Material(&p->material, &rec->column_material);
     rec->h_c = p->h;
 }
@@ -220,6 +224,13 @@ void Column_Web_Panel_In_Use(const ColumnWebPanelRecord* stored, ColumnWebPanelR
     ColumnWebPanelNotes n = {};
     *used = *stored;
     Declared_Switches_In_Use(&COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_PANEL_SWITCHES, used);
+    /* a column from its profile: the shear area (2010) or web panel area
+       (2025) of the profile, whatever area the record keeps */
+    if (used->from_profiles) {
+        ProfileRecord p = stored->column_profile;
+        Profile_Compute(&p, nullptr, 0, "");
+        used->A_vc = Compute_Web_Panel_Area(p.A_vz, p.rolled, p.h, p.t_fo, p.t_fu, p.t_w, nullptr, 0);
+    }
     used->r_c = 0.5 * (used->h_c - used->d_c - 2.0 * used->t_fc);
     Check_Steel_Material(&used->column_material, used->t_wc, nullptr, 0, "");
     if (used->n_web_plates > 0) {

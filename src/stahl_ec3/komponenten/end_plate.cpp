@@ -109,7 +109,6 @@ static void _Beam_From_Profile(EndPlateRecord* rec)
     rec->b_fb = p->b_fo;
     rec->t_fb = p->t_fo;
     rec->t_fb2 = p->t_fu;
-    Follow_Steel_Material(&p->material, &rec->beam_material);
     /* a flange thickness the profile takes from the other flange stays as
        stored; the check says what is computed with */
     if (!Profile_Flange_Given(t_fo))
@@ -150,6 +149,7 @@ void End_Plate_Defaults(EndPlateRecord* rec)
     rec->beam_source = 1;
     Profile_Default_HE280A(&rec->beam_profile);
     _Beam_From_Profile(rec);
+    Follow_Steel_Material(&rec->beam_profile.material, &rec->beam_material);
     rec->a_f = 7;
     rec->a_f2 = rec->a_f;       /* the compression flange welded as the tension flange */
     rec->a_w = 4;
@@ -371,6 +371,10 @@ void End_Plate_In_Use(const EndPlateRecord* stored, EndPlateRecord* used, EndPla
     EndPlateNotes n = {};
     *used = *stored;
     Declared_Switches_In_Use(&END_PLATE_BLOCK, END_PLATE_SWITCHES, used);
+    /* the beam of a chosen profile is of the profile's steel; the steel
+       typed for the beam's own values stays as stored, for the way back */
+    if (used->beam_source == 1)
+        Follow_Steel_Material(&stored->beam_profile.material, &used->beam_material);
     /* the bolts as computed (sizes and strengths of the edition in force) */
     Fastener_Record_In_Use(&stored->bolts, &used->bolts, &n.bolts);
     /* the strengths in use of the steels follow the plate's thickness, for

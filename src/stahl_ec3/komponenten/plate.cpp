@@ -136,6 +136,7 @@ void Plate_Defaults(PlateComponentRecord* rec)
     rec->b_net = 236.0;
     rec->b_eff = 236.0;
     rec->hole_edge_kind = 1;
+    rec->k = 0.9;               /* the punched edge's, for the way to "frei" */
     Plate_Prepare(rec);
 }
 
@@ -172,8 +173,8 @@ void Plate_Prepare(PlateComponentRecord* rec)
 {
     if (!rec)
         return;
-    if (rec->hole_edge_kind >= 0 && rec->hole_edge_kind <= 2)
-        rec->k = _K_Of_Hole_Edge(rec);
+    /* k of a hole edge from the list is a working value (Plate_In_Use):
+       the k typed with "frei" stays as stored */
     if (!rec->std_factors)
         return;
     AnnexFactors annex;

@@ -578,19 +578,21 @@ TEST(BeamFlangeCompression, ProfileClassesThreeAndFourTakeTheElasticModulus)
         BeamFlangeCompressionRecord r;
         Beam_Flange_Compression_Defaults(&r);
         r.section_class = section_class;
-        Beam_Flange_Compression_Prepare(&r);        /* takes W of the class from the profile */
         PrintCapture cap;
         ASSERT_EQ(Beam_Flange_Compression_Check(&r, cap.Stream(), 1, 0), 0);
         End_Print_List_Text(cap.Stream());
-        const double z = std::max(r.profile.z_s, r.h - r.profile.z_s);
-        EXPECT_NEAR(r.W, r.profile.I_y / z, 1e-6) << section_class;
-        EXPECT_NEAR(r.W, 2.0 * r.profile.I_y / r.h, 1e-6) << section_class;     /* doubly symmetric */
+        /* W of the class from the profile */
+        BeamFlangeCompressionRecord w;
+        Beam_Flange_Compression_Section_Shown(&r, &w);
+        const double z = std::max(w.profile.z_s, w.h - w.profile.z_s);
+        EXPECT_NEAR(w.W, w.profile.I_y / z, 1e-6) << section_class;
+        EXPECT_NEAR(w.W, 2.0 * w.profile.I_y / w.h, 1e-6) << section_class;     /* doubly symmetric */
         char line[128];
         if (section_class == 3)
-            snprintf(line, sizeof line, "elastisches Widerstandsmoment W\xCE\\" "el,min\xCEr = %.3lf cm\xFA", r.W * 0.001);
+            snprintf(line, sizeof line, "elastisches Widerstandsmoment W\xCE\\" "el,min\xCEr = %.3lf cm\xFA", w.W * 0.001);
         else
             snprintf(line, sizeof line, "effektives Widerstandsmoment W\xCE\\" "eff,min\xCEr = W\xCE\\" "el,min\xCEr = %.2lf cm\xFA",
-                     r.W * 0.001);
+                     w.W * 0.001);
         EXPECT_TRUE(Has_Line(cap.Text(), line)) << cap.Text();
     }
 }
@@ -626,7 +628,9 @@ TEST(BeamFlangeCompression, UnequalFlangesTakeTheModulusOfTheFartherEdge)
                        + 10.0 * 370.0 * 370.0 * 370.0 / 12.0 + A2 * (205.0 - z_s) * (205.0 - z_s)
                        + 100.0 * 1000.0 / 12.0 + A3 * (395.0 - z_s) * (395.0 - z_s);
     EXPECT_NEAR(z_s, 137.18, 0.01);
-    EXPECT_NEAR(r.W, I_y / (400.0 - z_s), 1e-6 * r.W);
+    BeamFlangeCompressionRecord w;
+    Beam_Flange_Compression_Section_Shown(&r, &w);
+    EXPECT_NEAR(w.W, I_y / (400.0 - z_s), 1e-6 * w.W);
 
     /* the same I turned over (top 100 x 10, bottom 200 x 20): the centroid
        lies 400 - 137.18 = 262.82 mm below the top, now the farther edge, and
@@ -638,11 +642,12 @@ TEST(BeamFlangeCompression, UnequalFlangesTakeTheModulusOfTheFartherEdge)
     r.profile.t_fu = 20.0;
     Beam_Flange_Compression_Prepare(&r);
     ASSERT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0);
-    EXPECT_NEAR(r.W, I_y / (400.0 - z_s), 1e-6 * r.W);
+    Beam_Flange_Compression_Section_Shown(&r, &w);
+    EXPECT_NEAR(w.W, I_y / (400.0 - z_s), 1e-6 * w.W);
     /* the lever h - t_f with the mean flange (10 + 20)/2 = 15 mm, the welds
        along the second (bottom) flange, 200 mm */
-    EXPECT_DOUBLE_EQ(r.t_f, 15.0);
-    EXPECT_DOUBLE_EQ(r.b_f, 200.0);
+    EXPECT_DOUBLE_EQ(w.t_f, 15.0);
+    EXPECT_DOUBLE_EQ(w.b_f, 200.0);
 }
 
 /* A welded I 700 x 300, web 10 mm, flanges 20 mm: in the 2010 edition without
@@ -683,7 +688,10 @@ TEST(BeamFlangeCompression, DeepBeamOf2010CountsAFifthOfItsWeb)
         NaDeScope na(c.na_de);
         BeamFlangeCompressionRecord r = deep();
         Beam_Flange_Compression_Prepare(&r);
-        const double W_stored = r.W;
+        const double W_typed = r.W;
+        BeamFlangeCompressionRecord whole;
+        Beam_Flange_Compression_Section_Shown(&r, &whole);
+        const double W_stored = whole.W;
         PrintCapture cap;
         ASSERT_EQ(Beam_Flange_Compression_Check(&r, cap.Stream(), 0, 0), 0);
         End_Print_List_Text(cap.Stream());
@@ -692,12 +700,13 @@ TEST(BeamFlangeCompression, DeepBeamOf2010CountsAFifthOfItsWeb)
                                                "t'\xCE\\w,v\xCEr = 0.2\xCE/.\xCErt\xCE\\w,v\xCEr = 2.00 mm (f\x81r W\xCE\\" "el\xCEr, "
                                                "W\xCE\\pl\xCEr)");
         EXPECT_EQ(line, c.reduced == 1) << c.edition << " " << c.na_de << "\n" << cap.Text();
-        /* the record keeps the modulus of the whole section; the computation
-           works with the one of the edition: F = W f_y / γM0 / (h - t_f) */
+        /* the record keeps the modulus typed; the section's is that of the
+           whole section, the computation works with the one of the
+           edition: F = W f_y / γM0 / (h - t_f) */
         int result = -1;
         Computed(&r, DETAIL_MINIMAL, &result);
         EXPECT_EQ(result, 0);
-        EXPECT_EQ(r.W, W_stored);
+        EXPECT_EQ(r.W, W_typed);
         /* the profile's S235, not the record's S355 */
         const double W_used = r.F_c_fb_Rd * (700.0 - 20.0) * G_M0 / 235.0;
         if (!c.reduced) {
@@ -741,7 +750,9 @@ TEST(BeamFlangeCompression, TheDerivationNotesWhatTheCheckSays)
         EXPECT_EQ(notes.contact_clamped, c.share_noted) << c.a_f;
         EXPECT_DOUBLE_EQ(used.a_f, c.a_f_used) << c.a_f;
         EXPECT_DOUBLE_EQ(used.contact_share, c.share_used) << c.a_f;
-        EXPECT_NEAR(r.W - used.W, c.deep ? 0.8 * 10.0 * 660.0 * 660.0 / 4.0 : 0.0, 0.01 * 871200.0) << c.a_f;
+        BeamFlangeCompressionRecord whole;
+        Beam_Flange_Compression_Section_Shown(&r, &whole);
+        EXPECT_NEAR(whole.W - used.W, c.deep ? 0.8 * 10.0 * 660.0 * 660.0 / 4.0 : 0.0, 0.01 * 871200.0) << c.a_f;
         if (c.deep) {
             EXPECT_DOUBLE_EQ(notes.t_w_reduced, 2.0);
         }

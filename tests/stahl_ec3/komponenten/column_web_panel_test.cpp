@@ -128,7 +128,10 @@ TEST_F(ColumnWebPanelTest, DefaultsWithTheProfilesInBothEditions)
     /* 2025: A_wp = h·t_w of the rolled profile plus 4·M_pl,fc,Rd/h_r. */
     Set_Edition(EDITION_2025);
     ASSERT_EQ(Run(), 0);
-    EXPECT_NEAR(rec.A_vc, 270 * 8, 1e-3);               /* the profile data are single precision */
+    /* the record keeps its area; the check takes the profile's of the edition */
+    EXPECT_NEAR(rec.A_vc, A_vz, 0.05);
+    Column_Web_Panel_In_Use(&rec, &used, nullptr);
+    EXPECT_NEAR(used.A_vc, 270 * 8, 1e-3);              /* the profile data are single precision */
     EXPECT_NEAR(rec.V_wp_Rd, V_Pl(270 * 8) + 4 * M_fc / 140, 0.05);    /* 343.19 kN */
 }
 

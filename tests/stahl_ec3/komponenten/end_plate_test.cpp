@@ -1751,3 +1751,41 @@ TEST(EndPlate, GroupEvaluationOneIsKeptAndComputedAsAllGroups)
     const std::string text = Checked(&back, &result);
     EXPECT_NE(text.find("alle Gruppen = 1, gerechnet mit alle Gruppen = 2"), std::string::npos) << text;
 }
+
+/* A beam of a chosen profile is of the profile's steel, and the steel
+   typed for the beam's own values stays as stored for the way back:
+   HE 280 A in S275 beside a typed S235 (and, as its twin, beside a typed
+   S275), each prepared, checked and computed as the page does it, beside a
+   plate of S355. From the profile both rows are the same; typed again, the
+   beam is of the S235 the user typed, whose welds carry less (f_u / β_w =
+   360 / 0.80 = 450 N/mm² against 430 / 0.85 = 505.9 N/mm²). */
+TEST(EndPlate, AProfilesSteelLeavesTheBeamsTypedSteelAsStored)
+{
+    EditionScope ed(EDITION_2010);
+    auto rows = [](EndPlateRecord* r) {
+        End_Plate_Prepare(r);
+        int result = -1;
+        const std::string check = Checked(r, &result);
+        EXPECT_EQ(result, 0) << check;
+        const std::string text = Computed(r, DETAIL_STANDARD, &result);
+        EXPECT_EQ(result, 0) << text;
+        return std::vector<double>(r->F_row, r->F_row + 2);
+    };
+    /* a grade picked on the page, its values in use derived */
+    auto grade = [](SteelMaterial* m, int index) {
+        m->grade_index = index;
+        Check_Steel_Material(m, 0.0, nullptr, 0, "");
+    };
+    EndPlateRecord r = Sample();
+    r.a_f = 3;
+    r.a_w = 3;
+    grade(&r.plate.material, 2);
+    grade(&r.beam_profile.material, 1);
+    grade(&r.beam_material, 0);
+    EndPlateRecord twin = r;
+    grade(&twin.beam_material, 1);
+    EXPECT_EQ(rows(&r), rows(&twin));
+    EXPECT_EQ(r.beam_material.grade_index, 0);
+    r.beam_source = twin.beam_source = 0;
+    EXPECT_LT(rows(&r)[0], rows(&twin)[0] - 500.0);
+}

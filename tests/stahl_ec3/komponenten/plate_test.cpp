@@ -159,13 +159,14 @@ TEST_F(PlateTest, CheckDerivesKAndWidths)
     rec.gamma_M0 = G_M0;
     rec.gamma_M2 = G_M2;
 
-    /* k follows the hole edge, a typed k within (0, 1]: Prepare takes k of
-       a hole edge that fixes it into the record, the user's k stays as typed
-       and the computation works with the bounded one. b_net 200:
+    /* k follows the hole edge, a typed k within (0, 1]: the computation
+       takes k of a hole edge that fixes it, or the user's bounded one; the
+       k typed stays as stored either way (a hole edge from the list says
+       its k, a bounded one "gerechnet mit"). b_net 200:
        N_u,Rd = k·200·8·360/1.25 = k·460.8 kN < N_pl,Rd = 526.40 kN. */
     Set_Edition(EDITION_2025);
     struct KCase { int kind; double k, stored, used; };
-    const KCase CASES[] = { { 0, 0.5, 1.0, 1.0 }, { 1, 0.5, 0.9, 0.9 }, { 2, 0.5, 0.9, 0.9 },
+    const KCase CASES[] = { { 0, 0.5, 0.5, 1.0 }, { 1, 0.5, 0.5, 0.9 }, { 2, 0.6, 0.6, 0.9 },
                             { 3, 1.2, 1.2, 1.0 }, { 3, 0.005, 0.005, 0.9 }, { 3, 0.8, 0.8, 0.8 } };
     for (const KCase& c : CASES) {
         rec.holes = 1;
@@ -178,7 +179,7 @@ TEST_F(PlateTest, CheckDerivesKAndWidths)
         EXPECT_NEAR(rec.N_t_Rd, c.used * 200 * 8 * 360 / 1.25, 1e-6) << c.kind << " " << c.k;
         CaptureStream k_lines;
         Plate_Print_Input(&rec, k_lines.Stream(), 0);
-        EXPECT_EQ(k_lines.Contains("gerechnet mit k ="), c.stored != c.used) << k_lines.Text();
+        EXPECT_EQ(k_lines.Contains("gerechnet mit k ="), c.kind == 3 && c.stored != c.used) << k_lines.Text();
     }
 
     /* b_eff above b is computed with b, without a message; the record keeps it

@@ -81,9 +81,13 @@ TEST(ProfileNotChosen, AChosenProfileGivesItsValues)
     BeamFlangeCompressionRecord flange = Typed_Flange();
     Profile_Default_HE280A(&flange.profile);
     Beam_Flange_Compression_Prepare(&flange);
-    EXPECT_NEAR(flange.h, 270.0, 1e-5);
-    EXPECT_NEAR(flange.t_f, 13.0, 1e-5);
-    EXPECT_NEAR(flange.b_f, 280.0, 1e-5);
+    /* the section the check takes; the typed values stay as stored */
+    BeamFlangeCompressionRecord section;
+    Beam_Flange_Compression_Section_Shown(&flange, &section);
+    EXPECT_NEAR(section.h, 270.0, 1e-5);
+    EXPECT_NEAR(section.t_f, 13.0, 1e-5);
+    EXPECT_NEAR(section.b_f, 280.0, 1e-5);
+    EXPECT_EQ(flange.h, Typed_Flange().h);
 
     BeamWebTensionRecord web = Typed_Web();
     Profile_Default_HE280A(&web.profile);
