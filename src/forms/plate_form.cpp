@@ -115,6 +115,7 @@ static void _Tension_Block(PlateComponentRecord* rec, int view, int x, int* y, i
 static void _Compression_Block(PlateComponentRecord* rec, int view, int x, int* y, int on, int* slot)
 {
     const int colour = Form_Text_Colour(on);
+    const int class_y = *y;
     Add_Caption_to_View(view, x + 70, *y, "Querschnittsklasse", FONT_NORMAL, colour, 0);
     Add_Choice_List(view, x + 260, *y, CLASS_NAMES, 4, 4, &rec->section_class, slot, &FORM.section_class, "Klasse");
     if (rec->section_class == 3) {
@@ -126,10 +127,11 @@ static void _Compression_Block(PlateComponentRecord* rec, int view, int x, int* 
     } else if (ACTIVE_EDITION == EDITION_2025 && rec->holes && _Net_Inside(rec, 0.01)) {
         *y += FORM_LINE_STEP;
         Add_List_to_View(view, x + 75, *y, HOLE_TYPE_ENTRIES, FONT_NORMAL, 14, 3, &rec->compression_hole_kind, slot);
-    } else if (ACTIVE_EDITION == EDITION_2010) {
-        /* the hole type of 2025, which 2010 does not compute */
-        Add_Hidden_Error_Note(view, x + 260, *y, &rec->compression_hole_kind, slot, "Lochart");
     }
+    /* the hole type of 2025, which 2010 does not compute: the check's
+       condition under the class */
+    if (ACTIVE_EDITION == EDITION_2010)
+        Add_Hidden_Error_Note(view, x + 260, class_y, &rec->compression_hole_kind, slot, "Lochart");
 }
 
 static void _Factor_Lines(PlateComponentRecord* rec, int view, int x, int* y, int enabled, int on, int* slot)

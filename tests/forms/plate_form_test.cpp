@@ -16,7 +16,7 @@ protected:
     PlateComponentRecord& rec = JOB.plate;
 };
 
-/* A plate of 8 x 280 mm in tension with holes, b_net 236 mm (defaults). */
+/* A plate of 8 x 280 mm in tension with holes, b_net 236 mm. */
 class PlateSketch : public ::testing::Test {
 protected:
     PlateComponentRecord rec;
@@ -30,6 +30,7 @@ protected:
         rec.gamma_M0 = 1.0;
         rec.gamma_M2 = 1.25;
         rec.holes = 1;
+        rec.b_net = 236;
         rec.shear = 0;
     }
     void TearDown() override { kwvtest::Reset(); }
@@ -51,7 +52,8 @@ TEST_F(PlatePage, EditionDecidesTheTensionLines)
 {
     Open(9, EDITION_2025);
     rec.holes = 1;
-    Draw();
+    rec.b_net = 236;
+    Changed();                              /* the check of the ticked holes */
     const ViewItem* net = Field_Of(view, &rec.b_net);
     ASSERT_NE(net, nullptr);
     EXPECT_EQ(net->x, 10 + 260);
@@ -112,6 +114,7 @@ TEST_F(PlatePage, ReductionFactorAndEffectiveWidth)
 {
     Open(9, EDITION_2025);
     rec.holes = 1;
+    rec.b_net = 236;
     Draw();
     const ViewItem* k = Field_Of(view, &rec.k);
     ASSERT_NE(k, nullptr);
@@ -311,6 +314,7 @@ TEST_F(PlateSketch, HoleAndTensionArrows)
 TEST_F(PlatePage, WidthRefusalStandsUnderTheFieldTyped)
 {
     Open(9, EDITION_2010);
+    rec.b_net = 236;
     Draw();
     ASSERT_EQ(Type_Into(view, Field_Of(view, &rec.b), "1"), 1);
     Changed();

@@ -133,14 +133,12 @@ void Plate_Defaults(PlateComponentRecord* rec)
     rec->section_class = 1;
     rec->t = 8.0;
     rec->b = 280.0;
-    rec->b_net = 236.0;
+    /* no holes: the net width is the gross one, so that a new item deducts
+       none in either edition (2010 reads a net width below b as holes, and
+       2025 would say one kept beside its tick not ticked) */
+    rec->b_net = rec->b;
     rec->b_eff = 236.0;
     rec->hole_edge_kind = 1;
-    /* a new item of 2025 has no holes ticked: its net width is the gross
-       one, so that the item deducts no holes in 2010 either, and 2025 has
-       no net width kept without the tick to say */
-    if (ACTIVE_EDITION == EDITION_2025)
-        rec->b_net = rec->b;
     Plate_Prepare(rec);
 }
 
