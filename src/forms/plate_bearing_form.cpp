@@ -95,7 +95,7 @@ static void _Part_Block(PlateBearingRecord* rec, int view, int x, int* y, int wi
         Add_Caption_to_View(view, x, *y, "Blech:", FONT_NORMAL, colour, 0);
     /* the angle of 2025, which 2010 does not compute: the check's condition */
     if (!y2025)
-        Add_Hidden_Error_Note(view, x + 70, *y, &rec->angle_flag, slot, "Winkel");
+        Add_Error_Note(view, x + 70, *y, &rec->angle_flag, slot);
     /* the 2010 edition shows the plate; an angle stays for 2025 */
     if (Plate_Bearing_Angle_In_Use(rec)) {
         *y += FORM_PAIR_STEP;
@@ -229,9 +229,8 @@ void Plate_Bearing_Form(PlateBearingRecord* rec, int view, int x, int* y, int wi
            conditions under the count of the bolts across, where 2025
            shows their boxes below */
         const int count_row = *y - FORM_LINE_STEP - FORM_SMALL_NOTE_STEP;
-        Add_Hidden_Error_Note(view, x + COLUMNS.value, count_row, &rec->limit_deformation, slot,
-                              "Lochleibungsverformung");
-        Add_Hidden_Error_Note(view, x + COLUMNS.value, count_row, &rec->block_tearing, slot, "Blockversagen");
+        Add_Error_Note(view, x + COLUMNS.value, count_row, &rec->limit_deformation, slot);
+        Add_Error_Note(view, x + COLUMNS.value, count_row, &rec->block_tearing, slot);
     }
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
 

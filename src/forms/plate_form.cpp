@@ -107,8 +107,8 @@ static void _Tension_Block(PlateComponentRecord* rec, int view, int x, int* y, i
         _Note(view, x, *y, "= 0: kein Nettonachweis");
         /* the hole edge and category C of 2025, which 2010 does not
            compute: the check's conditions under the net width */
-        Add_Hidden_Error_Note(view, x + BLOCK_COLUMNS.value, *y, &rec->hole_edge_kind, slot, "Lochrand");
-        Add_Hidden_Error_Note(view, x + BLOCK_COLUMNS.value, *y, &rec->category_c, slot, "Kategorie C");
+        Add_Error_Note(view, x + BLOCK_COLUMNS.value, *y, &rec->hole_edge_kind, slot);
+        Add_Error_Note(view, x + BLOCK_COLUMNS.value, *y, &rec->category_c, slot);
     }
 }
 
@@ -131,7 +131,7 @@ static void _Compression_Block(PlateComponentRecord* rec, int view, int x, int* 
     /* the hole type of 2025, which 2010 does not compute: the check's
        condition under the class */
     if (ACTIVE_EDITION == EDITION_2010)
-        Add_Hidden_Error_Note(view, x + 260, class_y, &rec->compression_hole_kind, slot, "Lochart");
+        Add_Error_Note(view, x + 260, class_y, &rec->compression_hole_kind, slot);
 }
 
 static void _Factor_Lines(PlateComponentRecord* rec, int view, int x, int* y, int enabled, int on, int* slot)

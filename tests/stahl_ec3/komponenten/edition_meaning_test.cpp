@@ -2,7 +2,8 @@
    says what it drops: a typed area read as A_wp in 2025 above the web's own
    area h_c·t_wc is refused (components 1, 2, 3); a net width kept without
    the tick for holes in 2025, and the choices of 2025 that 2010 does not
-   compute (components 9 and 12), are said as conditions under their fields. */
+   compute (components 9, 12 and 19), are said as conditions under their
+   fields. */
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +18,8 @@
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/komponenten/plate.h"
 #include "stahl_ec3/komponenten/plate_bearing.h"
+#include "stahl_ec3/komponenten/weld.h"
+#include "profiles/profile.h"
 #include "stahl_ec3/verdict.h"
 #include "support/edition_scope.h"
 #include "support/print_capture.h"
@@ -387,6 +390,35 @@ TEST(EditionMeaning, The2025ChecksOfAPlateInBearingAreSaidIn2010)
             }
             EXPECT_EQ(Input_Error_Count(), count) << lines;
             EXPECT_EQ(EC3_NOTICE_PENDING, count > 0) << lines;
+        }
+    }
+    EC3_NOTICE_PENDING = 0;
+    Clear_Input_Errors();
+}
+
+/* Component 19 in 2010 welds plate 2: the angle connected by one leg of
+   2025 switched on is one condition under its switch; off, or in 2025,
+   which welds the angle's leg, nothing is said of it. */
+TEST(EditionMeaning, The2025AngleOfAWeldIsSaidIn2010)
+{
+    const long angle = (long)offsetof(WeldComponentRecord, angle_flag);
+    for (int edition : {EDITION_2010, EDITION_2025}) {
+        for (int on : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << edition << " angle " << on);
+            EditionScope e(edition);
+            WeldComponentRecord r;
+            Weld_Defaults(&r);
+            Profile_Default_L120x10(&r.angle);
+            r.angle_flag = on;
+            int result = -1;
+            const std::string lines = Checked_Lines(Weld_Check, &r, &result);
+            EXPECT_EQ(result, 0) << lines;
+            const int said = edition == EDITION_2010 && on;
+            EXPECT_EQ(Input_Error_Text(angle) != nullptr, said != 0) << lines;
+            EXPECT_EQ(Input_Note_Is_Condition(angle), said);
+            EXPECT_EQ(lines.find("mit Blech 2 gerechnet, Anschluss an den Winkel nicht nachgewiesen") != std::string::npos,
+                      said != 0)
+                << lines;
         }
     }
     EC3_NOTICE_PENDING = 0;
