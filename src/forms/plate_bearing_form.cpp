@@ -15,6 +15,7 @@
 #include "forms/component_lines.h"
 #include "forms/fastener_form.h"
 #include "forms/factor_lines.h"
+#include "forms/error_notes.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
 #include "forms/profile_form.h"
@@ -92,6 +93,9 @@ static void _Part_Block(PlateBearingRecord* rec, int view, int x, int* y, int wi
         Add_Option_Button_to_View(view, x + 20, *y, "Blech", FONT_NORMAL, colour, 0, &rec->angle_flag, slot);
     else
         Add_Caption_to_View(view, x, *y, "Blech:", FONT_NORMAL, colour, 0);
+    /* the angle of 2025, which 2010 does not compute: the check's condition */
+    if (!y2025)
+        Add_Error_Note(view, x + 70, *y, &rec->angle_flag, slot);
     /* the 2010 edition shows the plate; an angle stays for 2025 */
     if (Plate_Bearing_Angle_In_Use(rec)) {
         *y += FORM_PAIR_STEP;
@@ -220,6 +224,13 @@ void Plate_Bearing_Form(PlateBearingRecord* rec, int view, int x, int* y, int wi
         *y += Add_Declared_Check_Box(view, x + 20, *y, "Blockversagen von Schraubengruppen", FONT_NORMAL, colour,
                                      &rec->block_tearing, slot, &PLATE_BEARING_BLOCK, PLATE_BEARING_BLOCK_TEARING);
         *y += FORM_LINE_STEP;
+    } else {
+        /* the choices of 2025 that 2010 does not compute: the check's
+           conditions under the count of the bolts across, where 2025
+           shows their boxes below */
+        const int count_row = *y - FORM_LINE_STEP - FORM_SMALL_NOTE_STEP;
+        Add_Error_Note(view, x + COLUMNS.value, count_row, &rec->limit_deformation, slot);
+        Add_Error_Note(view, x + COLUMNS.value, count_row, &rec->block_tearing, slot);
     }
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
 

@@ -6,6 +6,7 @@
 #include "forms/plate_form.h"
 
 #include "base/edition.h"
+#include "forms/error_notes.h"
 #include "forms/factor_lines.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
@@ -111,12 +112,17 @@ static void _Tension_Block(PlateComponentRecord* rec, int view, int x, int* y, i
                        {"Netto-Blechbreite", "b", "net", &rec->b_net, "%6.1f", Clamp_Non_Negative, "mm"}, colour,
                        Form_Unit_Colour(on), slot);
         _Note(view, x, *y, "= 0: kein Nettonachweis");
+        /* the hole edge and category C of 2025, which 2010 does not
+           compute: the check's conditions under the net width */
+        Add_Error_Note(view, x + BLOCK_COLUMNS.value, *y, &rec->hole_edge_kind, slot);
+        Add_Error_Note(view, x + BLOCK_COLUMNS.value, *y, &rec->category_c, slot);
     }
 }
 
 static void _Compression_Block(PlateComponentRecord* rec, int view, int x, int* y, int on, int* slot)
 {
     const int colour = Form_Text_Colour(on);
+    const int class_y = *y;
     Add_Caption_to_View(view, x + 70, *y, "Querschnittsklasse", FONT_NORMAL, colour, 0);
     Add_Choice_List(view, x + 260, *y, CLASS_NAMES, 4, 4, &rec->section_class, slot, &FORM.section_class, "Klasse");
     if (rec->section_class == 3) {
@@ -129,6 +135,10 @@ static void _Compression_Block(PlateComponentRecord* rec, int view, int x, int* 
         *y += FORM_LINE_STEP;
         Add_List_to_View(view, x + 75, *y, HOLE_TYPE_ENTRIES, FONT_NORMAL, 14, 3, &rec->compression_hole_kind, slot);
     }
+    /* the hole type of 2025, which 2010 does not compute: the check's
+       condition under the class */
+    if (ACTIVE_EDITION == EDITION_2010)
+        Add_Error_Note(view, x + 260, class_y, &rec->compression_hole_kind, slot);
 }
 
 static void _Factor_Lines(PlateComponentRecord* rec, int view, int x, int* y, int enabled, int on, int* slot)
@@ -163,12 +173,17 @@ void Plate_Form(PlateComponentRecord* rec, int view, int x, int* y, int width, i
         *y += FORM_LINE_STEP;
         if (ACTIVE_EDITION == EDITION_2025) {
             const int net = rec->tension || (rec->compression && rec->compression_hole_kind > 0) || rec->shear;
-            if (rec->holes && net) {
+            /* a net width kept inside the plate without the tick stays in
+               its field, so that the condition the check says of it can be
+               mended (0 or b: no holes in either edition) */
+            if (net && (rec->holes || _Net_Inside(rec, 0.01))) {
                 Add_Value_Line(view, x, *y, COLUMNS,
                                {"Netto-Blechbreite", "b", "net", &rec->b_net, "%6.1f", Clamp_Non_Negative, "mm"},
                                colour, unit, slot);
                 *y += FORM_LINE_STEP;
             }
+            /* a net width kept without the tick: the check's condition */
+            Add_Error_Note(view, x + 40, *y, &rec->holes, slot);
             *y += Add_Declared_Check_Box(view, x + 20, *y, "Löcher für Verbindungsmittel berücksichtigen", FONT_NORMAL,
                                          colour, &rec->holes, slot, &PLATE_COMPONENT_BLOCK,
                                          PLATE_COMPONENT_HOLE_DEDUCTION);

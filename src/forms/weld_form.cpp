@@ -9,6 +9,7 @@
 
 #include "base/edition.h"
 #include "forms/factor_lines.h"
+#include "forms/error_notes.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
 #include "forms/profile_form.h"
@@ -107,7 +108,9 @@ void Weld_Form(WeldComponentRecord* rec, int view, int x, int* y, int width, int
                        plate_flags, "1");
         Add_Caption_to_View(view, x, *y, "Blech 2:", FONT_NORMAL, colour, 0);
         /* an angle is a connection of the 2025 edition: 2010 welds plate 2
-           and keeps the angle for a switch back */
+           and keeps the angle for a switch back, the check's condition
+           under plate 2 */
+        Add_Error_Note(view, x + 90, *y, &rec->angle_flag, slot);
         Plate_Sub_Form(&rec->plate2, view, x + 90, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
                        plate_flags, "2");
         /* a kept angle switch: under plate 2, which this edition welds */

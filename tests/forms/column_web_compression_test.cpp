@@ -8,7 +8,7 @@
 
 namespace {
 
-/* Typed column: d_c 200, t_wc 8, t_fc 12, s_c 15, A 3000; a welded beam
+/* Typed column: d_c 200, t_wc 8, t_fc 12, s_c 15, A 2000 (within h_c·t_wc = 254·8, as 2025 takes it); a welded beam
    flange t_fb 10 with a 5. */
 void Typed_Column(ColumnWebCompressionRecord* rec)
 {
@@ -17,7 +17,7 @@ void Typed_Column(ColumnWebCompressionRecord* rec)
     rec->t_wc = 8;
     rec->t_fc = 12;
     rec->s_c = 15;
-    rec->A_vc = 3000;
+    rec->A_vc = 2000;
     rec->connection = CWC_WELDED_BEAM;
     rec->t_fb = 10;
     rec->a = 5;

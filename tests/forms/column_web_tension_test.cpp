@@ -9,7 +9,7 @@
 namespace {
 
 /* The column of the sketch check: typed values d_c 200, t_wc 8, t_fc 12,
-   s_c 15, A_vc 3000, no web plates, no stiffeners, a welded beam flange
+   s_c 15, A_vc 2000 (within h_c·t_wc = 254·8, as 2025 takes it), no web plates, no stiffeners, a welded beam flange
    t_fb 10 with a_b 5. */
 void Typed_Column(ColumnWebTensionRecord* rec)
 {
@@ -18,7 +18,7 @@ void Typed_Column(ColumnWebTensionRecord* rec)
     rec->t_wc = 8;
     rec->t_fc = 12;
     rec->s_c = 15;
-    rec->A_vc = 3000;
+    rec->A_vc = 2000;
     rec->n_plates = 0;
     rec->stiffener_flag = 0;
     rec->connection = 0;

@@ -18,7 +18,7 @@ protected:
     PlateComponentRecord& rec = JOB.plate;
 };
 
-/* A plate of 8 x 280 mm in tension with holes, b_net 236 mm (defaults). */
+/* A plate of 8 x 280 mm in tension with holes, b_net 236 mm. */
 class PlateSketch : public ::testing::Test {
 protected:
     PlateComponentRecord rec;
@@ -32,6 +32,7 @@ protected:
         rec.gamma_M0 = 1.0;
         rec.gamma_M2 = 1.25;
         rec.holes = 1;
+        rec.b_net = 236;
         rec.shear = 0;
     }
     void TearDown() override { kwvtest::Reset(); }
@@ -53,7 +54,8 @@ TEST_F(PlatePage, EditionDecidesTheTensionLines)
 {
     Open(9, EDITION_2025);
     rec.holes = 1;
-    Draw();
+    rec.b_net = 236;
+    Changed();                              /* the check of the ticked holes */
     const ViewItem* net = Field_Of(view, &rec.b_net);
     ASSERT_NE(net, nullptr);
     EXPECT_EQ(net->x, 10 + 260);
@@ -115,6 +117,7 @@ TEST_F(PlatePage, ReductionFactorAndEffectiveWidth)
     Open(9, EDITION_2025);
     rec.holes = 1;
     rec.k = 0.5;                            /* typed with "frei" before */
+    rec.b_net = 236;
     Draw();
     /* the k of the hole edge the check takes; the record keeps the one typed */
     EXPECT_EQ(Field_Of(view, &rec.k), nullptr);
@@ -319,6 +322,7 @@ TEST_F(PlateSketch, HoleAndTensionArrows)
 TEST_F(PlatePage, WidthRefusalStandsUnderTheFieldTyped)
 {
     Open(9, EDITION_2010);
+    rec.b_net = 236;
     Draw();
     ASSERT_EQ(Type_Into(view, Field_Of(view, &rec.b), "1"), 1);
     Changed();

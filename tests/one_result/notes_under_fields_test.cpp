@@ -749,8 +749,8 @@ TEST_F(NotedRoads, ADerivedValueIsSaidUnderTheFieldsItComesFrom)
     const Case CASES[] = {
         {"K11 2010 slender web", 11, EDITION_2010, {{"aus Profilen", 0}}, {{4, 2, "2.000000"}}, {{4, 1, ""}, {4, 2, ""}},
          k11_2010},
-        {"K11 2025 slender web", 11, EDITION_2025, {{"aus Profilen", 0}}, {{4, 2, "4.000000"}}, {{33, 1, ""}, {4, 2, ""}},
-         k11_2025},
+        {"K11 2025 slender web", 11, EDITION_2025, {{"aus Profilen", 0}},
+         {{4, 2, "4.000000"}, {4, 5, "1080.000000"}}, {{33, 1, ""}, {4, 2, ""}}, k11_2025},   /* A_wp = 270·4 */
         {"K12 no shear area", 12, EDITION_2010, {{"Profilquelle", 0}}, {{26, 3, "0.100100"}}, {{26, 3, ""}},
          "Schubfläche Avc = 0.0 mm\xFD, > 0 erforderlich"},
         {"K13 no web area", 13, EDITION_2025, {{"Profilquelle", 0}}, {{18, 3, "0.100100"}}, {{18, 3, ""}},

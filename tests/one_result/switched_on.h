@@ -79,10 +79,17 @@ const KindFixture KIND_FIXTURES[] = {
     /* K11, K12, K13: the column web panel, in compression, in tension.
        No profile source ("Profilquelle" 2) leaves the column without
        dimensions: the column as typed (the samples store the HE 280 A's
-       values), the profile kept in the file unread */
-    {11, "Profilquelle", 2, {{22, 2, "0"}}},
-    {12, "Profilquelle", 2, {{24, 3, "0"}}},
-    {13, "Profilquelle", 2, {{16, 2, "0"}}},
+       values, with its web panel area A_wp 2160, as below), the profile
+       kept in the file unread */
+    {11, "Profilquelle", 2, {{22, 2, "0"}, {4, 5, "2160.000000"}}},
+    {12, "Profilquelle", 2, {{24, 3, "0"}, {4, 1, "2160.000000"}}},
+    {13, "Profilquelle", 2, {{16, 2, "0"}, {4, 3, "2160.000000"}}},
+    /* the column typed: the samples store HE 280 A's shear area A_vz
+       3174.4 of 2010, which 2025 refuses as its web panel area (at most
+       h_c·t_wc = 270·8); its A_wp 2160 computes in both editions */
+    {11, "aus Profilen", 0, {{4, 5, "2160.000000"}}},
+    {12, "aus Profil", 0, {{4, 1, "2160.000000"}}},
+    {13, "aus Profil", 0, {{4, 3, "2160.000000"}}},
     /* stiffeners 10 x 100 mm (the samples store none): K11's bolted
        joint takes their distance as entered, 191.5 mm (IPE 200: h_b -
        t_fb); K12's 100 mm apart, welded with 5 mm as K13's */

@@ -873,7 +873,7 @@ TEST_F(ZeroSaid, AReadingThatLeavesATermOutIsSaidAsAConditionOnItsSample)
         {"K22 short slot along the force", 22, {{7, 4, "3"}},
          "Schrauben: Lochart = 3 (Langloch in Kraftrichtung) ohne Lochleibung, nur gleitfest; zulässig: 0, 1, 2, 4",
          nullptr, nullptr, -1.0},
-        {"K22 long slot along the force, 2010", 22, {{2, 1, "0"}, {7, 4, "5"}},
+        {"K22 long slot along the force, 2010", 22, {{2, 1, "0"}, {7, 4, "5"}, {19, 8, "0"}},   /* no block tearing */
          "Schrauben: Lochart = 5 (Langloch in Kraftrichtung) ohne Lochleibung, nur gleitfest; zulässig: 0, 1, 2, 4",
          nullptr, nullptr, -1.0},
         /* bearing type with shear and tension, 80 kN per bolt kept from a

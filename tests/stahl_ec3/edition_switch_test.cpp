@@ -191,6 +191,11 @@ static std::vector<SwitchCase> Make_Switch_Cases()
     std::string wide = With_Line(Sample_Input(19), 2, " 1 1");
     wide = With_Line(wide, 5, " 300.000000 280.000000 8.000000 0.000000 1.000000 1.250000");
     cases.push_back({"net width above the gross width, 2025", 19, With_Line(wide, 10, " 0 236.000000 1 0.900000 0 0 1")});
+    /* component 9 in 2025 with a net width stored the 2010 way, without the
+       tick: said as a condition under the tick, the file kept */
+    std::string untick = With_Line(Sample_Input(19), 2, " 1 1");
+    untick = With_Line(untick, 5, " 236.000000 280.000000 8.000000 0.000000 1.000000 1.250000");
+    cases.push_back({"net width without the tick, 2025", 19, With_Line(untick, 10, " 0 236.000000 1 0.900000 0 0 0")});
 
     return cases;
 }

@@ -394,7 +394,9 @@ static int _Check_Web_Depth(PrintStream* s, int msgbox, double d_c, long field)
 
 static int _Check_Shear_Area(PrintStream* s, int msgbox, double A_vc, long field)
 {
-    return Check_Positive_Input(s, msgbox, "Schubfläche", "A╬\\vc╬r", A_vc, "mm²", field);
+    const int e2025 = ACTIVE_EDITION == EDITION_2025;
+    return Check_Positive_Input(s, msgbox, e2025 ? "Stegfläche" : "Schubfläche", e2025 ? "A╬\\wp╬r" : "A╬\\vc╬r",
+                                A_vc, "mm²", field);
 }
 
 /* k_wc = 1.7 - σcom,Ed/f_y,w of EN 1993-1-8 6.2.6.2 (2) below 0: the web
@@ -461,7 +463,13 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
     /* each input the resistance is measured with, named with its value */
     error |= _Check_Web_Depth(s, msgbox, used.d_c, FIELD(d_c));
     error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wc╬r", used.t_wc, "mm", FIELD(t_wc));
-    error |= _Check_Shear_Area(s, msgbox, used.A_vc, FIELD(A_vc));
+    const int area_refused = _Check_Shear_Area(s, msgbox, used.A_vc, FIELD(A_vc));
+    error |= area_refused;
+    /* ω reads a typed area as A_wp in 2025: above the web's own area it is
+       the 2010 page's A_vc, refused (a haunched beam's web is its own) */
+    if (!used.profile_flag && !used.haunch_mode && !area_refused)
+        error |= Check_Column_Web_Area_Limit(s, msgbox, used.A_vc, used.d_c, used.s_c, used.t_fc, used.t_wc,
+                                             FIELD(A_vc));
     error |= Check_Positive_Input(s, msgbox, "Trägerflanschdicke", "t╬\\fb╬r", used.t_fb, "mm", FIELD(t_fb));
     error |= Check_Positive_Input(s, msgbox, "Stützenflanschdicke", "t╬\\fc╬r", used.t_fc, "mm", FIELD(t_fc));
     if (used.connection == CWC_END_PLATE)

@@ -8,6 +8,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 
 #include "base/edition.h"
@@ -329,7 +330,17 @@ int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, i
     /* each input the resistance is measured with, named with its value */
     error |= Check_Positive_Input(s, msgbox, "Stütze: Steghöhe", "d╬\\c╬r", used.d_c, "mm", FIELD(d_c));
     error |= Check_Positive_Input(s, msgbox, "Stütze: Stegdicke", "t╬\\wc╬r", used.t_wc, "mm", FIELD(t_wc));
-    error |= Check_Positive_Input(s, msgbox, "Schubfläche", "A╬\\vc╬r", used.A_vc, "mm²", FIELD(A_vc));
+    const int e2025 = ACTIVE_EDITION == EDITION_2025;
+    const int area_refused = Check_Positive_Input(s, msgbox, e2025 ? "Stegfläche" : "Schubfläche",
+                                                  e2025 ? "A╬\\wp╬r" : "A╬\\vc╬r", used.A_vc, "mm²", FIELD(A_vc));
+    error |= area_refused;
+    /* a typed area is read as A_wp in 2025: the 2010 page's A_vc, which
+       counts a share of the flanges, above the web's own area is refused */
+    if (!used.from_profiles && !area_refused) {
+        char h_c[48];
+        snprintf(h_c, sizeof h_c, "h╬\\c╬r = %.1lf mm", used.h_c);
+        error |= Check_Web_Panel_Area_Limit(s, msgbox, used.A_vc, used.h_c, h_c, used.t_wc, FIELD(A_vc));
+    }
     SteelMaterial column = stored->column_material;
     if (Check_Steel_Material(&column, used.t_wc, s, msgbox, "Stützensteg: ", FIELD(column_material)))
         error = 1;

@@ -465,8 +465,14 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
     /* each input the resistance is measured with, named with its value */
     error |= Check_Positive_Input(s, msgbox, "Steghöhe", "d╬\\c╬r", used.d_c, "mm", FIELD(d_c));
     error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wc╬r", used.t_wc, "mm", FIELD(t_wc));
-    error |= Check_Positive_Input(s, msgbox, ACTIVE_EDITION == EDITION_2010 ? "Schubfläche" : "Stegfläche",
+    const int area_refused = Check_Positive_Input(s, msgbox, ACTIVE_EDITION == EDITION_2010 ? "Schubfläche" : "Stegfläche",
                                   ACTIVE_EDITION == EDITION_2010 ? "A╬\\vc╬r" : "A╬\\wp╬r", used.A_vc, "mm²", FIELD(A_vc));
+    error |= area_refused;
+    /* ω reads a typed area as A_wp in 2025: above the web's own area it is
+       the 2010 page's A_vc, refused */
+    if (!used.profile_flag && !area_refused)
+        error |= Check_Column_Web_Area_Limit(s, msgbox, used.A_vc, used.d_c, used.s_c, used.t_fc, used.t_wc,
+                                             FIELD(A_vc));
     if (_Reads_Beam_Flange(&used)) {
         const int t_fb_refused = Check_Positive_Input(s, msgbox, "Flanschdicke des Trägers", "t╬\\fb╬r",
                                                       used.t_fb, "mm", FIELD(t_fb));

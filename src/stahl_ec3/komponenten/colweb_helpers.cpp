@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 
 #include "base/edition.h"
 #include "kwvlib/side_text.h"
@@ -232,6 +233,31 @@ double Compute_Web_Panel_Area(double A_vc, int rolled, double h, double t_fo, do
                             LINE_LEAD, MULTIPLY_SIGN, A_wp);
     }
     return A_wp;
+}
+
+int Check_Web_Panel_Area_Limit(PrintStream* s, int msgbox, double A_wp, double h_c, const char* h_c_terms,
+                               double t_wc, long field)
+{
+    if (ACTIVE_EDITION != EDITION_2025 || !Positive_Input_Given(h_c) || !Positive_Input_Given(t_wc))
+        return 0;
+    const double limit = h_c * t_wc;
+    if (!(A_wp > limit + WEB_PANEL_AREA_TOLERANCE))
+        return 0;
+    char shown[32];
+    return Input_Error(s, msgbox, field, "Stegfläche: ",
+                       "A╬\\wp╬r = %s mm², höchstens %.1lf mm² = h╬\\c╬r%st╬\\wc╬r (%s, t╬\\wc╬r = %.1lf mm)",
+                       Stored_Value_Text(shown, sizeof shown, A_wp), limit, MULTIPLY_SIGN, h_c_terms, t_wc);
+}
+
+int Check_Column_Web_Area_Limit(PrintStream* s, int msgbox, double A_wp, double d_c, double s_c, double t_fc,
+                                double t_wc, long field)
+{
+    if (!Positive_Input_Given(t_fc))
+        return 0;
+    const double h_c = d_c + 2.0 * (s_c + t_fc);
+    char terms[96];
+    snprintf(terms, sizeof terms, "h╬\\c╬r = d╬\\c╬r+2%s(s╬\\c╬r+t╬\\fc╬r) = %.1lf mm", MULTIPLY_SIGN, h_c);
+    return Check_Web_Panel_Area_Limit(s, msgbox, A_wp, h_c, terms, t_wc, field);
 }
 
 static void _Print_Plate_Not_Counted(PrintStream* stream)

@@ -45,6 +45,28 @@ double Compute_Rho_Web_Buckling(double b_eff_c, double d_w, double E, double t_w
 double Compute_Web_Panel_Area(double A_vc, int rolled, double h, double t_fo, double t_fu, double t_w,
                               PrintStream* stream, int detail);
 
+/* The web panel area A_wp of the 2025 edition is the web's own area, at
+   most h_c·t_wc (a rolled section's whole depth; a welded one's less). A
+   typed area above it is no A_wp, but the 2010 edition's shear area A_vc,
+   which counts a share of the flanges: read as A_wp it would raise the
+   resistance without a word. Beyond this (mm²) above h_c·t_wc it is
+   refused. */
+const double WEB_PANEL_AREA_TOLERANCE = 0.01;
+
+/* In EDITION_2025, a typed web panel area A_wp above h_c·t_wc: an input
+   error that names the area, the limit and how h_c is formed (h_c_terms
+   with its values, e.g. "h╬\\c╬r = 270.0 mm"), under the area's field.
+   Nothing in EDITION_2010, where the field is A_vc, nor where h_c or t_wc
+   is not given (their own refusals say so). Returns 1 when refused. */
+int Check_Web_Panel_Area_Limit(PrintStream* s, int msgbox, double A_wp, double h_c, const char* h_c_terms,
+                               double t_wc, long field);
+
+/* The same for a column given by its web and flanges (components 2 and
+   3): h_c = d_c + 2·(s_c + t_fc). A flange thickness not given forms no
+   h_c: nothing is refused then. */
+int Check_Column_Web_Area_Limit(PrintStream* s, int msgbox, double A_wp, double d_c, double s_c, double t_fc,
+                                double t_wc, long field);
+
 /* The shear area A increased by n_s supplementary web plates b_s x t_s. */
 double Compute_Web_Plate_Area_Increase(double A, int n_s, double b_s, double t_s, double d_c, double t_wc,
                                        int stiffeners, PrintStream* stream, int detail);

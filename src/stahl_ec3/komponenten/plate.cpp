@@ -133,7 +133,10 @@ void Plate_Defaults(PlateComponentRecord* rec)
     rec->section_class = 1;
     rec->t = 8.0;
     rec->b = 280.0;
-    rec->b_net = 236.0;
+    /* no holes: the net width is the gross one, so that a new item deducts
+       none in either edition (2010 reads a net width below b as holes, and
+       2025 would say one kept beside its tick not ticked) */
+    rec->b_net = rec->b;
     rec->b_eff = 236.0;
     rec->hole_edge_kind = 1;
     rec->k = 0.9;               /* the punched edge's, for the way to "frei" */
@@ -276,6 +279,57 @@ static void _Say_No_Net_Section(const PlateComponentRecord* stored, PrintStream*
     Input_Condition(s, msgbox, FIELD(b_net), "", "b╬\\net╬r = %s mm: kein Nettonachweis (ohne Lochabzug)", b_net);
 }
 
+/* A check that would deduct holes at a net width inside the plate:
+   tension, shear, or compression at oversize or slotted holes (2025). */
+static int _Net_Width_Read(const PlateComponentRecord* stored)
+{
+    return stored->tension || stored->shear || (stored->compression && stored->compression_hole_kind > 0);
+}
+
+/* 2025 without the tick for the holes: a net width stored inside the
+   plate (a file of the 2010 page, which has no tick, or one typed before
+   the tick was taken away) deducts no hole. The plate is computed gross,
+   without the net section and the factor 1.27 of shear: said as a
+   condition under the tick. The file keeps both. */
+static void _Say_Holes_Not_Ticked(const PlateComponentRecord* stored, const PlateComponentRecord* used, PrintStream* s,
+                                  int msgbox)
+{
+    if (used->holes || !_Net_Width_Read(stored) || !_Net_Width_Inside(stored->b_net, stored->b))
+        return;
+    char b_net[32], b[32];
+    Input_Condition(s, msgbox, FIELD(holes), "",
+                    "Löcher nicht berücksichtigt, b╬\\net╬r = %s mm < b = %s mm: ohne Lochabzug gerechnet",
+                    _Net_Width_Text(b_net, sizeof b_net, stored->b_net, stored->b), Stored_Value_Text(b, sizeof b, stored->b));
+}
+
+/* 2010 computes the net section with k = 0.9 and knows neither category C
+   nor the reduction of compression at oversize or slotted holes: a choice
+   of 2025 the record keeps for a switch back, where 2025 would read it
+   (holes ticked at a net width inside the plate), is said in one line
+   each as a condition under its field. */
+static void _Say_Choices_Of_2025(const PlateComponentRecord* stored, PrintStream* s, int msgbox)
+{
+    if (!stored->holes || !_Net_Width_Inside(stored->b_net, stored->b))
+        return;
+    if (stored->tension) {
+        const double k = _K_Of_Hole_Edge(stored);
+        if (k != 0.9) {
+            const int kind = stored->hole_edge_kind >= 0 && stored->hole_edge_kind < HOLE_EDGE_KINDS
+                                 ? stored->hole_edge_kind : HOLE_EDGE_KINDS - 1;
+            Input_Condition(s, msgbox, FIELD(hole_edge_kind), "",
+                            "Abminderungsbeiwert k = %.2lf (%s) ist in dieser Ausgabe nicht vorgesehen, gerechnet mit "
+                            "0.9", k, HOLE_EDGE_TEXTS[kind]);
+        }
+        if (stored->category_c)
+            Input_Condition(s, msgbox, FIELD(category_c), "",
+                            "Kategorie C ist in dieser Ausgabe nicht vorgesehen: N╬\\net,Rd╬r nicht nachgewiesen");
+    }
+    if (stored->compression && stored->compression_hole_kind > 0)
+        Input_Condition(s, msgbox, FIELD(compression_hole_kind), "",
+                        "%s unter Druck ist in dieser Ausgabe nicht vorgesehen: Druck ohne Lochabzug gerechnet",
+                        stored->compression_hole_kind == 1 ? "Übergroßes Loch" : "Langloch");
+}
+
 /* γM2 divides the net section's resistance in tension and in shear */
 int Plate_Reads_Gamma_M2(const PlateComponentRecord* used)
 {
@@ -309,6 +363,10 @@ int Plate_Check(const PlateComponentRecord* stored, PrintStream* s, int detail, 
         if (ACTIVE_EDITION == EDITION_2010 && !used.holes)
             _Say_No_Net_Section(stored, s, msgbox);
     }
+    if (ACTIVE_EDITION == EDITION_2025)
+        _Say_Holes_Not_Ticked(stored, &used, s, msgbox);
+    else
+        _Say_Choices_Of_2025(stored, s, msgbox);
     error |= Check_Positive_Input(s, msgbox, "Blechdicke", "t", stored->t, "mm", FIELD(t));
     error |= Check_Positive_Input(s, msgbox, "Blechbreite", "b", stored->b, "mm", FIELD(b));
     if (stored->compression)

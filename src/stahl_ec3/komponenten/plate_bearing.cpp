@@ -277,6 +277,29 @@ static void _Missing_Distance_Lines(const PlateBearingRecord* stored, const Plat
     }
 }
 
+/* 2010 computes the bearing of the plate alone: the angle connected by
+   one leg, the block tearing and the limit of the bearing deformation of
+   2025 stay in the record for a switch back. Each one switched on is said
+   in one line as a condition (a check of EN 1993-1-8 the record asks for
+   and this edition does not run), its note under its field. Block
+   tearing is on from Init: a file of the 2010 page, which has no box for
+   it, says it too, and it is true there as well. */
+static void _Choices_Of_2025_Lines(const PlateBearingRecord* used, PrintStream* s, int msgbox)
+{
+    if (ACTIVE_EDITION == EDITION_2025)
+        return;
+    if (used->angle_flag)
+        Input_Condition(s, msgbox, FIELD(angle_flag), "",
+                        "einseitig angeschlossener Winkel: in dieser Ausgabe mit dem Blech gerechnet, Winkel auf "
+                        "Zug nicht nachgewiesen");
+    if (used->block_tearing)
+        Input_Condition(s, msgbox, FIELD(block_tearing), "",
+                        "Blockversagen: in dieser Ausgabe nicht nachgewiesen");
+    if (used->limit_deformation)
+        Input_Condition(s, msgbox, FIELD(limit_deformation), "",
+                        "Begrenzung der Lochleibungsverformung: in dieser Ausgabe nicht angesetzt");
+}
+
 /* 1 when the working copy with the packing t_p leaves a resistance. */
 static int _Resistance_Left(const PlateBearingRecord* used, double t_p)
 {
@@ -394,6 +417,7 @@ int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int de
         _Note_Packing(stored, &used);
     /* one line each for a missing end and a missing edge */
     _Missing_Distance_Lines(stored, &used, s, msgbox);
+    _Choices_Of_2025_Lines(&used, s, msgbox);
     return error;
 }
 

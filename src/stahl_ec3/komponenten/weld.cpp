@@ -168,6 +168,8 @@ int Weld_Reads_Penetration(const WeldComponentRecord* used)
     return used && used->weld.weld_type == WELD_FILLET && !used->filler_flag;
 }
 
+static int _Angle_Switched_On_In_2010(const WeldComponentRecord* stored);
+
 int Weld_Check(const WeldComponentRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     if (!stored)
@@ -199,6 +201,12 @@ int Weld_Check(const WeldComponentRecord* stored, PrintStream* s, int detail, in
     const long t2_field =
         Weld_Angle_In_Use(stored) ? leg_field : FIELD(plate2) + (long)offsetof(SteelPlate, t);
     const WeldGeometryFields fields = {FIELD(weld), FIELD(plate1) + (long)offsetof(SteelPlate, t), t2_field};
+    /* the angle of 2025 switched on: 2010 welds plate 2, the angle's leg
+       is not checked; said as a condition under the switch */
+    if (_Angle_Switched_On_In_2010(stored))
+        Input_Condition(s, msgbox, FIELD(angle_flag), "",
+                        "einseitig angeschlossener Winkel: in dieser Ausgabe mit Blech 2 gerechnet, Anschluss an den "
+                        "Winkel nicht nachgewiesen");
     if (Check_Weld_Geometry(&used.weld, stored->plate1.t, t2, 0, 0, s, msgbox, "", detail, &fields))
         error = 1;
     /* a slot or plug weld's hole in plate 1, under its diameter */
@@ -449,6 +457,14 @@ static int _Kept_Angle_In_2010(const WeldComponentRecord* stored)
 {
     return ACTIVE_EDITION != EDITION_2025 &&
            Declared_In_Use(&WELD_COMPONENT_BLOCK, WELD_COMPONENT_ANGLE, stored->angle_flag) != stored->angle_flag;
+}
+
+/* The angle switched on, in 2010 (a value kept beyond the switch's is on
+   as well: its own line says the value kept). */
+static int _Angle_Switched_On_In_2010(const WeldComponentRecord* stored)
+{
+    return ACTIVE_EDITION != EDITION_2025 &&
+           Declared_In_Use(&WELD_COMPONENT_BLOCK, WELD_COMPONENT_ANGLE, stored->angle_flag) != 0;
 }
 
 int Weld_Kept_Angle_Note(char* out, size_t size, const WeldComponentRecord* stored)

@@ -17,6 +17,9 @@
    User factors γM0 = γM1 = 1.0, γM2 = 1.25. */
 static const double F_Y = 235.0, F_U = 360.0, E_S = 210000.0;
 static const double D_C = 196.0, T_WC = 8.0, T_FC = 13.0, S_C = 24.0, A_VC = 3174.44;
+/* HE 280 A's web panel area of 2025, A_wp = h·t_w = (d_c + 2·(s_c + t_fc))·t_wc = 2160: the
+   field holds it there (A_vz above it is refused) */
+static const double A_WP = (D_C + 2 * (S_C + T_FC)) * T_WC;
 /* the defaults' end plate: t_fb + 2√2·a_p + 5·(t_fc + s_c) + s_p */
 static const double B_EFF = 10 + 2 * std::sqrt(2.0) * 7 + 5 * (T_FC + S_C) + 40;
 
@@ -61,12 +64,12 @@ protected:
     }
 
     /* The column given by its values instead of the profile. */
-    void Given_Column(double d_c = D_C, double t_wc = T_WC, double A_vc = A_VC)
+    void Given_Column(double d_c = D_C, double t_wc = T_WC, double A_vc = -1.0)
     {
         rec.profile_flag = 0;
         rec.d_c = d_c;
         rec.t_wc = t_wc;
-        rec.A_vc = A_vc;
+        rec.A_vc = A_vc >= 0.0 ? A_vc : ACTIVE_EDITION == EDITION_2025 ? A_WP : A_VC;
         rec.t_fc = T_FC;
         rec.s_c = S_C;
     }
@@ -344,7 +347,7 @@ TEST_F(ColumnWebCompressionTest, PlatesWithoutContactIn2025)
     rec.a_s = 5.0;
     const double b_eff = B_EFF;
     const double lp = Lambda_p(b_eff, D_C, T_WC), rho = (lp - 0.22) / (lp * lp);
-    const double F_un = Omega_1(b_eff, T_WC, A_VC) * 0.9 * rho * b_eff * T_WC * F_Y;
+    const double F_un = Omega_1(b_eff, T_WC, A_WP) * 0.9 * rho * b_eff * T_WC * F_Y;
     {
         CaptureStream cap;
         ASSERT_EQ(Run(cap.Stream(), 2), 0) << cap.Text();
@@ -421,7 +424,7 @@ TEST_F(ColumnWebCompressionTest, PlatesWithoutContactBesideStiffenersAndWithThei
         const double lp = 0.932 * std::sqrt(b_web * D_C * F_Y355 / (E_S * T_WC * T_WC));
         ASSERT_GT(lp, 0.674);
         const double rho = (lp - 0.22) / (lp * lp);
-        const double w = Omega_1(b_web, T_WC, A_VC);
+        const double w = Omega_1(b_web, T_WC, A_WP);
         const double F_web = std::min(w * k_wc * b_web * T_WC * F_Y355 / G_M0, w * k_wc * rho * b_web * T_WC * F_Y355 / G_M1);
         const double b_full = 10 + 2 * ((butt ? 0.0 : std::sqrt(2.0) * c.a_p) + 2.5 * (T_FC + std::sqrt(2.0) * c.a_s));
         const double b_p = c.stiffened ? b_full / 2 : b_full;

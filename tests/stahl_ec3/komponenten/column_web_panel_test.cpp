@@ -26,6 +26,15 @@ static const double M_ST = (2 * 144.5 + 11) * 10 * 10 / 4.0 * F_Y_ST / G_M0;  /*
 static const double M_FB = 100 * 8.5 * 8.5 / 4.0 * F_Y_B / G_M0;              /* 0.473 kNm */
 static const double F_VW_D = 360 / (std::sqrt(3.0) * 0.8 * G_M2);            /* 207.85 N/mm² */
 
+/* The area the field holds in each edition: A_vz in 2010, the web panel
+   area A_wp = h·t_w = 300·11 in 2025 (A_vz above it is refused there). */
+static const double HEB300_A_WP = 300 * 11;
+
+static double HEB300_Area(int edition)
+{
+    return edition == EDITION_2025 ? HEB300_A_WP : HEB300_A_VZ;
+}
+
 static double V_Pl(double A)
 {
     return 0.9 * F_Y * A / (std::sqrt(3.0) * G_M0);
@@ -64,7 +73,7 @@ protected:
         rec.t_wc = 11;
         rec.t_fc = 19;
         rec.b_fc = 300;
-        rec.A_vc = HEB300_A_VZ;
+        rec.A_vc = HEB300_Area(ACTIVE_EDITION);
         rec.bolted = 1;
         rec.h_r = 140;
         rec.h_b = 200;
@@ -386,6 +395,8 @@ TEST_F(ColumnWebPanelTest, SlenderWebIsNotApplicable)
         rec.t_wc = c.t_wc;
         rec.t_fc = c.t_fc;
         rec.h_c = c.h_c;
+        if (c.edition == EDITION_2025)
+            rec.A_vc = c.h_c * c.t_wc;          /* A_wp, at most h_c·t_wc */
         CaptureStream cap;
         EXPECT_EQ(Run(cap.Stream(), 0), c.expected) << c.name;
         EXPECT_TRUE(cap.Contains(std::string("t") + Sub("wc") + " " + c.ratio)) << c.name << cap.Text();
@@ -431,7 +442,8 @@ TEST_F(ColumnWebPanelTest, SupplementaryWebPlates)
     HEB300();
     rec.d_c = 200;
     rec.h_c = 250 + 2 * 19;
-    rec.A_vc = 3300;
+    const double A_wp = (250 + 2 * 19) * 11;            /* h_c·t_wc = 3168 */
+    rec.A_vc = A_wp;
     Stiffeners(10);
     rec.d_st = 190;                                      /* above h_r: k = 2 */
     Plates(2, 8, 250, 0, 0);
@@ -442,21 +454,21 @@ TEST_F(ColumnWebPanelTest, SupplementaryWebPlates)
     EXPECT_TRUE(cap25.Contains("Stegdicke einschl. Verstärkung t" + Sub("wc") + " = t" + Sub("wc") + "'+\xA3t" + Sub("s")
                                + " = 27.0 mm,  t" + Sub("wc") + "' = 11.0 mm\n"))
         << cap25.Text();
-    const double V = V_Pl(3300 + 250 * 16);
+    const double V = V_Pl(A_wp + 250 * 16);
     EXPECT_NEAR(rec.V_wp_Rd, V + (4 * M_FC + 2 * M_ST) / 140, 1e-3);
 
     /* their welds count twice, over L = min(h_b, b_s) = 200: 2·4·200·f_vw,d < the plates' share */
     Plates(2, 8, 250, 4, 1);
     ASSERT_EQ(Run(), 0);
     const double F_w = 2 * 4 * 200 * F_VW_D;
-    const double share = 250 * 16 * V / (3300 + 250 * 16);
+    const double share = 250 * 16 * V / (A_wp + 250 * 16);
     EXPECT_NEAR(rec.V_wp_Rd, V - (share - F_w) + (4 * M_FC + 2 * M_ST) / 140, 1e-3);
 
     /* one plate without contact is not counted at all */
     Plates(1, 8, 250, 0, 0);
     CaptureStream cap2;
     ASSERT_EQ(Run(cap2.Stream(), 1), 0);
-    EXPECT_NEAR(rec.V_wp_Rd, V_Pl(3300) + (4 * M_FC + 2 * M_ST) / 140, 1e-3);
+    EXPECT_NEAR(rec.V_wp_Rd, V_Pl(A_wp) + (4 * M_FC + 2 * M_ST) / 140, 1e-3);
     EXPECT_TRUE(cap2.Contains(std::string("Stegblech wird nicht berücksichtigt ") + Warning_Mark_Markup() + "\n"))
         << cap2.Text();
 }
@@ -484,11 +496,13 @@ TEST_F(ColumnWebPanelTest, TheEditionsWidthIsComputedAndTheEnteredOneKept)
         << input.Text();
 
     Set_Edition(EDITION_2025);
+    rec.A_vc = HEB300_A_WP;
     ASSERT_EQ(Run(), 0);
     Column_Web_Panel_In_Use(&rec, &used, nullptr);
     EXPECT_EQ(rec.web_plate.b, 250);
     EXPECT_NEAR(used.b_s, 262, 1e-9);
     Set_Edition(EDITION_2010);
+    rec.A_vc = HEB300_A_VZ;
     ASSERT_EQ(Run(), 0);
     EXPECT_EQ(rec.web_plate.b, 250);
     EXPECT_NEAR(rec.V_wp_Rd, V_Pl(HEB300_A_VZ + 208 * 8), 1e-3);
@@ -510,6 +524,7 @@ TEST_F(ColumnWebPanelTest, TheEditionsWidthIsComputedAndTheEnteredOneKept)
     };
     for (const Beside& c : BESIDE) {
         Set_Edition(c.edition);
+        rec.A_vc = HEB300_Area(c.edition);
         Plates(1, 8, c.b_s, 0, 0);
         ASSERT_EQ(Run(), 0);
         CaptureStream beside;
@@ -588,7 +603,7 @@ TEST_F(ColumnWebPanelTest, WeldOfTheWebPlateLimitsItsShare)
    Bolted (h_r 140), the flange contribution 4·M_pl,fc,Rd/h_r added. */
 TEST_F(ColumnWebPanelTest, WeldLengthOfTheWebPlateIn2025)
 {
-    const double A = HEB300_A_VZ + 208 * 8;
+    const double A = HEB300_A_WP + 208 * 8;
     const double share = V_Pl(208 * 8);
     struct Case {
         const char* name;

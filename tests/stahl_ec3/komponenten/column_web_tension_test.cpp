@@ -38,6 +38,15 @@ const double A_VZ_HE280A = 2 * 280 * 13 + 244 * 8 + (4.0 - M_PI) * 24 * 24 - 2 *
 /* HE 300 B: h 300, b 300, t_w 11, t_f 19, r 27; d_w = 208;
    A_vz = 262·11 + (4 - π)·27² + 65·19 = 4742.8 */
 const double A_VZ_HEB300 = 262 * 11 + (4.0 - M_PI) * 27 * 27 + 65 * 19;
+/* The web panel areas A_wp = h·t_w the field holds in 2025 (an A_vz above
+   them is refused there): HE 280 A 270·8 = 2160, HE 300 B 300·11 = 3300. */
+const double A_WP_HE280A = 270 * 8, A_WP_HEB300 = 300 * 11;
+
+/* the area of the field in the edition in force */
+double Area_HE280A()
+{
+    return ACTIVE_EDITION == EDITION_2025 ? A_WP_HE280A : A_VZ_HE280A;
+}
 
 /* f_vw,d of S235 with γM2 1.25: 360/(√3·0.8·1.25) */
 const double F_VW_S235 = 360.0 / (SQ3 * 0.8 * 1.25);
@@ -64,7 +73,7 @@ ColumnWebTensionRecord Column(double d_c, double t_wc, double t_fc, double s_c, 
 
 ColumnWebTensionRecord Bolted_HE280A(double b_eff)
 {
-    ColumnWebTensionRecord r = Column(196, 8, 13, 24, A_VZ_HE280A);
+    ColumnWebTensionRecord r = Column(196, 8, 13, 24, Area_HE280A());
     r.connection = 1;
     r.b_eff_given = b_eff;
     return r;
@@ -72,7 +81,7 @@ ColumnWebTensionRecord Bolted_HE280A(double b_eff)
 
 ColumnWebTensionRecord Welded_HEB300(double t_fb, double a_b)
 {
-    ColumnWebTensionRecord r = Column(208, 11, 19, 27, A_VZ_HEB300);
+    ColumnWebTensionRecord r = Column(208, 11, 19, 27, ACTIVE_EDITION == EDITION_2025 ? A_WP_HEB300 : A_VZ_HEB300);
     r.connection = 0;
     r.t_fb = t_fb;
     r.a_b = a_b;
@@ -81,7 +90,7 @@ ColumnWebTensionRecord Welded_HEB300(double t_fb, double a_b)
 
 ColumnWebTensionRecord Welded_HE280A()
 {
-    ColumnWebTensionRecord r = Column(196, 8, 13, 24, A_VZ_HE280A);
+    ColumnWebTensionRecord r = Column(196, 8, 13, 24, Area_HE280A());
     r.connection = 0;
     r.t_fb = 10;
     r.a_b = 7;
@@ -805,7 +814,7 @@ TEST(ColumnWebTension, PlateInContact2025CountsAtMostTheWeb)
     EXPECT_TRUE(Contains(text, "Stegblech an den Stützensteg geschweißt (Kontakt)\n")) << text;
     EXPECT_TRUE(Contains(text, "Verstärkung \xA3t╬\\s╬r = 8.0 mm\n")) << text;
 
-    /* β 1: ω = ω_1 on the shear area with the plate, A = A_vz + b_s·min(t_s, t_wc).
+    /* β 1: ω = ω_1 on the web panel area with the plate, A = A_wp + b_s·min(t_s, t_wc).
        Fillet welds a_s 5: a plate entered 190 wide stays 190 (above
        d_c - 2√2·a_s = 181.86); a_s < t_s/√2 = 7.07 leaves the web t_wc = 8 thick.
        A butt weld a_s 10: the plate entered 150 counts d_c = 196 wide, and
@@ -817,7 +826,7 @@ TEST(ColumnWebTension, PlateInContact2025CountsAtMostTheWeb)
         r.web_plate.b = c.b_s;
         r.a_s = c.a_s;
         const std::string beta_1 = Computed(&r, DETAIL_FULL, &result);
-        const double A = A_VZ_HE280A + c.b_used * 8;
+        const double A = A_WP_HE280A + c.b_used * 8;
         EXPECT_NEAR(r.F_t_wc_Rd, Omega_1(100, c.t_w, A) * c.t_w * 235 * 100, 0.5) << c.b_s << beta_1;
     }
 }
@@ -912,7 +921,7 @@ static double Omega_Of_Beta(double b_eff, double t_w, double A, double beta)
 
 /* 2025, two plates welded to the flanges: each plate is a welded web of its
    own and takes ω of β like the column web, with its own area A = b_s·t_s:
-   F = ω(100·8/A_vz)·8·235·100/γM0 + 2·ω(b_eff,p·8/(244·8))·235·8·b_eff,p/γM0,
+   F = ω(100·8/A_wp)·8·235·100/γM0 + 2·ω(b_eff,p·8/(244·8))·235·8·b_eff,p/γM0,
    b_eff,p = 10 + 2√2·7 + 5·(13 + √2·5), γM0 1.05. One β inside each band
    near its edges. */
 TEST(ColumnWebTension, PlatesWeldedToTheFlangesTakeOmegaOfBeta2025)
@@ -934,7 +943,7 @@ TEST(ColumnWebTension, PlatesWeldedToTheFlangesTakeOmegaOfBeta2025)
         int result = -1;
         const std::string text = Computed(&r, DETAIL_FULL, &result);
         EXPECT_EQ(result, 0);
-        const double web = Omega_Of_Beta(100, 8, A_VZ_HE280A, beta) * 8 * 235 * 100 / G_M0;
+        const double web = Omega_Of_Beta(100, 8, A_WP_HE280A, beta) * 8 * 235 * 100 / G_M0;
         const double plate = Omega_Of_Beta(b_eff_p, 8, 244 * 8, beta) * 235 * 8 * b_eff_p / G_M0;
         EXPECT_NEAR(r.F_t_wc_Rd, web + 2 * plate, 1.0) << text;
         char line[120];
@@ -1175,7 +1184,7 @@ TEST(ColumnWebTension, CheckCompletesAndRefuses)
     }
     {   /* 2025: a fillet-welded plate reaches at least d_c - 2√2·a_s = 200 - 2·1.4142·5 = 185.86 mm */
         EditionScope e25(EDITION_2025);
-        ColumnWebTensionRecord r = Column(200, 8, 13, 24, A_VZ_HE280A);
+        ColumnWebTensionRecord r = Column(200, 8, 13, 24, A_WP_HE280A);
         r.connection = 1;
         r.b_eff_given = 100;
         r.n_plates = 1;

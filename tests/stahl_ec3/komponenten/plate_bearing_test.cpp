@@ -404,6 +404,7 @@ TEST(PlateBearing, AnUnbuildablePatternIsRefusedAndTheLeastDistancesAreSaid)
         for (const Case& c : CASES) {
             EditionScope ed(edition);
             PlateBearingRecord r = Sample();
+            r.block_tearing = 0;        /* 2010 says it as a condition of its own */
             if (c.n == 1) {
                 if (c.member == &PlateBearingRecord::p2)
                     r.n_s2 = 1;
@@ -908,7 +909,8 @@ TEST(PlateBearing, AMissingEndOrEdgeDistanceIsAConditionSaidInTheListAndUnderIts
                 EXPECT_TRUE(Contains(list, n.note)) << list;
             }
         }
-        EXPECT_EQ(EC3_NOTICE_PENDING, c.e1_note || c.e2_note) << list;
+        /* 2010 also says the block tearing it does not check */
+        EXPECT_EQ(EC3_NOTICE_PENDING, c.e1_note || c.e2_note || (c.edition == EDITION_2010 && c.block)) << list;
         /* said once: the input lines carry no second word of it */
         PrintCapture input;
         Plate_Bearing_Print_Input(&r, input.Stream(), 0);

@@ -31,6 +31,7 @@ protected:
         Set_Edition(EDITION_2010);
         Reset_Messages();
         Plate_Defaults(&rec);
+        rec.b_net = 236;                /* holes: 2010 reads them from the width */
         rec.std_factors = 0;
         rec.gamma_M0 = G_M0;
         rec.gamma_M2 = G_M2;
@@ -49,13 +50,22 @@ protected:
 TEST_F(PlateTest, DefaultsWithoutHoles)
 {
     Set_Edition(EDITION_2025);
+    Plate_Defaults(&rec);
+    rec.std_factors = 0;
+    rec.gamma_M0 = G_M0;
+    rec.gamma_M2 = G_M2;
     CaptureStream cap;
     EXPECT_EQ(Run(cap.Stream(), 2), 0) << cap.Text();
-    EXPECT_EQ(rec.b_net, 236);                      /* kept: without holes the check works with b */
+    EXPECT_EQ(rec.b_net, 280);                      /* no holes: the gross width, in both editions */
     EXPECT_NEAR(rec.N_t_Rd, 280 * 8 * F_Y / G_M0, 1e-6);
     EXPECT_NEAR(rec.V_Rd, 280 * 8 * F_Y / (sqrt(3.0) * G_M0), 1e-6);
     EXPECT_EQ(rec.N_c_Rd, 0);
     EXPECT_FALSE(cap.Contains("net")) << cap.Text();
+    /* 2010 deducts no holes from it either */
+    Set_Edition(EDITION_2010);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_NEAR(rec.N_t_Rd, 280 * 8 * F_Y / G_M0, 1e-6);
+    EXPECT_NEAR(rec.V_Rd, 280 * 8 * F_Y / (sqrt(3.0) * G_M0), 1e-6);
     EXPECT_TRUE(cap.Contains("\xCEHTragfähigkeit eines Blechs mit Zugbeanspruchung\n"));
     EXPECT_TRUE(cap.Contains("\xCEHTragfähigkeit eines Blechs mit Querkraftbeanspruchung\n"));
 }
@@ -75,6 +85,7 @@ TEST_F(PlateTest, NewItemTakesTheFactorsOfEachAnnex)
             Plate_Defaults(&rec);
             ASSERT_EQ(rec.std_factors, 1);
             rec.holes = 1;
+            rec.b_net = 236;
             Plate_Prepare(&rec);
             EXPECT_EQ(rec.gamma_M0, 1.0) << a.name;
             EXPECT_EQ(rec.gamma_M2, 1.25) << a.name;
@@ -113,6 +124,7 @@ TEST_F(PlateTest, NetSectionByEditionAndHoleEdge)
         rec.gamma_M0 = G_M0;
         rec.gamma_M2 = G_M2;
         rec.holes = c.holes;
+        rec.b_net = 236;
         rec.hole_edge_kind = c.edge_kind;
         CaptureStream cap;
         EXPECT_EQ(Run(cap.Stream(), 2), 0) << c.name;

@@ -138,6 +138,7 @@ PlateBearingRecord Bearing()
     Plate_Bearing_Defaults(&r);
     r.std_factors = 0;
     r.gamma_M2 = 1.25;
+    r.block_tearing = 0;                /* 2010 says it as a condition of its own */
     return r;
 }
 
