@@ -291,13 +291,56 @@ int _Remove_Made(const std::string& mapped)
 
 namespace {
 
-/* Host_Open_Regular on a mapped path. */
+std::string _Link_Target(const std::string& path, std::string* others = nullptr);
+
+/* rename(2) with the faults tests ask for; 0 renamed. */
+int _Rename(const char* from, const char* to)
+{
+    if (!FAIL_RENAMES.empty() && std::strstr(to, FAIL_RENAMES.c_str()))
+        return -1;
+    return std::rename(from, to) == 0 ? 0 : -1;
+}
+
+/* The owner rule of the plain doors (Host_Fopen for writing, Host_Remove,
+   Host_Rename) on a name the run did not make: what stands at the mapped
+   name must be the user's own or the administrator's (or nothing), and for
+   a write (followed) no other user's link may stand on the way and the
+   file it reaches must be the user's own, the administrator's or none.
+   false (errno EPERM, ELOOP for another user's link) otherwise: such a
+   name beside an item goes through the doors of Host_Begin_Replace,
+   Host_Discard_File and their kind. */
+bool _Plain_Name_Is_Own(const char* mapped, bool followed)
+{
+    struct stat st;
+    if (!followed) {
+        if (::lstat(mapped, &st) == 0 && !_Own(st.st_uid) && st.st_uid != 0) {
+            errno = EPERM;
+            return false;
+        }
+        return true;
+    }
+    std::string others;
+    const std::string t = _Link_Target(mapped, &others);
+    if (!others.empty()) {
+        errno = ELOOP;
+        return false;
+    }
+    if (::stat(t.c_str(), &st) == 0 && !_Own(st.st_uid) && st.st_uid != 0) {
+        errno = EPERM;
+        return false;
+    }
+    return true;
+}
+
+/* Host_Open_Regular on a mapped path whose links have been followed (a
+   link still standing there is not opened). */
 FILE* _Open_Regular(const char* mapped, const char* mode, int* why)
 {
     int reason = HOST_READ_OPENED;
     /* O_NONBLOCK: the open of a pipe returns at once; what it opened is
        looked at before a byte is read */
-    const int fd = ::open(mapped, (std::strchr(mode, '+') ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(mapped, (std::strchr(mode, '+') ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY
+                                  | O_NOFOLLOW);
     FILE* f = nullptr;
     struct stat st;
     if (fd < 0) {
@@ -342,7 +385,18 @@ FILE* Host_Open_Regular(const char* path, const char* mode, int* why)
             *why = f ? HOST_READ_OPENED : HOST_READ_DENIED;
         return f;
     }
-    return _Open_Regular(mapped, mode, why);
+    /* beside the item another user may put his link at the name: the file
+       behind it may be any the user may read, and what is read goes into
+       a list others may read */
+    std::string others;
+    const std::string t = _Link_Target(mapped, &others);
+    if (!others.empty()) {
+        if (why)
+            *why = HOST_READ_OTHERS_LINK;
+        errno = ELOOP;
+        return nullptr;
+    }
+    return _Open_Regular(t.c_str(), mode, why);
 }
 
 FILE* Host_Fopen(const char* path, const char* mode)
@@ -359,6 +413,10 @@ FILE* Host_Fopen(const char* path, const char* mode)
         return std::fopen("/dev/full", "w");
     if (const MadeFile* m = _Made(mapped))
         return _Open_Made(*m, mode);
+    /* a name the run did not make is written only where no other user's
+       link stands on the way and no other user's file stands at it */
+    if (!_Plain_Name_Is_Own(mapped, true))
+        return nullptr;
     return std::fopen(mapped, mode);
 }
 
@@ -386,6 +444,8 @@ int Host_Remove(const char* path)
         return -1;
     if (_Made(mapped))
         return _Remove_Made(mapped);
+    if (!_Plain_Name_Is_Own(mapped, false))
+        return -1;
     return std::remove(mapped) == 0 ? 0 : -1;
 }
 
@@ -394,9 +454,9 @@ int Host_Rename(const char* from, const char* to)
     char a[4096], b[4096];
     if (Host_Path(from, a, sizeof a, 0) != 0 || Host_Path(to, b, sizeof b, 1) != 0)
         return -1;
-    if (!FAIL_RENAMES.empty() && std::strstr(b, FAIL_RENAMES.c_str()))
+    if (!_Plain_Name_Is_Own(a, false) || !_Plain_Name_Is_Own(b, false))
         return -1;
-    return std::rename(a, b) == 0 ? 0 : -1;
+    return _Rename(a, b);
 }
 
 int Host_Absolute_Path(const char* path, char* out, int size)
@@ -642,6 +702,53 @@ void Host_Release_Own_File(const char* path)
 
 namespace {
 
+/* Whether the link at uid may be followed: the user's own or the
+   administrator's, as the kernel follows links in a sticky folder. */
+bool _Trusted_Link_Owner(uid_t uid)
+{
+    return _Own(uid) || uid == 0;
+}
+
+/* The first link of another user's that the kernel meets on the folders of
+   the way rel (the text of a link of the user's own), taken from the
+   folder base where rel is relative: "" when there is none. A folder on
+   that way may be another user's, who may put his link in its place (to a
+   folder of the user's) once it is his; a link of the user's own or of the
+   administrator's on the way is followed and its own way looked at too.
+   The last name of rel is left to the caller, who judges it as a name. */
+std::string _Others_Link_Along(const std::string& base, const std::string& rel, int depth)
+{
+    if (depth > 40 || rel.empty())
+        return std::string();           /* the kernel refuses such a way itself */
+    std::string at = rel[0] == '/' || base == "/" ? std::string("/") : base.empty() ? std::string() : base + "/";
+    size_t start = 0;
+    for (;;) {
+        const size_t slash = rel.find('/', start);
+        if (slash == std::string::npos)
+            return std::string();
+        const std::string part = rel.substr(start, slash - start);
+        start = slash + 1;
+        if (part.empty() || part == ".")
+            continue;
+        const std::string p = at + part;
+        struct stat st;
+        if (part != ".." && ::lstat(p.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+            if (!_Trusted_Link_Owner(st.st_uid))
+                return p;
+            char link[4096];
+            const ssize_t n = ::readlink(p.c_str(), link, sizeof link - 1);
+            if (n > 0) {
+                link[n] = '\0';
+                const std::string folder = at.size() > 1 ? at.substr(0, at.size() - 1) : at;
+                const std::string inner = _Others_Link_Along(folder, std::string(link) + "/.", depth + 1);
+                if (!inner.empty())
+                    return inner;
+            }
+        }
+        at = p + "/";
+    }
+}
+
 /* The last target of the symbolic links that path names (a link that
    points nowhere gives the file it would point to); path itself when it is
    no link. Only a link of the user's own or of the administrator's is
@@ -649,7 +756,7 @@ namespace {
    another user put there (he may put one wherever he may write) is where
    it ends, and its path goes into *others (may be null). Each link is read
    through a descriptor of its own: what is judged is what is followed. */
-std::string _Link_Target(const std::string& path, std::string* others = nullptr)
+std::string _Link_Target(const std::string& path, std::string* others)
 {
     std::string p = path;
     if (others)
@@ -662,7 +769,7 @@ std::string _Link_Target(const std::string& path, std::string* others = nullptr)
         char link[4096];
         ssize_t n = -1;
         const bool is_link = ::fstat(fd, &st) == 0 && S_ISLNK(st.st_mode);
-        const bool trusted = is_link && (_Own(st.st_uid) || st.st_uid == 0);
+        const bool trusted = is_link && _Trusted_Link_Owner(st.st_uid);
         if (trusted)
             n = ::readlinkat(fd, "", link, sizeof link - 1);
         ::close(fd);
@@ -672,6 +779,15 @@ std::string _Link_Target(const std::string& path, std::string* others = nullptr)
             return p;
         link[n] = '\0';
         size_t slash = p.find_last_of('/');
+        /* another user's link on the folders of the way ends the chain as
+           one at the name does: nothing behind it is followed */
+        const std::string folder = slash == std::string::npos ? std::string() : p.substr(0, slash == 0 ? 1 : slash);
+        const std::string along = _Others_Link_Along(folder, link, 0);
+        if (!along.empty()) {
+            if (others)
+                *others = along;
+            return p;
+        }
         p = (link[0] == '/' || slash == std::string::npos) ? std::string(link) : p.substr(0, slash + 1) + link;
     }
     return p;
@@ -711,6 +827,16 @@ bool _Folder_Writable(const std::string& folder)
            && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
+/* Whether the sticky bit of folder keeps the user from renaming over or
+   removing the names of others in it: a folder not his own, and the user
+   is not the administrator, whom the kernel lets do so. */
+bool _Sticky_For_User(const std::string& folder)
+{
+    struct stat st;
+    return ::stat(folder.c_str(), &st) == 0 && (st.st_mode & S_ISVTX) != 0 && !_Own(st.st_uid)
+           && Host_User_Id() != 0;
+}
+
 /* Why nothing can be written into folder: ENOENT when it is not there,
    ENOTDIR when it is no folder, else EACCES (it is write-protected). */
 int _Folder_Error(const std::string& folder)
@@ -732,7 +858,12 @@ int _May_Replace(const std::string& t)
             return HOST_IS_FOLDER;
         if (!S_ISREG(st.st_mode))
             return HOST_NOT_A_FILE;
-        if ((st.st_mode & 0222) == 0 || ::access(t.c_str(), W_OK) != 0)
+        const bool read_only = (st.st_mode & 0222) == 0 || ::access(t.c_str(), W_OK) != 0;
+        /* another user's file the run may not replace is his, not the
+           user's old one: a sticky folder keeps it from being renamed over */
+        if (!_Own(st.st_uid) && (read_only || _Sticky_For_User(_Folder_Of(t))))
+            return HOST_OTHERS_FILE;
+        if (read_only)
             return HOST_FILE_READ_ONLY;
     }
     return _Folder_Writable(_Folder_Of(t)) ? HOST_MAY_REPLACE : HOST_FOLDER_READ_ONLY;
@@ -776,9 +907,11 @@ bool _Is_Temp_Name_Of(const std::string& name, const std::string& base)
    files (one level) and removes it, through its own descriptor: it is
    opened without following a link, must be the user's own (and seen, when
    given, the folder that was looked at), and each name is removed within
-   it. A folder swapped for a link meanwhile is not entered, and no name
+   it; with written, only the names it gives true for (the names the
+   program writes into such a folder): a folder holding any other stays.
+   A folder swapped for a link meanwhile is not entered, and no name
    outside it is touched. 0 when it is gone. */
-int _Remove_Folder_At(int parent, const char* name, const struct stat* seen)
+int _Remove_Folder_At(int parent, const char* name, const struct stat* seen, bool (*written)(const char*))
 {
     const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
@@ -793,10 +926,18 @@ int _Remove_Folder_At(int parent, const char* name, const struct stat* seen)
     const int listing = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (DIR* d = listing >= 0 ? ::fdopendir(listing) : nullptr) {
         std::vector<std::string> names;
+        bool foreign = false;           /* a name the program does not write */
         while (struct dirent* e = ::readdir(d))
-            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
                 names.push_back(e->d_name);
+                foreign = foreign || (written && !written(e->d_name));
+            }
         ::closedir(d);
+        if (foreign) {
+            ::close(fd);
+            errno = ENOTEMPTY;
+            return -1;                  /* not the program's folder: whole */
+        }
         Host_Kill_Point("stale folder listed");
         for (const std::string& n : names)
             ::unlinkat(fd, n.c_str(), 0);
@@ -815,14 +956,17 @@ int _Remove_Folder(const std::string& folder)
     const int fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return errno == ENOENT ? 0 : -1;
-    const int removed = _Remove_Folder_At(fd, name.c_str(), nullptr);
+    const int removed = _Remove_Folder_At(fd, name.c_str(), nullptr, nullptr);
     ::close(fd);
     return removed;
 }
 
-/* One line for the leftovers of another user's that stay beside a target
-   (the first of them named), once in a run. */
-void _Say_Others_Leftovers(const std::string& first, uid_t owner, int count)
+/* One line for the leftovers that stay beside a target (the first of
+   them named), once in a run: another user's (owner), or a name of the
+   temporary shape that is no file of a run (a folder beside an item, where
+   runs make temporary files only; a stale temporary folder where others
+   may rename, or with names in it the program does not write). */
+void _Say_Leftovers_Stay(const std::string& first, bool others, uid_t owner, int count)
 {
     if (OTHERS_LEFTOVERS_SAID || count == 0)
         return;
@@ -831,17 +975,37 @@ void _Say_Others_Leftovers(const std::string& first, uid_t owner, int count)
     if (count > 1)
         std::snprintf(more, sizeof more, " (und %d weitere)", count - 1);
     char line[4400];
-    std::snprintf(line, sizeof line, "Tempor\x84re Datei %s%s bleibt: sie geh\x94rt dem Benutzer %s\n",
-                  Path_Text(first.c_str()).c_str(), more, Path_Text(_User_Name(owner).c_str()).c_str());
+    if (others)
+        std::snprintf(line, sizeof line, "Tempor\x84re Datei %s%s bleibt: sie geh\x94rt dem Benutzer %s\n",
+                      Path_Text(first.c_str()).c_str(), more, Path_Text(_User_Name(owner).c_str()).c_str());
+    else
+        std::snprintf(line, sizeof line, "%s%s bleibt: kein Rest eines Laufs dieses Programms\n",
+                      Path_Text(first.c_str()).c_str(), more);
     std::fputs(line, stderr);
     std::fflush(stderr);
 }
 
-/* Each name is looked at and removed within the folder's own descriptor,
-   and only what is the user's own goes: in a folder other users may write
-   a name of that shape may be another user's, a file or a folder of his
-   or a link to one of the user's folders. */
-int _Remove_Stale_Temps(const std::string& t)
+/* Whether no other user may rename or remove names in the folder that fd
+   is open on: it is the user's own or the administrator's, and writable
+   by no other user or sticky. Only there is a folder of the temporary
+   shape surely one the program made, not one of the user's that another
+   user renamed to that shape (a rename keeps its times, so it is stale at
+   once). */
+bool _Others_May_Not_Rename_In(int fd)
+{
+    struct stat st;
+    return ::fstat(fd, &st) == 0 && (_Own(st.st_uid) || st.st_uid == 0)
+           && ((st.st_mode & 022) == 0 || (st.st_mode & S_ISVTX) != 0);
+}
+
+/* Removes the stale temporary names of the target t, each looked at and
+   removed within the folder's own descriptor. Only what is the user's own
+   goes: in a folder other users may write a name of that shape may be
+   another user's, a file or a folder of his or a link to one of the
+   user's folders. Files go (folders == null); with folders, folders go
+   instead, and only where no other user may rename in the folder and of
+   the names folders gives true for. */
+int _Remove_Stale_Temps(const std::string& t, bool (*folders)(const char*))
 {
     const std::string folder = _Folder_Of(t), base = _Temp_Base(folder, _Name_Of(t));
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -857,9 +1021,10 @@ int _Remove_Stale_Temps(const std::string& t)
     } else if (listing >= 0) {
         ::close(listing);
     }
+    const bool folders_safe = folders && _Others_May_Not_Rename_In(fd);
     const time_t now = ::time(nullptr);
-    int removed = 0, others = 0;
-    std::string first_other;
+    int removed = 0, others = 0, kept = 0;
+    std::string first_other, first_kept;
     uid_t other_owner = 0;
     for (const std::string& n : names) {
         struct stat st;
@@ -872,11 +1037,23 @@ int _Remove_Stale_Temps(const std::string& t)
             }
             continue;
         }
-        if (S_ISDIR(st.st_mode) ? _Remove_Folder_At(fd, n.c_str(), &st) == 0 : ::unlinkat(fd, n.c_str(), 0) == 0)
+        const bool is_folder = S_ISDIR(st.st_mode);
+        if (folders && !is_folder)
+            continue;                   /* no folder: none of the conversion's */
+        /* beside an item runs make temporary files only: a folder (or a
+           link) of that shape there is not theirs and is never emptied */
+        const bool gone = is_folder ? folders_safe && _Remove_Folder_At(fd, n.c_str(), &st, folders) == 0
+                        : S_ISREG(st.st_mode) && ::unlinkat(fd, n.c_str(), 0) == 0;
+        if (gone)
             removed++;
+        else if (kept++ == 0)
+            first_kept = folder + "/" + n;
     }
     ::close(fd);
-    _Say_Others_Leftovers(first_other, other_owner, others);
+    if (others)
+        _Say_Leftovers_Stay(first_other, true, other_owner, others);
+    else
+        _Say_Leftovers_Stay(first_kept, false, 0, kept);
     return removed;
 }
 
@@ -899,8 +1076,16 @@ bool Host_Others_Link_Text(const char* path, char* out, int size)
     struct stat st;
     if (!out || size < 1 || Host_Path(path, mapped, sizeof mapped, 1) != 0)
         return false;
-    _Link_Target(mapped, &others);
-    if (others.empty() || ::lstat(others.c_str(), &st) != 0)
+    const std::string t = _Link_Target(mapped, &others);
+    if (others.empty()) {
+        /* his file where the run may not replace it */
+        if (_May_Replace(t) != HOST_OTHERS_FILE || ::stat(t.c_str(), &st) != 0)
+            return false;
+        std::snprintf(out, size, "%s geh\x94rt dem Benutzer %s", Path_Text(t.c_str()).c_str(),
+                      Path_Text(_User_Name(st.st_uid).c_str()).c_str());
+        return true;
+    }
+    if (::lstat(others.c_str(), &st) != 0)
         return false;
     std::snprintf(out, size, "die Verkn\x81pfung %s geh\x94rt dem Benutzer %s, sie wird nicht verfolgt",
                   Path_Text(others.c_str()).c_str(), Path_Text(_User_Name(st.st_uid).c_str()).c_str());
@@ -912,7 +1097,15 @@ int Host_Remove_Stale_Temps(const char* path)
     char mapped[4096];
     if (Host_Path(path, mapped, sizeof mapped, 1) != 0)
         return 0;
-    return _Remove_Stale_Temps(_Link_Target(mapped));
+    return _Remove_Stale_Temps(_Link_Target(mapped), nullptr);
+}
+
+int Host_Remove_Stale_Temp_Folders(const char* path, bool (*written)(const char* name))
+{
+    char mapped[4096];
+    if (!written || Host_Path(path, mapped, sizeof mapped, 1) != 0)
+        return 0;
+    return _Remove_Stale_Temps(_Link_Target(mapped), written);
 }
 
 int Host_Make_Temp_Folder(const char* path, char* out, int size)
@@ -926,18 +1119,58 @@ int Host_Make_Temp_Folder(const char* path, char* out, int size)
     std::string name = _Temp_Template(mapped);
     std::vector<char> templ(name.begin(), name.end());
     templ.push_back('\0');
+    /* the user's alone (mkdtemp's 0700) until it is complete: no other
+       user may put a name into it meanwhile */
     if (!::mkdtemp(templ.data()))
         return -1;
-    /* it becomes the user's folder by a rename: the permissions of a folder
-       created plainly, not mkdtemp's owner-only ones */
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(templ.data(), 0777 & ~mask);
     if (!_Copy_Out(templ.data(), out, size)) {
         ::rmdir(templ.data());
         return -1;
     }
     return 0;
+}
+
+int Host_Put_Temp_Folder(const char* temp, const char* target)
+{
+    char from[4096], to[4096];
+    if (Host_Path(temp, from, sizeof from, 0) != 0 || Host_Path(target, to, sizeof to, 1) != 0)
+        return -1;
+    /* the folder the run made, not a link put at its name */
+    const int fd = ::open(from, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !_Own(st.st_uid)) {
+        if (fd >= 0)
+            ::close(fd);
+        errno = EACCES;
+        return -1;
+    }
+    /* it becomes the user's folder by the rename: the permissions of a
+       folder created plainly */
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    const bool ready = ::fchmod(fd, 0777 & ~mask) == 0;
+    ::close(fd);
+    return ready ? _Rename(from, to) : -1;
+}
+
+FILE* Host_Open_New_File(const char* path)
+{
+    char mapped[4096];
+    if (!path || Host_Path(path, mapped, sizeof mapped, 1) != 0)
+        return nullptr;
+    if (!FAIL_WRITES.empty() && std::strstr(mapped, FAIL_WRITES.c_str()))
+        return std::fopen("/dev/full", "w");
+    const int fd = ::open(mapped, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return nullptr;
+    FILE* f = ::fdopen(fd, "wb");
+    if (!f) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(mapped);
+        errno = error;
+    }
+    return f;
 }
 
 int Host_Remove_Folder(const char* path)
@@ -963,10 +1196,10 @@ int Host_Begin_Replace(const char* path, char* target, int target_size, char* te
     }
     if (int why = _May_Replace(t)) {
         errno = why == HOST_IS_FOLDER ? EISDIR : why == HOST_FOLDER_READ_ONLY ? _Folder_Error(_Folder_Of(t))
-              : why == HOST_NOT_A_FILE ? ENODEV : EACCES;
+              : why == HOST_NOT_A_FILE ? ENODEV : why == HOST_OTHERS_FILE ? EPERM : EACCES;
         return -1;
     }
-    _Remove_Stale_Temps(t);
+    _Remove_Stale_Temps(t, nullptr);
     if (!_Copy_Out(t, target, target_size))
         return -1;
     if (!temp || temp_size < 1)
@@ -1066,14 +1299,12 @@ void Host_Kill_Point(const char* name)
 
 namespace {
 
-/* Removes a temporary file the run made (or the file at a name it was
-   given for one, when it is not held). */
+/* Removes a temporary file the run made while its name still names it;
+   a name the run does not hold stays, whatever stands there. */
 void _Discard_Temp(const char* temp)
 {
     if (_Made(temp))
         _Remove_Made(temp);
-    else
-        ::unlink(temp);
 }
 
 }
@@ -1082,23 +1313,30 @@ int Host_End_Replace(const char* temp, const char* target)
 {
     if (!temp || !target)
         return -1;
-    /* the file the run made, through the descriptor that made it: what
-       another user may have put at its name meanwhile is not renamed onto
-       the target. A name the run did not make is taken only as a regular
-       file of the user's, no link followed */
+    /* only the file the run made, through the descriptor that made it:
+       what another user may have put at its name meanwhile is not renamed
+       onto the target, and a name the run did not make (or no longer
+       holds) is taken for none */
     const MadeFile* m = _Made(temp);
-    const int fd = m ? ::fcntl(m->fd, F_DUPFD_CLOEXEC, 0) : ::open(temp, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (!m) {
+        errno = EBADF;
+        return -1;
+    }
+    const int fd = ::fcntl(m->fd, F_DUPFD_CLOEXEC, 0);
     struct stat own;
-    if (fd < 0 || ::fstat(fd, &own) != 0 || !S_ISREG(own.st_mode) || (!m && !_Own(own.st_uid))) {
+    if (fd < 0 || ::fstat(fd, &own) != 0 || !S_ISREG(own.st_mode)) {
         if (fd >= 0)
             ::close(fd);
-        if (m)
-            _Remove_Made(temp);
+        _Remove_Made(temp);
         errno = EACCES;
         return -1;
     }
+    /* the mode (and owner) of the file replaced go on only from a file of
+       the user's own: another user's file at the name (his 0666 one) would
+       hand him the user's new file; the new file then has the mode it was
+       made with, that of a plain new file */
     struct stat st;
-    if (::stat(target, &st) == 0 && S_ISREG(st.st_mode)) {
+    if (::stat(target, &st) == 0 && S_ISREG(st.st_mode) && _Own(st.st_uid)) {
         if (::fchmod(fd, st.st_mode & 07777) != 0) {
             ::close(fd);
             _Discard_Temp(temp);
@@ -1118,12 +1356,11 @@ int Host_End_Replace(const char* temp, const char* target)
     const bool still = ::lstat(temp, &named) == 0 && S_ISREG(named.st_mode) && named.st_dev == own.st_dev
                        && named.st_ino == own.st_ino;
     if (!still) {
-        if (m)
-            _Forget_Made(temp);         /* whatever stands there now stays */
+        _Forget_Made(temp);             /* whatever stands there now stays */
         errno = EACCES;
         return -1;
     }
-    if (synced != 0 || Host_Rename(temp, target) != 0) {
+    if (synced != 0 || _Rename(temp, target) != 0) {
         const int error = errno;
         _Discard_Temp(temp);
         errno = error;
