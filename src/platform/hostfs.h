@@ -2,7 +2,16 @@
    ("%s\\%s\\VERSION"); every open, access test, removal and rename goes
    through here: '\' becomes '/', repeated '/' collapse, a drive ("C:")
    fails like a missing file, and a missing path is matched component by
-   component without regard to case (for writing only the folder part). */
+   component without regard to case (for writing only the folder part).
+   The layer's files, one concern each: hostfs.cpp the mapping of paths;
+   hostfs_owner.cpp the owner rule (whose links are followed, whose files
+   are the user's), which every door asks; hostfs_doors.cpp the doors by
+   name; hostfs_made.cpp the files the run made and holds; hostfs_temps.cpp
+   temporary names and what killed runs left; hostfs_replace.cpp safe
+   replacement; hostfs_sync.cpp, hostfs_stamp.cpp, hostfs_lock.cpp syncs,
+   file identities and the folder's lock; hostfs_faults.cpp what tests ask
+   for; host_mkdir.cpp and spawn.cpp the folder's creation and started
+   programs. */
 #ifndef PLATFORM_HOSTFS_H
 #define PLATFORM_HOSTFS_H
 
