@@ -15,6 +15,7 @@
 #include <signal.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <grp.h>
 #include <pwd.h>
 #include <strings.h>
 #include <sys/file.h>
@@ -264,17 +265,39 @@ int _May_Replace(const std::string& t)
     return _Folder_Writable(_Folder_Of(t)) ? HOST_MAY_REPLACE : HOST_FOLDER_READ_ONLY;
 }
 
+/* Whether the group gid is the user's private group: named as the user,
+   with no other member listed (the usual group of a user whose umask is
+   002, in which no other user is). */
+static bool _Group_Is_The_Users_Own(gid_t gid)
+{
+    struct group entry, *found = nullptr;
+    char buffer[4096];
+    if (::getgrgid_r(gid, &entry, buffer, sizeof buffer, &found) != 0 || !found || !found->gr_name)
+        return false;
+    const std::string user = _User_Name((uid_t)Host_User_Id());
+    if (user != found->gr_name)
+        return false;
+    for (char** member = found->gr_mem; member && *member; ++member)
+        if (user != *member)
+            return false;
+    return true;
+}
+
 /* Whether no other user may rename or remove names in the folder that fd
    is open on: it is the user's own or the administrator's, and writable
-   by no other user or sticky. Only there is a folder of the temporary
-   shape surely one the program made, not one of the user's that another
-   user renamed to that shape (a rename keeps its times, so it is stale at
-   once). */
+   by no other user (its group's write counts only for a group other than
+   the user's private one) or sticky. Only there is a folder of the
+   temporary shape surely one the program made, not one of the user's that
+   another user renamed to that shape (a rename keeps its times, so it is
+   stale at once). */
 bool _Others_May_Not_Rename_In(int fd)
 {
     struct stat st;
-    return ::fstat(fd, &st) == 0 && (_Own(st.st_uid) || st.st_uid == 0)
-           && ((st.st_mode & 022) == 0 || (st.st_mode & S_ISVTX) != 0);
+    if (::fstat(fd, &st) != 0 || !(_Own(st.st_uid) || st.st_uid == 0))
+        return false;
+    if ((st.st_mode & S_ISVTX) != 0)
+        return true;
+    return (st.st_mode & 002) == 0 && ((st.st_mode & 020) == 0 || _Group_Is_The_Users_Own(st.st_gid));
 }
 
 }

@@ -134,10 +134,10 @@ int _Remove_Folder(const std::string& folder)
 
 /* One line for the leftovers that stay beside a target (the first of
    them named), once in a run: another user's (owner), or a name of the
-   temporary shape that is no file of a run (a folder beside an item, where
-   runs make temporary files only; a stale temporary folder where others
-   may rename, or with names in it the program does not write). */
-void _Say_Leftovers_Stay(const std::string& first, bool others, uid_t owner, int count)
+   temporary shape that stays for the reason why (a folder beside an item,
+   where runs make temporary files only; a stale temporary folder where
+   others may rename, or with names in it the program does not write). */
+void _Say_Leftovers_Stay(const std::string& first, bool others, uid_t owner, int count, const char* why)
 {
     if (OTHERS_LEFTOVERS_SAID || count == 0)
         return;
@@ -150,8 +150,7 @@ void _Say_Leftovers_Stay(const std::string& first, bool others, uid_t owner, int
         std::snprintf(line, sizeof line, "Tempor\x84re Datei %s%s bleibt: sie geh\x94rt dem Benutzer %s\n",
                       Path_Text(first.c_str()).c_str(), more, Path_Text(_User_Name(owner).c_str()).c_str());
     else
-        std::snprintf(line, sizeof line, "%s%s bleibt: kein Rest eines Laufs dieses Programms\n",
-                      Path_Text(first.c_str()).c_str(), more);
+        std::snprintf(line, sizeof line, "%s%s bleibt: %s\n", Path_Text(first.c_str()).c_str(), more, why);
     std::fputs(line, stderr);
     std::fflush(stderr);
 }
@@ -213,9 +212,12 @@ int _Remove_Stale_Temps(const std::string& t, bool (*folders)(const char*))
     }
     ::close(fd);
     if (others)
-        _Say_Leftovers_Stay(first_other, true, other_owner, others);
+        _Say_Leftovers_Stay(first_other, true, other_owner, others, nullptr);
     else
-        _Say_Leftovers_Stay(first_kept, false, 0, kept);
+        _Say_Leftovers_Stay(first_kept, false, 0, kept,
+                            !folders ? "kein Rest eines Laufs dieses Programms"
+                            : !folders_safe ? "im Ordner d\x81rfen andere Benutzer umbenennen"
+                                            : "er enth\x84lt Namen, die das Programm nicht schreibt");
     return removed;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -417,28 +419,43 @@ TEST(StaleTemps, AFolderOfTheTemporaryShapeBesideAnItemStaysWhole)
 /* Where the program makes temporary folders (the annex conversion's
    beside NADS), a stale one of the user's goes, emptied of the names the
    program writes into it; only where no other user may rename in its
-   folder (writable by no other user, or sticky): elsewhere it may be any
-   folder of the user's renamed so. One holding any other name stays whole. */
+   folder (writable by no other user, or sticky; a group's write counts
+   only for a group other than the user's private one): elsewhere it may
+   be any folder of the user's renamed so. One holding any other name
+   stays whole. */
 TEST(StaleTemps, AStaleTemporaryFolderGoesOnlyWhereNoOtherUserMayRename)
 {
     struct Place {
         const char* name;
         int mode;
+        bool others_group;      /* the folder's group is not the user's private one */
         bool foreign_name;      /* a name the conversion does not write */
-        bool removed;
+        const char* why;        /* why it stays; null: it goes */
     };
+    const char* const OPEN = "im Ordner d\x81rfen andere Benutzer umbenennen";
     const Place PLACES[] = {
-        {"the user's own folder", 0755, false, true},
-        {"sticky and open", 01777, false, true},
-        {"open to all", 0777, false, false},
-        {"group-writable", 02775, false, false},
-        {"with a name not written", 0755, true, false},
+        {"the user's own folder", 0755, false, false, nullptr},
+        {"sticky and open", 01777, false, false, nullptr},
+        {"group-writable, the user's private group", 02775, false, false, nullptr},
+        {"open to all", 0777, false, false, OPEN},
+        {"group-writable, another group", 02775, true, false, OPEN},
+        {"with a name not written", 0755, false, true, "er enth\x84lt Namen, die das Programm nicht schreibt"},
     };
     for (const Place& p : PLACES) {
         SCOPED_TRACE(p.name);
-        kwvtest::Reset();
         Dir d;
         ASSERT_FALSE(d.path.empty());
+        struct stat st;
+        ASSERT_EQ(::stat(d.path.c_str(), &st), 0);
+        const struct group* g = ::getgrgid(st.st_gid);
+        const struct passwd* u = ::getpwuid(::geteuid());
+        const bool private_group = g && u && std::string(g->gr_name) == u->pw_name && !g->gr_mem[0];
+        if (p.others_group ? ::geteuid() != 0 : p.mode == 02775 && !private_group)
+            continue;                   /* no such group to be had */
+        if (p.others_group) {
+            ASSERT_EQ(::chown(d.path.c_str(), (uid_t)-1, (gid_t)OTHER_UID), 0);
+        }
+        kwvtest::Reset();
         const std::string left = d / "NADS.~tmpK1lled";
         fs::create_directories(left);
         Write(left + "/1.NAD", "NAD/Version 1\n");
@@ -448,14 +465,14 @@ TEST(StaleTemps, AStaleTemporaryFolderGoesOnlyWhereNoOtherUserMayRename)
         Age(left, HOST_STALE_TEMP_SECONDS + 60);
         ::chmod(d.path.c_str(), p.mode);
         testing::internal::CaptureStderr();
-        EXPECT_EQ(Host_Remove_Stale_Temp_Folders((d / "NADS").c_str(), Is_Annex_Name_For_Test), p.removed ? 1 : 0);
+        EXPECT_EQ(Host_Remove_Stale_Temp_Folders((d / "NADS").c_str(), Is_Annex_Name_For_Test), p.why ? 0 : 1);
         const std::string said = testing::internal::GetCapturedStderr();
         kwvtest::Reset();
         ::chmod(d.path.c_str(), 0755);
-        EXPECT_EQ(fs::exists(left), !p.removed);
-        if (!p.removed) {
+        EXPECT_EQ(fs::exists(left), p.why != nullptr);
+        if (p.why) {
             EXPECT_EQ(Read(left + "/1.NAD"), "NAD/Version 1\n");
-            EXPECT_EQ(said, left + " bleibt: kein Rest eines Laufs dieses Programms\n");
+            EXPECT_EQ(said, left + " bleibt: " + p.why + "\n");
         }
     }
 }
