@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../platform/other_user.h"
+#include "formkit/posfile.h"
 #include "platform/hostfs.h"
 #include "platform/prlview.h"
 #include "platform/terminal.h"
@@ -456,6 +457,7 @@ TEST(PrintListFaults, AnotherUsersLinkIsNotReadThrough)
             kwvtest::Set_User_Id((long long)::getuid() + 1);
         const int rc = Run_In_Process(item, &err);
         kwvtest::Reset();
+        Read_Position_File(nullptr);        /* the run's refusal of the title goes with it */
         ::chmod(item.c_str(), 0755);
         EXPECT_EQ(rc, 1);
         const std::string words = std::string("die Verkn\x81pfung ") + name + " geh\x94rt dem Benutzer " +
