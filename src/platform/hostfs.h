@@ -50,7 +50,9 @@ FILE* Host_Fopen(const char* path, const char* mode);
    name, or along the way of a link of the user's own; errno ELOOP): it is
    followed for a read no more than for a write, since the file behind it
    may be any the user may read (Host_Others_Link_Text says which link and
-   whose). Links of the user's own and of the administrator's are followed. */
+   whose). Links of the user's own and of the administrator's are followed.
+   The way is looked at again once the file is opened: a link of his put
+   on it meanwhile (in place of a folder of his) is not read through. */
 enum {
     HOST_READ_OPENED = 0,
     HOST_READ_MISSING = 1,

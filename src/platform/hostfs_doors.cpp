@@ -105,7 +105,21 @@ FILE* Host_Open_Regular(const char* path, const char* mode, int* why)
         errno = ELOOP;
         return nullptr;
     }
-    return _Open_Regular(t.c_str(), mode, why);
+    Host_Kill_Point("read looked at");
+    FILE* f = _Open_Regular(t.c_str(), mode, why);
+    /* a folder of his on the way may have become his link meanwhile: the
+       file opened is read only when the way, looked at again, holds no
+       link of his and still leads to it */
+    struct stat now, opened;
+    if (f && !(_Link_Target(mapped, &others) == t && others.empty() && ::stat(t.c_str(), &now) == 0
+               && ::fstat(::fileno(f), &opened) == 0 && now.st_dev == opened.st_dev && now.st_ino == opened.st_ino)) {
+        std::fclose(f);
+        if (why)
+            *why = HOST_READ_OTHERS_LINK;
+        errno = ELOOP;
+        return nullptr;
+    }
+    return f;
 }
 
 FILE* Host_Fopen(const char* path, const char* mode)

@@ -841,3 +841,43 @@ TEST(OthersLinks, PlainDoorsRefuseThem)
     EXPECT_TRUE(fs::is_symlink(item));
     EXPECT_EQ(Read(d / "home/wichtig.txt"), "eigene Daten\n");
 }
+
+/* A folder of another user's on the way of the user's own link, which he
+   turns into his link to another project of the user's while the run
+   opens the file: what was opened is not read. */
+static std::string HIS_FOLDER, PROJECT_B;
+
+static void Turn_His_Folder_Into_His_Link()
+{
+    fs::rename(HIS_FOLDER, HIS_FOLDER + ".weg");
+    fs::create_directory_symlink(PROJECT_B, HIS_FOLDER);
+    ::lchown(HIS_FOLDER.c_str(), OTHER_UID, OTHER_UID);
+}
+
+TEST(OthersLinks, OneMadeOnTheWayWhileTheFileIsOpenedIsNotReadThrough)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a folder of another user's among the user's own ones needs a second owner";
+    kwvtest::Reset();
+    Dir d;
+    ASSERT_FALSE(d.path.empty());
+    HIS_FOLDER = d / "a/sub";
+    PROJECT_B = d / "projB";
+    fs::create_directories(HIS_FOLDER);
+    fs::create_directories(PROJECT_B);
+    fs::create_directories(d / "shared");
+    Write(HIS_FOLDER + "/K15_01.TXT", "A\nPos1\nseine\n");
+    Write(PROJECT_B + "/K15_01.TXT", "Zugang\nGeheim\n123\n");
+    ASSERT_EQ(::lchown(HIS_FOLDER.c_str(), OTHER_UID, OTHER_UID), 0);
+    const std::string item = d / "shared/K15_01.TXT";
+    fs::create_symlink(HIS_FOLDER + "/K15_01.TXT", item);
+    kwvtest::At_Kill_Point("read looked at", Turn_His_Folder_Into_His_Link);
+    int why = -1;
+    FILE* f = Host_Open_Regular(item.c_str(), "r", &why);
+    kwvtest::Reset();
+    ASSERT_TRUE(fs::is_symlink(HIS_FOLDER)) << "his folder was not turned into his link";
+    EXPECT_EQ(f, nullptr);
+    EXPECT_EQ(why, HOST_READ_OTHERS_LINK);
+    if (f)
+        std::fclose(f);
+}
