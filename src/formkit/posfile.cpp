@@ -12,6 +12,14 @@
 
 PositionTitle POSITION_TITLE;
 char POSITION_FILE_SUFFIX[16];
+/* Why the position file was not read although something stands at its
+   name that the run may not follow (empty: nothing of that kind). */
+static char POSITION_REFUSAL[4400];
+
+const char* Position_File_Refusal(void)
+{
+    return POSITION_REFUSAL[0] ? POSITION_REFUSAL : nullptr;
+}
 
 /* One whole line: its first size - 1 characters are kept, the rest and the
    line end ("\n" or "\r\n") are dropped. 0 at the end of the file. */
@@ -47,10 +55,18 @@ int Read_Position_File(const char* path)
     char line1[1024], line2[1024], line3[1024];
     POSITION_TITLE.code[0] = '\0';
     POSITION_TITLE.name[0] = '\0';
+    POSITION_REFUSAL[0] = '\0';
     if (!path)
         return 1;
     int why = HOST_READ_MISSING;
     FILE* fp = Host_Open_Regular(path, "r", &why);
+    if (!fp && why == HOST_READ_OTHERS_LINK && Host_Others_Link_Text(path, POSITION_REFUSAL, sizeof POSITION_REFUSAL)) {
+        /* another user's link at its name is read no more than written
+           through: what it reads would stand in the list's head */
+        fprintf(stderr, "Positionsdatei nicht lesbar: %s\n", POSITION_REFUSAL);
+        fflush(stderr);
+        return 1;
+    }
     if (!fp) {
         /* a missing file is the usual case and says nothing; a pipe or a
            folder of its name is not read (a pipe would hold the start) and
@@ -99,16 +115,6 @@ int Read_Position_Title(const char* identifier)
 }
 
 /* ---- Error lists ------------------------------------------------------- */
-
-static const char ERROR_LIST_HEADER[] = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
-
-FILE* Open_Error_List(const char* suffix)
-{
-    FILE* list = Open_Prefixed_File(suffix, "w+");
-    if (list)
-        fputs(ERROR_LIST_HEADER, list);
-    return list;
-}
 
 int Add_Error_Line(FILE* list, int code, const char* text)
 {
@@ -204,21 +210,6 @@ int Data_Error_Box(void)
 
 void No_Operation(void)
 {
-}
-
-/* ---- Print list with the position's contents entry ------------------------ */
-
-FILE* Open_Position_Print_List(const char* code, const char* name, int no_new_page)
-{
-    FILE* s = Open_Prefixed_File(PRINT_SUFFIX, "w");
-    if (!s)
-        return nullptr;
-    if (!no_new_page)
-        fputs("#NEWPAGE\n", s);
-    PRL_setFlags(s, 896);
-    PRL_setLayout(s, 4115);
-    fprintf(s, "#CONTENTS\n POS. %s: %s\n", code ? code : "", name ? name : "");
-    return s;
 }
 
 /* ---- Picture in place of a page ----------------------------------------- */

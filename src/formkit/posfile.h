@@ -21,10 +21,16 @@ extern char POSITION_FILE_SUFFIX[16];
    file name is the first four characters of the identifier and the suffix. */
 int Read_Position_Title(const char* identifier);
 int Read_Position_File(const char* path);
+/* After a read: the words why the position file was refused (another
+   user's link at its name, "die Verknüpfung ... gehört dem Benutzer ...,
+   sie wird nicht verfolgt"), said in one line on standard error; null when
+   it was read, missing or none of that kind. The run refuses the item. */
+const char* Position_File_Refusal(void);
 
-/* Error lists: a print-list table file named by the file-name prefix and the
-   suffix, one line per message, shown in the host's table viewer. */
-FILE* Open_Error_List(const char* suffix);
+/* Error lists: a print-list table stream ("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n",
+   one line per message) of the caller's, shown in the host's table viewer.
+   No writer of a list file beside the item is kept: such a file would be
+   written by name where another user may put his link. */
 int Add_Error_Line(FILE* list, int code, const char* text);
 void Show_Error_List(FILE* list);
 int Copy_Error_List(FILE* out, FILE* list);
@@ -37,10 +43,6 @@ int Write_Error_Box(void);               /* 102 */
 int Data_Error_Box(void);                /* 103 */
 void Show_Message_Line(const char* text);
 void No_Operation(void);
-
-/* Opens the print list (prefix + print-list suffix) with the contents entry
-   of the position; null when it cannot be created. */
-FILE* Open_Position_Print_List(const char* code, const char* name, int no_new_page);
 
 /* Folder of the pictures of Show_Sketch_Picture; empty: the current folder. */
 extern char PICTURE_FOLDER[261];

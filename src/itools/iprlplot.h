@@ -137,7 +137,6 @@ void Draw_Graphic_Circle_Label_Format(double x, double y, double c, double d,
     __attribute__((format(printf, 5, 6)));
 void Draw_Graphic_Circle_Number(double x, double y, double c, double d, int n);
 void Write_Fill_Pattern_Sample(FILE* stream);
-void Show_Fill_Pattern_Sample(void);
 
 /* ---- Dimensions: side -2..2, text height H in page units; each returns
    0, or 2.0 / 3.2 when its text was moved away from the line ---- */

@@ -1,11 +1,10 @@
-/* Graphic writer: the sample page of the fill patterns. */
+/* Graphic writer: the sample page of the fill patterns, into a stream of
+   the caller's (no file of it is written by name beside the item). */
 #include <cstdio>
 
 #include "itools/iprlplot.h"
 #include "itools/iprlwrt.h"
 #include "itools/tolm.h"
-#include "kwvlib/kwvfile.h"
-#include "platform/vodudiredu.h"
 
 void Write_Fill_Pattern_Sample(FILE* stream)
 {
@@ -29,17 +28,4 @@ void Write_Fill_Pattern_Sample(FILE* stream)
         }
     }
     Print_to_Stream(stream, " -1\n");
-}
-
-void Show_Fill_Pattern_Sample(void)
-{
-    FILE* stream = Open_Prefixed_File(".TMP", "w");
-    if (stream == nullptr)
-        return;
-    Write_Fill_Pattern_Sample(stream);
-    fclose(stream);
-    char path[KWV_PATH_MAX + 1];
-    if (Build_Prefixed_Path(path, ".TMP", (int)sizeof path) == nullptr)
-        return;
-    Quick_PRL_View(Get_File_Prefix(), path);
 }

@@ -241,16 +241,19 @@ FILE* Open_Annex_File(const char* path, int* not_a_file)
     static std::set<std::string> said;  /* the names said in this run */
     int why = HOST_READ_MISSING;
     FILE* f = Host_Open_Regular(path, "r", &why);
-    const int other = !f && (why == HOST_READ_FOLDER || why == HOST_READ_NOT_A_FILE);
+    const int other = !f && (why == HOST_READ_FOLDER || why == HOST_READ_NOT_A_FILE || why == HOST_READ_OTHERS_LINK);
     if (not_a_file)
         *not_a_file = other;
     if (!other)
         return f;
     if (said.insert(path).second) {
-        char mapped[4096];
-        fprintf(stderr, "Nationaler Anhang nicht lesbar: %s %s\n",
-                Path_Text(Host_Path(path, mapped, sizeof mapped, 0) == 0 ? mapped : path).c_str(),
-                why == HOST_READ_FOLDER ? "ist ein Ordner" : "ist keine gewöhnliche Datei");
+        char mapped[4096], others[4400];
+        if (why == HOST_READ_OTHERS_LINK && Host_Others_Link_Text(path, others, sizeof others))
+            fprintf(stderr, "Nationaler Anhang nicht lesbar: %s\n", others);
+        else
+            fprintf(stderr, "Nationaler Anhang nicht lesbar: %s %s\n",
+                    Path_Text(Host_Path(path, mapped, sizeof mapped, 0) == 0 ? mapped : path).c_str(),
+                    why == HOST_READ_FOLDER ? "ist ein Ordner" : "ist keine gewöhnliche Datei");
         fflush(stderr);
     }
     return nullptr;
@@ -336,6 +339,13 @@ void Forget_NAD_Conversion_Errors()
     REPORTED = 0;
 }
 
+/* A name the conversion writes into its folder: n.NAD, n = 1, 2, ... */
+static bool _Is_Annex_Name(const char* name)
+{
+    const size_t digits = strspn(name, "0123456789");
+    return digits > 0 && name[0] != '0' && strcmp(name + digits, ".NAD") == 0;
+}
+
 /* Converts every entry of the old file f into folder\n.NAD, n = 1, 2, ...;
    0 when every annex was written and closed. */
 static int _Convert_Old_Entries(FILE* f, const char* folder)
@@ -369,7 +379,8 @@ static int _Convert_Old_Entries(FILE* f, const char* folder)
         Copy_String_N(record.name, name, sizeof record.name);
         char path[1024];
         int n = snprintf(path, sizeof path, "%s\\%d.NAD", folder, entry);
-        FILE* out = (n > 0 && n < (int)sizeof path) ? Host_Fopen(path, "w") : nullptr;
+        /* made new in the run's own folder, never through a name put there */
+        FILE* out = (n > 0 && n < (int)sizeof path) ? Host_Open_New_File(path) : nullptr;
         if (!out)
             return 1;
         Write_NAD_File(out, &record);
@@ -398,7 +409,7 @@ void Safeguard_Proper_Version()
     int n = snprintf(folder, sizeof folder, "%s\\NADS", dram);
     if (n < 0 || n >= (int)sizeof folder)
         return;
-    Host_Remove_Stale_Temps(folder);    /* of a conversion that was killed */
+    Host_Remove_Stale_Temp_Folders(folder, _Is_Annex_Name);   /* of a conversion that was killed */
     if (Host_Access(folder, 0) == 0)
         return;                         /* converted before */
     char old_path[1024];
@@ -425,7 +436,7 @@ void Safeguard_Proper_Version()
     }
     const int failed = _Convert_Old_Entries(f, temp) || Host_Sync(temp) != 0;
     fclose(f);
-    if (!failed && Host_Rename(temp, folder) == 0) {
+    if (!failed && Host_Put_Temp_Folder(temp, folder) == 0) {
         Host_Sync_Folder_Of(folder);    /* the name NADS itself on the disk */
         return;
     }

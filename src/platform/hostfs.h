@@ -2,7 +2,16 @@
    ("%s\\%s\\VERSION"); every open, access test, removal and rename goes
    through here: '\' becomes '/', repeated '/' collapse, a drive ("C:")
    fails like a missing file, and a missing path is matched component by
-   component without regard to case (for writing only the folder part). */
+   component without regard to case (for writing only the folder part).
+   The layer's files, one concern each: hostfs.cpp the mapping of paths;
+   hostfs_owner.cpp the owner rule (whose links are followed, whose files
+   are the user's), which every door asks; hostfs_doors.cpp the doors by
+   name; hostfs_made.cpp the files the run made and holds; hostfs_temps.cpp
+   temporary names and what killed runs left; hostfs_replace.cpp safe
+   replacement; hostfs_sync.cpp, hostfs_stamp.cpp, hostfs_lock.cpp syncs,
+   file identities and the folder's lock; hostfs_faults.cpp what tests ask
+   for; host_mkdir.cpp and spawn.cpp the folder's creation and started
+   programs. */
 #ifndef PLATFORM_HOSTFS_H
 #define PLATFORM_HOSTFS_H
 
@@ -16,9 +25,19 @@ int   Host_Path(const char* path, char* out, int size, int for_write);
 
 /* fopen through the mapping; modes with 'w' or 'a' map for writing. A
    mode without them opens as Host_Open_Regular does: only a regular file,
-   never waiting. A file the run made itself and holds (Host_Begin_Replace,
-   Host_Make_Own_File) is opened through the descriptor that made it ("w"
-   emptied, "r" from its start), never by its name again. */
+   never waiting, no other user's link followed. A file the run made itself
+   and holds (Host_Begin_Replace, Host_Make_Own_File) is opened through the
+   descriptor that made it ("w" emptied, "r" from its start), never by its
+   name again.
+   The plain doors (this one for writing, Host_Remove, Host_Rename) are not
+   for a name another user may reach (beside the item, in TEMP): there a
+   file is written through Host_Begin_Replace or Host_Open_Replacing, made
+   through Host_Make_Own_File or Host_Create_New_File, and removed through
+   Host_Discard_File or Host_Remove_Regular_File, which apply the owner
+   rule of such folders. On a name the run did not make they refuse
+   (null or -1) another user's link on the way (errno ELOOP) and another
+   user's object at the name (EPERM), so that a door taken by mistake
+   writes through no link of his and removes nothing of his. */
 FILE* Host_Fopen(const char* path, const char* mode);
 /* Opens the file that path names for reading ("r", "rb"; with '+' also for
    writing) without waiting: a pipe, a device or a socket of that name is
@@ -26,23 +45,34 @@ FILE* Host_Fopen(const char* path, const char* mode);
    and no signal ends such a wait. Null when there is no regular file to
    read; *why (may be null) then says: HOST_READ_MISSING nothing of that
    name, HOST_READ_FOLDER a folder, HOST_READ_NOT_A_FILE a pipe, device or
-   socket, HOST_READ_DENIED it cannot be opened (errno says why). */
+   socket, HOST_READ_DENIED it cannot be opened (errno says why),
+   HOST_READ_OTHERS_LINK a link of another user's stands on the way (at the
+   name, or along the way of a link of the user's own; errno ELOOP): it is
+   followed for a read no more than for a write, since the file behind it
+   may be any the user may read (Host_Others_Link_Text says which link and
+   whose). Links of the user's own and of the administrator's are followed.
+   The way is looked at again once the file is opened: a link of his put
+   on it meanwhile (in place of a folder of his) is not read through. */
 enum {
     HOST_READ_OPENED = 0,
     HOST_READ_MISSING = 1,
     HOST_READ_FOLDER = 2,
     HOST_READ_NOT_A_FILE = 3,
-    HOST_READ_DENIED = 4
+    HOST_READ_DENIED = 4,
+    HOST_READ_OTHERS_LINK = 5
 };
 FILE* Host_Open_Regular(const char* path, const char* mode, int* why);
 /* access(2) semantics (mode 0 existence, 2 write, 4 read): 0 when allowed. */
 int   Host_Access(const char* path, int mode);
 /* 0 removed. A file the run made and holds goes only while its name still
-   names it; the run lets go of it either way. */
+   names it; the run lets go of it either way. Another user's object at
+   the name stays (see Host_Fopen). */
 int   Host_Remove(const char* path);
 /* _mkdir: creates the folder (its parents must exist); 0 when created. */
 int   Host_Mkdir(const char* path);
-int   Host_Rename(const char* from, const char* to);     /* 0 renamed */
+/* 0 renamed; -1 also when from or an object at to is another user's
+   (see Host_Fopen). */
+int   Host_Rename(const char* from, const char* to);
 /* Absolute form of the mapped path; 0 on success. */
 int   Host_Absolute_Path(const char* path, char* out, int size);
 /* Modification time in seconds since 1970, -1 when unreadable. */
@@ -103,19 +133,26 @@ void  Host_Release_Own_File(const char* path);
    the administrator, as the read-only attribute does on the host's system;
    a folder and any other file that is no regular file (a link to a
    device) are never replaced. A missing file may be replaced when its
-   folder may be written. */
+   folder may be written. Another user's link along the way of a link of
+   the user's own (a folder of his on it that he made a link) ends the
+   chain as one at the name does (HOST_OTHERS_LINK). Another user's file
+   that the run may not replace (read-only to the user, or in a sticky
+   folder not the user's) is his, not the user's old file:
+   HOST_OTHERS_FILE. */
 enum {
     HOST_MAY_REPLACE = 0,
     HOST_FILE_READ_ONLY = 1,
     HOST_FOLDER_READ_ONLY = 2,
     HOST_NOT_A_FILE = 3,
     HOST_IS_FOLDER = 4,
-    HOST_OTHERS_LINK = 5
+    HOST_OTHERS_LINK = 5,
+    HOST_OTHERS_FILE = 6
 };
 int   Host_May_Replace(const char* path);
 /* The words for HOST_OTHERS_LINK: "die Verknüpfung LINK gehört dem Benutzer
-   NAME, sie wird nicht verfolgt" (CP850) into out; false when no link of
-   another user stands on the way from path to its file. */
+   NAME, sie wird nicht verfolgt", for HOST_OTHERS_FILE "FILE gehört dem
+   Benutzer NAME" (CP850) into out; false when neither stands on the way
+   from path to its file. */
 bool  Host_Others_Link_Text(const char* path, char* out, int size);
 
 /* Temporary files and folders that stand in for a target while it is
@@ -128,19 +165,39 @@ bool  Host_Others_Link_Text(const char* path, char* out, int size);
    HOST_STALE_TEMP_SECONDS is nobody's any more. */
 #define HOST_TEMP_MARK ".~tmp"
 #define HOST_STALE_TEMP_SECONDS 300
-/* Removes the stale temporary files and folders of the target path (its
-   folder is searched for them; for a target with a name too long to be
-   named after, the stale ones of the short form); the number removed.
-   Only the user's own go, each looked at and removed within the folder's
-   descriptor, and a folder is emptied through its own (never through a
-   link put in its place); another user's of that shape stay, said once
-   in a run in one line on standard error. */
+/* Removes the stale temporary files of the target path (its folder is
+   searched for them; for a target with a name too long to be named after,
+   the stale ones of the short form); the number removed. Only regular
+   files of the user's own go, each looked at and removed within the
+   folder's descriptor. Beside a target runs make temporary files only: a
+   folder of that shape (perhaps one of the user's that another user
+   renamed so) is never emptied, nor is another user's name; what of that
+   shape stays is said once in a run in one line on standard error. */
 int   Host_Remove_Stale_Temps(const char* path);
-/* Creates a new empty temporary folder beside the target folder path, with
-   the permissions of a plainly created folder; its name into out. 0 done. */
+/* The same for the temporary folders of a target that the program makes
+   as folders (the annex conversion's beside NADS): a stale folder of the
+   user's own goes, emptied through its own descriptor (never through a
+   link put in its place) of the names written gives true for (the names
+   the program writes into it); one holding any other name stays. Only
+   where no other user may rename in the folder that holds them (the
+   user's own or the administrator's, writable by no other user or
+   sticky): elsewhere each stays, said as above. */
+int   Host_Remove_Stale_Temp_Folders(const char* path, bool (*written)(const char* name));
+/* Creates a new empty temporary folder beside the target folder path, the
+   user's alone (0700) while it is filled; its name into out. 0 done. */
 int   Host_Make_Temp_Folder(const char* path, char* out, int size);
+/* Gives the complete temporary folder temp (of Host_Make_Temp_Folder) the
+   permissions of a plainly created folder and the name target; 0 done.
+   A link put at temp's name is not renamed. */
+int   Host_Put_Temp_Folder(const char* temp, const char* target);
+/* Creates the file path as a new file for writing ("wb"), never through a
+   link or a name that stands there (O_EXCL, O_NOFOLLOW), with the
+   permissions of a plainly created file; null when it cannot be made. For
+   the files of a temporary folder of the run's own. */
+FILE* Host_Open_New_File(const char* path);
 /* Removes a folder of the user's own with the files in it (one level),
-   through its own descriptor; 0 when it is gone. */
+   through its own descriptor; 0 when it is gone. Another user's folder at
+   the name stays with what is in it (-1, errno EACCES). */
 int   Host_Remove_Folder(const char* path);
 
 /* Replacing a file safely. The new content goes into a temporary file
@@ -150,13 +207,18 @@ int   Host_Remove_Folder(const char* path);
    above; stale ones of the same target are removed first); -1 when the
    run may not replace the target (Host_May_Replace; errno EISDIR for a
    folder, ENODEV for a pipe, device or socket, ELOOP for another user's
-   link on the way, else EACCES) or no temporary file can be made (errno
+   link on the way, EPERM for another user's file, else EACCES) or no
+   temporary file can be made (errno
    says why). The run keeps the temporary file's descriptor: Host_Fopen
    and Host_Open_Own_File of its name open the file made through it, never
    what another user may have put at the name since. End: the temporary
-   file takes the target's permissions (and owner where allowed), is
+   file takes the target's permissions (and owner where allowed) when the
+   target is the user's own (another user's file gives it those of a plain
+   new file), is
    synced to the disk and renamed over it while its name still names the
-   file the run made, and the folder is synced; 0 done, -1 failed (the
+   file the run made, and the folder is synced (a name the run did not
+   make or no longer holds is renamed never: -1, errno EBADF); 0 done, -1
+   failed (the
    temporary file is removed, the target untouched), -2 when only the
    folder's sync failed (the new file stands but is not known to be on the
    disk; errno says why). A file system that does not sync folders is no

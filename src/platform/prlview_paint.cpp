@@ -670,6 +670,7 @@ void Report_PDF_Not_Written(FILE* to, const char* pdf_path, int error)
 {
     const char* why;
     char others[4400];
+    bool his = false;
     switch (error) {
     case EFBIG:
         why = "Datei zu groß";
@@ -681,7 +682,9 @@ void Report_PDF_Not_Written(FILE* to, const char* pdf_path, int error)
     case EACCES:
     case EPERM:
     case EROFS:
-        why = "schreibgeschützt";
+        /* another user's file at its name is his, not an old PDF */
+        his = pdf_path && error == EPERM && Host_Others_Link_Text(pdf_path, others, sizeof others);
+        why = his ? others : "schreibgeschützt";
         break;
     case EISDIR:
         why = "ist ein Ordner";
@@ -709,7 +712,7 @@ void Report_PDF_Not_Written(FILE* to, const char* pdf_path, int error)
     /* an old PDF stays whole; said only where there is one */
     char mapped[4096];
     struct stat st;
-    const bool old = pdf_path && error != ELOOP && Host_Path(pdf_path, mapped, sizeof mapped, 1) == 0
+    const bool old = pdf_path && error != ELOOP && !his && Host_Path(pdf_path, mapped, sizeof mapped, 1) == 0
                      && ::stat(mapped, &st) == 0 && S_ISREG(st.st_mode);
     char text[9000];
     /* the text is CP850 like every message: the stream shows it in the

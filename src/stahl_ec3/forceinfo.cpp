@@ -23,20 +23,16 @@ static void _Export_Suffix(char* out, int size)
     snprintf(out, (size_t)size, "%s.EXP", Get_Export_Name_Part());
 }
 
-FILE* Open_Force_Export_File(int delete_flag, int read_flag)
+FILE* Open_Force_Export_File(void)
 {
     char suffix[64];
     _Export_Suffix(suffix, sizeof suffix);
-    if (delete_flag) {
-        Remove_Prefixed_File(suffix);
-        return nullptr;
-    }
-    return Open_Prefixed_File(suffix, read_flag ? "r" : "a+");
+    return Open_Prefixed_File(suffix, "r");
 }
 
 int Count_Force_Export_Lines(void)
 {
-    FILE* fp = Open_Force_Export_File(0, 1);
+    FILE* fp = Open_Force_Export_File();
     if (!fp)
         return 0;
     char line[FORCE_EXPORT_LINE_MAX + 1];
@@ -51,7 +47,7 @@ void Add_Force_Export_Info(int view, int x, int* y)
 {
     if (!y)
         return;
-    FILE* fp = Open_Force_Export_File(0, 1);
+    FILE* fp = Open_Force_Export_File();
     if (!fp)
         return;
     Add_Caption_to_View(view, x, *y, "Schnittgrößenimport: Informationen zum exportierenden Bauteil:",

@@ -14,9 +14,10 @@
 const char* Get_Force_Import_Info(void);
 /* The name part between the prefix and ".EXP" (empty). */
 const char* Get_Export_Name_Part(void);
-/* With the delete flag the file is removed (result null); otherwise opened
-   for reading (read flag) or appending. */
-FILE* Open_Force_Export_File(int delete_flag, int read_flag);
+/* The export file opened for reading (no other user's link followed);
+   null without one. The exporting programs write and remove it: no road
+   of this program writes it by name beside the item. */
+FILE* Open_Force_Export_File(void);
 /* Pieces of at most FORCE_EXPORT_LINE_MAX characters read from the export
    file (a longer line counts more than once); 0 without a file. */
 int Count_Force_Export_Lines(void);

@@ -230,7 +230,8 @@ static int _Set_Aside_PDF(const char* list_path, int say)
     if (say) {
         char others[4400];
         const char* why = result == HOST_IS_FOLDER ? "es ist ein Ordner"
-                        : result == HOST_OTHERS_LINK && Host_Others_Link_Text(pdf, others, sizeof others) ? others
+                        : (result == HOST_OTHERS_LINK || result == HOST_OTHERS_FILE)
+                                  && Host_Others_Link_Text(pdf, others, sizeof others) ? others
                         : result == HOST_FILE_READ_ONLY ? "das alte PDF bleibt, es ist schreibgesch\x81tzt"
                         : result == HOST_NOT_A_FILE ? "das alte PDF bleibt, es ist keine Datei"
                         : result == HOST_FOLDER_READ_ONLY ? "das alte PDF bleibt, sein Ordner ist schreibgesch\x81tzt"
@@ -247,8 +248,8 @@ static const char* _Why_Kept(int why, int exists, const char* path)
     static char others[4400];
     if (why == HOST_IS_FOLDER)
         return "sie ist ein Ordner";
-    if (why == HOST_OTHERS_LINK && Host_Others_Link_Text(path, others, sizeof others))
-        return others;                  /* the file behind it is left as it is */
+    if ((why == HOST_OTHERS_LINK || why == HOST_OTHERS_FILE) && Host_Others_Link_Text(path, others, sizeof others))
+        return others;                  /* the file behind it, or his own, is left as it is */
     if (!exists)
         return "der Ordner ist schreibgesch\x81tzt";
     switch (why) {

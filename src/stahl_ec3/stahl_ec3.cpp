@@ -95,7 +95,10 @@ static FILE* _Open_Input_File(int* not_a_file)
     HostFileStamp read;
     Host_Stream_Stamp(fp, &read);
     Print_List_Input_Read(&read);
-    *not_a_file = why == HOST_READ_FOLDER || why == HOST_READ_NOT_A_FILE;
+    *not_a_file = why == HOST_READ_FOLDER || why == HOST_READ_NOT_A_FILE || why == HOST_READ_OTHERS_LINK;
+    /* another user's link at its name is read no more than written through */
+    if (why == HOST_READ_OTHERS_LINK && Host_Others_Link_Text(path, INPUT_READ_ERROR, sizeof INPUT_READ_ERROR))
+        return fp;
     if (*not_a_file)
         snprintf(INPUT_READ_ERROR, sizeof INPUT_READ_ERROR, "%s %s", Path_Text(path).c_str(),
                  why == HOST_READ_FOLDER ? "ist ein Ordner" : "ist keine gewöhnliche Datei");
@@ -153,6 +156,15 @@ static int _Load_Job(int show_read_error)
 
 int Load_Job(void)
 {
+    /* another user's link at the position file's name was not read: the
+       page says so in one box (a batch run refused the item at its start) */
+    if (!REFRESH_MODE && Position_File_Refusal()) {
+        Init_Message();
+        Set_Message_Title("Lesefehler");
+        Fill_Message("Die Positionsdatei wird nicht gelesen:");
+        Fill_Message(Position_File_Refusal());
+        Draw_Message();
+    }
     return _Load_Job(1);
 }
 
@@ -350,6 +362,10 @@ int Stahl_EC3_Main(int argc, char** argv)
     CURRENT_COMPONENT = Icon_To_Component(icon);
 
     if (REFRESH_MODE) {
+        /* the item is refused, as for an unreadable input: its line says
+           why, and no list of it is written */
+        if (Position_File_Refusal())
+            return 1;
         if (Load_Job() == 0)
             Compute_Job(1);
         else

@@ -3,28 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "formkit/posfile.h"
-#include "kwvlib/kwvfile.h"
 #include "platform/testhooks.h"
-#include "stahl_ec3/stahl_ec3.h"
 #include "support/stream_text.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-std::string Make_Test_Dir()
-{
-    const char* temp = getenv("TEMP");
-    std::string base = (temp && temp[0]) ? temp : fs::temp_directory_path().string();
-    std::string dir = base + "/errlist_XXXXXX";
-    if (!mkdtemp(&dir[0]))
-        return "";
-    return dir;
-}
 
 bool Called(const std::string& call)
 {
@@ -38,14 +23,11 @@ bool Called(const std::string& call)
 
 TEST(ErrorList, CollectsCopiesAndShows)
 {
-    std::string dir = Make_Test_Dir();
-    ASSERT_FALSE(dir.empty());
-    Set_File_Prefix((dir + "/POS1").c_str());
     kwvtest::Reset();
 
-    FILE* list = Open_Error_List("_01.ERR");
+    FILE* list = tmpfile();
     ASSERT_NE(list, nullptr);
-    EXPECT_TRUE(fs::exists(dir + "/POS1_01.ERR"));
+    fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", list);
     EXPECT_EQ(Add_Error_Line(list, 7, "Blechdicke fehlt"), 7);
     EXPECT_EQ(Add_Error_Line(nullptr, 3, "x"), 3);
     Add_Error_Line(list, 0, "zweite Zeile");
@@ -68,7 +50,6 @@ TEST(ErrorList, CollectsCopiesAndShows)
     Show_Error_List(list);
     EXPECT_TRUE(Called("PRLTablePropSheet(Fehlermeldungen,0,6)"));
     fclose(list);
-    fs::remove_all(dir);
 }
 
 TEST(FileErrorBoxes, CodesAndLines)
@@ -87,23 +68,6 @@ TEST(FileErrorBoxes, CodesAndLines)
         EXPECT_EQ(kwvtest::Messages()[0].lines[0], c.line);
     }
     kwvtest::Reset();
-}
-
-TEST(PositionPrintList, OpensWithTheContentsEntry)
-{
-    std::string dir = Make_Test_Dir();
-    Set_File_Prefix((dir + "/POS1").c_str());
-    snprintf(PRINT_SUFFIX, sizeof PRINT_SUFFIX, "_02.PRL");
-    FILE* s = Open_Position_Print_List("A1", "Stuetze", 0);
-    ASSERT_NE(s, nullptr);
-    fclose(s);
-    FILE* fp = fopen((dir + "/POS1_02.PRL").c_str(), "r");
-    ASSERT_NE(fp, nullptr);
-    std::string text = Stream_Text(fp);
-    fclose(fp);
-    EXPECT_EQ(text.rfind("#NEWPAGE\n", 0), 0u);
-    EXPECT_NE(text.find("#CONTENTS\n POS. A1: Stuetze\n"), std::string::npos);
-    fs::remove_all(dir);
 }
 
 TEST(GuillemetField, ReadAndWrite)

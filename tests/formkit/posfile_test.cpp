@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../platform/other_user.h"
 #include "formkit/posfile.h"
 
 namespace fs = std::filesystem;
@@ -131,4 +132,43 @@ TEST(PositionFile, SomethingElseOfItsNameIsNamedAndNotRead)
         EXPECT_STREQ(POSITION_TITLE.name, "") << c.path;
     }
     fs::remove_all(dir);
+}
+
+/* Another user's link at the position file's name (to a file of the
+   user's he may not read) is not read: its first lines would stand in the
+   print list's head. Code and name stay empty, one line names his link,
+   and the refusal is kept for the start-up, which refuses the item. A
+   link of the user's own is read as ever. */
+TEST(PositionFile, AnotherUsersLinkIsNotRead)
+{
+    for (const bool others : {true, false}) {
+        SCOPED_TRACE(others ? "another user's link" : "a link of the user's own");
+        Other_User_Guard guard;
+        std::string dir = Make_Test_Dir();
+        ASSERT_FALSE(dir.empty());
+        Write_File(dir + "/wichtig.txt", "Zugang\nGeheim\n123\n");
+        const std::string link = dir + "/K15_01.TXT";
+        ASSERT_EQ(symlink((dir + "/wichtig.txt").c_str(), link.c_str()), 0);
+        if (others) {
+            ASSERT_TRUE(Make_Others(link));
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Read_Position_File(link.c_str()), others ? 1 : 0);
+        const std::string said = testing::internal::GetCapturedStderr();
+        kwvtest::Set_User_Id(-1);
+        if (others) {
+            const std::string words = "die Verkn\x81pfung " + link + " geh\x94rt dem Benutzer " + Owner_Name(link) +
+                                      ", sie wird nicht verfolgt";
+            EXPECT_STREQ(POSITION_TITLE.code, "");
+            EXPECT_STREQ(POSITION_TITLE.name, "");
+            EXPECT_EQ(said, "Positionsdatei nicht lesbar: " + words + "\n");
+            ASSERT_NE(Position_File_Refusal(), nullptr);
+            EXPECT_EQ(std::string(Position_File_Refusal()), words);
+        } else {
+            EXPECT_STREQ(POSITION_TITLE.code, "Geheim");
+            EXPECT_EQ(said, "");
+            EXPECT_EQ(Position_File_Refusal(), nullptr);
+        }
+        fs::remove_all(dir);
+    }
 }

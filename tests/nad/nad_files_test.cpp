@@ -5,6 +5,7 @@
 #include "nad/nad_files.h"
 #include "nad/nad_supplied.h"
 #include "nad_test_util.h"
+#include "../platform/other_user.h"
 #include "platform/hostfs.h"
 #include "platform/testhooks.h"
 
@@ -330,4 +331,24 @@ TEST(NadWriters, FailedWriteKeepsTheOldFile)
             for (const auto& e : fs::recursive_directory_iterator(d.path))
                 EXPECT_EQ(e.path().filename().string().find(HOST_TEMP_MARK), std::string::npos) << e.path();
         }
+}
+
+/* Another user's link at a user annex's name is not read (the file behind
+   it may be any the user may read): one line names his link, and the
+   annex is not loaded. */
+TEST_F(NadUserFiles, AnotherUsersLinkIsNotRead)
+{
+    Other_User_Guard guard;
+    const fs::path link = dram.path / "NADS" / "1.NAD";
+    Write(dram.path / "wichtig.txt", "NAD/Version 1\n\n 5 \xAE" "Geheim\xAF 0\n");
+    fs::create_symlink(dram.path / "wichtig.txt", link);
+    ASSERT_TRUE(Make_Others(link.string()));
+    testing::internal::CaptureStderr();
+    int refused = 0;
+    FILE* f = Open_Annex_File(link.c_str(), &refused);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(f, nullptr);
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(said, "Nationaler Anhang nicht lesbar: die Verkn\x81pfung " + link.string() + " geh\x94rt dem Benutzer " +
+                        Owner_Name(link.string()) + ", sie wird nicht verfolgt\n");
 }

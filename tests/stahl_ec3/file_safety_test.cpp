@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../platform/other_user.h"
+#include "formkit/posfile.h"
 #include "platform/hostfs.h"
 #include "platform/prlview.h"
 #include "platform/terminal.h"
@@ -426,5 +427,45 @@ TEST(PrintListFaults, RunsAtTheSameTimeLeaveOneWholeList)
             ++files;
         }
         EXPECT_EQ(files, 2u) << "temporary file left";
+    }
+}
+
+/* Another user's link at the input's or the position file's name in a
+   folder both may write (to a file of the user's he may not read) is read
+   no more than written through: the batch run refuses the item as for an
+   unreadable input (exit code 1, no list of what the link reaches), and
+   one line names his link. */
+TEST(PrintListFaults, AnotherUsersLinkIsNotReadThrough)
+{
+    for (const char* name : {"A_01.INP", "A_01.TXT"}) {
+        SCOPED_TRACE(name);
+        Other_User_Guard guard;
+        Folder f;
+        ASSERT_FALSE(f.path.empty());
+        const std::string item = f.path + "/item", home = f.path + "/home";
+        fs::create_directories(item);
+        fs::create_directories(home);
+        Write(home + "/wichtig.txt", "Zugang\nGeheim123\nProjekt B\n");
+        if (std::string(name) == "A_01.TXT")
+            Write(item + "/A_01.INP", INPUT);
+        fs::create_symlink(home + "/wichtig.txt", item + "/" + name);
+        ::chmod(item.c_str(), 02775);
+        ASSERT_TRUE(Make_Others(item + "/" + name));
+        std::string err;
+        kwvtest::Reset();
+        if (::geteuid() != 0)
+            kwvtest::Set_User_Id((long long)::getuid() + 1);
+        const int rc = Run_In_Process(item, &err);
+        kwvtest::Reset();
+        Read_Position_File(nullptr);        /* the run's refusal of the title goes with it */
+        ::chmod(item.c_str(), 0755);
+        EXPECT_EQ(rc, 1);
+        const std::string words = std::string("die Verkn\x81pfung ") + name + " geh\x94rt dem Benutzer " +
+                                  Owner_Name(item + "/" + name) + ", sie wird nicht verfolgt";
+        EXPECT_EQ(err, std::string(name) == "A_01.INP"
+                           ? "Druckliste A_01.PRL nicht geschrieben: die Eingabedatei ist nicht lesbar: " + words + "\n"
+                           : "Positionsdatei nicht lesbar: " + words + "\n");
+        EXPECT_FALSE(fs::exists(item + "/A_01.PRL"));
+        EXPECT_TRUE(fs::is_symlink(item + "/" + name));
     }
 }

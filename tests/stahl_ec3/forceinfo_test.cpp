@@ -90,14 +90,3 @@ TEST_F(ExportFile, LinesAreListedBelowTheCaption)
     EXPECT_EQ(c[3]->y, 40 + 22 + 36);
     EXPECT_EQ(y, 40 + 22 + 54);
 }
-
-TEST_F(ExportFile, OpenAppendsAndDeleteRemoves)
-{
-    FILE* fp = Open_Force_Export_File(0, 0);
-    ASSERT_NE(fp, nullptr);
-    fputs("eins\n", fp);
-    fclose(fp);
-    EXPECT_EQ(Count_Force_Export_Lines(), 1);
-    EXPECT_EQ(Open_Force_Export_File(1, 0), nullptr);
-    EXPECT_FALSE(fs::exists(dir + "/A.EXP"));
-}

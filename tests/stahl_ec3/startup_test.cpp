@@ -12,6 +12,7 @@
 
 #include <sys/time.h>
 
+#include "../platform/other_user.h"
 #include "base/edition.h"
 #include "formkit/posfile.h"
 #include "platform/terminal.h"
@@ -468,6 +469,49 @@ TEST(StartUpInProcess, InteractiveReadErrorShowsTheBoxAndSetsDefaults)
     }
     EXPECT_TRUE(found);
     kwvtest::Reset();
+}
+
+/* Another user's link at the input's or the position file's name (to a
+   file of the user's he may not read) is not read on the page either: one
+   box says which link is his; the input's is the "Lesefehler" box, after
+   which the page shows the defaults. */
+TEST(StartUpInProcess, InteractiveLoadSaysAnotherUsersLinkInOneBox)
+{
+    for (const char* name : {"A_02.INP", "A_02.TXT"}) {
+        SCOPED_TRACE(name);
+        Other_User_Guard guard;
+        TestDir d;
+        Write_File(d.path + "/wichtig.txt", "Zugang\nGeheim\n123\n");
+        const std::string link = d.path + "/" + name;
+        fs::create_symlink(d.path + "/wichtig.txt", link);
+        ASSERT_TRUE(Make_Others(link));
+        kwvtest::Reset();
+        if (::geteuid() != 0)
+            kwvtest::Set_User_Id((long long)::getuid() + 1);
+        Set_File_Prefix((d.path + "/A").c_str());
+        snprintf(INPUT_SUFFIX, sizeof INPUT_SUFFIX, "_02.INP");
+        snprintf(POSITION_FILE_SUFFIX, sizeof POSITION_FILE_SUFFIX, "_02.TXT");
+        CURRENT_COMPONENT = 19;
+        REFRESH_MODE = 0;
+        testing::internal::CaptureStderr();
+        Read_Position_File((d.path + "/A_02.TXT").c_str());
+        EXPECT_EQ(Load_Job(), 0);
+        testing::internal::GetCapturedStderr();
+        const std::string words = "die Verkn\x81pfung " + link + " geh\x94rt dem Benutzer " + Owner_Name(link) +
+                                  ", sie wird nicht verfolgt";
+        ASSERT_EQ(kwvtest::Messages().size(), 1u);
+        const kwvtest::MessageRecord& m = kwvtest::Messages()[0];
+        EXPECT_EQ(m.title, "Lesefehler");
+        if (std::string(name) == "A_02.INP") {
+            ASSERT_EQ(m.lines.size(), 4u);
+            EXPECT_EQ(m.lines[1], words);
+        } else {
+            EXPECT_EQ(m.lines, (std::vector<std::string>{"Die Positionsdatei wird nicht gelesen:", words}));
+            EXPECT_STREQ(POSITION_TITLE.code, "");
+        }
+        Read_Position_File(nullptr);
+        kwvtest::Reset();
+    }
 }
 
 /* Every sample design item runs in batch mode and gets its print list. */
