@@ -23,6 +23,8 @@
 #include "forms/profile_form.h"
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
+#include "stahl_ec3/komponenten/count_limits.h"
+#include "stahl_ec3/komponenten/tstub.h"
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/enddlg.h"
 #include "stahl_ec3/textout.h"
@@ -384,6 +386,9 @@ void End_Plate_Form(EndPlateRecord* rec, int view, int x, int* y, int width, int
     _In_Use_Note(view, x, y, "bfc", rec->b_fc, FORM.used.b_fc, on);
     _Line(view, x, *y, PLATE_T, {"Blechdicke", "t", "fc", &rec->t_fc, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
     *y += FORM_LINE_STEP;
+    /* too thin to count in the bolts' elongation length: the T-stub takes the plate's */
+    if (Positive_Input_Given(rec->t_fc) && !TStub_Connected_Given(rec->t_fc))
+        _In_Use_Note(view, x, y, "tfc", rec->t_fc, rec->plate.t, on);
 
     _Beam_Block(rec, view, x, y, width, enabled, on, slot);
     Add_Caption_to_View(view, x, *y, "Schrauben:", FONT_BOLD, text, 0);

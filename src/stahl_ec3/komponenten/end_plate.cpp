@@ -427,6 +427,9 @@ void End_Plate_In_Use(const EndPlateRecord* stored, EndPlateRecord* used, EndPla
     const int rows = _Rows(used->n_rows);
     for (int k = rows > 0 ? rows - 1 : 0; k < MAX_BOLT_ROWS; k++)
         used->p[k] = 0;
+    /* a column flange too thin to count in the bolts' elongation length
+       (one the check does not refuse): the T-stub takes the plate's */
+    n.t_fc = Positive_Input_Given(stored->t_fc) && !TStub_Connected_Given(stored->t_fc);
     /* a column flange width left at 0 is the plate's */
     if (used->b_fc < 0.01) {
         n.b_fc = 1;
@@ -496,6 +499,11 @@ static void _Working_Value_Lines(PrintStream* s, const EndPlateRecord* stored, c
     if (n->n_rows)
         Print_Working_Value(s, "%d Schraubenreihen insgesamt < %d zur Gruppenbildung", "%d Schraubenreihen",
                             stored->n_rows, stored->n_group_rows, stored->n_group_rows);
+    if (n->t_fc) {
+        char t_fc[32];
+        Print_Working_Value(s, "t╬\\fc╬r = %s mm", "t╬\\fc╬r = t╬\\ep╬r = %.1lf mm (Klemmlänge der Schrauben)",
+                            Stored_Value_Text(t_fc, sizeof t_fc, stored->t_fc), used->plate.t);
+    }
     if (n->b_fc && stored->b_fc <= 0)
         Print_Working_Value(s, "b╬\\fc╬r = %.1lf mm", "b╬\\fc╬r = b╬\\ep╬r = %.1lf mm", stored->b_fc, used->plate.b);
     for (int i = 0; i < MAX_BOLT_ROWS; i++)
@@ -1204,13 +1212,14 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
     }
     _Indent(-0.3);
 
-    Print_List_Text(s, "%sBreite", L);
-    if (rec->t_fc > 0.1)
-        Print_List_Text(s, ", Dicke");
-    Print_List_Text(s, " des Stützenflanschs b╬\\fc╬r = %.1lf mm", rec->b_fc);
-    if (rec->t_fc > 0.1)
-        Print_List_Text(s, ",  t╬\\fc╬r = %.1lf mm", rec->t_fc);
-    Print_List_Text(s, "\n");
+    /* the T-stub reads t_fc (too thin, the check says what it takes) */
+    char t_fc[32];
+    if (TStub_Connected_Given(rec->t_fc))
+        snprintf(t_fc, sizeof t_fc, "%.1lf", rec->t_fc);
+    else
+        Stored_Value_Text(t_fc, sizeof t_fc, rec->t_fc);
+    Print_List_Text(s, "%sBreite, Dicke des Stützenflanschs b╬\\fc╬r = %.1lf mm,  t╬\\fc╬r = %s mm\n", L, rec->b_fc,
+                    t_fc);
 
     if (rec->h_pu > 0.1) {
         Print_List_Text(s, "%sÜberstand des Stirnblechs h╬\\pü╬r = %.1lf mm\n", L, rec->h_pu);

@@ -1238,6 +1238,10 @@ void Thermal_End_Plate_Print_Input(const ThermalEndPlateRecord* stored, PrintStr
                     stored->n_sr);
     if (stored->uniform_forces) {
         Print_List_Text(s, "%seinheitliche Schraubenkräfte\n", LINE_LEAD);
+        /* the rows' places the stresses are computed at */
+        Print_List_Text(s, "%sSchraubenachsenabstand z╬\\r╬r:\n", LINE_LEAD);
+        for (int i = 0; i < _Rows(stored); i++)
+            Print_List_Text(s, "%sReihe %d: ╬tz╬\\r,%d╬r = %.1lf mm\n", LINE_LEAD, i + 1, i + 1, stored->z_r[i]);
     } else {
         Print_List_Text(s, "%sSchraubenkraft F╬\\r╬r, Schraubenachsenabstand z╬\\r╬r:\n", LINE_LEAD);
         for (int i = 0; i < _Rows(stored); i++)

@@ -999,6 +999,30 @@ TEST(EndPlateCheck, RowCountAboveTwentyIsNamed)
     }
 }
 
+/* A column flange of at most 0.1 mm (above the least value the check
+   takes) does not count in the bolts' elongation length: the T-stub takes
+   the plate's 20 mm. The input names t_fc as stored and the check says
+   what is taken; above 0.1 the flange counts and nothing is said. */
+TEST(EndPlateCheck, AColumnFlangeTooThinToCountIsNamedAndSaid)
+{
+    const struct { double t_fc; const char* input; bool said; } CASES[] = {
+        {0.05, "t\xCE\\" "fc\xCEr = 0.05 mm\n", true},
+        {0.1, "t\xCE\\" "fc\xCEr = 0.1 mm\n", true},
+        {0.12, "t\xCE\\" "fc\xCEr = 0.1 mm\n", false},
+        {13.0, "t\xCE\\" "fc\xCEr = 13.0 mm\n", false},
+    };
+    for (const auto& c : CASES) {
+        EndPlateRecord r = Sample();
+        r.t_fc = c.t_fc;
+        EXPECT_TRUE(Contains(Protocol(&r), c.input)) << c.t_fc << "\n" << Protocol(&r);
+        int result = -1;
+        const std::string text = Checked(&r, &result);
+        EXPECT_EQ(result, 0) << c.t_fc;
+        EXPECT_EQ(Contains(text, "gerechnet mit t\xCE\\" "fc\xCEr = t\xCE\\" "ep\xCEr = 20.0 mm"), c.said)
+            << c.t_fc << "\n" << text;
+    }
+}
+
 TEST(EndPlateCheck, ColumnFlangeWidthZeroIsThePlatesWidth)
 {
     EndPlateRecord r = Sample();
