@@ -1180,8 +1180,12 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
 
     Print_List_Text(s, "%sTräger:\n", L);
     _Indent(0.3);
+    /* the beam's steel where the four-bolt rows or the T-stubs' welds read it */
+    EndPlateRecord in_use;
+    End_Plate_In_Use(rec, &in_use, nullptr);
+    const int beam_steel = in_use.n_sr == 4 || !in_use.welds_ignored;
     if (Declared_In_Use(&END_PLATE_BLOCK, END_PLATE_BEAM_PROFILE, rec->beam_source) == 1) {
-        Profile_Print(&rec->beam_profile, s, 1, info, rec->n_sr == 4 ? 1 : 0);
+        Profile_Print(&rec->beam_profile, s, 1, info, beam_steel ? 1 : 0);
     } else {
         Print_List_Text(s, "%sHöhe h╬\\b╬r = %.1lf mm", L, rec->h_b);
         if (rec->h_b - 0.001 > l_p - rec->h_pu) {
@@ -1197,7 +1201,7 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
         if (rec->n_sr == 4)
             Print_List_Text(s, "-breite b╬\\fb╬r = %.1lf mm,  ", rec->b_fb);
         Print_List_Text(s, "Stegdicke t╬\\wb╬r = %.1lf mm", rec->t_wb);
-        if (rec->n_sr == 4) {
+        if (beam_steel) {
             Print_List_Text(s, ",  ");
             Print_Steel_Material(&rec->beam_material, s, 0, info, "b");
         }

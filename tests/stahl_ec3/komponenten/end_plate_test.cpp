@@ -1356,6 +1356,20 @@ TEST(EndPlateBlock, OlderVersionsAndRefusedBlocks)
 
 /* ---- input protocol ------------------------------------------------------- */
 
+/* The beam's steel is named where the T-stubs' welds read its f_u (or a
+   four-bolt layout reads the beam), not with the welds left out. */
+TEST(EndPlateProtocol, TheBeamsSteelIsNamedWhereTheWeldsReadIt)
+{
+    EditionScope ed(EDITION_2010);
+    for (int ignored : {0, 1}) {
+        EndPlateRecord r = Sample();
+        r.welds_ignored = ignored;
+        const std::string text = Protocol(&r);
+        EXPECT_EQ(Contains(text, "Profil  HE280A, Stahlgüte S235\n"), ignored == 0) << text;
+        EXPECT_EQ(Contains(text, "Profil  HE280A\n"), ignored == 1) << text;
+    }
+}
+
 TEST(EndPlateProtocol, DefaultsPrintTheKeyLines)
 {
     EditionScope ed(EDITION_2010);
@@ -1365,7 +1379,8 @@ TEST(EndPlateProtocol, DefaultsPrintTheKeyLines)
     std::string text = Protocol(&r);
     EXPECT_TRUE(Contains(text, "Stirnblech:\n")) << text;
     EXPECT_TRUE(Contains(text, "Träger:\n")) << text;
-    EXPECT_TRUE(Contains(text, "Profil  HE280A\n")) << text;
+    /* the beam's steel, which the T-stubs' welds read */
+    EXPECT_TRUE(Contains(text, "Profil  HE280A, Stahlgüte S235\n")) << text;
     EXPECT_TRUE(Contains(text, "Breite, Dicke des Stützenflanschs b╬\\fc╬r = 280.0 mm,  t╬\\fc╬r = 20.0 mm\n")) << text;
     EXPECT_TRUE(Contains(text, "Überstand des Stirnblechs h╬\\pü╬r = 80.0 mm\n")) << text;
     EXPECT_TRUE(Contains(text, "Die Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit  berücksichtigt.\n"))
