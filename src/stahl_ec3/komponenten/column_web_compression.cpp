@@ -1693,8 +1693,9 @@ int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* stored, Print
         Print_List_Text(s, "%sVerstärkung des Stützenstegs durch Stegsteifen%s:\n", LINE_LEAD,
                         !Stiffener_Length_Given(l_st) ? " (zwischenliegend)" : "");
         Set_Paragraph_Indent(indent + 0.3);
-        /* β_w of a user steel, which the stiffeners' welds read */
-        const int st_beta_w = stored->stiffeners.material.user_values ? PLATE_BETA_W : 0;
+        /* β_w and E of a user steel, which the stiffeners' welds and their
+           buckling read */
+        const int st_beta_w = stored->stiffeners.material.user_values ? PLATE_BETA_W | PLATE_E : 0;
         Print_Steel_Plate(&stored->stiffeners, s,
                           (Stiffener_Length_Given(l_st) ? PLATE_THICKNESS | PLATE_WIDTH | PLATE_LENGTH | PLATE_MATERIAL
                                      : PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL) | st_beta_w,
