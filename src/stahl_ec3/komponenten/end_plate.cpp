@@ -833,6 +833,17 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
     SteelPlate plate = used->plate;
     if (Check_Steel_Plate(&plate, s, msgbox, 113, "Stirnblech: ", FIELD(plate)))
         error = 1;
+    /* the T-stubs' welds read β_w of the plate's and the beam's steel: a
+       user steel keeps the one of the grade picked before */
+    if (!used->welds_ignored) {
+        Check_User_Steel_Beta_W(&stored->plate.material, used->plate.t, s, msgbox, "Stirnblech: ",
+                                FIELD(plate) + (long)offsetof(SteelPlate, material));
+        const int profile = Declared_In_Use(&END_PLATE_BLOCK, END_PLATE_BEAM_PROFILE, stored->beam_source) == 1;
+        Check_User_Steel_Beta_W(&used->beam_material,
+                                profile ? Get_Profile_Max_Thickness(&used->beam_profile) : 0.0, s, msgbox, "Träger: ",
+                                profile ? FIELD(beam_profile) + (long)offsetof(ProfileRecord, material)
+                                        : FIELD(beam_material));
+    }
     if (_Check_Stiffener_Zones(stored, used, n, d_p, s, msgbox))
         error = 1;
 
@@ -1175,17 +1186,21 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
 
     Print_List_Text(s, "%sStirnblech:\n", L);
     _Indent(0.3);
-    Print_Steel_Plate(&rec->plate, s, 113, info, "ep");
+    /* β_w of a user steel, which the T-stubs' welds read */
+    EndPlateRecord in_use;
+    End_Plate_In_Use(rec, &in_use, nullptr);
+    const int welds = !in_use.welds_ignored;
+    Print_Steel_Plate(&rec->plate, s, 113 | (welds && rec->plate.material.user_values ? PLATE_BETA_W : 0), info, "ep");
     _Indent(-0.3);
 
     Print_List_Text(s, "%sTräger:\n", L);
     _Indent(0.3);
-    /* the beam's steel where the four-bolt rows or the T-stubs' welds read it */
-    EndPlateRecord in_use;
-    End_Plate_In_Use(rec, &in_use, nullptr);
-    const int beam_steel = in_use.n_sr == 4 || !in_use.welds_ignored;
+    /* the beam's steel where the four-bolt rows or the T-stubs' welds read
+       it, β_w of a user steel where the welds do */
+    const int beam_steel = in_use.n_sr == 4 || welds;
+    const int beam_beta_w = welds && in_use.beam_material.user_values ? MATERIAL_PRINT_BETA_W : 0;
     if (Declared_In_Use(&END_PLATE_BLOCK, END_PLATE_BEAM_PROFILE, rec->beam_source) == 1) {
-        Profile_Print(&rec->beam_profile, s, 1, info, beam_steel ? 1 : 0);
+        Profile_Print(&rec->beam_profile, s, 1, info, beam_steel ? 1 | beam_beta_w : 0);
     } else {
         Print_List_Text(s, "%sHöhe h╬\\b╬r = %.1lf mm", L, rec->h_b);
         if (rec->h_b - 0.001 > l_p - rec->h_pu) {
@@ -1203,7 +1218,7 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
         Print_List_Text(s, "Stegdicke t╬\\wb╬r = %.1lf mm", rec->t_wb);
         if (beam_steel) {
             Print_List_Text(s, ",  ");
-            Print_Steel_Material(&rec->beam_material, s, 0, info, "b");
+            Print_Steel_Material(&rec->beam_material, s, beam_beta_w, info, "b");
         }
         Print_List_Text(s, "\n");
     }

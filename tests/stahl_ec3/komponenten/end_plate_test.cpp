@@ -1370,6 +1370,35 @@ TEST(EndPlateProtocol, TheBeamsSteelIsNamedWhereTheWeldsReadIt)
     }
 }
 
+/* A user steel of the end plate keeps the β_w of the grade picked
+   before (S235: 0.80): where the T-stubs' welds read it, the input names
+   it, and f_u 490 (S355's row, 0.90) is a condition noted under β_w;
+   with the welds left out neither. */
+TEST(EndPlateProtocol, AUserSteelsCorrelationFactorIsNamedWhereTheWeldsReadIt)
+{
+    EditionScope ed(EDITION_2010);
+    const long BETA_W = (long)(offsetof(EndPlateRecord, plate) + offsetof(SteelPlate, material) +
+                               offsetof(SteelMaterial, beta_w));
+    for (int ignored : {0, 1}) {
+        EndPlateRecord r = Sample();
+        r.welds_ignored = ignored;
+        SteelMaterial& m = r.plate.material;
+        m.user_values = 1;
+        m.f_y1 = m.f_y2 = m.f_y3 = 355.0;
+        m.f_u1 = m.f_u2 = m.f_u3 = 490.0;
+        m.beta_w = 0.8;
+        int result = -1;
+        Clear_Input_Errors();
+        const std::string text = Checked(&r, &result);
+        EXPECT_EQ(Contains(text, "entspricht S355 mit"), ignored == 0) << text;
+        EXPECT_EQ(Input_Error_Text(BETA_W) != nullptr, ignored == 0);
+        EC3_NOTICE_PENDING = 0;
+        EXPECT_EQ(Contains(Protocol(&r), "Korrelationsbeiwert f\x81r Kehln\x84hte \xBB\xCE\\wep\xCEr = 0.80"), ignored == 0)
+            << Protocol(&r);
+    }
+    Clear_Input_Errors();
+}
+
 TEST(EndPlateProtocol, DefaultsPrintTheKeyLines)
 {
     EditionScope ed(EDITION_2010);
