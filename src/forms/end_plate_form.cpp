@@ -218,7 +218,9 @@ static void _Rib_Block(EndPlateRecord* rec, int view, int x, int* y, int width, 
     if (!rec->rib)
         return;
     Plate_Sub_Form(&rec->rib_plate, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
-                   SUB_FORM_THICKNESS | SUB_FORM_WIDTH | SUB_FORM_LENGTH | SUB_FORM_MATERIAL | SUB_FORM_BETA_W, "R");
+                   SUB_FORM_THICKNESS | SUB_FORM_WIDTH | SUB_FORM_LENGTH | SUB_FORM_MATERIAL | SUB_FORM_BETA_W |
+                       SUB_FORM_E,
+                   "R");
     if (on)
         _Rib_Hint(view, x, Form_Field_Line(view, &rec->rib_plate.b, *y - 88), "b    = 0:  wie Länge");
     Set_Plate_Sub_Form_Style(0);

@@ -1245,7 +1245,9 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
         if (rec->rib) {
             Print_List_Text(s, "%sDreieckrippe im Überstand:\n", L);
             _Indent(0.3);
-            Print_Steel_Plate(&rec->rib_plate, s, rec->rib_plate.b > 0.001 ? 115 : 83, info, "R");
+            /* E of a user steel, which the rib's classification reads */
+            const int rib_E = rec->rib_plate.material.user_values ? PLATE_E : 0;
+            Print_Steel_Plate(&rec->rib_plate, s, (rec->rib_plate.b > 0.001 ? 115 : 83) | rib_E, info, "R");
             if (Distance_Given(rec->c_R)) {
                 char c_R[32];
                 Print_List_Text(s, "%sAussparung an der Rippe c╬\\R╬r = %s mm\n", L,
