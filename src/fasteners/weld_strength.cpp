@@ -21,6 +21,7 @@ struct _WeakerPlate {
     double f_y;
     double beta_w;
     int number;
+    int user;           /* β_w is a user steel's, which no grade names */
 };
 
 static int _NA_DE_Rules()
@@ -45,11 +46,12 @@ static _WeakerPlate _Weaker_Plate(const SteelPlate* plate1, const SteelPlate* pl
         p = plate2;
         number = 2;
     }
-    _WeakerPlate w = { 0.0, 0.0, 0.0, number };
+    _WeakerPlate w = { 0.0, 0.0, 0.0, number, 0 };
     if (p) {
         w.f_u = _Plate_Fu(p, na_de_rule);
         w.f_y = p->material.f_y;
         w.beta_w = p->material.beta_w;
+        w.user = p->material.user_values != 0;
     }
     return w;
 }
@@ -87,6 +89,8 @@ static void _Strength_Tail(PrintStream* stream, int detail, const _WeakerPlate& 
                         f_u_fm);
     else if (detail > 1)
         Print_List_Text(stream, ",  f╬\\u╬r = %.1lf N/mm²,  " G_BETA "╬\\w╬r = %.2lf", w.f_u, w.beta_w);
+    else if (w.user)
+        Print_List_Text(stream, ",  " G_BETA "╬\\w╬r = %.2lf", w.beta_w);
     Print_List_Text(stream, "\n");
 }
 

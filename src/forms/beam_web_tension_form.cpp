@@ -73,8 +73,9 @@ void Beam_Web_Tension_Form(BeamWebTensionRecord* rec, int view, int x, int* y, i
         Add_Value_Line(view, x, *y, WEB, {"Stegdicke", "t", "w", &rec->t_wb, "%6.1f", Clamp_Non_Negative, "mm"}, text,
                        unit, slot);
         *y += FORM_LINE_STEP;
+        /* β_w of a user steel where the welds read it */
         Steel_Material_Sub_Form(&rec->material, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, ITEM_ENABLED,
-                                UI_BLACK, 0);
+                                UI_BLACK, rec->welds ? SUB_FORM_BETA_W : 0);
     }
     *y += 5;
     Add_Value_Line(view, x, *y, MAIN,

@@ -524,7 +524,7 @@ void Column_Flange_Form(ColumnFlangeRecord* rec, int view, int x, int* y, int wi
     *y += FORM_LINE_STEP;
     Set_Plate_Sub_Form_Style(0);
     Plate_Sub_Form(&rec->beam_flange, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *beam, UI_BLACK,
-                   SUB_FORM_THICKNESS | SUB_FORM_WIDTH | (welded ? SUB_FORM_MATERIAL : 0), "fb");
+                   SUB_FORM_THICKNESS | SUB_FORM_WIDTH | (welded ? SUB_FORM_MATERIAL | SUB_FORM_BETA_W : 0), "fb");
     if (welded) {
         _Line(view, x, *y, {0, 320, 328, 350, 415},
               {"Schweißnaht Träger - Stütze:", "a", "b", &rec->a_r, "%6.1f", Clamp_Non_Negative, "mm"}, beam_on, beam);

@@ -192,7 +192,8 @@ static void _Stiffener_Block(ColumnWebCompressionRecord* rec, int view, int x, i
     *y += FORM_LINE_STEP;
     Set_Plate_Sub_Form_Style(0);
     Plate_Sub_Form(&rec->stiffeners, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
-                   SUB_FORM_THICKNESS | SUB_FORM_WIDTH | SUB_FORM_LENGTH | SUB_FORM_MATERIAL, "st");
+                   SUB_FORM_THICKNESS | SUB_FORM_WIDTH | SUB_FORM_LENGTH | SUB_FORM_MATERIAL | SUB_FORM_BETA_W | SUB_FORM_E,
+                   "st");
     /* beside the length line: two material lines lower, four with user values */
     const int length_line =
         Form_Field_Line(view, &rec->stiffeners.l, *y - (rec->stiffeners.material.user_values ? 110 : 66));

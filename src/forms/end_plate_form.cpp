@@ -23,6 +23,8 @@
 #include "forms/profile_form.h"
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
+#include "stahl_ec3/komponenten/count_limits.h"
+#include "stahl_ec3/komponenten/tstub.h"
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/enddlg.h"
 #include "stahl_ec3/textout.h"
@@ -151,8 +153,10 @@ static void _Beam_Block(EndPlateRecord* rec, int view, int x, int* y, int width,
         int wanted[sizeof I_TYPES / sizeof I_TYPES[0]];
         for (size_t i = 0; i < sizeof I_TYPES / sizeof I_TYPES[0]; i++)
             wanted[i] = I_TYPES[i];
+        /* β_w of a user steel where the T-stubs' welds read it */
         Profile_Sub_Form(&rec->beam_profile, view, x + 40, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *profile_slot,
-                         wanted, PROFILE_FORM_MATERIAL, 0, 38, 0, nullptr);
+                         wanted, PROFILE_FORM_MATERIAL | (rec->welds_ignored ? 0 : PROFILE_FORM_BETA_W), 0, 38, 0,
+                         nullptr);
         return;
     }
     _Line(view, x, *y, BEAM, {"Höhe", "h", "b", &rec->h_b, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
@@ -167,7 +171,7 @@ static void _Beam_Block(EndPlateRecord* rec, int view, int x, int* y, int width,
     _Line(view, x, *y, BEAM_T, {"Stegdicke", "t", "wb", &rec->t_wb, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
     *y += FORM_LINE_STEP;
     Steel_Material_Sub_Form(&rec->beam_material, view, x + 40, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot,
-                            UI_BLACK, 0);
+                            UI_BLACK, rec->welds_ignored ? 0 : SUB_FORM_BETA_W);
 }
 
 static void _Weld_And_Stiffener_Lines(EndPlateRecord* rec, int view, int x, int* y, int on, int* slot)
@@ -214,7 +218,9 @@ static void _Rib_Block(EndPlateRecord* rec, int view, int x, int* y, int width, 
     if (!rec->rib)
         return;
     Plate_Sub_Form(&rec->rib_plate, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
-                   SUB_FORM_THICKNESS | SUB_FORM_WIDTH | SUB_FORM_LENGTH | SUB_FORM_MATERIAL | SUB_FORM_BETA_W, "R");
+                   SUB_FORM_THICKNESS | SUB_FORM_WIDTH | SUB_FORM_LENGTH | SUB_FORM_MATERIAL | SUB_FORM_BETA_W |
+                       SUB_FORM_E,
+                   "R");
     if (on)
         _Rib_Hint(view, x, Form_Field_Line(view, &rec->rib_plate.b, *y - 88), "b    = 0:  wie Länge");
     Set_Plate_Sub_Form_Style(0);
@@ -374,7 +380,9 @@ void End_Plate_Form(EndPlateRecord* rec, int view, int x, int* y, int width, int
     Add_Caption_to_View(view, x, *y, "Stirnblech:", FONT_BOLD, text, 0);
     *y += FORM_LINE_STEP;
     Plate_Sub_Form(&rec->plate, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
-                   SUB_FORM_THICKNESS | SUB_FORM_WIDTH | SUB_FORM_LENGTH | SUB_FORM_MATERIAL, "ep");
+                   SUB_FORM_THICKNESS | SUB_FORM_WIDTH | SUB_FORM_LENGTH | SUB_FORM_MATERIAL |
+                       (rec->welds_ignored ? 0 : SUB_FORM_BETA_W),
+                   "ep");
 
     /* in a beam splice the counterpart is the other end plate */
     _Counterpart_Caption(view, x, *y, text);
@@ -384,6 +392,9 @@ void End_Plate_Form(EndPlateRecord* rec, int view, int x, int* y, int width, int
     _In_Use_Note(view, x, y, "bfc", rec->b_fc, FORM.used.b_fc, on);
     _Line(view, x, *y, PLATE_T, {"Blechdicke", "t", "fc", &rec->t_fc, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
     *y += FORM_LINE_STEP;
+    /* too thin to count in the bolts' elongation length: the T-stub takes the plate's */
+    if (Positive_Input_Given(rec->t_fc) && !TStub_Connected_Given(rec->t_fc))
+        _In_Use_Note(view, x, y, "tfc", rec->t_fc, rec->plate.t, on);
 
     _Beam_Block(rec, view, x, y, width, enabled, on, slot);
     Add_Caption_to_View(view, x, *y, "Schrauben:", FONT_BOLD, text, 0);

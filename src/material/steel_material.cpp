@@ -437,3 +437,50 @@ int Check_Stored_Steel_Material(SteelMaterial* m, double t, PrintStream* stream,
     _Pad_Designation(m);
     return result;
 }
+
+/* EN 1993-1-8 Table 4.1 gives β_w by the steel, that is by its tensile
+   strength: the structural grade (0-25, with the edition's values and the
+   German annex's S420/S460 rule, as a listed grade computes) whose f_u at
+   the thickness is nearest to the user's, the first on a tie. */
+int User_Steel_Table_Grade(const SteelMaterial* material, double t)
+{
+    if (!material || !material->user_values || material->kind == MATERIAL_KIND_ALUMINIUM ||
+        material->grade_index < 0 || material->grade_index >= FIRST_STAINLESS_GRADE)
+        return -1;
+    SteelMaterial user = *material;
+    Check_Steel_Material(&user, t, nullptr, 0, "");
+    int best = -1;
+    double best_distance = 0.0;
+    for (int k = 0; k < FIRST_STAINLESS_GRADE; k++) {
+        SteelMaterial row;
+        Init_Steel_Material(&row);
+        row.grade_index = k;
+        Check_Steel_Material(&row, t, nullptr, 0, "");
+        const double distance = std::fabs(row.f_u - user.f_u);
+        if (best < 0 || distance < best_distance) {
+            best = k;
+            best_distance = distance;
+        }
+    }
+    return best;
+}
+
+int Check_User_Steel_Beta_W(const SteelMaterial* material, double t, PrintStream* s, int msgbox, const char* label,
+                            long field)
+{
+    const int grade = User_Steel_Table_Grade(material, t);
+    if (grade < 0)
+        return 0;
+    SteelMaterial user = *material, row;
+    Check_Steel_Material(&user, t, nullptr, 0, "");
+    Init_Steel_Material(&row);
+    row.grade_index = grade;
+    Check_Steel_Material(&row, t, nullptr, 0, "");
+    if (std::fabs(row.beta_w - user.beta_w) < 0.005)
+        return 0;
+    return Input_Condition(s, msgbox, field == NO_FIELD ? NO_FIELD : field + (long)offsetof(SteelMaterial, beta_w),
+                           label ? label : "",
+                           "Korrelationsbeiwert " G_BETA "╬\\w╬r = %.2lf der Vorgabe, f╬\\u╬r = %.1lf N/mm² "
+                           "entspricht %s mit " G_BETA "╬\\w╬r = %.2lf",
+                           user.beta_w, user.f_u, Get_Steel_Grade_Name(0, (unsigned)grade), row.beta_w);
+}

@@ -72,6 +72,20 @@ int  Check_Stored_Steel_Material(SteelMaterial* material, double t, PrintStream*
    back as it is. */
 int  Steel_Grade_In_Use(const SteelMaterial* material);
 
+/* A user steel ("Vorgabe") keeps the correlation factor β_w the grade
+   picked before had. The structural grade (0-25) of EN 1993-1-8 Table 4.1
+   whose f_u at the thickness t is nearest to the user's (the first on a
+   tie), as the edition and the annex compute it; -1 for a material that is
+   no user steel of a structural grade. */
+int  User_Steel_Table_Grade(const SteelMaterial* material, double t);
+
+/* Where a weld reads β_w of a user steel: a β_w other than the one of the
+   table's row of its f_u is a condition (the list's line with the EC 3
+   mark, the note under β_w; field is the material's place in the record).
+   Returns 0. */
+int  Check_User_Steel_Beta_W(const SteelMaterial* material, double t, PrintStream* s, int msgbox,
+                             const char* label, long field);
+
 /* The stored grade's name for a line that says which grade is computed
    instead: the table's name, or "Nr. <index>" for an index beyond it. */
 const char* Steel_Grade_Stored_Name(const SteelMaterial* material, char* text, int size);

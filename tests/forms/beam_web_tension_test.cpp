@@ -57,6 +57,22 @@ TEST_F(BeamWebForm, LinesAndNoConversion)
     EXPECT_DOUBLE_EQ(rec->a_w, 4.0);
 }
 
+/* β_w of a user steel stands under its strengths where the welds read
+   it; a listed grade names it, and without welds nothing reads it. */
+TEST_F(BeamWebForm, AUserSteelsCorrelationFactorIsShownWhereTheWeldsReadIt)
+{
+    EditionScope edition(EDITION_2010);
+    const struct { int user, welds; bool shown; } CASES[] = {{1, 1, true}, {1, 0, false}, {0, 1, false}};
+    for (const auto& c : CASES) {
+        rec->t_wb = 8.0;
+        rec->a_w = 4.0;
+        rec->welds = c.welds;
+        rec->material.user_values = c.user;
+        Build();
+        EXPECT_EQ(Field_Of(view, &rec->material.beta_w) != nullptr, c.shown) << c.user << " " << c.welds;
+    }
+}
+
 /* ---- Sketch ---- */
 
 /* A throat beyond the web (t_wb 8) stays in its field; a note says the

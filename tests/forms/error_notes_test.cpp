@@ -646,16 +646,16 @@ TEST_F(ErrorNote, AHiddenValueStandsUnderTheLineThatLeadsToIt)
         {"K12 web of a profile from the data", 2, EDITION_2025,
          [](JobRecord* j) { j->column_web_compression.profile.t_w = 0.005; }, "Profilname",
          "twc = 0.005 mm, mindestens 0.01 mm erforderlich"},
-        /* a leg taken from an angle whose road does not show it: under
-           the angle's road, named as the detailed lines of an angle name
-           it (the cleat's leg at the beam flange is the angle's first) */
+        /* an angle of no source has no leg to compute with, whatever the
+           record holds besides: the refusal stands under the angle's
+           road */
         {"K16 leg of an angle of no source", 6, EDITION_2025,
          [](JobRecord* j) {
              j->flange_cleat.profile_flag = 1;
              j->flange_cleat.profile.source = SOURCE_NONE;
              j->flange_cleat.profile.t_w = 0.005;
          },
-         "parametrisiertes Stahlprofil", "Schenkeldicke 1: t2a = 0.005 mm, mindestens 0.01 mm erforderlich"},
+         "parametrisiertes Stahlprofil", "kein Profil gewählt"},
         /* the normal lines show one thickness, which the second follows */
         {"K22 second leg of a parametrised angle", 12, EDITION_2025,
          [](JobRecord* j) {

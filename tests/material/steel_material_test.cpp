@@ -11,7 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 class SteelMaterialCheck : public ::testing::Test {
 protected:
@@ -113,6 +117,51 @@ TEST_F(SteelMaterialCheck, UserValuesBandsAndEquivalentGrade)
         EXPECT_DOUBLE_EQ(m.f_y, c.expected_fy) << c.grade << " " << c.t;
         EXPECT_EQ(m.equivalent_grade, c.equivalent) << c.grade << " " << c.t;
     }
+}
+
+/* The row of EN 1993-1-8 Table 4.1 a user steel's f_u falls in: the
+   structural grade of the nearest f_u at the thickness, the first on a
+   tie, with the edition's values and the annex's β_w. 2010: f_u 510 is
+   S355 H's (0.90), 2025 S420 N/NL's (510, 0.88 by the 2025 table);
+   365 lies as near to S235 (360) as to S275 M/ML (370), 366 nearer to the
+   latter. German annex: S460 N/NL (540) takes 0.85. No row for a steel
+   picked from the stainless grades, nor for a listed grade. */
+TEST_F(SteelMaterialCheck, AUserSteelsRowOfTheCorrelationFactors)
+{
+    struct Case { int edition, na_de, picked, user; double f_u; int row; double beta_w; };
+    const int na_de_before = Get_NAD_EC3_Params()->na_de_flag;
+    const Case CASES[] = {
+        {EDITION_2010, 0, 0, 1, 490.0, 2, 0.90},   {EDITION_2010, 0, 0, 1, 510.0, 17, 0.90},
+        {EDITION_2025, 0, 0, 1, 510.0, 6, 0.88},   {EDITION_2010, 0, 0, 1, 365.0, 0, 0.80},
+        {EDITION_2010, 0, 0, 1, 366.0, 8, 0.85},   {EDITION_2010, 1, 0, 1, 540.0, 7, 0.85},
+        {EDITION_2010, 0, 0, 1, 540.0, 7, 1.00},   {EDITION_2010, 0, 26, 1, 490.0, -1, 0.0},
+        {EDITION_2010, 0, 0, 0, 490.0, -1, 0.0},
+    };
+    for (const Case& c : CASES) {
+        ACTIVE_EDITION = c.edition;
+        Set_NAD_EC3_NA_DE_Flag(Get_NAD_EC3_Params(), c.na_de);
+        Init_Steel_Material(&m);
+        m.grade_index = c.picked;
+        m.user_values = c.user;
+        m.f_y1 = m.f_y2 = m.f_y3 = 235.0;
+        m.f_u1 = m.f_u2 = m.f_u3 = c.f_u;
+        m.beta_w = 0.8;
+        Check_Steel_Material(&m, 10.0, nullptr, 0, "");
+        const int row = User_Steel_Table_Grade(&m, 10.0);
+        EXPECT_EQ(row, c.row) << c.edition << " " << c.f_u;
+        PrintCapture cap;
+        Clear_Input_Errors();
+        Check_User_Steel_Beta_W(&m, 10.0, cap.Stream(), 0, "", 0);
+        End_Print_List_Text(cap.Stream());
+        const bool said = row >= 0 && std::fabs(c.beta_w - 0.8) > 0.001;
+        char words[64];
+        snprintf(words, sizeof words, " mit \xBB\xCE\\w\xCEr = %.2f", c.beta_w);
+        EXPECT_EQ(cap.Text().find(words) != std::string::npos, said) << c.edition << " " << c.f_u << cap.Text();
+        EXPECT_EQ(Input_Error_Text((long)offsetof(SteelMaterial, beta_w)) != nullptr, said) << c.f_u;
+        EC3_NOTICE_PENDING = 0;
+    }
+    Clear_Input_Errors();
+    Set_NAD_EC3_NA_DE_Flag(Get_NAD_EC3_Params(), na_de_before);
 }
 
 TEST_F(SteelMaterialCheck, UserTensileBelowYield)

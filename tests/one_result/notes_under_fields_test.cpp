@@ -678,6 +678,8 @@ TEST_F(NotedRoads, AProfileValueIsNotedUnderTheFieldOfWhatIsWrong)
              j->plate_bearing.angle.t_w = 0.0;
          },
          "WinkelprofilFehler bei der Querschnittsbeschreibung", "Fehler bei der Querschnittsbeschreibung", nullptr},
+        /* a column of no source has no flange to compute with, whatever
+           the record holds besides */
         {"K14 column without a source, its upper flange of no thickness", 14,
          [](JobRecord* j) {
              ProfileRecord& p = j->column_flange.column_profile;
@@ -686,8 +688,7 @@ TEST_F(NotedRoads, AProfileValueIsNotedUnderTheFieldOfWhatIsWrong)
              p.manager_missing = 0;
              p.t_fo = 0.0;
          },
-         "Stütze: tf,o = 0.0 mm: gerechnet mit tf,o = tf,u = 13.0 mm",
-         "Flanschdicke oben: tf,o = 0.0 mm: gerechnet mit tf,o = tf,u = 13.0 mm", nullptr},
+         "Parameter aus I-Profil ermitteln: kein Profil gewählt", "kein Profil gewählt", nullptr},
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.what);

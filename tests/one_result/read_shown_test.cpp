@@ -56,8 +56,9 @@ const char* const PROBE_DIGITS = "4321";
 const double NAMED_VALUES[] = {0.0, 0.5};
 
 /* The text lines of a list's input protocol: from its heading to the
-   calculation's, without the picture's graphic blocks ("#SHOWGRAFIC" to
-   " -1"). */
+   calculation's heading (a line of the input may say "Berechnung" too),
+   without the pictures' graphic blocks ("#SHOWGRAFIC" to " -1", or to the
+   next record of the writer). */
 std::vector<std::string> Input_Protocol(const std::string& list)
 {
     std::vector<std::string> out;
@@ -67,13 +68,15 @@ std::vector<std::string> Input_Protocol(const std::string& list)
             in = l.find("Eingabeprotokoll") != std::string::npos;
             continue;
         }
-        if (l.find("Berechnung") != std::string::npos)
+        if (l.find("Berechnung") != std::string::npos && l.find("\xCE@") != std::string::npos)
             break;
         if (l.find("#SHOWGRAFIC") != std::string::npos)
             graphic = true;
         else if (graphic && l == " -1")
             graphic = false;
-        else if (!graphic)
+        else if (graphic && l[0] == '#')
+            graphic = false;            /* a picture put beside the text ends at the writer's next record */
+        if (!graphic && l != " -1")
             out.push_back(l);
     }
     return out;

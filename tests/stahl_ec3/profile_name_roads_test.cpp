@@ -113,7 +113,8 @@ TEST(ProfileNameRoads, BatchAndPageComputeTheSameProfile)
            f_y / gamma_M0 with t_ep = 20 mm, f_y = 235 N/mm^2. */
         if (c.listed) {
             EXPECT_FALSE(Has(batch, unlisted));
-            EXPECT_TRUE(Has(batch, "\n Profil  HE300B\n"));
+            /* with the beam's steel the T-stubs' welds read */
+            EXPECT_TRUE(Has(batch, "\n Profil  HE300B, Stahlgüte S235\n"));
             /* HE 300 B: m = 70 - 5.5 - 4.525 = 59.975 mm, l_eff,cp = 376.8 mm,
                M_pl,1,Rd = 0.25 * 376.83 * 400 * 235 = 8.86 kNm */
             EXPECT_TRUE(Has(batch, "l\xCE\\eff,cp\xCEr = 376.8 mm"));

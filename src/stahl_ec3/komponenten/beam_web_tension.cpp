@@ -150,6 +150,13 @@ int Beam_Web_Tension_Reads_Gamma_M2(const BeamWebTensionRecord* used)
     return used && used->welds && Weld_Throat_Given(used->a_w);
 }
 
+/* the fillet welds' strength divides by β_w of the web's steel (a
+   full-penetration weld's does not) */
+static int _Reads_Beta_W(const BeamWebTensionRecord* used)
+{
+    return Beam_Web_Tension_Reads_Gamma_M2(used) && used->a_w <= used->t_wb - 0.001;
+}
+
 int Beam_Web_Tension_Check(const BeamWebTensionRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
@@ -176,6 +183,9 @@ int Beam_Web_Tension_Check(const BeamWebTensionRecord* stored, PrintStream* s, i
                     "b╬\\eff,t,wb╬r = %.1lf mm, > 0 erforderlich (sonst Widerstand < 0)", used.b_eff);
     if (Check_Steel_Material(&used.material, used.t_wb, s, msgbox, "Steg: ", FIELD(material)))
         error = 1;
+    /* a user steel keeps the β_w of the grade picked before */
+    if (_Reads_Beta_W(&used))
+        Check_User_Steel_Beta_W(&used.material, used.t_wb, s, msgbox, "Steg: ", FIELD(material));
 
     /* The form offers neither of these, so no text: the filler index selects
        f_u,FM from a table of four, and the partial factors divide. */
@@ -401,12 +411,16 @@ void Beam_Web_Tension_Print_Input(const BeamWebTensionRecord* stored, PrintStrea
     if (!stored || !s)
         return;
     _Print_Embedded_Kept_Values(stored, s);
+    /* β_w of a user steel, where the welds read it */
+    BeamWebTensionRecord used;
+    Beam_Web_Tension_In_Use(stored, &used, nullptr);
+    const int beta_w = _Reads_Beta_W(&used) && used.material.user_values ? MATERIAL_PRINT_BETA_W : 0;
     Print_List_Text(s, "%sTräger:  ", LINE_LEAD);
     if (stored->profile_flag) {
-        Profile_Print(&stored->profile, s, 1, info, 1);
+        Profile_Print(&stored->profile, s, 1, info, 1 | beta_w);
     } else {
         Print_List_Text(s, "%sStegdicke t╬\\wb╬r = %.1lf mm,  ", LINE_LEAD, stored->t_wb);
-        Print_Steel_Material(&stored->material, s, 0, info, "");
+        Print_Steel_Material(&stored->material, s, beta_w, info, "");
     }
     Print_List_Text(s, "%seffektive Breite des Trägerstegs mit Zug b╬\\eff,t,wb╬r = %.1lf mm  (i.A. " G_SUM "l╬\\eff╬r aus Grundkomponente 5)\n",
                     LINE_LEAD, stored->b_eff);

@@ -549,6 +549,11 @@ static int _Check_Welded(const ColumnFlangeRecord* stored, const ColumnFlangeRec
     if (_Check_Plate(&used->beam_flange, &stored->beam_flange, s, msgbox,
                      PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Trägerflansch: ", FIELD(beam_flange)))
         error = 1;
+    /* the welds read β_w of the beam flange's steel: a user steel keeps the
+       one of the grade picked before */
+    if (Weld_Check_Runs(1, used->a_r))
+        Check_User_Steel_Beta_W(&stored->beam_flange.material, used->beam_flange.t, s, msgbox, "Trägerflansch: ",
+                                FIELD(beam_flange) + (long)offsetof(SteelPlate, material));
     /* EN 1993-1-8 4.10: the unstiffened flange carries the beam flange
        over b_eff only where its welds carry the flange's yield force; the
        kind rests on these welds (with stiffeners as their control or in
@@ -837,6 +842,11 @@ int Column_Flange_Check(const ColumnFlangeRecord* stored, PrintStream* s, int de
     Column_Flange_In_Use(stored, &used, &notes);
     _Working_Value_Lines(s, stored, &used, &notes);
     int error = 0;
+    /* a column "from the profile" without one (a file's source 2) has no
+       dimensions to compute with: what the record holds besides is no input */
+    if (stored->column_source && !Profile_Chosen(&stored->column_profile))
+        return Input_Error(s, msgbox, FIELD(column_profile) + Profile_Unchosen_Field(&stored->column_profile),
+                           "Parameter aus I-Profil ermitteln: ", "kein Profil gewählt");
     if (stored->column_source)
         Say_Profile_Flanges_In_Use(&stored->column_profile, s, msgbox, "Stütze: ", "t╬\\f", FIELD(column_profile));
     /* γM0 and γM2 divide every resistance: a factor of 0 cannot be computed */
@@ -1326,7 +1336,9 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* stored, PrintStream* s, int in
     } else {
         Print_List_Text(s, "%sTrägerflansch:\n", LINE_LEAD);
         Set_Paragraph_Indent(indent + 0.3);
-        Print_Steel_Plate(&stored->beam_flange, s, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, info, "b");
+        /* β_w of a user steel, which the welds read */
+        const int beta_w = stored->beam_flange.material.user_values ? PLATE_BETA_W : 0;
+        Print_Steel_Plate(&stored->beam_flange, s, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL | beta_w, info, "b");
         Set_Paragraph_Indent(indent);
         Print_List_Text(s, "%sSchweißnahtdicke zum Anschluss des Trägers an die Stütze a╬\\b╬r = %s mm\n", LINE_LEAD,
                         _Throat_Text(throat, sizeof throat, stored->a_r));

@@ -478,6 +478,18 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
     SteelMaterial material = stored->material;
     if (Check_Steel_Material(&material, used.t_wc, s, msgbox, "Steg: ", FIELD(material)))
         error = 1;
+    /* the fillet welds of the web plates and the stiffeners read β_w of
+       the column's steel and the stiffeners': a user steel keeps the one
+       of the grade picked before */
+    const int plate_fillets = Weld_Check_Runs(used.welds, used.a_s) && used.n_plates > 0 &&
+                              used.a_s <= used.web_plate.t - 0.001;
+    const int stiffener_fillets = Weld_Check_Runs(used.welds, used.a_st) && used.stiffener &&
+                                  used.a_st <= used.t_fc - 0.001;
+    if (plate_fillets || stiffener_fillets)
+        Check_User_Steel_Beta_W(&material, used.t_wc, s, msgbox, "Steg: ", FIELD(material));
+    if (stiffener_fillets)
+        Check_User_Steel_Beta_W(&stored->stiffeners.material, used.stiffeners.t, s, msgbox, "Stegsteifen: ",
+                                FIELD(stiffeners) + (long)offsetof(SteelPlate, material));
     if (notes.a_butt)
         Print_Value_In_Use(s, "", used.connection == CWC_END_PLATE ? "a╬\\p╬r" : "a╬\\b╬r", stored->a, " = t╬\\fb╬r",
                            used.t_fb, "mm");
@@ -1717,9 +1729,12 @@ int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* stored, Print
         Print_List_Text(s, "%sVerstärkung des Stützenstegs durch Stegsteifen%s:\n", LINE_LEAD,
                         !Stiffener_Length_Given(l_st) ? " (zwischenliegend)" : "");
         Set_Paragraph_Indent(indent + 0.3);
+        /* β_w and E of a user steel, which the stiffeners' welds and their
+           buckling read */
+        const int st_beta_w = stored->stiffeners.material.user_values ? PLATE_BETA_W | PLATE_E : 0;
         Print_Steel_Plate(&stored->stiffeners, s,
-                          Stiffener_Length_Given(l_st) ? PLATE_THICKNESS | PLATE_WIDTH | PLATE_LENGTH | PLATE_MATERIAL
-                                     : PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
+                          (Stiffener_Length_Given(l_st) ? PLATE_THICKNESS | PLATE_WIDTH | PLATE_LENGTH | PLATE_MATERIAL
+                                     : PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL) | st_beta_w,
                           info, "st");
         r = Print_List_Text(s, "%sAbstand der Steifen d╬\\st╬r = %.1lf mm\n", LINE_LEAD, stored->d_st);
         /* a cope not given is said by the check with the one it is computed as */

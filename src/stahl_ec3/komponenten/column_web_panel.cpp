@@ -344,6 +344,10 @@ int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, i
     SteelMaterial column = stored->column_material;
     if (Check_Steel_Material(&column, used.t_wc, s, msgbox, "Stützensteg: ", FIELD(column_material)))
         error = 1;
+    /* the web plates' fillet welds read β_w of the column's steel: a user
+       steel keeps the one of the grade picked before */
+    if (Column_Web_Panel_Reads_Gamma_M2(&used) && used.a_s <= used.web_plate.t - 0.001)
+        Check_User_Steel_Beta_W(&column, used.t_wc, s, msgbox, "Stützensteg: ", FIELD(column_material));
     error |= Check_Positive_Input(s, msgbox, "Stütze: Profilhöhe", "h╬\\c╬r", used.h_c, "mm", FIELD(h_c));
     error |= Check_Positive_Input(s, msgbox, "Stütze: Flanschdicke", "t╬\\fc╬r", used.t_fc, "mm", FIELD(t_fc));
     error |= Check_Positive_Input(s, msgbox, "Stütze: Flanschbreite", "b╬\\fc╬r", used.b_fc, "mm", FIELD(b_fc));

@@ -497,6 +497,10 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
                                       used.b_eff_given, "mm", FIELD(b_eff_given));
     }
     SteelMaterial material = stored->material;
+    /* the welds read β_w of the column's steel: a user steel keeps the one
+       of the grade picked before */
+    if (Column_Web_Tension_Reads_Gamma_M2(&used))
+        Check_User_Steel_Beta_W(&stored->material, used.t_wc, s, msgbox, "Stützensteg: ", FIELD(material));
     if (Check_Steel_Material(&material, used.t_wc, s, msgbox, "Stützensteg: ", FIELD(material)))
         error = 1;
     /* γM0 divides every resistance of the web: a factor of 0 is an input error */
@@ -571,6 +575,9 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
         stiffener.material = stored->stiffener.material;
         if (Check_Steel_Plate(&stiffener, s, msgbox, 97, "Stegsteifen: ", FIELD(stiffener)))
             error = 1;
+        if (_Stiffeners_Read_Gamma_M2(&used) && used.a_st <= st->t - 0.001)
+            Check_User_Steel_Beta_W(&stored->stiffener.material, st->t, s, msgbox, "Stegsteifen: ",
+                                    FIELD(stiffener) + (long)offsetof(SteelPlate, material));
     }
     /* and by the beam flange's weld, where neither named it */
     if (_Beam_Weld_Reads_Gamma_M2(&used) && !_Plates_Read_Gamma_M2(&used) && !_Stiffeners_Read_Gamma_M2(&used)) {
@@ -1534,8 +1541,10 @@ int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* stored, PrintStream* 
 
     r = Print_List_Text(s, "%sStütze:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
+    /* β_w of a user steel, where the welds read it */
+    const int beta_w = Column_Web_Tension_Reads_Gamma_M2(stored) ? MATERIAL_PRINT_BETA_W : 0;
     if (stored->profile_flag) {
-        Profile_Print(&stored->profile, s, 1, info, 1);
+        Profile_Print(&stored->profile, s, 1, info, 1 | (stored->profile.material.user_values ? beta_w : 0));
     } else {
         Print_List_Text(s, "%sSteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm\n", LINE_LEAD, stored->d_c);
         Print_List_Text(s, "%sStegdicke t╬\\wc╬r = %.1lf mm\n", LINE_LEAD, stored->t_wc);
@@ -1544,7 +1553,7 @@ int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* stored, PrintStream* 
             Print_List_Text(s, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n",
                             LINE_LEAD, stored->s_c);
         }
-        Print_Steel_Material(&stored->material, s, 0, info, "");
+        Print_Steel_Material(&stored->material, s, stored->material.user_values ? beta_w : 0, info, "");
         Print_List_Text(s, "%s%sfläche ", LINE_LEAD, e2025 ? "Steg" : "Schub");
         if (stored->n_plates > 0)
             Print_List_Text(s, "(ohne Verstärkung) ");
@@ -1595,7 +1604,9 @@ int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* stored, PrintStream* 
         Print_List_Text(s, "%sVerstärkung des Stützenstegs durch Stegsteifen%s:\n", LINE_LEAD,
                         !Stiffener_Length_Given(l_st) ? " (zwischenliegend)" : "");
         Set_Paragraph_Indent(indent + 0.3);
-        Print_Steel_Plate(&stored->stiffener, s, Stiffener_Length_Given(l_st) ? 113 : 97, info, "st");
+        /* β_w of a user steel, which the stiffeners' welds read */
+        const int st_beta_w = stored->stiffener.material.user_values ? PLATE_BETA_W : 0;
+        Print_Steel_Plate(&stored->stiffener, s, (Stiffener_Length_Given(l_st) ? 113 : 97) | st_beta_w, info, "st");
         /* a cut-out not given is said by the check with the one it is computed as */
         if (Distance_Given(stored->c_st)) {
             char text[32];

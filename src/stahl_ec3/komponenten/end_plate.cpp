@@ -431,6 +431,9 @@ void End_Plate_In_Use(const EndPlateRecord* stored, EndPlateRecord* used, EndPla
     const int rows = _Rows(used->n_rows);
     for (int k = rows > 0 ? rows - 1 : 0; k < MAX_BOLT_ROWS; k++)
         used->p[k] = 0;
+    /* a column flange too thin to count in the bolts' elongation length
+       (one the check does not refuse): the T-stub takes the plate's */
+    n.t_fc = Positive_Input_Given(stored->t_fc) && !TStub_Connected_Given(stored->t_fc);
     /* a column flange width left at 0 is the plate's */
     if (used->b_fc < 0.01) {
         n.b_fc = 1;
@@ -500,6 +503,11 @@ static void _Working_Value_Lines(PrintStream* s, const EndPlateRecord* stored, c
     if (n->n_rows)
         Print_Working_Value(s, "%d Schraubenreihen insgesamt < %d zur Gruppenbildung", "%d Schraubenreihen",
                             stored->n_rows, stored->n_group_rows, stored->n_group_rows);
+    if (n->t_fc) {
+        char t_fc[32];
+        Print_Working_Value(s, "t╬\\fc╬r = %s mm", "t╬\\fc╬r = t╬\\ep╬r = %.1lf mm (Klemmlänge der Schrauben)",
+                            Stored_Value_Text(t_fc, sizeof t_fc, stored->t_fc), used->plate.t);
+    }
     if (n->b_fc && stored->b_fc <= 0)
         Print_Working_Value(s, "b╬\\fc╬r = %.1lf mm", "b╬\\fc╬r = b╬\\ep╬r = %.1lf mm", stored->b_fc, used->plate.b);
     for (int i = 0; i < MAX_BOLT_ROWS; i++)
@@ -829,6 +837,17 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
     SteelPlate plate = used->plate;
     if (Check_Steel_Plate(&plate, s, msgbox, 113, "Stirnblech: ", FIELD(plate)))
         error = 1;
+    /* the T-stubs' welds read β_w of the plate's and the beam's steel: a
+       user steel keeps the one of the grade picked before */
+    if (!used->welds_ignored) {
+        Check_User_Steel_Beta_W(&stored->plate.material, used->plate.t, s, msgbox, "Stirnblech: ",
+                                FIELD(plate) + (long)offsetof(SteelPlate, material));
+        const int profile = Declared_In_Use(&END_PLATE_BLOCK, END_PLATE_BEAM_PROFILE, stored->beam_source) == 1;
+        Check_User_Steel_Beta_W(&used->beam_material,
+                                profile ? Get_Profile_Max_Thickness(&used->beam_profile) : 0.0, s, msgbox, "Träger: ",
+                                profile ? FIELD(beam_profile) + (long)offsetof(ProfileRecord, material)
+                                        : FIELD(beam_material));
+    }
     if (_Check_Stiffener_Zones(stored, used, n, d_p, s, msgbox))
         error = 1;
 
@@ -1182,13 +1201,21 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
 
     Print_List_Text(s, "%sStirnblech:\n", L);
     _Indent(0.3);
-    Print_Steel_Plate(&rec->plate, s, 113, info, "ep");
+    /* β_w of a user steel, which the T-stubs' welds read */
+    EndPlateRecord in_use;
+    End_Plate_In_Use(rec, &in_use, nullptr);
+    const int welds = !in_use.welds_ignored;
+    Print_Steel_Plate(&rec->plate, s, 113 | (welds && rec->plate.material.user_values ? PLATE_BETA_W : 0), info, "ep");
     _Indent(-0.3);
 
     Print_List_Text(s, "%sTräger:\n", L);
     _Indent(0.3);
+    /* the beam's steel where the four-bolt rows or the T-stubs' welds read
+       it, β_w of a user steel where the welds do */
+    const int beam_steel = in_use.n_sr == 4 || welds;
+    const int beam_beta_w = welds && in_use.beam_material.user_values ? MATERIAL_PRINT_BETA_W : 0;
     if (Declared_In_Use(&END_PLATE_BLOCK, END_PLATE_BEAM_PROFILE, rec->beam_source) == 1) {
-        Profile_Print(&rec->beam_profile, s, 1, info, rec->n_sr == 4 ? 1 : 0);
+        Profile_Print(&rec->beam_profile, s, 1, info, beam_steel ? 1 | beam_beta_w : 0);
     } else {
         Print_List_Text(s, "%sHöhe h╬\\b╬r = %.1lf mm", L, rec->h_b);
         if (rec->h_b - 0.001 > l_p - rec->h_pu) {
@@ -1204,9 +1231,9 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
         if (rec->n_sr == 4)
             Print_List_Text(s, "-breite b╬\\fb╬r = %.1lf mm,  ", rec->b_fb);
         Print_List_Text(s, "Stegdicke t╬\\wb╬r = %.1lf mm", rec->t_wb);
-        if (rec->n_sr == 4) {
+        if (beam_steel) {
             Print_List_Text(s, ",  ");
-            Print_Steel_Material(&rec->beam_material, s, 0, info, "b");
+            Print_Steel_Material(&rec->beam_material, s, beam_beta_w, info, "b");
         }
         Print_List_Text(s, "\n");
     }
@@ -1219,20 +1246,23 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
     }
     _Indent(-0.3);
 
-    Print_List_Text(s, "%sBreite", L);
-    if (rec->t_fc > 0.1)
-        Print_List_Text(s, ", Dicke");
-    Print_List_Text(s, " des Stützenflanschs b╬\\fc╬r = %.1lf mm", rec->b_fc);
-    if (rec->t_fc > 0.1)
-        Print_List_Text(s, ",  t╬\\fc╬r = %.1lf mm", rec->t_fc);
-    Print_List_Text(s, "\n");
+    /* the T-stub reads t_fc (too thin, the check says what it takes) */
+    char t_fc[32];
+    if (TStub_Connected_Given(rec->t_fc))
+        snprintf(t_fc, sizeof t_fc, "%.1lf", rec->t_fc);
+    else
+        Stored_Value_Text(t_fc, sizeof t_fc, rec->t_fc);
+    Print_List_Text(s, "%sBreite, Dicke des Stützenflanschs b╬\\fc╬r = %.1lf mm,  t╬\\fc╬r = %s mm\n", L, rec->b_fc,
+                    t_fc);
 
     if (rec->h_pu > 0.1) {
         Print_List_Text(s, "%sÜberstand des Stirnblechs h╬\\pü╬r = %.1lf mm\n", L, rec->h_pu);
         if (rec->rib) {
             Print_List_Text(s, "%sDreieckrippe im Überstand:\n", L);
             _Indent(0.3);
-            Print_Steel_Plate(&rec->rib_plate, s, rec->rib_plate.b > 0.001 ? 115 : 83, info, "R");
+            /* E of a user steel, which the rib's classification reads */
+            const int rib_E = rec->rib_plate.material.user_values ? PLATE_E : 0;
+            Print_Steel_Plate(&rec->rib_plate, s, (rec->rib_plate.b > 0.001 ? 115 : 83) | rib_E, info, "R");
             if (Distance_Given(rec->c_R)) {
                 char c_R[32];
                 Print_List_Text(s, "%sAussparung an der Rippe c╬\\R╬r = %s mm\n", L,

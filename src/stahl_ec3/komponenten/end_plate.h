@@ -126,6 +126,7 @@ struct EndPlateNotes {
     int n_sr;                   /* neither 2 nor 4 bolts a row */
     int n_rows;                 /* fewer rows than group rows */
     int b_fc;                   /* left at 0: the plate's width */
+    int t_fc;                   /* too thin to count: the plate's thickness in the T-stub */
     int row_bolts[MAX_BOLT_ROWS];   /* a row of neither 0 nor 2 bolts in a two-bolt layout */
     FastenerNotes bolts;        /* what the bolts' derivation says */
 };

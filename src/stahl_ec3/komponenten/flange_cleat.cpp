@@ -201,6 +201,11 @@ int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int deta
     if (!stored)
         return 0;
     int error = 0;
+    /* an angle "from the profile" without one (a file's source 2) has no
+       legs to compute with */
+    if (stored->profile_flag && !Profile_Chosen(&stored->profile))
+        return Input_Error(s, msgbox, FIELD(profile) + Profile_Unchosen_Field(&stored->profile),
+                           "Parameter aus L-Profil ermitteln: ", "kein Profil gewählt");
     /* the legs of a chosen angle came in by Prepare; the check only reads.
        Their notes stand under the field the value comes from: the leg's,
        or for a chosen angle the angle's dimension (leg 1 is its second

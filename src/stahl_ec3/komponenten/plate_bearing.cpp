@@ -175,6 +175,10 @@ static int _Derivation_Lines(const PlateBearingRecord* stored, PlateBearingRecor
     int error = 0;
     if (Print_Fastener_Notes(s, msgbox, &notes->fastener, FIELD(fastener)))
         error = 1;
+    /* an angle without a profile (a file's source 2) has no leg to compute with */
+    if (Plate_Bearing_Angle_In_Use(stored) && !Profile_Chosen(&stored->angle))
+        return Input_Error(s, msgbox, FIELD(angle) + Profile_Unchosen_Field(&stored->angle),
+                           "einseitig angeschlossener Winkel: ", "kein Profil gewählt") | error;
     if (Plate_Bearing_Angle_In_Use(stored)) {
         Profile_Compute_Noted(&used->angle, s, 0, "Winkelprofil", FIELD(angle));
         /* the leg stands for the plate: its thickness noted under the

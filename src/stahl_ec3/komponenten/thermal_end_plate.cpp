@@ -1238,13 +1238,19 @@ void Thermal_End_Plate_Print_Input(const ThermalEndPlateRecord* stored, PrintStr
                     stored->n_sr);
     if (stored->uniform_forces) {
         Print_List_Text(s, "%seinheitliche Schraubenkräfte\n", LINE_LEAD);
+        /* the rows' places the stresses are computed at */
+        Print_List_Text(s, "%sSchraubenachsenabstand z╬\\r╬r:\n", LINE_LEAD);
+        for (int i = 0; i < _Rows(stored); i++)
+            Print_List_Text(s, "%sReihe %d: ╬tz╬\\r,%d╬r = %.1lf mm\n", LINE_LEAD, i + 1, i + 1, stored->z_r[i]);
     } else {
         Print_List_Text(s, "%sSchraubenkraft F╬\\r╬r, Schraubenachsenabstand z╬\\r╬r:\n", LINE_LEAD);
         for (int i = 0; i < _Rows(stored); i++)
             Print_List_Text(s, "%sReihe %d: ╬tF╬\\r,%d╬r = %.1lf kN  ╬tz╬\\r,%d╬r = %.1lf mm\n", LINE_LEAD, i + 1, i + 1,
                             stored->F_r[i] * 0.001, i + 1, stored->z_r[i]);
     }
-    if (stored->uniform_forces == 1)
+    /* the layer's stresses read the preload with either kind of bolt
+       forces; the page shows it with HV sets */
+    if (stored->uniform_forces == 1 || stored->bolts.hv_set)
         Print_List_Text(s, "%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN\n", LINE_LEAD, stored->F_p_C * 0.001);
     if (stored->V_Ed > 0.001) {
         Print_List_Text(s, "%sMaterialsicherheitsbeiwerte " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD,

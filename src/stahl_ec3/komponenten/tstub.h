@@ -21,6 +21,14 @@ enum {
 /* Where the owner's page shows the inputs the T-stub's checks refuse: the
    places of those fields in the owner's record (input_errors.h), NO_FIELD
    where the owner names the input itself or it stands on no page. */
+/* The plate clamped against the T-stub's flange counts in the bolts'
+   elongation length from above 0.1 mm; a thinner one is not given and the
+   flange's own thickness is taken in its place. */
+inline int TStub_Connected_Given(double t_connected)
+{
+    return t_connected > 0.1;
+}
+
 struct TStubFields {
     long flange_length;         /* l_f of an extension (the plate's width) */
     long e1;                    /* e1 of an extension */
@@ -58,7 +66,7 @@ struct TStub {
     FastenerRecord bolts;
     int element_kind;
     int alternative_method;     /* mode 1 by the alternative method of Table 6.2 */
-    double t_connected;         /* plate clamped against the flange; <= 0.1: t_f */
+    double t_connected;         /* plate clamped against the flange; not given: t_f */
     double t_w;
     int joint_type;             /* four-bolt model 1: 1 "IH2", 0 "IH4", -1 none */
     int welds_ignored;

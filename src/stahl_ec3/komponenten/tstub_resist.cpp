@@ -826,7 +826,7 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
     u.four = t->bolts_per_row == 4;
 
     /* clamped thickness for the bolt elongation length */
-    u.t_c = u.t_f + (t->t_connected > 0.1 ? t->t_connected : u.t_f);
+    u.t_c = u.t_f + (TStub_Connected_Given(t->t_connected) ? t->t_connected : u.t_f);
     if (!u.four && t->backing_plates)
         u.t_c += t->t_bp;
     u.l_stub = t->l_stub && (t->lengths_given || t->element_kind == TSTUB_EXTENSION);

@@ -267,6 +267,18 @@ int Weld_Check(const WeldComponentRecord* stored, PrintStream* s, int detail, in
                                  FIELD(plate2))) {
         error = 1;
     }
+    /* every weld but a full-penetration butt weld divides by β_w of the
+       weaker plate: a user steel keeps the one of the grade picked before */
+    if (type == WELD_FILLET || type == WELD_SLOT || (type == WELD_BUTT && !used.weld.full_penetration)) {
+        Check_User_Steel_Beta_W(&stored->plate1.material, stored->plate1.t, s, msgbox, "Blech 1: ",
+                                FIELD(plate1) + (long)offsetof(SteelPlate, material));
+        if (Weld_Angle_In_Use(stored))
+            Check_User_Steel_Beta_W(&stored->angle.material, _Leg_Thickness(stored), s, msgbox, "Winkel: ",
+                                    FIELD(angle) + (long)offsetof(ProfileRecord, material));
+        else
+            Check_User_Steel_Beta_W(&stored->plate2.material, stored->plate2.t, s, msgbox, "Blech 2: ",
+                                    FIELD(plate2) + (long)offsetof(SteelPlate, material));
+    }
     /* γM2 divides every weld strength: a factor of 0 is an input error */
     error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2,
                                   FIELD(gamma_M2));

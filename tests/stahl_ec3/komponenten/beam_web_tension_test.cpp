@@ -177,6 +177,68 @@ TEST(BeamWebTension, WeldsToBeConsideredWithoutAThroatAreSaidUnderTheThroat)
     Clear_Input_Errors();
 }
 
+/* A user steel keeps the β_w of the grade picked before "Vorgabe"
+   (S235: 0.80). f_y 355, f_u 490 typed: the welds read 0.80, which the
+   input and the weld's line name; f_u 490 is S355's row of EN 1993-1-8
+   Table 4.1 (0.90), a condition noted under β_w. The row is the grade of
+   the nearest f_u, the first on a tie: 365 lies as near to S235 (360) as
+   to S275 M/ML (370), 366 nearer to S275 M/ML (0.85). */
+TEST(BeamWebTension, AUserSteelsCorrelationFactorIsNamedAndItsRowSaid)
+{
+    EditionScope ed(EDITION_2010);
+    const long BETA_W = (long)offsetof(BeamWebTensionRecord, material) + (long)offsetof(SteelMaterial, beta_w);
+    struct Case { double f_y, f_u, beta_w; const char* row; double F; };
+    const double A_B = 4.0 * 100.0;       /* a_w b_eff,t */
+    const Case CASES[] = {
+        {355.0, 490.0, 0.80, "S355 mit \xBBw = 0.90", 2.0 * 490.0 / (std::sqrt(3.0) * 0.80 * 1.25) * A_B},
+        {355.0, 490.0, 0.90, nullptr, 2.0 * 490.0 / (std::sqrt(3.0) * 0.90 * 1.25) * A_B},
+        {235.0, 365.0, 0.80, nullptr, 2.0 * 365.0 / (std::sqrt(3.0) * 0.80 * 1.25) * A_B},
+        {235.0, 366.0, 0.80, "S275 M/ML mit \xBBw = 0.85", 2.0 * 366.0 / (std::sqrt(3.0) * 0.80 * 1.25) * A_B},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(std::to_string(c.f_u) + " " + std::to_string(c.beta_w));
+        BeamWebTensionRecord r = Given();
+        r.welds = 1;
+        r.a_w = 4.0;
+        r.material.user_values = 1;
+        r.material.f_y1 = r.material.f_y2 = r.material.f_y3 = c.f_y;
+        r.material.f_u1 = r.material.f_u2 = r.material.f_u3 = c.f_u;
+        r.material.beta_w = c.beta_w;
+        int checked = -1;
+        const std::string list = Checked_Lines(Beam_Web_Tension_Check, &r, &checked);
+        EXPECT_EQ(checked, 0);
+        EXPECT_EQ(Contains(list, "Korrelationsbeiwert"), c.row != nullptr) << list;
+        EXPECT_EQ(EC3_NOTICE_PENDING, c.row ? 1 : 0);
+        EC3_NOTICE_PENDING = 0;
+        if (c.row) {
+            EXPECT_TRUE(Contains(list, c.row)) << list;
+            ASSERT_NE(Input_Error_Text(BETA_W), nullptr);
+            EXPECT_EQ(Input_Note_Is_Condition(BETA_W), 1);
+        } else {
+            EXPECT_EQ(Input_Error_Text(BETA_W), nullptr);
+        }
+        char beta[64];
+        snprintf(beta, sizeof beta, "Korrelationsbeiwert f\x81r Kehln\x84hte \xBB\xCE\\w\xCEr = %.2f", c.beta_w);
+        EXPECT_TRUE(Contains(Printed_Input(&r), beta)) << Printed_Input(&r);
+        int result = -1;
+        const std::string text = Computed(&r, DETAIL_STANDARD, &result);
+        EXPECT_EQ(result, 0);
+        EXPECT_NEAR(r.F_t_wb_Rd, c.F, 1e-6);
+        snprintf(beta, sizeof beta, "\xCE\\M2\xCEr) = %.1f N/mm\xFD,  \xBB\xCE\\w\xCEr = %.2f\n",
+                 c.f_u / (std::sqrt(3.0) * c.beta_w * 1.25), c.beta_w);
+        EXPECT_TRUE(Contains(text, beta)) << text;
+    }
+    Clear_Input_Errors();
+
+    /* a listed grade's β_w is named by the grade: neither line changes */
+    BeamWebTensionRecord listed = Given();
+    listed.welds = 1;
+    listed.a_w = 4.0;
+    EXPECT_FALSE(Contains(Printed_Input(&listed), "Korrelationsbeiwert"));
+    int result = -1;
+    EXPECT_FALSE(Contains(Computed(&listed, DETAIL_STANDARD, &result), "\xBB\xCE\\w\xCEr = 0.80"));
+}
+
 TEST(BeamWebTension, WeldsThatDoNotGovernAreNamedSo)
 {
     EditionScope ed(EDITION_2010);

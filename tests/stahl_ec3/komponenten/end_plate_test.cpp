@@ -1055,6 +1055,30 @@ TEST(EndPlateCheck, RowCountAboveTwentyIsNamed)
     }
 }
 
+/* A column flange of at most 0.1 mm (above the least value the check
+   takes) does not count in the bolts' elongation length: the T-stub takes
+   the plate's 20 mm. The input names t_fc as stored and the check says
+   what is taken; above 0.1 the flange counts and nothing is said. */
+TEST(EndPlateCheck, AColumnFlangeTooThinToCountIsNamedAndSaid)
+{
+    const struct { double t_fc; const char* input; bool said; } CASES[] = {
+        {0.05, "t\xCE\\" "fc\xCEr = 0.05 mm\n", true},
+        {0.1, "t\xCE\\" "fc\xCEr = 0.1 mm\n", true},
+        {0.12, "t\xCE\\" "fc\xCEr = 0.1 mm\n", false},
+        {13.0, "t\xCE\\" "fc\xCEr = 13.0 mm\n", false},
+    };
+    for (const auto& c : CASES) {
+        EndPlateRecord r = Sample();
+        r.t_fc = c.t_fc;
+        EXPECT_TRUE(Contains(Protocol(&r), c.input)) << c.t_fc << "\n" << Protocol(&r);
+        int result = -1;
+        const std::string text = Checked(&r, &result);
+        EXPECT_EQ(result, 0) << c.t_fc;
+        EXPECT_EQ(Contains(text, "gerechnet mit t\xCE\\" "fc\xCEr = t\xCE\\" "ep\xCEr = 20.0 mm"), c.said)
+            << c.t_fc << "\n" << text;
+    }
+}
+
 TEST(EndPlateCheck, ColumnFlangeWidthZeroIsThePlatesWidth)
 {
     EndPlateRecord r = Sample();
@@ -1388,6 +1412,49 @@ TEST(EndPlateBlock, OlderVersionsAndRefusedBlocks)
 
 /* ---- input protocol ------------------------------------------------------- */
 
+/* The beam's steel is named where the T-stubs' welds read its f_u (or a
+   four-bolt layout reads the beam), not with the welds left out. */
+TEST(EndPlateProtocol, TheBeamsSteelIsNamedWhereTheWeldsReadIt)
+{
+    EditionScope ed(EDITION_2010);
+    for (int ignored : {0, 1}) {
+        EndPlateRecord r = Sample();
+        r.welds_ignored = ignored;
+        const std::string text = Protocol(&r);
+        EXPECT_EQ(Contains(text, "Profil  HE280A, Stahlgüte S235\n"), ignored == 0) << text;
+        EXPECT_EQ(Contains(text, "Profil  HE280A\n"), ignored == 1) << text;
+    }
+}
+
+/* A user steel of the end plate keeps the β_w of the grade picked
+   before (S235: 0.80): where the T-stubs' welds read it, the input names
+   it, and f_u 490 (S355's row, 0.90) is a condition noted under β_w;
+   with the welds left out neither. */
+TEST(EndPlateProtocol, AUserSteelsCorrelationFactorIsNamedWhereTheWeldsReadIt)
+{
+    EditionScope ed(EDITION_2010);
+    const long BETA_W = (long)(offsetof(EndPlateRecord, plate) + offsetof(SteelPlate, material) +
+                               offsetof(SteelMaterial, beta_w));
+    for (int ignored : {0, 1}) {
+        EndPlateRecord r = Sample();
+        r.welds_ignored = ignored;
+        SteelMaterial& m = r.plate.material;
+        m.user_values = 1;
+        m.f_y1 = m.f_y2 = m.f_y3 = 355.0;
+        m.f_u1 = m.f_u2 = m.f_u3 = 490.0;
+        m.beta_w = 0.8;
+        int result = -1;
+        Clear_Input_Errors();
+        const std::string text = Checked(&r, &result);
+        EXPECT_EQ(Contains(text, "entspricht S355 mit"), ignored == 0) << text;
+        EXPECT_EQ(Input_Error_Text(BETA_W) != nullptr, ignored == 0);
+        EC3_NOTICE_PENDING = 0;
+        EXPECT_EQ(Contains(Protocol(&r), "Korrelationsbeiwert f\x81r Kehln\x84hte \xBB\xCE\\wep\xCEr = 0.80"), ignored == 0)
+            << Protocol(&r);
+    }
+    Clear_Input_Errors();
+}
+
 TEST(EndPlateProtocol, DefaultsPrintTheKeyLines)
 {
     EditionScope ed(EDITION_2010);
@@ -1397,7 +1464,8 @@ TEST(EndPlateProtocol, DefaultsPrintTheKeyLines)
     std::string text = Protocol(&r);
     EXPECT_TRUE(Contains(text, "Stirnblech:\n")) << text;
     EXPECT_TRUE(Contains(text, "Träger:\n")) << text;
-    EXPECT_TRUE(Contains(text, "Profil  HE280A\n")) << text;
+    /* the beam's steel, which the T-stubs' welds read */
+    EXPECT_TRUE(Contains(text, "Profil  HE280A, Stahlgüte S235\n")) << text;
     EXPECT_TRUE(Contains(text, "Breite, Dicke des Stützenflanschs b╬\\fc╬r = 280.0 mm,  t╬\\fc╬r = 20.0 mm\n")) << text;
     EXPECT_TRUE(Contains(text, "Überstand des Stirnblechs h╬\\pü╬r = 80.0 mm\n")) << text;
     EXPECT_TRUE(Contains(text, "Die Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit  berücksichtigt.\n"))

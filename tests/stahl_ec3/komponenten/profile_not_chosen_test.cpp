@@ -11,6 +11,9 @@
 #include "profiles/profile.h"
 #include "stahl_ec3/komponenten/beam_flange_compression.h"
 #include "stahl_ec3/komponenten/beam_web_tension.h"
+#include "stahl_ec3/komponenten/column_flange.h"
+#include "stahl_ec3/komponenten/flange_cleat.h"
+#include "stahl_ec3/komponenten/plate_bearing.h"
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "support/edition_scope.h"
 
@@ -129,6 +132,51 @@ TEST(ProfileNotChosen, TheNoteStandsWhereTheRoadLacksItsChoice)
         EXPECT_STREQ(Input_Error_Text((long)offsetof(BeamWebTensionRecord, profile) + road.field),
                      "kein Profil gew\x84hlt")
             << "source " << road.source << " type " << road.type;
+    }
+    Clear_Input_Errors();
+}
+
+/* A column or an angle "from the profile" stored with no profile (source
+   2): the dimensions the record holds besides are no input the list
+   names, so the check refuses them, with the note under the choice of the
+   road. K14's column, K16's angle and K22's angle of 2025; each with its
+   profile chosen the check passes. */
+TEST(ProfileNotChosen, AColumnOrAnAngleWithoutAProfileIsRefusedUnderItsSource)
+{
+    EditionScope edition(EDITION_2025);
+    const long SOURCE = (long)offsetof(ProfileRecord, source);
+    for (int source : {SOURCE_NONE, SOURCE_MANAGER}) {
+        const int refused = source == SOURCE_NONE;
+        ColumnFlangeRecord column;
+        Column_Flange_Defaults(&column);
+        ASSERT_EQ(column.column_source, 1);
+        if (refused)
+            column.column_profile.source = source;
+        Clear_Input_Errors();
+        EXPECT_EQ(Column_Flange_Check(&column, nullptr, 0, 0), refused);
+        EXPECT_EQ(Input_Error_Text((long)offsetof(ColumnFlangeRecord, column_profile) + SOURCE) != nullptr, refused);
+
+        FlangeCleatRecord cleat;
+        Flange_Cleat_Defaults(&cleat);
+        ASSERT_EQ(cleat.profile_flag, 1);
+        if (refused)
+            cleat.profile.source = source;
+        Clear_Input_Errors();
+        EXPECT_EQ(Flange_Cleat_Check(&cleat, nullptr, 0, 0), refused);
+        EXPECT_EQ(Input_Error_Text((long)offsetof(FlangeCleatRecord, profile) + SOURCE) != nullptr, refused);
+
+        PlateBearingRecord bearing;
+        Plate_Bearing_Defaults(&bearing);
+        bearing.angle_flag = 1;
+        if (refused)
+            bearing.angle.source = source;
+        Clear_Input_Errors();
+        EXPECT_EQ(Plate_Bearing_Check(&bearing, nullptr, 0, 0), refused);
+        EXPECT_EQ(Input_Error_Text((long)offsetof(PlateBearingRecord, angle) + SOURCE) != nullptr, refused);
+        if (refused) {
+            EXPECT_STREQ(Input_Error_Text((long)offsetof(PlateBearingRecord, angle) + SOURCE),
+                         "kein Profil gew\x84hlt");
+        }
     }
     Clear_Input_Errors();
 }

@@ -495,6 +495,23 @@ TEST_F(ThermalEndPlateTest, InputProtocolWithTheSignConventionBesideIt)
     EXPECT_LT(back, forces);
 }
 
+/* The layer's stresses read the rows' places z_r and the preload with
+   either kind of bolt forces: the input names both with uniform forces
+   and with a force per row (the defaults: HV set, rows at -105 and 105). */
+TEST_F(ThermalEndPlateTest, TheRowsPlacesAndThePreloadAreNamedWithEitherKindOfForces)
+{
+    for (int uniform : {1, 0}) {
+        rec.uniform_forces = uniform;
+        ASSERT_TRUE(rec.bolts.hv_set);
+        CaptureStream cap;
+        Thermal_End_Plate_Print_Input(&rec, cap.Stream(), 0);
+        const std::string text = cap.Text();
+        EXPECT_TRUE(cap.Contains("z\xCE\\r,1\xCEr = -105.0 mm\n")) << uniform << text;
+        EXPECT_TRUE(cap.Contains("z\xCE\\r,2\xCEr = 105.0 mm\n")) << uniform << text;
+        EXPECT_TRUE(cap.Contains("Vorspannkraft je Schraube F\xCE\\p,C\xCEr = 80.0 kN\n")) << uniform << text;
+    }
+}
+
 /* Uniform forces is a switch: 0 and 1 are read as stored, any other value
    fails the block. */
 TEST_F(ThermalEndPlateTest, UniformForcesOutsideZeroAndOneIsRefused)

@@ -437,6 +437,36 @@ TEST(Weld, AnAngleSwitchKeptBeyondItsValuesIsSaidAsTheEditionComputesIt)
     }
 }
 
+/* Plate 1 a user steel that keeps S235's β_w 0.80 with f_u 490 typed
+   (S355's row, 0.90): a fillet weld reads it, which is a condition noted
+   under β_w; a full-penetration butt weld does not read β_w. */
+TEST(Weld, AUserSteelsCorrelationFactorOfAnotherRowIsACondition)
+{
+    EditionScope ed(EDITION_2010);
+    const long BETA_W = (long)(offsetof(WeldComponentRecord, plate1) + offsetof(SteelPlate, material) +
+                               offsetof(SteelMaterial, beta_w));
+    for (int butt : {0, 1}) {
+        WeldComponentRecord r = Sample(0);
+        if (butt) {
+            r.weld.weld_type = WELD_BUTT;
+            r.weld.full_penetration = 1;
+        }
+        SteelMaterial& m = r.plate1.material;
+        m.user_values = 1;
+        m.f_y1 = m.f_y2 = m.f_y3 = 355.0;
+        m.f_u1 = m.f_u2 = m.f_u3 = 490.0;
+        m.beta_w = 0.8;
+        PrintCapture cap;
+        Clear_Input_Errors();
+        Weld_Check(&r, cap.Stream(), DETAIL_STANDARD, 0);
+        End_Print_List_Text(cap.Stream());
+        EXPECT_EQ(cap.Text().find("entspricht S355 mit") != std::string::npos, butt == 0) << cap.Text();
+        EXPECT_EQ(Input_Error_Text(BETA_W) != nullptr, butt == 0);
+        EC3_NOTICE_PENDING = 0;
+    }
+    Clear_Input_Errors();
+}
+
 TEST(Weld, CheckRefusesAMissingPartialFactor)
 {
     EditionScope ed(EDITION_2010);
