@@ -195,7 +195,11 @@ TEST(ProfileCatalogue, ComponentsComputeWithTheNewSections)
         /* d_c = h - 2 t_f - 2 r; A_vz = A - 2 b t_f + (t_w + 2 r) t_f */
         EXPECT_NEAR(rec.d_c, c.h - 2 * c.t_f - 2 * c.r, 1e-3) << c.name;
         const double A = 2 * c.b * c.t_f + (c.h - 2 * c.t_f) * c.t_w + (4 - M_PI) * c.r * c.r;
-        EXPECT_NEAR(rec.A_vc, A - 2 * c.b * c.t_f + (c.t_w + 2 * c.r) * c.t_f, 0.05) << c.name;
+        /* the profile's shear area is the one the check takes; the record
+           keeps the area it stores */
+        ColumnWebPanelRecord used;
+        Column_Web_Panel_In_Use(&rec, &used, nullptr);
+        EXPECT_NEAR(used.A_vc, A - 2 * c.b * c.t_f + (c.t_w + 2 * c.r) * c.t_f, 0.05) << c.name;
         EXPECT_GT(rec.V_wp_Rd, 0) << c.name;
     }
 
