@@ -1343,9 +1343,7 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
                     rec->e1);
     /* the spacings of the rows computed with: fewer in all than for
        grouping, the group's, which the block stores */
-    EndPlateRecord rows_used;
-    End_Plate_In_Use(rec, &rows_used, nullptr);
-    const int n = _Rows(rows_used.n_rows);
+    const int n = _Rows(in_use.n_rows);
     if (n > 1) {
         Print_List_Text(s, "%sAbstand der Schraubenreihen voneinander", L);
         for (int k = 1; k < n; k++) {
@@ -1367,8 +1365,6 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
     Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M2╬r = %.2lf", L,
                     rec->gamma_M0, rec->gamma_M2);
     /* γM7 where the bolts read it */
-    EndPlateRecord in_use;
-    End_Plate_In_Use(rec, &in_use, nullptr);
     if (End_Plate_Reads_Gamma_M7(&in_use))
         Print_List_Text(s, ",  " G_GAMMA "╬\\M7╬r = %.2lf", rec->gamma_M7);
     r = Print_List_Text(s, "%s\n", rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
