@@ -33,33 +33,6 @@
 
 namespace {
 
-/* The text lines of a list's input protocol, from its heading to the
-   calculation's heading (a line of the input may say "Berechnung" too),
-   without the pictures' graphic blocks ("#SHOWGRAFIC" to " -1", or to the
-   next record of the writer). */
-std::vector<std::string> Named_Input_Lines(const std::string& list)
-{
-    std::vector<std::string> out;
-    bool in = false, graphic = false;
-    for (const std::string& l : Split_Lines(list)) {
-        if (!in) {
-            in = l.find("Eingabeprotokoll") != std::string::npos;
-            continue;
-        }
-        if (l.find("Berechnung") != std::string::npos && l.find("\xCE@") != std::string::npos)
-            break;
-        if (l.find("#SHOWGRAFIC") != std::string::npos)
-            graphic = true;
-        else if (graphic && l == " -1")
-            graphic = false;
-        else if (graphic && l[0] == '#')
-            graphic = false;            /* a picture put beside the text ends at the writer's next record */
-        if (!graphic && l != " -1")
-            out.push_back(l);
-    }
-    return out;
-}
-
 bool Named_Every_Input()
 {
     const char* all = getenv("ONE_RESULT_ALL");
@@ -111,7 +84,7 @@ TEST_P(InputNamed, AValueThatChangesTheResultChangesTheInputLines)
             const Outcome start = Batch_Of(component, file.text);
             if (start.read != 0 || start.u < 0.0)
                 continue;
-            const std::vector<std::string> input = Named_Input_Lines(start.list);
+            const std::vector<std::string> input = Input_Protocol(start.list);
             for (const RealPlace& p : Real_Places(file.text)) {
                 if ((size_t)p.offset >= end || p.value == 0.0 || !Property_Takes(index++, icon))
                     continue;
@@ -124,7 +97,7 @@ TEST_P(InputNamed, AValueThatChangesTheResultChangesTheInputLines)
                     if (out.read != 0 || out.u < 0.0 || std::fabs(out.u - start.u) < 1e-6)
                         continue;
                     changed++;
-                    if (Named_Input_Lines(out.list) != input)
+                    if (Input_Protocol(out.list) != input)
                         continue;
                     if (open) {
                         open_found.insert(open);

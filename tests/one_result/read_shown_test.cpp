@@ -55,33 +55,6 @@ const char* const PROBE_DIGITS = "4321";
    "not given") and a partial factor below 1 (a condition). */
 const double NAMED_VALUES[] = {0.0, 0.5};
 
-/* The text lines of a list's input protocol: from its heading to the
-   calculation's heading (a line of the input may say "Berechnung" too),
-   without the pictures' graphic blocks ("#SHOWGRAFIC" to " -1", or to the
-   next record of the writer). */
-std::vector<std::string> Input_Protocol(const std::string& list)
-{
-    std::vector<std::string> out;
-    bool in = false, graphic = false;
-    for (const std::string& l : Split_Lines(list)) {
-        if (!in) {
-            in = l.find("Eingabeprotokoll") != std::string::npos;
-            continue;
-        }
-        if (l.find("Berechnung") != std::string::npos && l.find("\xCE@") != std::string::npos)
-            break;
-        if (l.find("#SHOWGRAFIC") != std::string::npos)
-            graphic = true;
-        else if (graphic && l == " -1")
-            graphic = false;
-        else if (graphic && l[0] == '#')
-            graphic = false;            /* a picture put beside the text ends at the writer's next record */
-        if (!graphic && l != " -1")
-            out.push_back(l);
-    }
-    return out;
-}
-
 /* The places of the text's declared values in its component block. */
 std::vector<Place> Block_Places(int component, const std::string& text)
 {
