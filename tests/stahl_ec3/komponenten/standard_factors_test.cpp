@@ -191,9 +191,11 @@ TEST(StandardFactors, OwnFactorsBesideGenormtAreSavedAndTheAnnexsComputed)
                 Outcome own, standard;
                 c.run(a, 1, &own, typed);
                 c.run(a, 1, &standard, nullptr);
-                for (int i = 0; i < 4; i++)
-                    if (own.gamma[i] != NONE)
+                for (int i = 0; i < 4; i++) {
+                    if (own.gamma[i] != NONE) {
                         EXPECT_EQ(own.gamma[i], typed[i]) << i;
+                    }
+                }
                 ASSERT_EQ(own.check, 0);
                 EXPECT_EQ(own.result, 0) << own.text;
                 EXPECT_GT(own.R, 0);
