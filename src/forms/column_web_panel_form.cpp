@@ -11,6 +11,7 @@
 #include "base/edition.h"
 #include "fasteners/weld.h"
 #include "forms/error_notes.h"
+#include "forms/factor_lines.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
 #include "forms/option_sides.h"
@@ -287,7 +288,8 @@ static void _Factor_Lines(ColumnWebPanelRecord* rec, int view, int x, int* y, in
     int* values = Take_Enable_Slot(enabled && !rec->std_factors);
     const int colour = Is_Enabled(*values) ? UI_BLACK : UI_BLUE;
     Add_Value_Line(view, x, *y, {20, 220, 228, 250, 315},
-                   {nullptr, G_GAMMA, "M0", &rec->gamma_M0, "%6.2f", Clamp_Non_Negative, nullptr}, colour, colour,
+                   {nullptr, G_GAMMA, "M0", Partial_Factor_Shown(rec->std_factors, "M0", &rec->gamma_M0), "%6.2f",
+                    Clamp_Non_Negative, nullptr, &rec->gamma_M0}, colour, colour,
                    values);
     *y += FORM_LINE_STEP;
     /* γM2 where the check reads it, so that its note has its field */
@@ -295,7 +297,9 @@ static void _Factor_Lines(ColumnWebPanelRecord* rec, int view, int x, int* y, in
     Column_Web_Panel_In_Use(rec, &in_use, nullptr);
     if (Column_Web_Panel_Reads_Gamma_M2(&in_use)) {
         Add_Value_Line(view, x, *y, {20, 220, 228, 250, 315},
-                       {nullptr, G_GAMMA, "M2", &rec->gamma_M2, "%6.2f", Clamp_Non_Negative, nullptr}, colour, colour,
+                       {nullptr, G_GAMMA, "M2", Partial_Factor_Shown(rec->std_factors, "M2", &rec->gamma_M2), "%6.2f",
+                        Clamp_Non_Negative, nullptr, &rec->gamma_M2},
+                       colour, colour,
                        values);
         *y += FORM_LINE_STEP;
     }

@@ -60,8 +60,9 @@ void Add_Partial_Factor_Lines(int view, int x, int* y, const char* caption, cons
     int* values = Take_Enable_Slot(enabled && !*standard);
     const int colour = Is_Enabled(*values) ? UI_BLACK : UI_BLUE;
     for (int i = 0; i < n; i++) {
-        Add_Value_Line(view, x, *y, c, {nullptr, G_GAMMA, factors[i].index, factors[i].value, "%6.2f",
-                                        Clamp_Non_Negative, ""},
+        Add_Value_Line(view, x, *y, c, {nullptr, G_GAMMA, factors[i].index,
+                                        Partial_Factor_Shown(*standard, factors[i].index, factors[i].value),
+                                        "%6.2f", Clamp_Non_Negative, "", factors[i].value},
                        colour, colour, values);
         *y += FORM_LINE_STEP;
     }

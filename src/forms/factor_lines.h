@@ -24,10 +24,19 @@ void Add_Partial_Factor_Lines(int view, int x, int* y, const FormColumns& column
                               int* standard, const BlockDecl* block, int field, const FactorLine* factors, int n,
                               int enabled, int* slot, const char* unit = nullptr, int unit_colour = -1);
 
-/* "genormt" takes the annex's factors into the record: the own factors
-   typed before are kept for the way back (forms/option_sides.h). Every
-   factor block calls it with the factors it shows; a form whose annex
-   sets factors it does not show calls it first with all of them. */
+/* The value a factor line shows: under "genormt" (standard non-zero) the
+   annex's factor of its subscript, held in a slot of its own, so that the
+   record keeps the factor typed and a save writes it as read; else the
+   record's own factor. */
+double* Partial_Factor_Shown(int standard, const char* index, double* own);
+/* The slot that shows the annex's factor in place of the record's own, once
+   a page has shown it; null before. */
+const double* Partial_Factor_Shown_Slot(const double* own);
+
+/* "genormt" shows the annex's factors: the own factors typed before are
+   kept for the way back (forms/option_sides.h). Every factor block calls
+   it with the factors it shows; a form whose annex sets factors it does
+   not show calls it first with all of them. */
 void Keep_Own_Factors(int* standard, const FactorLine* factors, int n);
 
 #endif

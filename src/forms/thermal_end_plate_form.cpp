@@ -15,6 +15,7 @@
 #include "forms/bolt_rows.h"
 #include "forms/fastener_form.h"
 #include "forms/error_notes.h"
+#include "forms/factor_lines.h"
 #include "forms/formconv.h"
 #include "forms/option_sides.h"
 #include "platform/print_symbols.h"
@@ -231,10 +232,12 @@ static void _Bolt_Lines(ThermalEndPlateRecord* rec, int view, int x, int* y, int
     const int box_y = *y + FORM_PAIR_STEP;
     int* values = Take_Enable_Slot(enabled && !rec->std_factors);
     const int colour = Is_Enabled(*values) ? UI_BLACK : UI_BLUE;
-    _Line(view, x, *y, {nullptr, G_GAMMA, "M0", &rec->gamma_M0, "%6.2f", Clamp_Non_Negative, ""}, colour, colour,
+    _Line(view, x, *y, {nullptr, G_GAMMA, "M0", Partial_Factor_Shown(rec->std_factors, "M0", &rec->gamma_M0), "%6.2f",
+                        Clamp_Non_Negative, "", &rec->gamma_M0}, colour, colour,
           values);
     *y += FORM_LINE_STEP;
-    _Line(view, x, *y, {nullptr, G_GAMMA, "M2", &rec->gamma_M2, "%6.2f", Clamp_Non_Negative, ""}, colour, colour,
+    _Line(view, x, *y, {nullptr, G_GAMMA, "M2", Partial_Factor_Shown(rec->std_factors, "M2", &rec->gamma_M2), "%6.2f",
+                        Clamp_Non_Negative, "", &rec->gamma_M2}, colour, colour,
           values);
     const int noted = std::max(*y - FORM_LINE_STEP + FORM_PAIR_STEP, *y);
     if (Add_Declared_Check_Box(view, x + 40, box_y, "genormt", FONT_NORMAL, _Text(on), &rec->std_factors, slot,

@@ -198,3 +198,28 @@ int Partial_Factor_Below_Least(double gamma)
 {
     return gamma < PARTIAL_FACTOR_LEAST;
 }
+
+double Partial_Factor_In_Use(int standard, double stored, double AnnexFactors::*factor)
+{
+    if (!standard || !factor)
+        return stored;
+    AnnexFactors annex;
+    Fill_Annex_Factors(FACTOR_SOURCE_EC3, &annex);
+    return annex.*factor;
+}
+
+double Annex_Factor_Of_Index(const char* index)
+{
+    static const struct {
+        const char* index;
+        double AnnexFactors::*factor;
+    } BY_INDEX[] = {
+        {"M0", &AnnexFactors::gamma_M0}, {"M1", &AnnexFactors::gamma_M1}, {"M2", &AnnexFactors::gamma_M2},
+        {"M3", &AnnexFactors::gamma_M3}, {"M4", &AnnexFactors::gamma_M4}, {"M5", &AnnexFactors::gamma_M5},
+        {"M7", &AnnexFactors::gamma_M7},
+    };
+    for (const auto& b : BY_INDEX)
+        if (index && strcmp(index, b.index) == 0)
+            return Partial_Factor_In_Use(1, 0.0, b.factor);
+    return 0.0;
+}

@@ -36,6 +36,14 @@ struct PartialFactors {
    source 2 only γM0 and γM1 (EN 1999); any other source zeroes the nine and
    gives null. Returns the annex block used. */
 const void* Fill_Annex_Factors(int source, AnnexFactors* target);
+/* The factor a component computes with: under "genormt" (standard
+   non-zero) the current annex's EN 1993 factor, else the one stored. The
+   record keeps the factor typed either way, so that a save writes it as
+   read; the annex's is a working value. */
+double Partial_Factor_In_Use(int standard, double stored, double AnnexFactors::*factor);
+/* The annex's EN 1993 factor of a subscript ("M0", "M2", "M7", ...); 0 for
+   one the annex does not set. */
+double Annex_Factor_Of_Index(const char* index);
 double Get_Annex_Gamma_M_ser();
 double Get_Annex_Gamma_M_fi();
 void Fill_Partial_Factors(PartialFactors* factors);

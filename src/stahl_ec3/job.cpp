@@ -426,9 +426,9 @@ void Component_Print_Input(JobRecord* job, int component, PrintStream* s, int in
    component's block as the file would get it is written before and after,
    and a difference ends the program with the component, the step and the
    place of the value in the block. What Prepare takes into the record (the
-   annex's partial factors under the standard-factors switch, the values a
-   component derives from a chosen profile) is written before the first
-   snapshot and so is the record's own. */
+   values a component derives from a chosen profile) is written before the
+   first snapshot and so is the record's own; the annex's partial factors
+   under the standard-factors switch are working values. */
 #ifdef STAHL_STORED_GATE
 static std::string _Stored_Block(const JobRecord* job, const ComponentOperations* op)
 {
@@ -514,9 +514,9 @@ std::string Component_Prepared_Block(const JobRecord* job, int component)
 }
 #endif
 
-/* Prepare first, so that a record with standard partial factors takes those
-   of the annex current now; then the job's edition becomes current for the
-   check and every later computation of the run. */
+/* Prepare first; then the job's edition becomes current for the check and
+   every later computation of the run. A record with standard partial
+   factors computes with those of the annex current now (its In_Use). */
 int Component_Check(JobRecord* job, int component, PrintStream* s, int detail, int msgbox)
 {
     if (!job)

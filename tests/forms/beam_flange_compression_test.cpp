@@ -139,7 +139,7 @@ TEST_F(BeamFlangeForm, LinesByValues)
         EXPECT_EQ(Field_Of(view, &rec->A_v) != nullptr, c.area) << c.V_Ed;
         EXPECT_EQ(Box("Schweißzusatzwerkstoff bei hochfesten Blechen") != nullptr, c.filler);
         /* read by the welds' check, which runs with a throat given */
-        EXPECT_EQ(Field_Of(view, &rec->gamma_M2) != nullptr, c.welds == 1 && c.a_f > 0.1);
+        EXPECT_EQ(Factor_Field_Of(view, &rec->gamma_M2) != nullptr, c.welds == 1 && c.a_f > 0.1);
         EXPECT_EQ(Field_Of(view, &rec->V_Ed)->colour, UI_DARK_RED);
         EXPECT_EQ(Caption_With(view, "Querkraft")->colour, UI_DARK_RED);
         Store();

@@ -39,7 +39,7 @@ TEST_F(BeamWebForm, LinesAndNoConversion)
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->y, b_eff->y + 12);
     EXPECT_EQ(note->colour, UI_BROWN);
-    EXPECT_EQ(Field_Of(view, &rec->gamma_M2), nullptr);
+    EXPECT_EQ(Factor_Field_Of(view, &rec->gamma_M2), nullptr);
 
     rec->welds = 1;
     rec->a_w = 4;
@@ -51,7 +51,7 @@ TEST_F(BeamWebForm, LinesAndNoConversion)
     ASSERT_NE(filler, nullptr);
     EXPECT_EQ(filler->x, X + 40);
     EXPECT_EQ(filler->y, a_w->y + 12 + 22);
-    EXPECT_NE(Field_Of(view, &rec->gamma_M2), nullptr);
+    EXPECT_NE(Factor_Field_Of(view, &rec->gamma_M2), nullptr);
     Store();
     EXPECT_DOUBLE_EQ(rec->b_eff, 123.4);
     EXPECT_DOUBLE_EQ(rec->a_w, 4.0);

@@ -166,8 +166,8 @@ TEST_F(BoltsTensionPage, CategoryFollowsThePreload)
     EXPECT_EQ(List_Beside(view, "Kategorie der Zugverbindung"), nullptr);
     EXPECT_EQ(Caption_With(view, "Kategorie der Zugverbindung"), nullptr);
     /* without controlled preloading no γM7 */
-    EXPECT_EQ(Field_Of(view, &rec.gamma_M7), nullptr);
-    EXPECT_NE(Field_Of(view, &rec.gamma_M2), nullptr);
+    EXPECT_EQ(Factor_Field_Of(view, &rec.gamma_M7), nullptr);
+    EXPECT_NE(Factor_Field_Of(view, &rec.gamma_M2), nullptr);
 }
 
 /* Slip-resistant bolts: the slip class (A-D in 2010, also the second C of
@@ -211,7 +211,7 @@ TEST_F(BoltsShearPage, SlipClassAndCategoriesByEdition)
     EXPECT_EQ(shear->enabled, &ITEM_DISABLED);
     EXPECT_EQ(tension->y, shear->y + 22);
     /* γM3 of the slip resistance */
-    EXPECT_NE(Field_Of(view, &rec.gamma_M3), nullptr);
+    EXPECT_NE(Factor_Field_Of(view, &rec.gamma_M3), nullptr);
 }
 
 /* The pages of components 10 and 11 show the categories the computation

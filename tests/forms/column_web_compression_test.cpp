@@ -68,7 +68,7 @@ TEST_F(CompressionForm, WeldsAndFillerByEdition)
         if (filler) {
             EXPECT_EQ(filler->y, welds->y + 18);
         }
-        EXPECT_NE(Field_Of(view, &rec->gamma_M2), nullptr);
+        EXPECT_NE(Factor_Field_Of(view, &rec->gamma_M2), nullptr);
     }
     /* without the weld the check still reads the switch (it says the
        plates' welds not proven): the box stays, the filler metal and
@@ -78,12 +78,12 @@ TEST_F(CompressionForm, WeldsAndFillerByEdition)
     Build();
     EXPECT_NE(Box("Schweißnähte berücksichtigen"), nullptr);
     EXPECT_EQ(Box("Schweißzusatzwerkstoff bei hochfesten Blechen"), nullptr);
-    EXPECT_EQ(Field_Of(view, &rec->gamma_M2), nullptr);
+    EXPECT_EQ(Factor_Field_Of(view, &rec->gamma_M2), nullptr);
     rec->n_plates = 0;
     rec->a_s = 5;
     Build();
     EXPECT_EQ(Box("Schweißnähte berücksichtigen"), nullptr);
-    EXPECT_EQ(Field_Of(view, &rec->gamma_M2), nullptr);
+    EXPECT_EQ(Factor_Field_Of(view, &rec->gamma_M2), nullptr);
 }
 
 /* The end plate: a_p, s_p and the note with the two relation signs 12 px

@@ -97,7 +97,7 @@ TEST_F(PanelForm, TitleModesAndPartialFactor)
     const ViewItem* gamma = Caption_At(view, X + 220, factors->y);
     ASSERT_NE(gamma, nullptr);
     EXPECT_STREQ(gamma->text, "\xC0");
-    const ViewItem* M0 = Field_Of(view, &rec.gamma_M0);
+    const ViewItem* M0 = Factor_Field_Of(view, &rec.gamma_M0);
     ASSERT_NE(M0, nullptr);
     EXPECT_EQ(M0->x, X + 250);
     EXPECT_EQ(M0->y, factors->y);
@@ -106,7 +106,7 @@ TEST_F(PanelForm, TitleModesAndPartialFactor)
     EXPECT_EQ(rec.std_factors, 1);
     EXPECT_EQ(M0->colour, UI_BLUE);
     EXPECT_EQ(*M0->enabled, ITEM_DISABLED);
-    EXPECT_EQ(Field_Of(view, &rec.gamma_M2), nullptr);
+    EXPECT_EQ(Factor_Field_Of(view, &rec.gamma_M2), nullptr);
     /* every line of the form lies above the y it returns */
     for (const ViewItem* it : Items(view))
         EXPECT_LT(it->y, y);
@@ -178,7 +178,7 @@ TEST_F(PanelForm, EditionDecidesTheLines)
             EXPECT_EQ(Item_With(view, VIEW_CHECK_BOX, hidden), nullptr) << hidden;
             EXPECT_EQ(Item_With(view, VIEW_OPTION_BUTTON, hidden), nullptr) << hidden;
         }
-        EXPECT_NE(Field_Of(view, &rec.gamma_M2), nullptr);
+        EXPECT_NE(Factor_Field_Of(view, &rec.gamma_M2), nullptr);
     }
     {
         EditionScope edition(EDITION_2025);
@@ -252,7 +252,7 @@ TEST_F(PanelForm, WebPlateRemark)
 }
 
 /* The conversions: plate count and stiffener flag from the form state, the
-   column material into the profile and the web plate, the annex factors. */
+   column material into the profile and the web plate; the own factors kept. */
 TEST_F(PanelForm, FormToRecord)
 {
     rec.n_web_plates = 2;
@@ -265,9 +265,8 @@ TEST_F(PanelForm, FormToRecord)
     EXPECT_EQ(rec.n_web_plates, 2);
     EXPECT_EQ(rec.column_profile.material.grade_index, 2);
     EXPECT_EQ(rec.web_plate.material.grade_index, 2);
-    AnnexFactors annex;
-    Fill_Annex_Factors(0, &annex);
-    EXPECT_DOUBLE_EQ(rec.gamma_M0, annex.gamma_M0);
+    /* "genormt" shows the annex's factor; the record keeps the one typed */
+    EXPECT_DOUBLE_EQ(rec.gamma_M0, 7.0);
 
     /* no plates shown: none stored; a count of 0 shows 1 plate when ticked */
     rec.n_web_plates = 0;

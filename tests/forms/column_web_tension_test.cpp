@@ -161,7 +161,7 @@ TEST_F(TensionForm, StiffenerBlock)
     ASSERT_NE(recess, nullptr);
     EXPECT_EQ(recess->y, Field_Of(view, &rec->c_st)->y);
     EXPECT_NE(Caption_With(view, "Materialsicherheitsbeiwerte"), nullptr);
-    EXPECT_NE(Field_Of(view, &rec->gamma_M2), nullptr);
+    EXPECT_NE(Factor_Field_Of(view, &rec->gamma_M2), nullptr);
     /* a stiffener over the whole web: its welds are computed with
        gamma_M2 from a throat above 0.001 mm, the field is where the check
        reads it (and notes it); without a weld one factor (the welded beam
@@ -169,13 +169,13 @@ TEST_F(TensionForm, StiffenerBlock)
     rec->stiffener.l = 0;
     Build();
     EXPECT_NE(Caption_With(view, "Materialsicherheitsbeiwerte"), nullptr);
-    EXPECT_NE(Field_Of(view, &rec->gamma_M2), nullptr);
+    EXPECT_NE(Factor_Field_Of(view, &rec->gamma_M2), nullptr);
     rec->a_st = 0.001;
     rec->a_b = 0.0;
     Build();
     EXPECT_EQ(Caption_With(view, "Materialsicherheitsbeiwerte"), nullptr);
     EXPECT_NE(Caption_With(view, "Materialsicherheitsbeiwert"), nullptr);
-    EXPECT_EQ(Field_Of(view, &rec->gamma_M2), nullptr);
+    EXPECT_EQ(Factor_Field_Of(view, &rec->gamma_M2), nullptr);
 }
 
 /* Web plates: one plate on the first tick, 0 stored when unticked with the

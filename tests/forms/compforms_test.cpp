@@ -101,6 +101,9 @@ TEST_F(Sketch, InvalidInputShowsTheErrorTexts)
     static JobRecord job;
     for (int component : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 19, 20}) {
         Component_Init(&job, component);
+        /* a new bolt record is sound under "genormt"; its own gamma_M2 of 0 is not */
+        if (component == 11)
+            job.bolts_shear.std_factors = 0;
         Mark();
         int used = -1;
         EXPECT_EQ(Component_Sketch(&job, component, 500, 300, 900, 500, &used), 1) << component;

@@ -62,9 +62,9 @@ TEST_F(CleatForm, LegsOrProfile)
     /* the partial factors: gamma_M0 on the caption's line, "genormt" 18 below */
     const ViewItem* factors = Caption_With(view, "Materialsicherheitsbeiwerte");
     ASSERT_NE(factors, nullptr);
-    EXPECT_EQ(Field_Of(view, &rec->gamma_M0)->y, factors->y);
+    EXPECT_EQ(Factor_Field_Of(view, &rec->gamma_M0)->y, factors->y);
     EXPECT_EQ(Box("genormt")->y, factors->y + 18);
-    EXPECT_EQ(Field_Of(view, &rec->gamma_M2)->y, factors->y + 22);
+    EXPECT_EQ(Factor_Field_Of(view, &rec->gamma_M2)->y, factors->y + 22);
     EXPECT_EQ(y, factors->y + 44);
 }
 

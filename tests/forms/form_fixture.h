@@ -11,6 +11,7 @@
 
 #include "formkit/views.h"
 #include "forms/compforms.h"
+#include "forms/factor_lines.h"
 #include "forms/formconv.h"
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
@@ -57,6 +58,17 @@ inline const ViewItem* Field_Of(int view, const double* value)
         if (it->kind == VIEW_FLOAT && it->dvalue == value)
             return it;
     return nullptr;
+}
+
+/* The number field that shows a partial factor of the record: bound to
+   the factor itself while "genormt" is off, else to the slot that shows
+   the annex's factor in its place. */
+inline const ViewItem* Factor_Field_Of(int view, const double* own)
+{
+    if (const ViewItem* it = Field_Of(view, own))
+        return it;
+    const double* shown = Partial_Factor_Shown_Slot(own);
+    return shown ? Field_Of(view, shown) : nullptr;
 }
 
 /* The first item of the kind bound to the int. */

@@ -7,6 +7,7 @@
 
 #include "fasteners/bolt_catalogue.h"
 #include "forms/bolt_rows.h"
+#include "forms/factor_lines.h"
 #include "forms/fastener_form.h"
 #include "forms/thermal_end_plate_form.h"
 #include "stahl_ec3/enddlg.h"
@@ -232,8 +233,9 @@ TEST_F(ThermalEndPlatePage, PreloadFactorsAndUniformForces)
     const ViewItem* preload = Field_Of(view, &rec.F_p_C);
     ASSERT_NE(preload, nullptr);
     EXPECT_EQ(Shown(preload), "  80.0");
-    for (const double* g : {&rec.gamma_M0, &rec.gamma_M2}) {
-        const ViewItem* f = Field_Of(view, g);
+    /* "genormt": the annex's factors shown, read-only; the record keeps its own */
+    for (double* g : {&rec.gamma_M0, &rec.gamma_M2}) {
+        const ViewItem* f = Field_Of(view, Partial_Factor_Shown(1, g == &rec.gamma_M0 ? "M0" : "M2", g));
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->colour, UI_BLUE);
         EXPECT_EQ(*f->enabled, ITEM_DISABLED);
@@ -264,7 +266,7 @@ TEST_F(ThermalEndPlatePage, PreloadFactorsAndUniformForces)
     Draw();
     EXPECT_EQ(Field_Of(view, &rec.F_p_C), nullptr);
     EXPECT_DOUBLE_EQ(rec.F_p_C, 80.0);
-    const ViewItem* g = Field_Of(view, &rec.gamma_M0);
+    const ViewItem* g = Factor_Field_Of(view, &rec.gamma_M0);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->colour, UI_BLACK);
     EXPECT_EQ(*g->enabled, ITEM_ENABLED);

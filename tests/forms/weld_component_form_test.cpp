@@ -5,7 +5,9 @@
 #include <string>
 #include <cstring>
 
+#include "forms/factor_lines.h"
 #include "forms/weld_form.h"
+#include "material/partial_factors.h"
 #include "platform/print_symbols.h"
 #include "nad/nad_ec3.h"
 #include "pages_9_to_20.h"
@@ -185,22 +187,29 @@ TEST_F(WeldComponentPage, AngleAndItsLeg)
     EXPECT_EQ(leg1->value, &rec.leg);
 }
 
-/* "genormt": γM2 from the annex, blue and read-only; the methods' separator
-   lies below the second option. */
+/* "genormt": γM2 from the annex, blue and read-only, while the record keeps
+   the γM2 typed; the methods' separator lies below the second option. */
 TEST_F(WeldComponentPage, PartialFactorAndMethods)
 {
     Open(19, EDITION_2025);
     rec.std_factors = 1;
+    rec.gamma_M2 = 1.37;
+    ASSERT_NE(Annex_Factor_Of_Index("M2"), 1.37);
     Draw();
-    const ViewItem* gamma = Field_Of(view, &rec.gamma_M2);
+    EXPECT_EQ(Field_Of(view, &rec.gamma_M2), nullptr);
+    const ViewItem* gamma = Field_Of(view, Partial_Factor_Shown(1, "M2", &rec.gamma_M2));
     ASSERT_NE(gamma, nullptr);
+    char annex[16];
+    snprintf(annex, sizeof annex, "%6.2f", Annex_Factor_Of_Index("M2"));
+    EXPECT_EQ(Shown(gamma), annex);
     EXPECT_EQ(gamma->colour, UI_BLUE);
     EXPECT_EQ(*gamma->enabled, ITEM_DISABLED);
     EXPECT_EQ(gamma->x, 10 + 250);
     rec.std_factors = 0;
     Draw();
-    gamma = Field_Of(view, &rec.gamma_M2);
+    gamma = Factor_Field_Of(view, &rec.gamma_M2);
     ASSERT_NE(gamma, nullptr);
+    EXPECT_EQ(Shown(gamma), "  1.37");
     EXPECT_EQ(gamma->colour, UI_BLACK);
     EXPECT_EQ(*gamma->enabled, ITEM_ENABLED);
 

@@ -542,19 +542,18 @@ bool Left_Out(int icon, int line, int value)
 /* Values of the samples' files that an unchanged save still writes anew
    (file lines and values from 1), each with its reason: a table only to
    shrink. A preparation writes into the stored record what a mode derives
-   (the column's values of its profile, the annex's factors under
-   "genormt"), and the page computes the profile record of a catalogue
-   name in place; each is to become a working value as K15's beam steel,
-   K17's section, K11's and K12's area and K19's k are. */
+   (the column's values of its profile), and the page computes the profile
+   record of a catalogue name in place; each is to become a working value
+   as K15's beam steel, K17's section, K11's and K12's area, K19's k and
+   the annex's factors under "genormt" are. */
 const char* const PROFILE_VALUES = "the column's typed values beside its profile: the preparation writes the profile's";
-const char* const ANNEX_FACTORS = "a factor typed beside \"genormt\": the preparation writes the annex's";
 const char* const CATALOGUE_RECORD = "the profile record of a catalogue name: its dimensions, radii and rolled switch "
                                      "taken from the table in place";
 const LeftOut NOT_YET_KEPT[] = {
     {11, 4, 1, PROFILE_VALUES},
     /* d_st of the welded joint: h_b - t_fb */
     {11, 5, 3, "the stiffener distance typed for a bolted joint: the preparation writes h_b - t_fb for a welded one"},
-    {12, 4, 2, PROFILE_VALUES},   {12, 4, 7, ANNEX_FACTORS},
+    {12, 4, 2, PROFILE_VALUES},
     {13, 4, 1, PROFILE_VALUES},   {13, 4, 3, PROFILE_VALUES},
     /* d_c of a profile record stored with source 2, which gives none */
     {14, 54, 6, PROFILE_VALUES},
@@ -567,7 +566,7 @@ const LeftOut NOT_YET_KEPT[] = {
     {22, 27, 1, CATALOGUE_RECORD}, {22, 29, 3, CATALOGUE_RECORD},
     {23, 28, 1, CATALOGUE_RECORD}, {23, 30, 3, CATALOGUE_RECORD},
     {24, 4, 1, CATALOGUE_RECORD},  {24, 4, 2, CATALOGUE_RECORD},  {24, 4, 3, CATALOGUE_RECORD},
-    {24, 10, 3, CATALOGUE_RECORD}, {24, 11, 6, CATALOGUE_RECORD}, {24, 5, 6, ANNEX_FACTORS},
+    {24, 10, 3, CATALOGUE_RECORD}, {24, 11, 6, CATALOGUE_RECORD},
 };
 
 bool Not_Yet_Kept(int icon, int line, int value)

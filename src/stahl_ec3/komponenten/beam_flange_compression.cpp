@@ -114,6 +114,9 @@ void Beam_Flange_Compression_In_Use(const BeamFlangeCompressionRecord* stored, B
     BeamFlangeCompressionNotes n = {};
     *used = *stored;
     Declared_Switches_In_Use(&BEAM_FLANGE_COMPRESSION_BLOCK, BEAM_FLANGE_COMPRESSION_SWITCHES, used);
+    /* under "genormt" the annex's factors; the record keeps those typed */
+    used->gamma_M0 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M0, &AnnexFactors::gamma_M0);
+    used->gamma_M2 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M2, &AnnexFactors::gamma_M2);
     /* without a profile chosen there is nothing to derive: the check says so */
     if (used->profile_flag && Profile_Chosen(&used->profile))
         _Derive_From_Profile(used, &n);
@@ -294,7 +297,7 @@ void Beam_Flange_Compression_Copy(const BeamFlangeCompressionRecord* src, BeamFl
     Profile_Copy(&src->profile, &dst->profile);
 }
 
-/* Prepare takes the annex's partial factors. While "from profile" is on,
+/* Prepare takes nothing into the record. While "from profile" is on,
    h, t_f, b_f, A_v, the material and W are the profile's as working values
    (Beam_Flange_Compression_In_Use); the values typed stay as stored, for
    the way back to typing them. */
@@ -302,12 +305,6 @@ void Beam_Flange_Compression_Prepare(BeamFlangeCompressionRecord* rec)
 {
     if (!rec)
         return;
-    if (!rec->std_factors)
-        return;
-    AnnexFactors annex;
-    Fill_Annex_Factors(0, &annex);
-    rec->gamma_M0 = annex.gamma_M0;
-    rec->gamma_M2 = annex.gamma_M2;
 }
 
 /* The flange welds as the computation checks them: a fillet weld on each
@@ -848,9 +845,9 @@ void Beam_Flange_Compression_Print_Input(const BeamFlangeCompressionRecord* stor
     Beam_Flange_Compression_In_Use(stored, &used, nullptr);
     const int with_M2 = Beam_Flange_Compression_Reads_Gamma_M2(&used);
     Print_List_Text(s, "%sMaterialsicherheitsbeiwert%s:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, with_M2 ? "e" : "",
-                    stored->gamma_M0);
+                    used.gamma_M0);
     if (with_M2)
-        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", stored->gamma_M2);
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", used.gamma_M2);
     Print_List_Text(s, stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");
 }

@@ -54,7 +54,9 @@ void Beam_Flange_Compression_Clear(BeamFlangeCompressionRecord* rec);
 void Beam_Flange_Compression_Defaults(BeamFlangeCompressionRecord* rec);
 /* dst becomes a copy of src, sub-records copied by their own functions. */
 void Beam_Flange_Compression_Copy(const BeamFlangeCompressionRecord* src, BeamFlangeCompressionRecord* dst);
-/* With std_factors set: γM0 and γM2 from the national annex. */
+/* The derivations the file stores. Under std_factors the check computes with
+   γM0 and γM2 of the national annex, working values (In_Use); the record
+   keeps the factors typed. */
 void Beam_Flange_Compression_Prepare(BeamFlangeCompressionRecord* rec);
 /* The record with the section the check takes: h, t_f, b_f, A_v, W and
    the material of the chosen profile while "from profile" is on, else as

@@ -88,10 +88,9 @@ void Beam_Web_Tension_Copy(const BeamWebTensionRecord* src, BeamWebTensionRecord
     dst->f_u_fm = src->f_u_fm;
 }
 
-/* Besides the annex's partial factors, Prepare takes t_wb and the material
-   from the chosen profile while "from profile" is on: the file stores them
-   as the profile gives them. With no profile chosen the values typed stay,
-   for the way back to typing them. */
+/* Prepare takes t_wb and the material from the chosen profile while "from
+   profile" is on: the file stores them as the profile gives them. With no
+   profile chosen the values typed stay, for the way back to typing them. */
 void Beam_Web_Tension_Prepare(BeamWebTensionRecord* rec)
 {
     if (!rec)
@@ -105,12 +104,6 @@ void Beam_Web_Tension_Prepare(BeamWebTensionRecord* rec)
         rec->t_wb = rec->profile.t_w;
         Follow_Steel_Material(&rec->profile.material, &rec->material);
     }
-    if (!rec->std_factors)
-        return;
-    AnnexFactors annex;
-    Fill_Annex_Factors(0, &annex);
-    rec->gamma_M0 = annex.gamma_M0;
-    rec->gamma_M2 = annex.gamma_M2;
 }
 
 extern const BlockDecl BEAM_WEB_TENSION_BLOCK;
@@ -134,6 +127,9 @@ void Beam_Web_Tension_In_Use(const BeamWebTensionRecord* stored, BeamWebTensionR
     BeamWebTensionNotes n = {};
     *used = *stored;
     Declared_Switches_In_Use(&BEAM_WEB_TENSION_BLOCK, BEAM_WEB_TENSION_SWITCHES, used);
+    /* under "genormt" the annex's factors; the record keeps those typed */
+    used->gamma_M0 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M0, &AnnexFactors::gamma_M0);
+    used->gamma_M2 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M2, &AnnexFactors::gamma_M2);
     /* the strengths of the edition's grade for t_wb */
     Check_Steel_Material(&used->material, used->t_wb, nullptr, 0, "");
     /* a throat of the web's thickness is a full-penetration weld */
@@ -448,9 +444,11 @@ void Beam_Web_Tension_Print_Input(const BeamWebTensionRecord* stored, PrintStrea
         Print_List_Text(s, "%sDie Schweißnähte werden bei Ermittlung der Zugtragfähigkeit nicht berücksichtigt.\n", LINE_LEAD);
     }
 
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, stored->gamma_M0);
+    BeamWebTensionRecord used;          /* the factors the check computes with */
+    Beam_Web_Tension_In_Use(stored, &used, nullptr);
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, used.gamma_M0);
     if (welds)
-        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", stored->gamma_M2);
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", used.gamma_M2);
     Print_List_Text(s, stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");
 }

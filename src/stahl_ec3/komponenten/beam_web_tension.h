@@ -42,7 +42,9 @@ void Beam_Web_Tension_Clear(BeamWebTensionRecord* rec);
 void Beam_Web_Tension_Defaults(BeamWebTensionRecord* rec);
 /* dst becomes a copy of src, sub-records copied by their own functions. */
 void Beam_Web_Tension_Copy(const BeamWebTensionRecord* src, BeamWebTensionRecord* dst);
-/* With std_factors set: γM0 and γM2 from the national annex. */
+/* The derivations the file stores. Under std_factors the check computes with
+   γM0 and γM2 of the national annex, working values (In_Use); the record
+   keeps the factors typed. */
 void Beam_Web_Tension_Prepare(BeamWebTensionRecord* rec);
 /* Why a working value differs from the stored one. */
 struct BeamWebTensionNotes {

@@ -63,6 +63,9 @@ void Bolts_Shear_Defaults(BoltsShearRecord* rec)
     Bolts_Shear_Init(rec);
     Set_Fastener_Record_Defaults(&rec->fastener);
     Bolts_Shear_Prepare(rec);
+    /* a new item's own factors start as those of the annex it takes */
+    rec->gamma_M2 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M2, &AnnexFactors::gamma_M2);
+    rec->gamma_M3 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M3, &AnnexFactors::gamma_M3);
 }
 
 void Bolts_Shear_Copy(const BoltsShearRecord* src, BoltsShearRecord* dst)
@@ -78,12 +81,8 @@ void Bolts_Shear_Copy(const BoltsShearRecord* src, BoltsShearRecord* dst)
 
 void Bolts_Shear_Prepare(BoltsShearRecord* rec)
 {
-    if (!rec || !rec->std_factors)
+    if (!rec)
         return;
-    AnnexFactors annex;
-    Fill_Annex_Factors(0, &annex);
-    rec->gamma_M2 = annex.gamma_M2;
-    rec->gamma_M3 = annex.gamma_M3;
 }
 
 /* The categories that follow the fastener: C when slip resistant, else A;
@@ -109,6 +108,9 @@ void Bolts_Shear_In_Use(const BoltsShearRecord* stored, BoltsShearRecord* used, 
     BoltsShearNotes n = {};
     *used = *stored;
     Declared_Switches_In_Use(&BOLTS_SHEAR_BLOCK, BOLTS_SHEAR_SWITCHES, used);
+    /* under "genormt" the annex's factors; the record keeps those typed */
+    used->gamma_M2 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M2, &AnnexFactors::gamma_M2);
+    used->gamma_M3 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M3, &AnnexFactors::gamma_M3);
     Fastener_Record_In_Use(&stored->fastener, &used->fastener, &n.fastener);
     _Take_Categories(used);
     /* the second class C (μ 0.35) is a class of the 2025 edition: 2010
@@ -158,10 +160,10 @@ int Bolts_Shear_Check(const BoltsShearRecord* stored, PrintStream* s, int detail
                                     FIELD(slip_class));
     /* the partial factors that Compute divides by */
     if (!slip || stored->shear_with_tension)
-        error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2,
+        error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                       FIELD(gamma_M2));
     if (slip)
-        error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M3╬r", stored->gamma_M3,
+        error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M3╬r", used.gamma_M3,
                                       FIELD(gamma_M3));
     return error;
 }
@@ -444,9 +446,9 @@ void Bolts_Shear_Print_Input(const BoltsShearRecord* stored, PrintStream* s, int
     if (stored->n > 1)
         Print_List_Text(s, "%sAnzahl Schrauben n╬\\s╬r = %d\n", LINE_LEAD, stored->n);
 
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD, stored->gamma_M2);
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD, used.gamma_M2);
     if (fastener.preloaded && fastener.slip_resistant)
-        Print_List_Text(s, ",  " G_GAMMA "╬\\M3╬r = %.2lf", stored->gamma_M3);
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M3╬r = %.2lf", used.gamma_M3);
     Print_List_Text(s, stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");
 }

@@ -45,7 +45,9 @@ void Bolts_Shear_Clear(BoltsShearRecord* rec);
 void Bolts_Shear_Defaults(BoltsShearRecord* rec);
 /* dst becomes a copy of src, sub-records copied by their own functions. */
 void Bolts_Shear_Copy(const BoltsShearRecord* src, BoltsShearRecord* dst);
-/* With std_factors set: γM2 and γM3 from the national annex. */
+/* The derivations the file stores. Under std_factors the check computes with
+   γM2 and γM3 of the national annex, working values (In_Use); the record
+   keeps the factors typed. */
 void Bolts_Shear_Prepare(BoltsShearRecord* rec);
 /* Why a working value differs from the stored one. */
 struct BoltsShearNotes {

@@ -60,6 +60,9 @@ void Bolts_Tension_Defaults(BoltsTensionRecord* rec)
     rec->plate.t = 20.0;
     Set_Default_Steel_Material(&rec->plate.material);
     Bolts_Tension_Prepare(rec);
+    /* a new item's own factors start as those of the annex it takes */
+    rec->gamma_M2 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M2, &AnnexFactors::gamma_M2);
+    rec->gamma_M7 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M7, &AnnexFactors::gamma_M7);
 }
 
 void Bolts_Tension_Copy(const BoltsTensionRecord* src, BoltsTensionRecord* dst)
@@ -78,12 +81,8 @@ void Bolts_Tension_Copy(const BoltsTensionRecord* src, BoltsTensionRecord* dst)
 
 void Bolts_Tension_Prepare(BoltsTensionRecord* rec)
 {
-    if (!rec || !rec->std_factors)
+    if (!rec)
         return;
-    AnnexFactors annex;
-    Fill_Annex_Factors(0, &annex);
-    rec->gamma_M2 = annex.gamma_M2;
-    rec->gamma_M7 = annex.gamma_M7;
 }
 
 /* The fastener as stored, as a tension connection takes it: never slip
@@ -116,6 +115,9 @@ void Bolts_Tension_In_Use(const BoltsTensionRecord* stored, BoltsTensionRecord* 
     BoltsTensionNotes n = {};
     *used = *stored;
     Declared_Switches_In_Use(&BOLTS_TENSION_BLOCK, BOLTS_TENSION_SWITCHES, used);
+    /* under "genormt" the annex's factors; the record keeps those typed */
+    used->gamma_M2 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M2, &AnnexFactors::gamma_M2);
+    used->gamma_M7 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M7, &AnnexFactors::gamma_M7);
     FastenerRecord taken;
     _Fastener_Taken(stored, &taken);
     Fastener_Record_In_Use(&taken, &used->fastener, &n.fastener);
@@ -158,7 +160,7 @@ int Bolts_Tension_Check(const BoltsTensionRecord* stored, PrintStream* s, int de
         error = 1;
     /* γM2 divides both resistances: a factor of 0 is an input error. */
     if (stored->check_tension || stored->check_punching)
-        error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2,
+        error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                       FIELD(gamma_M2));
     else
         /* neither failure mode checked leaves no resistance ("Widerstand =
@@ -375,9 +377,9 @@ void Bolts_Tension_Print_Input(const BoltsTensionRecord* stored, PrintStream* s,
     if (stored->n > 1)
         Print_List_Text(s, "%sAnzahl Schrauben n╬\\s╬r = %d\n", LINE_LEAD, stored->n);
 
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD, stored->gamma_M2);
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD, used.gamma_M2);
     if (fastener.slip_resistant)
-        Print_List_Text(s, ",  " G_GAMMA "╬\\M7╬r = %.2lf", stored->gamma_M7);
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M7╬r = %.2lf", used.gamma_M7);
     Print_List_Text(s, stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");
 }

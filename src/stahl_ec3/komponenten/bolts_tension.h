@@ -36,7 +36,9 @@ void Bolts_Tension_Clear(BoltsTensionRecord* rec);
 void Bolts_Tension_Defaults(BoltsTensionRecord* rec);
 /* dst becomes a copy of src, sub-records copied by their own functions. */
 void Bolts_Tension_Copy(const BoltsTensionRecord* src, BoltsTensionRecord* dst);
-/* With std_factors set: γM2 and γM7 from the national annex. */
+/* The derivations the file stores. Under std_factors the check computes with
+   γM2 and γM7 of the national annex, working values (In_Use); the record
+   keeps the factors typed. */
 void Bolts_Tension_Prepare(BoltsTensionRecord* rec);
 /* Why a working value differs from the stored one. */
 struct BoltsTensionNotes {

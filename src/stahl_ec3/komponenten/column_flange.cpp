@@ -126,13 +126,6 @@ void Column_Flange_Prepare(ColumnFlangeRecord* rec)
         if (!Profile_Flange_Given(t_fu))
             p->t_fu = t_fu;
     }
-    if (!rec->std_factors)
-        return;
-    AnnexFactors annex;
-    Fill_Annex_Factors(FACTOR_SOURCE_EC3, &annex);
-    rec->gamma_M0 = annex.gamma_M0;
-    rec->gamma_M2 = annex.gamma_M2;
-    rec->gamma_M7 = annex.gamma_M7;
 }
 
 void Column_Flange_Defaults(ColumnFlangeRecord* rec)
@@ -171,6 +164,10 @@ void Column_Flange_Defaults(ColumnFlangeRecord* rec)
     rec->all_groups = 2;
     rec->std_factors = 1;
     Column_Flange_Prepare(rec);
+    /* a new item's own factors start as those of the annex it takes */
+    rec->gamma_M0 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M0, &AnnexFactors::gamma_M0);
+    rec->gamma_M2 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M2, &AnnexFactors::gamma_M2);
+    rec->gamma_M7 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M7, &AnnexFactors::gamma_M7);
 }
 
 void Column_Flange_Copy(const ColumnFlangeRecord* src, ColumnFlangeRecord* dst)
@@ -273,6 +270,10 @@ void Column_Flange_In_Use(const ColumnFlangeRecord* stored, ColumnFlangeRecord* 
     ColumnFlangeNotes n = {};
     *used = *stored;
     Declared_Switches_In_Use(&COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_SWITCHES, used);
+    /* under "genormt" the annex's factors; the record keeps those typed */
+    used->gamma_M0 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M0, &AnnexFactors::gamma_M0);
+    used->gamma_M2 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M2, &AnnexFactors::gamma_M2);
+    used->gamma_M7 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M7, &AnnexFactors::gamma_M7);
     used->n_sr = Declared_In_Use(&COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_BOLTS_PER_ROW, stored->n_sr);
     for (int i = 0; i < MAX_BOLT_ROWS; i++)
         used->row_kind[i] = Declared_In_Use(&COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_ROW_KIND, used->row_kind[i]);
@@ -1373,9 +1374,9 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* stored, PrintStream* s, int in
         Print_List_Text(s, "\n");
     }
     Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD,
-                    stored->gamma_M0, stored->gamma_M2);
+                    used.gamma_M0, used.gamma_M2);
     if (Column_Flange_Reads_Gamma_M7(&used))
-        Print_List_Text(s, ",  " G_GAMMA "╬\\M7╬r = %.2lf", stored->gamma_M7);
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M7╬r = %.2lf", used.gamma_M7);
     Print_List_Text(s, stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     return Print_List_Text(s, "\n");
 }

@@ -123,7 +123,9 @@ void Column_Flange_Clear(ColumnFlangeRecord* rec);
 void Column_Flange_Defaults(ColumnFlangeRecord* rec);
 /* dst becomes a copy of src, sub-records copied by their own functions. */
 void Column_Flange_Copy(const ColumnFlangeRecord* src, ColumnFlangeRecord* dst);
-/* With std_factors set: γM0, γM2 and γM7 from the national annex. */
+/* The derivations the file stores. Under std_factors the check computes with
+   γM0, γM2 and γM7 of the national annex, working values (In_Use); the
+   record keeps the factors typed. */
 void Column_Flange_Prepare(ColumnFlangeRecord* rec);
 /* Checks the input on its working values before Compute; messages go to
    the print list s (may be null) and, with msgbox set, to a message box.

@@ -58,15 +58,6 @@ void Column_Web_Compression_Clear(ColumnWebCompressionRecord* rec)
     rec->F_c_wc_Rd = 0.0;
 }
 
-static void _Take_Annex_Factors(ColumnWebCompressionRecord* rec)
-{
-    AnnexFactors annex;
-    Fill_Annex_Factors(0, &annex);
-    rec->gamma_M0 = annex.gamma_M0;
-    rec->gamma_M1 = annex.gamma_M1;
-    rec->gamma_M2 = annex.gamma_M2;
-}
-
 void Column_Web_Compression_Defaults(ColumnWebCompressionRecord* rec)
 {
     if (!rec)
@@ -90,8 +81,10 @@ void Column_Web_Compression_Defaults(ColumnWebCompressionRecord* rec)
     rec->s_p = 40.0;
     rec->sigma_com_Ed = 0.8 * rec->material.f_y;
     rec->beta = 1.0;
-    if (rec->std_factors)
-        _Take_Annex_Factors(rec);
+    /* a new item's own factors start as those of the annex it takes */
+    rec->gamma_M0 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M0, &AnnexFactors::gamma_M0);
+    rec->gamma_M1 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M1, &AnnexFactors::gamma_M1);
+    rec->gamma_M2 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M2, &AnnexFactors::gamma_M2);
     Copy_Steel_Material(&rec->material, &rec->web_plate.material);
 }
 
@@ -126,8 +119,6 @@ void Column_Web_Compression_Prepare(ColumnWebCompressionRecord* rec)
 {
     if (!rec)
         return;
-    if (rec->std_factors)
-        _Take_Annex_Factors(rec);
     if (rec->profile_flag) {
         /* computed on a copy: the profile block keeps what was stored */
         ProfileRecord computed = rec->profile;
@@ -210,6 +201,10 @@ void Column_Web_Compression_In_Use(const ColumnWebCompressionRecord* stored, Col
     const int e2025 = ACTIVE_EDITION == EDITION_2025;
     *used = *stored;
     Declared_Switches_In_Use(&COLUMN_WEB_COMPRESSION_BLOCK, COLUMN_WEB_COMPRESSION_SWITCHES, used);
+    /* under "genormt" the annex's factors; the record keeps those typed */
+    used->gamma_M0 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M0, &AnnexFactors::gamma_M0);
+    used->gamma_M1 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M1, &AnnexFactors::gamma_M1);
+    used->gamma_M2 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M2, &AnnexFactors::gamma_M2);
     /* the working profile with its dimensions (the stiffeners' outstand) */
     if (used->profile_flag) {
         Profile_Compute(&used->profile, nullptr, 0, "");
@@ -1779,9 +1774,9 @@ int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* stored, Print
     ColumnWebCompressionRecord used;
     Column_Web_Compression_In_Use(stored, &used, nullptr);
     Print_List_Text(s, "%sSicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M1╬r = %.2lf", LINE_LEAD,
-                    stored->gamma_M0, stored->gamma_M1);
+                    used.gamma_M0, used.gamma_M1);
     if (Column_Web_Compression_Reads_Gamma_M2(&used))
-        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", stored->gamma_M2);
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", used.gamma_M2);
     Print_List_Text(s, "%s", stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     r = Print_List_Text(s, "\n");
     return r;

@@ -73,6 +73,9 @@ void Column_Web_Panel_Defaults(ColumnWebPanelRecord* rec)
     ColumnWebPanelRecord used;
     Column_Web_Panel_In_Use(rec, &used, nullptr);
     rec->A_vc = used.A_vc;
+    /* a new item's own factors start as those of the annex it takes */
+    rec->gamma_M0 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M0, &AnnexFactors::gamma_M0);
+    rec->gamma_M2 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M2, &AnnexFactors::gamma_M2);
 }
 
 void Column_Web_Panel_Copy(const ColumnWebPanelRecord* src, ColumnWebPanelRecord* dst)
@@ -153,12 +156,6 @@ void Column_Web_Panel_Prepare(ColumnWebPanelRecord* rec)
 {
     if (!rec)
         return;
-    if (rec->std_factors) {
-        AnnexFactors annex;
-        Fill_Annex_Factors(0, &annex);
-        rec->gamma_M0 = annex.gamma_M0;
-        rec->gamma_M2 = annex.gamma_M2;
-    }
     if (rec->from_profiles) {
         _Column_From_Profile(rec);
         _Beam_From_Profile(rec);
@@ -225,6 +222,9 @@ void Column_Web_Panel_In_Use(const ColumnWebPanelRecord* stored, ColumnWebPanelR
     ColumnWebPanelNotes n = {};
     *used = *stored;
     Declared_Switches_In_Use(&COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_PANEL_SWITCHES, used);
+    /* under "genormt" the annex's factors; the record keeps those typed */
+    used->gamma_M0 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M0, &AnnexFactors::gamma_M0);
+    used->gamma_M2 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M2, &AnnexFactors::gamma_M2);
     /* a column from its profile: the shear area (2010) or web panel area
        (2025) of the profile, whatever area the record keeps */
     if (used->from_profiles) {
@@ -1227,9 +1227,9 @@ int Column_Web_Panel_Print_Input(ColumnWebPanelRecord* stored, PrintStream* s, i
     /* γM2 where the check reads it, in either edition */
     ColumnWebPanelRecord used;
     Column_Web_Panel_In_Use(stored, &used, nullptr);
-    Print_List_Text(s, "%sSicherheitsbeiwert:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, stored->gamma_M0);
+    Print_List_Text(s, "%sSicherheitsbeiwert:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, used.gamma_M0);
     if (Column_Web_Panel_Reads_Gamma_M2(&used))
-        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", stored->gamma_M2);
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", used.gamma_M2);
     Print_List_Text(s, stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     r = Print_List_Text(s, "\n");
     return r;

@@ -72,8 +72,9 @@ void Column_Web_Panel_Clear(ColumnWebPanelRecord* rec);
 void Column_Web_Panel_Defaults(ColumnWebPanelRecord* rec);
 /* dst becomes a copy of src, sub-records copied by their own functions. */
 void Column_Web_Panel_Copy(const ColumnWebPanelRecord* src, ColumnWebPanelRecord* dst);
-/* With std_factors set: γM0 and γM2 from the national annex; the web plate
-   takes the column material. */
+/* The web plate takes the column material. Under std_factors the check
+   computes with γM0 and γM2 of the national annex, working values
+   (In_Use); the record keeps the factors typed. */
 void Column_Web_Panel_Prepare(ColumnWebPanelRecord* rec);
 /* The working values the check, the computation and the sketches use: a
    copy of the stored record with the clamps and the edition's values

@@ -56,14 +56,6 @@ void Column_Web_Tension_Clear(ColumnWebTensionRecord* rec)
     rec->F_t_wc_Rd = 0.0;
 }
 
-static void _Take_Annex_Factors(ColumnWebTensionRecord* rec)
-{
-    AnnexFactors annex;
-    Fill_Annex_Factors(0, &annex);
-    rec->gamma_M0 = annex.gamma_M0;
-    rec->gamma_M2 = annex.gamma_M2;
-}
-
 void Column_Web_Tension_Defaults(ColumnWebTensionRecord* rec)
 {
     if (!rec)
@@ -78,8 +70,9 @@ void Column_Web_Tension_Defaults(ColumnWebTensionRecord* rec)
     rec->t_fb = 10.0;
     rec->a_b = 7.0;
     rec->beta = 1.0;
-    if (rec->std_factors)
-        _Take_Annex_Factors(rec);
+    /* a new item's own factors start as those of the annex it takes */
+    rec->gamma_M0 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M0, &AnnexFactors::gamma_M0);
+    rec->gamma_M2 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M2, &AnnexFactors::gamma_M2);
     Copy_Steel_Material(&rec->material, &rec->web_plate.material);
 }
 
@@ -114,8 +107,6 @@ void Column_Web_Tension_Prepare(ColumnWebTensionRecord* rec)
 {
     if (!rec)
         return;
-    if (rec->std_factors)
-        _Take_Annex_Factors(rec);
     if (rec->profile_flag) {
         /* computed on a copy: the profile block keeps what was stored */
         ProfileRecord computed = rec->profile;
@@ -156,6 +147,9 @@ void Column_Web_Tension_In_Use(const ColumnWebTensionRecord* stored, ColumnWebTe
     ColumnWebTensionNotes n = {};
     *used = *stored;
     Declared_Switches_In_Use(&COLUMN_WEB_TENSION_BLOCK, COLUMN_WEB_TENSION_SWITCHES, used);
+    /* under "genormt" the annex's factors; the record keeps those typed */
+    used->gamma_M0 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M0, &AnnexFactors::gamma_M0);
+    used->gamma_M2 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M2, &AnnexFactors::gamma_M2);
     /* the working profile with its dimensions (the stiffeners' outstand) */
     if (used->profile_flag)
         Profile_Compute(&used->profile, nullptr, 0, "");
@@ -1642,9 +1636,9 @@ int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* stored, PrintStream* 
     /* γM2 where the check reads it */
     ColumnWebTensionRecord used;
     Column_Web_Tension_In_Use(stored, &used, nullptr);
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, stored->gamma_M0);
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, used.gamma_M0);
     if (Column_Web_Tension_Reads_Gamma_M2(&used))
-        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", stored->gamma_M2);
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", used.gamma_M2);
     Print_List_Text(s, stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     r = Print_List_Text(s, "\n");
     return r;

@@ -118,10 +118,10 @@ static void _Beam_From_Profile(EndPlateRecord* rec)
 }
 
 /* Prepare takes into the record what follows from other inputs on purpose:
-   the beam of a chosen profile, the filler metal's f_u,FM from its class
-   while no user value is given, and the annex's partial factors under the
-   standard-factors switch. Everything the check limits or completes stays
-   the user's (End_Plate_In_Use). */
+   the beam of a chosen profile and the filler metal's f_u,FM from its class
+   while no user value is given. Everything the check limits or completes,
+   and the annex's partial factors under the standard-factors switch, stay
+   working values (End_Plate_In_Use). */
 void End_Plate_Prepare(EndPlateRecord* rec)
 {
     if (!rec)
@@ -129,13 +129,6 @@ void End_Plate_Prepare(EndPlateRecord* rec)
     _Beam_From_Profile(rec);
     if (rec->filler_user == 0)
         rec->f_u_FM = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_FM);
-    if (!rec->std_factors)
-        return;
-    AnnexFactors annex;
-    Fill_Annex_Factors(0, &annex);
-    rec->gamma_M0 = annex.gamma_M0;
-    rec->gamma_M2 = annex.gamma_M2;
-    rec->gamma_M7 = annex.gamma_M7;
 }
 
 void End_Plate_Defaults(EndPlateRecord* rec)
@@ -174,6 +167,10 @@ void End_Plate_Defaults(EndPlateRecord* rec)
     rec->p[MAX_BOLT_ROWS - 1] = 0;
     Set_Fastener_Record_Defaults(&rec->bolts);
     End_Plate_Prepare(rec);
+    /* a new item's own factors start as those of the annex it takes */
+    rec->gamma_M0 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M0, &AnnexFactors::gamma_M0);
+    rec->gamma_M2 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M2, &AnnexFactors::gamma_M2);
+    rec->gamma_M7 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M7, &AnnexFactors::gamma_M7);
 }
 
 void End_Plate_Copy(const EndPlateRecord* src, EndPlateRecord* dst)
@@ -371,6 +368,10 @@ void End_Plate_In_Use(const EndPlateRecord* stored, EndPlateRecord* used, EndPla
     EndPlateNotes n = {};
     *used = *stored;
     Declared_Switches_In_Use(&END_PLATE_BLOCK, END_PLATE_SWITCHES, used);
+    /* under "genormt" the annex's factors; the record keeps those typed */
+    used->gamma_M0 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M0, &AnnexFactors::gamma_M0);
+    used->gamma_M2 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M2, &AnnexFactors::gamma_M2);
+    used->gamma_M7 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M7, &AnnexFactors::gamma_M7);
     /* the beam of a chosen profile is of the profile's steel; the steel
        typed for the beam's own values stays as stored, for the way back */
     if (used->beam_source == 1)
@@ -1363,10 +1364,10 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
         Print_List_Text(s, "%sSchraubenreihe im Überstand: keine Kontrolle der korrespondierenden Reihe %s\n", L,
                         Warning_Mark_Markup());
     Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M2╬r = %.2lf", L,
-                    rec->gamma_M0, rec->gamma_M2);
+                    in_use.gamma_M0, in_use.gamma_M2);
     /* γM7 where the bolts read it */
     if (End_Plate_Reads_Gamma_M7(&in_use))
-        Print_List_Text(s, ",  " G_GAMMA "╬\\M7╬r = %.2lf", rec->gamma_M7);
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M7╬r = %.2lf", in_use.gamma_M7);
     r = Print_List_Text(s, "%s\n", rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     return r;
 }

@@ -74,6 +74,10 @@ void Flange_Cleat_Defaults(FlangeCleatRecord* rec)
     rec->t_fc = 13.0;
     Set_Fastener_Record_Defaults(&rec->bolts);
     Flange_Cleat_Prepare(rec);
+    /* a new item's own factors start as those of the annex it takes */
+    rec->gamma_M0 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M0, &AnnexFactors::gamma_M0);
+    rec->gamma_M2 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M2, &AnnexFactors::gamma_M2);
+    rec->gamma_M7 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M7, &AnnexFactors::gamma_M7);
 }
 
 void Flange_Cleat_Copy(const FlangeCleatRecord* src, FlangeCleatRecord* dst)
@@ -93,22 +97,15 @@ void Flange_Cleat_Copy(const FlangeCleatRecord* src, FlangeCleatRecord* dst)
     dst->l_eff = 0.0;
 }
 
-/* Besides the annex's partial factors, Prepare takes the legs, the root
-   radius and the material from the chosen angle while "from profile" is on:
-   the file stores them as the profile gives them. */
+/* Prepare takes the legs, the root radius and the material from the chosen
+   angle while "from profile" is on: the file stores them as the profile
+   gives them. */
 void Flange_Cleat_Prepare(FlangeCleatRecord* rec)
 {
     if (!rec)
         return;
     if (rec->profile_flag)
         _Legs_From_Profile(rec);
-    if (!rec->std_factors)
-        return;
-    AnnexFactors annex;
-    Fill_Annex_Factors(0, &annex);
-    rec->gamma_M0 = annex.gamma_M0;
-    rec->gamma_M2 = annex.gamma_M2;
-    rec->gamma_M7 = annex.gamma_M7;
 }
 
 extern const BlockDecl FLANGE_CLEAT_BLOCK;
@@ -129,6 +126,10 @@ void Flange_Cleat_In_Use(const FlangeCleatRecord* stored, FlangeCleatRecord* use
         return;
     *used = *stored;
     Declared_Switches_In_Use(&FLANGE_CLEAT_BLOCK, FLANGE_CLEAT_SWITCHES, used);
+    /* under "genormt" the annex's factors; the record keeps those typed */
+    used->gamma_M0 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M0, &AnnexFactors::gamma_M0);
+    used->gamma_M2 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M2, &AnnexFactors::gamma_M2);
+    used->gamma_M7 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M7, &AnnexFactors::gamma_M7);
     /* the strengths of the edition's grade; those in use are leg 2's */
     Check_Steel_Material(&used->material, stored->t_1a, nullptr, 0, "");
     Check_Steel_Material(&used->material, stored->t_2a, nullptr, 0, "");
@@ -210,6 +211,9 @@ int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int deta
        Their notes stand under the field the value comes from: the leg's,
        or for a chosen angle the angle's dimension (leg 1 is its second
        leg, leg 2 its first), which the page names where its road hides it */
+    FlangeCleatRecord used;             /* the values the edition computes with */
+    FlangeCleatNotes notes;
+    Flange_Cleat_In_Use(stored, &used, &notes);
     const int angle = stored->profile_flag;
     const long profile = FIELD(profile);
     error |= Check_Positive_Input(s, msgbox, "Dicke des Winkelschenkels", "t╬\\1a╬r", stored->t_1a, "mm",
@@ -223,9 +227,9 @@ int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int deta
     error |= Check_Positive_Input(s, msgbox, "Abstand", "e╬\\1╬r", stored->e1, "mm", FIELD(e1));
     /* the T-stub and the leg bending divide by γM0, the bolts by γM2; γM7 may
        be 0, which the preload reads as "no γM7" */
-    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", stored->gamma_M0,
+    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0,
                                   FIELD(gamma_M0));
-    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2,
+    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                   FIELD(gamma_M2));
     /* the grade's derivation of the working record, with its messages */
     SteelMaterial material = stored->material;
@@ -239,9 +243,6 @@ int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int deta
     if (Check_Fastener_Kind_Offered(&stored->bolts, FASTENER_OFFERS_BOLT, s, msgbox, FIELD(bolts)))
         error = 1;
     /* the bolts as the working record holds them, with what their derivation says */
-    FlangeCleatRecord used;
-    FlangeCleatNotes notes;
-    Flange_Cleat_In_Use(stored, &used, &notes);
     Print_Declared_Switches_In_Use(s, &FLANGE_CLEAT_BLOCK, FLANGE_CLEAT_SWITCHES, stored);
     const FastenerRecord& bolts = used.bolts;
     if (Print_Fastener_Notes(s, msgbox, &notes.bolts, FIELD(bolts)))
@@ -576,10 +577,10 @@ void Flange_Cleat_Print_Input(const FlangeCleatRecord* stored, PrintStream* s, i
     Print_List_Text(s, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n", LINE_LEAD,
                     stored->alternative_method ? "alternativen " : "Standard-");
     Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M2╬r = %.2lf",
-                    LINE_LEAD, stored->gamma_M0, stored->gamma_M2);
+                    LINE_LEAD, used.gamma_M0, used.gamma_M2);
     /* γM7 where the bolts read it */
     if (Flange_Cleat_Reads_Gamma_M7(&used))
-        Print_List_Text(s, ",  " G_GAMMA "╬\\M7╬r = %.2lf", stored->gamma_M7);
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M7╬r = %.2lf", used.gamma_M7);
     Print_List_Text(s, stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");
 }

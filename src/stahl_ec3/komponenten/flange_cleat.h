@@ -50,7 +50,9 @@ void Flange_Cleat_Clear(FlangeCleatRecord* rec);
 void Flange_Cleat_Defaults(FlangeCleatRecord* rec);
 /* dst becomes a copy of src, sub-records copied by their own functions. */
 void Flange_Cleat_Copy(const FlangeCleatRecord* src, FlangeCleatRecord* dst);
-/* With std_factors set: γM0, γM2 and γM7 from the national annex. */
+/* The derivations the file stores. Under std_factors the check computes with
+   γM0, γM2 and γM7 of the national annex, working values (In_Use); the
+   record keeps the factors typed. */
 void Flange_Cleat_Prepare(FlangeCleatRecord* rec);
 /* What the bolts' derivation says; the strengths follow the grade and
    need no note. */

@@ -76,15 +76,6 @@ void Haunched_Beam_Clear(HaunchedBeamRecord* rec)
     rec->F_c_v_Rd = 0.0;
 }
 
-static void _Take_Annex_Factors(HaunchedBeamRecord* rec)
-{
-    AnnexFactors annex;
-    Fill_Annex_Factors(0, &annex);
-    rec->gamma_M0 = annex.gamma_M0;
-    rec->gamma_M1 = annex.gamma_M1;
-    rec->gamma_M2 = annex.gamma_M2;
-}
-
 void Haunched_Beam_Defaults(HaunchedBeamRecord* rec)
 {
     if (!rec)
@@ -115,6 +106,10 @@ void Haunched_Beam_Defaults(HaunchedBeamRecord* rec)
     /* the table's strength of the first filler metal, as the page shows it */
     rec->f_u_fm = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_fm);
     Haunched_Beam_Prepare(rec);
+    /* a new item's own factors start as those of the annex it takes */
+    rec->gamma_M0 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M0, &AnnexFactors::gamma_M0);
+    rec->gamma_M1 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M1, &AnnexFactors::gamma_M1);
+    rec->gamma_M2 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M2, &AnnexFactors::gamma_M2);
 }
 
 void Haunched_Beam_Copy(const HaunchedBeamRecord* src, HaunchedBeamRecord* dst)
@@ -171,16 +166,14 @@ static void _Dimensions_From_Profiles(HaunchedBeamRecord* rec)
     }
 }
 
-/* The two documented derivations of the record: the annex's partial factors
-   under the standard-factors switch, and the dimensions of a chosen beam or
-   haunch profile. */
+/* The documented derivation of the record: the dimensions of a chosen beam
+   or haunch profile. The annex's partial factors under the standard-factors
+   switch are working values (Haunched_Beam_In_Use). */
 void Haunched_Beam_Prepare(HaunchedBeamRecord* rec)
 {
     if (!rec)
         return;
     _Dimensions_From_Profiles(rec);
-    if (rec->std_factors)
-        _Take_Annex_Factors(rec);
 }
 
 /* ---- working values ---------------------------------------------------- */
@@ -212,6 +205,10 @@ void Haunched_Beam_In_Use(const HaunchedBeamRecord* stored, HaunchedBeamRecord* 
     HaunchedBeamNotes n = {};
     *used = *stored;
     Declared_Switches_In_Use(&HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_SWITCHES, used);
+    /* under "genormt" the annex's factors; the record keeps those typed */
+    used->gamma_M0 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M0, &AnnexFactors::gamma_M0);
+    used->gamma_M1 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M1, &AnnexFactors::gamma_M1);
+    used->gamma_M2 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M2, &AnnexFactors::gamma_M2);
     _Dimensions_From_Profiles(used);
     Check_Steel_Material(&used->material, 0.0, nullptr, 0, "");
     const int na_de = Get_NAD_NA_DE_Flag();
@@ -1295,13 +1292,13 @@ void Haunched_Beam_Print_Input(const HaunchedBeamRecord* stored, PrintStream* s,
         Set_Paragraph_Indent(indent);
     }
 
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M1╬r = %.2lf", LINE_LEAD,
-                    stored->gamma_M0, stored->gamma_M1);
-    /* γM2 where the check reads it */
-    HaunchedBeamRecord used;
+    HaunchedBeamRecord used;            /* the factors the check computes with */
     Haunched_Beam_In_Use(stored, &used, nullptr);
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M1╬r = %.2lf", LINE_LEAD,
+                    used.gamma_M0, used.gamma_M1);
+    /* γM2 where the check reads it */
     if (Haunched_Beam_Reads_Gamma_M2(&used))
-        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", stored->gamma_M2);
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", used.gamma_M2);
     Print_List_Text(s, "%s", stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");
 }

@@ -75,7 +75,9 @@ void Haunched_Beam_Clear(HaunchedBeamRecord* rec);
 void Haunched_Beam_Defaults(HaunchedBeamRecord* rec);
 /* dst becomes a copy of src, sub-records copied by their own functions. */
 void Haunched_Beam_Copy(const HaunchedBeamRecord* src, HaunchedBeamRecord* dst);
-/* With std_factors set: γM0, γM1 and γM2 from the national annex. */
+/* The derivations the file stores. Under std_factors the check computes with
+   γM0, γM1 and γM2 of the national annex, working values (In_Use); the
+   record keeps the factors typed. */
 void Haunched_Beam_Prepare(HaunchedBeamRecord* rec);
 /* Why a working value differs from the stored one; each is said once in the
    print list, the stored record keeps what the user entered. */

@@ -141,6 +141,9 @@ void Plate_Defaults(PlateComponentRecord* rec)
     rec->hole_edge_kind = 1;
     rec->k = 0.9;               /* the punched edge's, for the way to "frei" */
     Plate_Prepare(rec);
+    /* a new item's own factors start as those of the annex it takes */
+    rec->gamma_M0 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M0, &AnnexFactors::gamma_M0);
+    rec->gamma_M2 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M2, &AnnexFactors::gamma_M2);
 }
 
 void Plate_Copy(const PlateComponentRecord* src, PlateComponentRecord* dst)
@@ -168,22 +171,15 @@ void Plate_Copy(const PlateComponentRecord* src, PlateComponentRecord* dst)
     dst->compression_hole_kind = src->compression_hole_kind;
 }
 
-/* Besides the annex's partial factors, Prepare takes k from a hole edge
-   that fixes it (smooth 1.0, rough and fatigue 0.9): the page shows that k
-   beside the choice and the file stores it. A k of "benutzerdefiniert" stays
-   as the user typed it. */
+/* Prepare takes k from a hole edge that fixes it (smooth 1.0, rough and
+   fatigue 0.9): the page shows that k beside the choice and the file stores
+   it. A k of "benutzerdefiniert" stays as the user typed it. */
 void Plate_Prepare(PlateComponentRecord* rec)
 {
     if (!rec)
         return;
     /* k of a hole edge from the list is a working value (Plate_In_Use):
        the k typed with "frei" stays as stored */
-    if (!rec->std_factors)
-        return;
-    AnnexFactors annex;
-    Fill_Annex_Factors(0, &annex);
-    rec->gamma_M0 = annex.gamma_M0;
-    rec->gamma_M2 = annex.gamma_M2;
 }
 
 /* The switches and choices the block keeps beyond their offered values,
@@ -205,6 +201,9 @@ void Plate_In_Use(const PlateComponentRecord* stored, PlateComponentRecord* used
     PlateNotes n = {};
     *used = *stored;
     Declared_Switches_In_Use(&PLATE_COMPONENT_BLOCK, PLATE_COMPONENT_SWITCHES, used);
+    /* under "genormt" the annex's factors; the record keeps those typed */
+    used->gamma_M0 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M0, &AnnexFactors::gamma_M0);
+    used->gamma_M2 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M2, &AnnexFactors::gamma_M2);
     used->holes = Plate_Holes_In_Use(stored);
     used->b_net = used->holes ? stored->b_net : stored->b;
     if (stored->b_eff > stored->b) {
@@ -387,10 +386,10 @@ int Plate_Check(const PlateComponentRecord* stored, PrintStream* s, int detail, 
     error |= Check_Choice_Range(s, msgbox, "Lochart unter Druck", stored->compression_hole_kind, 0,
                                 COMPRESSION_HOLE_KINDS - 1, FIELD(compression_hole_kind));
     if (stored->tension || stored->compression || stored->shear)
-        error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", stored->gamma_M0,
+        error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0,
                                       FIELD(gamma_M0));
     if (Plate_Reads_Gamma_M2(&used))
-        error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2,
+        error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                       FIELD(gamma_M2));
     return error;
 }
@@ -651,9 +650,9 @@ void Plate_Print_Input(const PlateComponentRecord* stored, PrintStream* s, int i
     /* γM2 where the check reads it */
     if (Plate_Reads_Gamma_M2(&used))
         Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD,
-                        stored->gamma_M0, stored->gamma_M2);
+                        used.gamma_M0, used.gamma_M2);
     else
-        Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, stored->gamma_M0);
+        Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, used.gamma_M0);
     Print_List_Text(s, stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");
 }

@@ -49,7 +49,9 @@ void Plate_Clear(PlateComponentRecord* rec);
 void Plate_Defaults(PlateComponentRecord* rec);
 /* dst becomes a copy of src, sub-records copied by their own functions. */
 void Plate_Copy(const PlateComponentRecord* src, PlateComponentRecord* dst);
-/* With std_factors set: γM0 and γM2 from the national annex. */
+/* The derivations the file stores. Under std_factors the check computes with
+   γM0 and γM2 of the national annex, working values (In_Use); the record
+   keeps the factors typed. */
 void Plate_Prepare(PlateComponentRecord* rec);
 /* 1 when the check deducts holes: the tick under 2025; under 2010, whose
    page has no tick, a net width above 0. */

@@ -65,6 +65,8 @@ void Plate_Bearing_Defaults(PlateBearingRecord* rec)
     rec->p2 = 80.0;
     Profile_Default_L120x10(&rec->angle);
     Plate_Bearing_Prepare(rec);
+    /* a new item's own factors start as those of the annex it takes */
+    rec->gamma_M2 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M2, &AnnexFactors::gamma_M2);
 }
 
 void Plate_Bearing_Copy(const PlateBearingRecord* src, PlateBearingRecord* dst)
@@ -91,11 +93,6 @@ void Plate_Bearing_Prepare(PlateBearingRecord* rec)
         return;
     if (!rec->angle_flag)
         Follow_Steel_Material(&rec->plate.material, &rec->angle.material);
-    if (!rec->std_factors)
-        return;
-    AnnexFactors annex;
-    Fill_Annex_Factors(0, &annex);
-    rec->gamma_M2 = annex.gamma_M2;
 }
 
 int Plate_Bearing_Angle_In_Use(const PlateBearingRecord* rec)
@@ -124,6 +121,8 @@ static void _Derive(const PlateBearingRecord* stored, PlateBearingRecord* used, 
 {
     Plate_Bearing_Copy(stored, used);
     Declared_Switches_In_Use(&PLATE_BEARING_BLOCK, PLATE_BEARING_SWITCHES, used);
+    /* under "genormt" the annex's factors; the record keeps those typed */
+    used->gamma_M2 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M2, &AnnexFactors::gamma_M2);
     Fastener_Record_In_Use(&stored->fastener, &used->fastener, &notes->fastener);
     used->L_j = stored->n_s1 > 2 ? (stored->n_s1 - 1) * stored->p1 : 0.0;
     /* one row (one bolt a row) with a spacing stored: the distance to a
@@ -415,7 +414,7 @@ int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int de
     if (_Derivation_Lines(stored, &used, &notes, s, msgbox))
         error = 1;
     /* γM2 divides every resistance: a factor of 0 is an input error */
-    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2,
+    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                   FIELD(gamma_M2));
     if (!error)
         _Note_Packing(stored, &used);

@@ -48,7 +48,9 @@ void Plate_Bearing_Clear(PlateBearingRecord* rec);
 void Plate_Bearing_Defaults(PlateBearingRecord* rec);
 /* dst becomes a copy of src, sub-records copied by their own functions. */
 void Plate_Bearing_Copy(const PlateBearingRecord* src, PlateBearingRecord* dst);
-/* With std_factors set: γM2 from the national annex. */
+/* The derivations the file stores. Under std_factors the check computes with
+   γM2 of the national annex, working values (In_Use); the record keeps
+   the factors typed. */
 void Plate_Bearing_Prepare(PlateBearingRecord* rec);
 /* Checks the input before Compute; messages go to the print list s (may be
    null) and, with msgbox set, to a message box. 0 input complete, 1 input

@@ -106,6 +106,9 @@ void Thermal_End_Plate_Defaults(ThermalEndPlateRecord* rec)
     rec->V_Ed = 0;
     rec->u_e = 10;
     Thermal_End_Plate_Prepare(rec);
+    /* a new item's own factors start as those of the annex it takes */
+    rec->gamma_M0 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M0, &AnnexFactors::gamma_M0);
+    rec->gamma_M2 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M2, &AnnexFactors::gamma_M2);
 }
 
 void Thermal_End_Plate_Copy(const ThermalEndPlateRecord* src, ThermalEndPlateRecord* dst)
@@ -146,19 +149,14 @@ void Thermal_End_Plate_Copy(const ThermalEndPlateRecord* src, ThermalEndPlateRec
 }
 
 /* Prepare takes into the record what follows from other inputs: the
-   strengths of the layer's steel grade, as the reader derives them, and
-   the annex's partial factors under the standard-factors switch. */
+   strengths of the layer's steel grade, as the reader derives them. The
+   annex's partial factors under the standard-factors switch are working
+   values (Thermal_End_Plate_In_Use). */
 void Thermal_End_Plate_Prepare(ThermalEndPlateRecord* rec)
 {
     if (!rec)
         return;
     Check_Steel_Material(&rec->layer.material, 0.0, nullptr, 0, nullptr);
-    if (!rec->std_factors)
-        return;
-    AnnexFactors annex;
-    Fill_Annex_Factors(0, &annex);
-    rec->gamma_M0 = annex.gamma_M0;
-    rec->gamma_M2 = annex.gamma_M2;
 }
 
 static int _No_Load(const ThermalEndPlateRecord* rec)
@@ -181,6 +179,9 @@ void Thermal_End_Plate_In_Use(const ThermalEndPlateRecord* stored, ThermalEndPla
     ThermalEndPlateNotes n = {};
     *used = *stored;
     Declared_Switches_In_Use(&THERMAL_END_PLATE_BLOCK, THERMAL_END_PLATE_SWITCHES, used);
+    /* under "genormt" the annex's factors; the record keeps those typed */
+    used->gamma_M0 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M0, &AnnexFactors::gamma_M0);
+    used->gamma_M2 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M2, &AnnexFactors::gamma_M2);
     /* the bolts as computed: the catalogue's values of the edition in force */
     Fastener_Record_In_Use(&stored->bolts, &used->bolts, &n.bolts);
     const double t_e = used->layer.t;
@@ -373,9 +374,9 @@ int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s,
        arrays. */
     error |= Check_Partial_Factor(s, msgbox, "Materialsicherheitsbeiwert", G_GAMMA "╬\\Me╬r", stored->gamma_Me,
                                   FIELD(gamma_Me));
-    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", stored->gamma_M0,
+    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0,
                                   FIELD(gamma_M0));
-    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2,
+    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                   FIELD(gamma_M2));
     error |= Check_Positive_Input(s, msgbox, "Abstand der Systemachse von Oberkante Träger", "z╬\\sb╬r", stored->z_sb, "mm",
                                   FIELD(z_sb));
@@ -1254,7 +1255,7 @@ void Thermal_End_Plate_Print_Input(const ThermalEndPlateRecord* stored, PrintStr
         Print_List_Text(s, "%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN\n", LINE_LEAD, stored->F_p_C * 0.001);
     if (stored->V_Ed > 0.001) {
         Print_List_Text(s, "%sMaterialsicherheitsbeiwerte " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD,
-                        stored->gamma_M0, stored->gamma_M2);
+                        used.gamma_M0, used.gamma_M2);
         Print_List_Text(s, stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
         Print_List_Text(s, "\n");
     }

@@ -70,7 +70,9 @@ void Thermal_End_Plate_Clear(ThermalEndPlateRecord* rec);
 void Thermal_End_Plate_Defaults(ThermalEndPlateRecord* rec);
 /* dst becomes a copy of src, sub-records copied by their own functions. */
 void Thermal_End_Plate_Copy(const ThermalEndPlateRecord* src, ThermalEndPlateRecord* dst);
-/* With std_factors set: γM0 and γM2 from the national annex. */
+/* The derivations the file stores. Under std_factors the check computes with
+   γM0 and γM2 of the national annex, working values (In_Use); the record
+   keeps the factors typed. */
 void Thermal_End_Plate_Prepare(ThermalEndPlateRecord* rec);
 /* Why the working values of Thermal_End_Plate_In_Use differ from the
    stored ones, for the check's lines. */

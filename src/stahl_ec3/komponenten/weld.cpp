@@ -67,6 +67,8 @@ void Weld_Defaults(WeldComponentRecord* rec)
     Set_Default_Steel_Material(&rec->plate2.material);
     rec->method = 0;
     Weld_Prepare(rec);
+    /* a new item's own factors start as those of the annex it takes */
+    rec->gamma_M2 = Partial_Factor_In_Use(rec->std_factors, rec->gamma_M2, &AnnexFactors::gamma_M2);
 }
 
 void Weld_Copy(const WeldComponentRecord* src, WeldComponentRecord* dst)
@@ -88,11 +90,8 @@ void Weld_Copy(const WeldComponentRecord* src, WeldComponentRecord* dst)
 
 void Weld_Prepare(WeldComponentRecord* rec)
 {
-    if (!rec || !rec->std_factors)
+    if (!rec)
         return;
-    AnnexFactors annex;
-    Fill_Annex_Factors(0, &annex);
-    rec->gamma_M2 = annex.gamma_M2;
 }
 
 int Weld_Angle_In_Use(const WeldComponentRecord* rec)
@@ -119,6 +118,8 @@ void Weld_In_Use(const WeldComponentRecord* stored, WeldComponentRecord* used, W
     WeldNotes n = {};
     *used = *stored;
     Declared_Switches_In_Use(&WELD_COMPONENT_BLOCK, WELD_COMPONENT_SWITCHES, used);
+    /* under "genormt" the annex's factors; the record keeps those typed */
+    used->gamma_M2 = Partial_Factor_In_Use(used->std_factors, stored->gamma_M2, &AnnexFactors::gamma_M2);
     /* the component welds on both sides: the side a file may hold is kept
        for it, the computation and the print take 0 */
     used->weld_side = 0;
@@ -280,7 +281,7 @@ int Weld_Check(const WeldComponentRecord* stored, PrintStream* s, int detail, in
                                     FIELD(plate2) + (long)offsetof(SteelPlate, material));
     }
     /* γM2 divides every weld strength: a factor of 0 is an input error */
-    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2,
+    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                   FIELD(gamma_M2));
     return error;
 }

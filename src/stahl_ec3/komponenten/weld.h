@@ -42,7 +42,9 @@ void Weld_Clear(WeldComponentRecord* rec);
 void Weld_Defaults(WeldComponentRecord* rec);
 /* dst becomes a copy of src, sub-records copied by their own functions. */
 void Weld_Copy(const WeldComponentRecord* src, WeldComponentRecord* dst);
-/* With std_factors set: γM2 from the national annex. */
+/* The derivations the file stores. Under std_factors the check computes with
+   γM2 of the national annex, working values (In_Use); the record keeps
+   the factors typed. */
 void Weld_Prepare(WeldComponentRecord* rec);
 /* Checks and completes the input before Compute; messages go to the print
    list s (may be null) and, with msgbox set, to a message box. 0 input

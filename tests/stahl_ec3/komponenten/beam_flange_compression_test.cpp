@@ -1,3 +1,5 @@
+#include "material/partial_factors.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -997,7 +999,14 @@ TEST(BeamFlangeCompression, InputProtocolOfGivenValues)
     r.std_factors = 1;
     text = Printed_Input(&r);
     EXPECT_TRUE(Has_Line(text, "effektives Widerstandsmoment W\xCE\\" "eff\xCEr = 1112.000 cm\xFA")) << text;
-    EXPECT_TRUE(Has_Line(text, "Materialsicherheitsbeiwert:  \xC0\xCE\\M0\xCEr = 1.05  (genormt)")) << text;
+    /* "genormt": the annex's factor, not the 1.05 the record keeps */
+    AnnexFactors annex;
+    Fill_Annex_Factors(FACTOR_SOURCE_EC3, &annex);
+    ASSERT_NE(annex.gamma_M0, 1.05);
+    char genormt[96];
+    snprintf(genormt, sizeof genormt, "Materialsicherheitsbeiwert:  \xC0\xCE\\M0\xCEr = %.2f  (genormt)", annex.gamma_M0);
+    EXPECT_TRUE(Has_Line(text, genormt)) << text;
+    EXPECT_EQ(r.gamma_M0, 1.05);
     EXPECT_FALSE(Contains(text, "Schwei\xE1")) << text;
 }
 

@@ -124,6 +124,7 @@ const RefusedInput REFUSED[] = {
      [](PrintStream* s) {
          ColumnWebPanelRecord r;
          Column_Web_Panel_Defaults(&r);
+         r.std_factors = 0;
          r.gamma_M0 = 0.0;
          return Column_Web_Panel_Check(&r, s, 0, 0);
      },
