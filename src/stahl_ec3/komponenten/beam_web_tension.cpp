@@ -444,8 +444,7 @@ void Beam_Web_Tension_Print_Input(const BeamWebTensionRecord* stored, PrintStrea
         Print_List_Text(s, "%sDie Schweißnähte werden bei Ermittlung der Zugtragfähigkeit nicht berücksichtigt.\n", LINE_LEAD);
     }
 
-    BeamWebTensionRecord used;          /* the factors the check computes with */
-    Beam_Web_Tension_In_Use(stored, &used, nullptr);
+    /* the factors the check computes with */
     Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, used.gamma_M0);
     if (welds)
         Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", used.gamma_M2);
