@@ -68,7 +68,7 @@ TEST_F(PlateTest, DefaultsWithoutHoles)
    /1.27 = 239.31 kN (2025). */
 TEST_F(PlateTest, NewItemTakesTheFactorsOfEachAnnex)
 {
-    for (const AnnexCase& a : SUPPLIED_ANNEXES)
+    for (const AnnexCase& a : BOTH_ANNEXES)
         for (int edition : { EDITION_2010, EDITION_2025 }) {
             AnnexScope annex(a.annex);
             Set_Edition(edition);

@@ -89,7 +89,7 @@ TEST(Weld, SimplifiedMethodGivesTheWeldResistanceOverItsLength)
 TEST(Weld, NewItemWithTheFactorOfEachAnnex)
 {
     EditionScope ed(EDITION_2010);
-    for (const AnnexCase& a : SUPPLIED_ANNEXES) {
+    for (const AnnexCase& a : BOTH_ANNEXES) {
         AnnexScope annex(a.annex);
         WeldComponentRecord r;
         Weld_Defaults(&r);
