@@ -12,6 +12,9 @@
 #include "stahl_ec3/stahl_ec3.h"
 #include "support/stream_text.h"
 
+namespace formkit_errlist_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -125,3 +128,6 @@ TEST(GuillemetField, ReadAndWrite)
     EXPECT_EQ(Read_Guillemet_Field(fp, buffer), 1);
     fclose(fp);
 }
+
+}  // namespace
+}  // namespace formkit_errlist_test

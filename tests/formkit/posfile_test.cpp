@@ -9,6 +9,9 @@
 
 #include "formkit/posfile.h"
 
+namespace formkit_posfile_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -132,3 +135,6 @@ TEST(PositionFile, SomethingElseOfItsNameIsNamedAndNotRead)
     }
     fs::remove_all(dir);
 }
+
+}  // namespace
+}  // namespace formkit_posfile_test

@@ -10,6 +10,9 @@
 #include "nad/nad_ec3.h"
 #include "pages_9_to_20.h"
 
+namespace forms_weld_component_form_test {
+namespace {
+
 namespace {
 
 class WeldComponentPage : public JobPage {
@@ -339,3 +342,6 @@ TEST_F(WeldComponentPage, ConditionStandsUnderItsField)
     }
     annex->na_de_flag = kept_na_de;
 }
+
+}  // namespace
+}  // namespace forms_weld_component_form_test

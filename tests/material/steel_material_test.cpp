@@ -13,6 +13,9 @@
 
 #include <cstring>
 
+namespace material_steel_material_test {
+namespace {
+
 class SteelMaterialCheck : public ::testing::Test {
 protected:
     SteelMaterial m;
@@ -333,3 +336,6 @@ TEST_F(SteelMaterialCheck, CopyCompareAndDefaults)
     EXPECT_EQ(c.kind, 0);
     EXPECT_DOUBLE_EQ(c.E, 210000);
 }
+
+}  // namespace
+}  // namespace material_steel_material_test

@@ -13,6 +13,9 @@
 #include <cstring>
 #include <functional>
 
+namespace nad_nad_files_test {
+namespace {
+
 using namespace nadtest;
 
 static const std::string DATA_DIR = std::string(STAHL_SOURCE_DIR) + "/data";
@@ -331,3 +334,6 @@ TEST(NadWriters, FailedWriteKeepsTheOldFile)
                 EXPECT_EQ(e.path().filename().string().find(HOST_TEMP_MARK), std::string::npos) << e.path();
         }
 }
+
+}  // namespace
+}  // namespace nad_nad_files_test

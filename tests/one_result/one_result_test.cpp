@@ -60,6 +60,9 @@
 #include "sample_text.h"
 #include "support/text_lines.h"
 
+namespace one_result_one_result_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -757,3 +760,6 @@ TEST(OneResult, ACatalogueNameInAnotherSpellingIsTheSampleAndIsKept)
         EXPECT_EQ(page.saved, text);
     }
 }
+
+}  // namespace
+}  // namespace one_result_one_result_test

@@ -17,6 +17,9 @@
 #include "platform/hostfs.h"
 #include "platform/testhooks.h"
 
+namespace platform_replace_rules_test {
+namespace {
+
 /* Which files a run may replace or remove, and the temporary files and
    folders that killed runs leave. The tests run as the administrator too:
    the rules look at the mode bits, which hold for him as well. */
@@ -480,3 +483,6 @@ TEST(StaleTemps, AFolderSwappedForALinkLeavesTheLinkedFolderAlone)
     EXPECT_EQ(Names(PROJECT), (std::vector<std::string>{"A_01.INP", "A_02.INP", "B_01.INP"}));
     EXPECT_EQ(Names(SWAPPED + ".weg"), std::vector<std::string>{});
 }
+
+}  // namespace
+}  // namespace platform_replace_rules_test

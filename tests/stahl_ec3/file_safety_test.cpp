@@ -21,6 +21,9 @@
 #include "stahl_ec3/komponenten/sample_run.h"
 #include "stahl_ec3/stahl_ec3.h"
 
+namespace stahl_ec3_file_safety_test {
+namespace {
+
 /* What the batch run leaves on disk when the print list cannot be written
    or the input cannot be read: the complete new list, or none; never a
    partial, an outdated or a mixed one. */
@@ -428,3 +431,6 @@ TEST(PrintListFaults, RunsAtTheSameTimeLeaveOneWholeList)
         EXPECT_EQ(files, 2u) << "temporary file left";
     }
 }
+
+}  // namespace
+}  // namespace stahl_ec3_file_safety_test

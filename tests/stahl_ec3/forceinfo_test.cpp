@@ -13,6 +13,9 @@
 #include "stahl_ec3/drawhelp.h"
 #include "stahl_ec3/forceinfo.h"
 
+namespace stahl_ec3_forceinfo_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -101,3 +104,6 @@ TEST_F(ExportFile, OpenAppendsAndDeleteRemoves)
     EXPECT_EQ(Open_Force_Export_File(1, 0), nullptr);
     EXPECT_FALSE(fs::exists(dir + "/A.EXP"));
 }
+
+}  // namespace
+}  // namespace stahl_ec3_forceinfo_test

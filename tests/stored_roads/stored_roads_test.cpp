@@ -49,6 +49,9 @@
 #include "support/property_share.h"
 #include "support/text_lines.h"
 
+namespace stored_roads_stored_roads_test {
+namespace {
+
 namespace {
 
 const char* const ANNEX_DE = "Deutschland";
@@ -603,3 +606,6 @@ std::vector<int> Component_Icons()
 
 INSTANTIATE_TEST_SUITE_P(Components, StoredRoads, ::testing::ValuesIn(Component_Icons()),
                          [](const ::testing::TestParamInfo<int>& i) { return "K" + std::to_string(i.param); });
+
+}  // namespace
+}  // namespace stored_roads_stored_roads_test

@@ -21,6 +21,9 @@
 #include "stahl_ec3/komponenten/weld.h"
 #include "support/edition_scope.h"
 
+namespace stahl_ec3_komponenten_annex_factors_test {
+namespace {
+
 namespace {
 
 struct Factors { double M0, M1, M2, M3, M5, M7; };
@@ -106,3 +109,6 @@ TEST(AnnexFactors, SuppliedAnnexes)
         Expect_Taken_From(expected, a.name);
     }
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_annex_factors_test

@@ -16,6 +16,9 @@
 #include "support/edition_scope.h"
 #include "given_records.h"
 
+namespace stahl_ec3_komponenten_column_flange_test {
+namespace {
+
 namespace {
 
 /* Defaults with the annex factors of the acceptance values: γM0 1.0,
@@ -1872,3 +1875,6 @@ TEST(ColumnFlange, WeldedShortRibsWithoutWeldThroatSayIt)
     EXPECT_TRUE(Contains(o.text, "Steifen nicht wirksam")) << o.text;
     Clear_Input_Errors();
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_column_flange_test

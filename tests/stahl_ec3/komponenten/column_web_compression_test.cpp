@@ -12,6 +12,9 @@
 #include <cstdio>
 #include <string>
 
+namespace stahl_ec3_komponenten_column_web_compression_test {
+namespace {
+
 /* Column HE 280 A in S235 (f_y 235, f_u 360, E 210000): h 270, t_w 8,
    t_f 13, r 24, d_c 196, A_vz 3174.44 mm²; h_wc = 196 + 2·24 = 244 mm.
    User factors γM0 = γM1 = 1.0, γM2 = 1.25. */
@@ -1301,3 +1304,6 @@ TEST(ColumnWebCompressionInTheHaunch, BeamFromItsProfileAsTyped)
     EXPECT_GT(F[1], 0.0);
     EXPECT_NEAR(F[0], F[1], 1e-3 * F[1]);
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_column_web_compression_test

@@ -14,6 +14,9 @@
 #include "support/print_capture.h"
 #include "support/edition_scope.h"
 
+namespace stahl_ec3_komponenten_end_plate_test {
+namespace {
+
 namespace {
 
 /* Defaults (HE 280 A beam, plate 20 x 280 x 400 S235, M20 10.9, e1 40,
@@ -1688,3 +1691,6 @@ TEST(EndPlate, GroupEvaluationOneIsKeptAndComputedAsAllGroups)
     const std::string text = Checked(&back, &result);
     EXPECT_NE(text.find("alle Gruppen = 1, gerechnet mit alle Gruppen = 2"), std::string::npos) << text;
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_end_plate_test

@@ -17,6 +17,9 @@
 #include <sstream>
 #include <string>
 
+namespace stahl_ec3_komponenten_plate_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 /* S235 at t = 8: f_y 235, f_u 360; user factors γM0 1.00, γM2 1.25. */
@@ -728,3 +731,6 @@ TEST(PlateSample, BatchRunWritesTheDerivation)
     EXPECT_EQ(prl.find("N\xCE\\u,Rd"), std::string::npos);
     EXPECT_EQ(prl.find("V\xCE\\u,Rd"), std::string::npos);
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_plate_test

@@ -14,6 +14,9 @@
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "support/edition_scope.h"
 
+namespace stahl_ec3_komponenten_profile_not_chosen_test {
+namespace {
+
 namespace {
 
 /* The typed beam, no HE 280 A value among them. */
@@ -128,3 +131,6 @@ TEST(ProfileNotChosen, TheNoteStandsWhereTheRoadLacksItsChoice)
     }
     Clear_Input_Errors();
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_profile_not_chosen_test

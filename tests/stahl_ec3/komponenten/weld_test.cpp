@@ -16,6 +16,9 @@
 #include "stahl_ec3/komponenten/annex_scope.h"
 #include "nad/nad.h"
 
+namespace stahl_ec3_komponenten_weld_test {
+namespace {
+
 namespace {
 
 /* Defaults: fillet weld a 4, l_w 130, plates 13 and 20 mm S235, user γM2 1.25. */
@@ -843,3 +846,6 @@ TEST(Weld, MinimumLengthSaidOnceByTheCheckUnderTheLength)
     }
     Clear_Input_Errors();
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_weld_test
