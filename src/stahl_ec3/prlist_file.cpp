@@ -18,6 +18,15 @@
 #include "stahl_ec3/stahl_ec3.h"
 #include "stahl_ec3/textout.h"
 
+/* The line of a list of the file that could not be written holds the
+   list's path (at most a path buffer's 4096 bytes), the reason the caller
+   gives and why the old list stays or went, each at its longest: a reason
+   is a few words, or the unreadable input's with the reader's error
+   (Unreadable_Input_Reason, some 300 bytes); why names another user's link
+   with its target's path and owner, or the removed link's target. */
+static const int REASON_SIZE = 320;
+static const int WHY_SIZE = 4400;
+
 /* One list write: the temporary file and the file it replaces, whose
    values it holds, its stream while it is written, the input file the run
    read, and where the page's lists went. */
@@ -39,7 +48,8 @@ struct ListWrite {
     char aside[4096];           /* the run's last copy in TEMP, removed by the
                                    next one and when the run ends */
     int aside_removal_set;      /* 1 once the removal at the run's end is registered */
-    char not_written[4400];     /* the line of the run's last list of the file
+    char not_written[sizeof "Druckliste  nicht geschrieben: ; " + 4096 + REASON_SIZE + WHY_SIZE];
+                                /* the line of the run's last list of the file
                                    that could not be written; empty once one is */
 };
 
@@ -228,7 +238,7 @@ static int _Set_Aside_PDF(const char* list_path, int say)
         return PDF_REMOVED;
     }
     if (say) {
-        char others[4400];
+        char others[WHY_SIZE];
         const char* why = result == HOST_IS_FOLDER ? "es ist ein Ordner"
                         : (result == HOST_OTHERS_LINK || result == HOST_OTHERS_FILE)
                                   && Host_Others_Link_Text(pdf, others, sizeof others) ? others
@@ -245,7 +255,7 @@ static int _Set_Aside_PDF(const char* list_path, int say)
 /* Why a print list (path) the run may not replace stays (Host_May_Replace). */
 static const char* _Why_Kept(int why, int exists, const char* path)
 {
-    static char others[4400];
+    static char others[WHY_SIZE];
     if (why == HOST_IS_FOLDER)
         return "sie ist ein Ordner";
     if ((why == HOST_OTHERS_LINK || why == HOST_OTHERS_FILE) && Host_Others_Link_Text(path, others, sizeof others))
@@ -271,14 +281,15 @@ static void _Discard_Print_List(const char* path, const char* reason)
     int result = Host_Discard_File(path);
     if (result == 0 && !exists)
         result = Host_May_Replace(path);    /* why no list could be written */
-    char removed_link[4200];
+    char removed_link[sizeof "die Verknüpfung ist entfernt, die Datei  bleibt" + sizeof link_target];
+    static_assert(sizeof removed_link <= WHY_SIZE, "the line holds the removed link's words whole");
     snprintf(removed_link, sizeof removed_link, "die Verknüpfung ist entfernt, die Datei %s bleibt",
              link ? link_target : "");
     const char* why = result > 0 ? _Why_Kept(result, exists, path)
                     : result < 0 ? "die alte Druckliste konnte nicht entfernt werden"
                     : link ? removed_link : nullptr;
-    snprintf(LIST.not_written, sizeof LIST.not_written, "Druckliste %s nicht geschrieben: %s%s%s", path,
-             reason ? reason : "", reason && why ? "; " : "", why ? why : "");
+    snprintf(LIST.not_written, sizeof LIST.not_written, "Druckliste %s nicht geschrieben: %.*s%s%s", path,
+             REASON_SIZE - 1, reason ? reason : "", reason && why ? "; " : "", why ? why : "");
     fprintf(stderr, "%s\n", LIST.not_written);
     fflush(stderr);
     if (result == 0)

@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+namespace fasteners_bolt_spacing_test {
+namespace {
+
 class BoltSpacingTest : public ::testing::Test {
 protected:
     void SetUp() override { kwvtest::Reset(); REFRESH_MODE = 0; }
@@ -290,3 +293,6 @@ TEST_F(BoltSpacingTest, PatternDistanceWords)
     EXPECT_STREQ(Input_Error_Text(7), "p1 = 0.0 mm \xF3 d0 = 22.0 mm: die Löcher berühren oder überschneiden sich");
     Clear_Input_Errors();
 }
+
+}  // namespace
+}  // namespace fasteners_bolt_spacing_test

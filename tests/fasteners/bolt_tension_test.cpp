@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
+namespace fasteners_bolt_tension_test {
+namespace {
+
 class BoltTensionTest : public ::testing::Test {
 protected:
     void SetUp() override { Set_Edition(EDITION_2010); Set_NA_DE(0); }
@@ -119,3 +122,6 @@ TEST_F(BoltTensionTest, ElongationLength)
     EXPECT_EQ(cap2.Text().rfind("Dehnl\x84nge einer Ankerschraube L", 0), 0u);
     EXPECT_EQ(cap2.Text().back(), '\n');
 }
+
+}  // namespace
+}  // namespace fasteners_bolt_tension_test

@@ -9,6 +9,9 @@
 #include <cmath>
 #include <string>
 
+namespace fasteners_fastconn_anchor_test {
+namespace {
+
 /* The EN 1992 values these tests rely on, restored afterwards. */
 class AnchorTest : public ::testing::Test {
 protected:
@@ -193,3 +196,6 @@ TEST_F(AnchorTest, BondOfThreadedRod)
     Calc_Fastener_Tension_Resistance(&fx.c, nullptr, 0);
     EXPECT_NEAR(fx.c.F_t_Rd, 0.9 * 800 * 817 / 1.25, 0.01);
 }
+
+}  // namespace
+}  // namespace fasteners_fastconn_anchor_test

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <string>
 
+namespace fasteners_fastconn_block_test {
+namespace {
+
 static const double S3 = std::sqrt(3.0);
 
 struct BlockCase {
@@ -150,3 +153,6 @@ TEST(AngleOneLeg, Texts)
     }
     Set_Edition(EDITION_2010);
 }
+
+}  // namespace
+}  // namespace fasteners_fastconn_block_test

@@ -13,6 +13,9 @@
 #include <cstring>
 #include <string>
 
+namespace fasteners_fastconn_check_test {
+namespace {
+
 struct DriverFixture {
     FastenerConnection c;
     PartialFactors pf;
@@ -390,3 +393,6 @@ TEST(FastconnDriver, PinGeometryFailureInTheSummary)
     EXPECT_NE(cap.Text().find("Voraussetzungen nicht erfüllt (Geometrie)"), std::string::npos);
     EXPECT_NE(cap.Text().find(std::string("╬B") + Capacity_Not_Ensured_Text() + "\n"), std::string::npos);
 }
+
+}  // namespace
+}  // namespace fasteners_fastconn_check_test

@@ -9,6 +9,9 @@
 
 #include <string>
 
+namespace fasteners_fastconn_group_test {
+namespace {
+
 static const double F_V[3] = { 90000, 90000, 90000 };
 
 struct GroupCase {
@@ -117,3 +120,6 @@ TEST(FastenerGroup, SlipGroup)
     Print_Slip_Group_Resistance(3, nullptr, none.Stream(), 2);
     EXPECT_EQ(none.Text(), "");
 }
+
+}  // namespace
+}  // namespace fasteners_fastconn_group_test

@@ -11,6 +11,9 @@
 #include <cstring>
 #include <string>
 
+namespace fasteners_fastconn_input_test {
+namespace {
+
 struct InputFixture {
     FastenerConnection c;
     PartialFactors pf;
@@ -320,3 +323,6 @@ TEST(FastconnInput, NullAndUnknownKinds)
     EXPECT_EQ(fx.Run(nullptr), 0);
     EXPECT_EQ(fx.c.bolts_per_row, 0);    /* no action at all */
 }
+
+}  // namespace
+}  // namespace fasteners_fastconn_input_test

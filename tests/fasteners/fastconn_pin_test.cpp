@@ -13,6 +13,9 @@
 #include <cmath>
 #include <string>
 
+namespace fasteners_fastconn_pin_test {
+namespace {
+
 static const double W_EL = M_PI * 30.0 * 30.0 * 30.0 / 32.0;     /* mm³ */
 static const double SHARE = (20.0 + 10.0 + 4.0) / (2.0 * 30.0 + 4.0);   /* 34/64 */
 static const double F_V_RD = 0.6 * 442.1 * M_PI * 900.0 / 4.0 / 1.25;
@@ -468,3 +471,6 @@ TEST(EyeBarGeometry, OptionAAndLimits)
     EXPECT_EQ(cap.Text(), "");
     EXPECT_EQ(none.c.status, 0u);
 }
+
+}  // namespace
+}  // namespace fasteners_fastconn_pin_test

@@ -9,6 +9,9 @@
 
 #include <string>
 
+namespace fasteners_fastconn_protocol_test {
+namespace {
+
 static std::string Protocol(const FastenerConnection& c, int detail = 0)
 {
     CaptureStream out;
@@ -269,3 +272,6 @@ TEST(FastenerProtocol, AKeptGradeIsNamedOnlyInItsNote)
         }
     }
 }
+
+}  // namespace
+}  // namespace fasteners_fastconn_protocol_test

@@ -6,6 +6,9 @@
 
 #include <string>
 
+namespace fasteners_fastconn_record_test {
+namespace {
+
 static std::string Write_Block(FastenerConnection* c)
 {
     FILE* f = tmpfile();
@@ -143,3 +146,6 @@ TEST(FastconnRecord, ValuesOutOfRangeAreReadErrors)
         fclose(f);
     }
 }
+
+}  // namespace
+}  // namespace fasteners_fastconn_record_test

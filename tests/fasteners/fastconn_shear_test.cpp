@@ -10,6 +10,9 @@
 
 #include "stahl_ec3/verdict.h"
 
+namespace fasteners_fastconn_shear_test {
+namespace {
+
 struct ShearCase {
     int grade;
     int thread;
@@ -364,3 +367,6 @@ TEST(FastconnBearing, OversizedHolesOfTheCatalogue)
     }
     Set_Edition(EDITION_2010);
 }
+
+}  // namespace
+}  // namespace fasteners_fastconn_shear_test

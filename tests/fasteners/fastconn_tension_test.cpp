@@ -7,6 +7,9 @@
 
 #include <cmath>
 
+namespace fasteners_fastconn_tension_test {
+namespace {
+
 TEST(FastconnTension, BoltWithK2)
 {
     ConnectionFixture fx;
@@ -134,3 +137,6 @@ TEST(FastconnSlip, UltimateAndServiceability)
     none.c.fastener.kind = FASTENER_RIVET;
     EXPECT_EQ(Calc_Slip_Resistance(&none.c, nullptr, 0), 0);
 }
+
+}  // namespace
+}  // namespace fasteners_fastconn_tension_test

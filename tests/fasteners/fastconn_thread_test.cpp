@@ -7,6 +7,9 @@
 
 #include <string>
 
+namespace fasteners_fastconn_thread_test {
+namespace {
+
 enum { S235 = 0, S275 = 1, S450 = 3, S460_N = 7 };
 
 struct ThreadCase {
@@ -118,3 +121,6 @@ TEST(ThreadEngagement, Texts)
     EXPECT_EQ(Thread_Text(THREAD_CASES[19], 1), "Festigkeiten f╬\\u╬r = 900.0 N/mm² > f╬\\ub╬r = 800.0 N/mm² nicht zugelassen " +
                                             std::string(Error_Mark_Markup()) + "\n");
 }
+
+}  // namespace
+}  // namespace fasteners_fastconn_thread_test

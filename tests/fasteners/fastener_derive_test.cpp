@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+namespace fasteners_fastener_derive_test {
+namespace {
+
 class FastenerDeriveTest : public ::testing::Test {
 protected:
     void SetUp() override { Set_Edition(EDITION_2010); Set_NA_DE(0); Reset_Messages(); }
@@ -483,3 +486,6 @@ TEST(FastenerPageOptions, HvStrength)
         EXPECT_EQ(Fastener_Hv_Strength(&f), c.hv) << c.grade << " " << c.f_ub;
     }
 }
+
+}  // namespace
+}  // namespace fasteners_fastener_derive_test

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+namespace fasteners_fastener_print_test {
+namespace {
+
 class FastenerPrintTest : public ::testing::Test {
 protected:
     void SetUp() override { Set_Edition(EDITION_2010); Set_NA_DE(0); }
@@ -170,3 +173,6 @@ TEST_F(FastenerPrintTest, CountersinkDepthsOnlyWhenGiven)
         EXPECT_EQ(text.find("()"), std::string::npos) << text;
     }
 }
+
+}  // namespace
+}  // namespace fasteners_fastener_print_test

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+namespace fasteners_fastener_record_test {
+namespace {
+
 class FastenerRecordTest : public ::testing::Test {
 protected:
     void SetUp() override { Set_Edition(EDITION_2010); Set_NA_DE(0); Reset_Messages(); }
@@ -216,3 +219,6 @@ TEST_F(FastenerRecordTest, ReaderRefusals)
     }
     EXPECT_EQ(Read_Fastener_Record(nullptr, &r), 1);
 }
+
+}  // namespace
+}  // namespace fasteners_fastener_record_test

@@ -16,6 +16,9 @@
 #include "support/edition_scope.h"
 #include "weld_fixture.h"
 
+namespace fasteners_terms_decide_test {
+namespace {
+
 namespace {
 
 const double G2 = 1.25;             /* gamma_M2 of the fixture */
@@ -856,3 +859,6 @@ TEST(TermsDecideAnchor, BondedPairSpacingTerms)
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace fasteners_terms_decide_test

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+namespace fasteners_weld_check_test {
+namespace {
+
 class WeldCheckTest : public WeldTest {};
 
 TEST_F(WeldCheckTest, ForcesOnTheWeldArea)
@@ -358,3 +361,6 @@ TEST_F(WeldCheckTest, ButtWeldThroughTheThickness)
         }
     }
 }
+
+}  // namespace
+}  // namespace fasteners_weld_check_test

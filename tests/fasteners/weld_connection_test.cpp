@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+namespace fasteners_weld_connection_test {
+namespace {
+
 class WeldConnectionTest : public WeldTest {};
 
 TEST_F(WeldConnectionTest, SlotWeldTransmitsShearOnly)
@@ -155,3 +158,6 @@ TEST_F(WeldConnectionTest, RefusedBlocks)
     EXPECT_EQ(Read_Weld_Connection(f, &r), 1);
     fclose(f);
 }
+
+}  // namespace
+}  // namespace fasteners_weld_connection_test

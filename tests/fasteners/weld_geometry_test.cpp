@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <string>
 
+namespace fasteners_weld_geometry_test {
+namespace {
+
 class WeldGeometryTest : public ::testing::Test {
 protected:
     void SetUp() override { Set_Edition(EDITION_2010); Set_NA_DE(0); Reset_Messages(); EC3_NOTICE_PENDING = 0; }
@@ -301,3 +304,6 @@ TEST_F(WeldGeometryTest, ObliqueButtWeldTakesTheCutOfThePart)
         EXPECT_TRUE(cap.Contains("(t-\xA3t)/2 = 4.3 mm, t = 11.5 mm, \xA3t = 3.0 mm")) << c.a << "\n" << cap.Text();
     }
 }
+
+}  // namespace
+}  // namespace fasteners_weld_geometry_test

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <string>
 
+namespace fasteners_weld_record_test {
+namespace {
+
 class WeldRecordTest : public ::testing::Test {
 protected:
     void SetUp() override { Set_Edition(EDITION_2010); Set_NA_DE(0); Reset_Messages(); EC3_NOTICE_PENDING = 0; }
@@ -227,3 +230,6 @@ TEST(WeldRecord, RetiredValueIsWrittenBackAsRead)
     fclose(out);
     EXPECT_EQ(std::string(back, n), text);
 }
+
+}  // namespace
+}  // namespace fasteners_weld_record_test

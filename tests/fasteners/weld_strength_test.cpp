@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+namespace fasteners_weld_strength_test {
+namespace {
+
 class WeldStrengthTest : public WeldTest {};
 
 TEST_F(WeldStrengthTest, TwoS355Plates)
@@ -148,3 +151,6 @@ TEST_F(WeldStrengthTest, ConnectionFillerMetalOnHighStrengthSteel)
     Calc_Butt_Weld_Resistance(&c, nullptr, 0);
     EXPECT_NEAR(c.F_w_Rd, (0.85 * 0.9 * 540 + 0.15 * 600) * 10 / 1.25 * 1000, 1e-6);
 }
+
+}  // namespace
+}  // namespace fasteners_weld_strength_test

@@ -15,6 +15,9 @@
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
+namespace formkit_backup_test {
+namespace {
+
 namespace {
 
 /* The program's data: one text. */
@@ -233,3 +236,6 @@ TEST(BackupPaths, TooLongPathsFail)
     EXPECT_EQ(Temp_Backup_Exists(), 0);
     EXPECT_EQ(Write_Temp_Backup(), 1);
 }
+
+}  // namespace
+}  // namespace formkit_backup_test

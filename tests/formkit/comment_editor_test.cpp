@@ -10,6 +10,13 @@
 #include "platform/testhooks.h"
 #include "support/headless_page.h"
 
+#include "formkit/views.h"
+#include "kwvlib/kwvmem.h"
+#include "platform/vodudiredu.h"
+
+namespace formkit_comment_editor_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 struct NameCase {
@@ -139,10 +146,6 @@ TEST_F(Unpack, ResultCodes)
 
 /* ---- The editor ---- */
 
-#include "formkit/views.h"
-#include "kwvlib/kwvmem.h"
-#include "platform/vodudiredu.h"
-
 namespace {
 
 /* The editor on a 1280 x 1024 screen: 600 x 400 around the centre, its view
@@ -249,3 +252,6 @@ TEST_F(Editor, WrappedCaptionsOneLineStepPerLine)
     EXPECT_EQ(y, 90);
     Free_View_Area(view);
 }
+
+}  // namespace
+}  // namespace formkit_comment_editor_test

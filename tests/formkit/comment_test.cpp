@@ -7,6 +7,9 @@
 #include "platform/vodudiredu.h"
 #include "support/print_capture.h"
 
+namespace formkit_comment_test {
+namespace {
+
 /* Characters of "a" a line takes at the width in raster font 0: the longest
    start that measures within the width, and the character behind it. */
 static int Line_Chars(int width)
@@ -87,3 +90,6 @@ TEST_F(UserComment, LogoFramingWritesThePictureThenTheText)
     ASSERT_NE(at, std::string::npos) << text;
     EXPECT_NE(text.find(OPEN + " Hallo Welt\n#END_OF_TEXT\n0x2000\n-1\n", at), std::string::npos) << text;
 }
+
+}  // namespace
+}  // namespace formkit_comment_test

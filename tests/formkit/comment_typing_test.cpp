@@ -12,6 +12,9 @@
 #include "kwvlib/kwvmem.h"
 #include "platform/vodudiredu.h"
 
+namespace formkit_comment_typing_test {
+namespace {
+
 namespace {
 
 /* The editor on a 1280 x 1024 screen: 600 x 400 around the centre, its view
@@ -59,3 +62,5 @@ TEST_F(EditorTyping, ConfirmReturnsTheEditedText)
     Free_Tracked(__FILE__, __LINE__, "null", again);
 }
 
+}  // namespace
+}  // namespace formkit_comment_typing_test

@@ -8,6 +8,9 @@
 #include "formkit/dialog_fixture.h"
 #include "formkit/formelem.h"
 
+namespace formkit_dialog_test {
+namespace {
+
 namespace {
 
 /* What the pass callbacks of a test do. */
@@ -458,3 +461,6 @@ TEST_F(Dialogs, SimpleRegisterDialog)
     EXPECT_EQ(member[3], -1);                               /* the inactive page's tab */
     EXPECT_EQ(Count_Calls("Add_Member_to_Register("), 2);
 }
+
+}  // namespace
+}  // namespace formkit_dialog_test

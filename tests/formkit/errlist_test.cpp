@@ -9,6 +9,9 @@
 #include "platform/testhooks.h"
 #include "support/stream_text.h"
 
+namespace formkit_errlist_test {
+namespace {
+
 namespace {
 
 bool Called(const std::string& call)
@@ -89,3 +92,6 @@ TEST(GuillemetField, ReadAndWrite)
     EXPECT_EQ(Read_Guillemet_Field(fp, buffer), 1);
     fclose(fp);
 }
+
+}  // namespace
+}  // namespace formkit_errlist_test

@@ -9,6 +9,9 @@
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
+namespace formkit_forceimport_test {
+namespace {
+
 namespace {
 
 class ForceImport : public ::testing::Test {
@@ -159,3 +162,6 @@ TEST_F(ForceImport, TheToolRunsOnceAtATime)
     ASSERT_EQ(kwvtest::Messages().size(), 1u);
     EXPECT_EQ(kwvtest::Messages().back().lines.front(), "Das KWV-Werkzeug zur Auswahl von Schnittgr\x94\xE1" "en-");
 }
+
+}  // namespace
+}  // namespace formkit_forceimport_test

@@ -12,6 +12,9 @@
 #include "formkit/uiutil.h"
 #include "formkit/views.h"
 
+namespace formkit_formelem_test {
+namespace {
+
 namespace {
 
 /* A sheet with one view as the form context. */
@@ -363,3 +366,6 @@ TEST_F(FormElements, SketchBracketAndDisc)
     Sketch_Fill_Polygon(4, px, py);
     EXPECT_EQ(Count_Items(VIEW_CUSTOM_AREA), 1);
 }
+
+}  // namespace
+}  // namespace formkit_formelem_test

@@ -12,6 +12,9 @@
 #include "formkit/formelem.h"
 #include "formkit/views.h"
 
+namespace formkit_gradelist_test {
+namespace {
+
 namespace {
 
 std::string Name(const GradeList* list, int i) { return list->names + (size_t)i * list->entry_size; }
@@ -210,3 +213,6 @@ TEST_F(MaterialPages, InlinePageGivesItsValuesBackWhenItEnds)
     }
     Undefine_Prop_Sheet();
 }
+
+}  // namespace
+}  // namespace formkit_gradelist_test

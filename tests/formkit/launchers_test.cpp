@@ -17,6 +17,9 @@
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
+namespace formkit_launchers_test {
+namespace {
+
 namespace {
 
 class Launchers : public ::testing::Test {
@@ -216,3 +219,6 @@ TEST_F(Launchers, AnEndingSignalEndsTheWaitForATool)
     EXPECT_TRUE(FindKWVWindow("", 0)) << "the tool did not run on";
     waitpid(releaser, nullptr, 0);
 }
+
+}  // namespace
+}  // namespace formkit_launchers_test

@@ -8,6 +8,9 @@
 #include "platform/testhooks.h"
 #include "stahl_ec3/stahl_ec3.h"
 
+namespace formkit_msgchan_test {
+namespace {
+
 namespace {
 
 class Messages : public ::testing::Test {
@@ -177,3 +180,6 @@ TEST_F(Messages, ChannelIntoThePrintList)
     EXPECT_NE(printed.find("╬bZweite"), std::string::npos);
     EXPECT_EQ(printed.find("Zeile\n\n"), std::string::npos);
 }
+
+}  // namespace
+}  // namespace formkit_msgchan_test

@@ -6,6 +6,9 @@
 
 #include "formkit/dialog_fixture.h"
 
+namespace formkit_msgwin_test {
+namespace {
+
 namespace {
 
 class MessageWindow : public ScriptedDialog {
@@ -98,3 +101,6 @@ TEST_F(MessageWindow, ProgressWindow)
     EXPECT_EQ(Count_Calls("Undefine_Prop_Sheet("), 1);
     Disable_Progress_Window();
 }
+
+}  // namespace
+}  // namespace formkit_msgwin_test

@@ -12,6 +12,9 @@
 #include "formkit/hover.h"
 #include "formkit/views.h"
 
+namespace formkit_pickers_test {
+namespace {
+
 namespace {
 
 /* Texts of the caption items of a view, in order. */
@@ -139,3 +142,6 @@ TEST_F(Pickers, RemarksDialog)
     EXPECT_EQ(Edit_Remarks(nullptr), 0);
     free(text);
 }
+
+}  // namespace
+}  // namespace formkit_pickers_test

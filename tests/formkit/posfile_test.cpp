@@ -10,6 +10,9 @@
 #include "../platform/other_user.h"
 #include "formkit/posfile.h"
 
+namespace formkit_posfile_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -172,3 +175,6 @@ TEST(PositionFile, AnotherUsersLinkIsNotRead)
         fs::remove_all(dir);
     }
 }
+
+}  // namespace
+}  // namespace formkit_posfile_test

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+namespace formkit_rowtable_test {
+namespace {
+
 /* A load row as the load table has it: a name and values. */
 struct Row {
     char name[41];
@@ -327,3 +330,6 @@ TEST_F(RowTables, FreedRowsLeaveTheView)
         Repaint_View_Area(view);
     }
 }
+
+}  // namespace
+}  // namespace formkit_rowtable_test

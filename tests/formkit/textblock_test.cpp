@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+namespace formkit_textblock_test {
+namespace {
+
 namespace {
 
 std::string Block_Of(const char* text)
@@ -84,3 +87,6 @@ TEST(TextBlock, SizeAndFree)
     EXPECT_EQ(Free_Text(t), nullptr);
     EXPECT_EQ(Free_Text(nullptr), nullptr);
 }
+
+}  // namespace
+}  // namespace formkit_textblock_test

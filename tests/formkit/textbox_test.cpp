@@ -13,6 +13,9 @@
 #include <cstring>
 #include <string>
 
+namespace formkit_textbox_test {
+namespace {
+
 class TextBox : public ::testing::Test {
 protected:
     int view = -1;
@@ -249,3 +252,5 @@ TEST_F(TextBox, SpecialCharacterFromTheMenu)
     EXPECT_EQ(box->length, 2);
 }
 
+}  // namespace
+}  // namespace formkit_textbox_test

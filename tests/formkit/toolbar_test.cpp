@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+namespace formkit_toolbar_test {
+namespace {
+
 static bool Called(const std::string& call)
 {
     const auto& calls = kwvtest::Calls();
@@ -185,3 +188,6 @@ TEST_F(Toolbars, ViewTooltipKeepsNinePixels)
     EXPECT_TRUE(Called(expected)) << expected;
     Show_View_Tooltip(nullptr, 0);
 }
+
+}  // namespace
+}  // namespace formkit_toolbar_test

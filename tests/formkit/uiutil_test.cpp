@@ -13,6 +13,9 @@
 
 #include "stahl_ec3/stahl_ec3.h"
 
+namespace formkit_uiutil_test {
+namespace {
+
 static FILE* Stream_Of(const std::string& bytes)
 {
     FILE* f = tmpfile();
@@ -282,3 +285,6 @@ TEST(Timers, SandClockStepsOnItsDeadline)
     Step_Sand_Clock();
     EXPECT_GT(kwvtest::Calls().size(), calls);
 }
+
+}  // namespace
+}  // namespace formkit_uiutil_test

@@ -9,6 +9,9 @@
 #include "formkit/msgchan.h"
 #include "platform/testhooks.h"
 
+namespace formkit_verrec_test {
+namespace {
+
 namespace {
 
 FILE* Stream_With(const std::string& bytes)
@@ -247,3 +250,6 @@ TEST_F(VersionedRecords, TextFieldsAndBlanks)
     Encode_Blanks(g);
     EXPECT_STREQ(g, "a\x8C" "b");
 }
+
+}  // namespace
+}  // namespace formkit_verrec_test

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+namespace formkit_views_events_test {
+namespace {
+
 /* Font 0 of the host layer: n characters are 8n - 3 pixels wide. */
 /* Width of a text in raster font 0, as the host measures it. */
 static int Width0(const char* text)
@@ -361,3 +364,6 @@ TEST_F(ViewEvents, EnterChainThroughTheCallerOpensTheNextEditorOnTheNewPage)
     EXPECT_EQ(Resume_View_Edit(view), 0);        /* Esc ended the chain */
     EXPECT_EQ(builds, 4);
 }
+
+}  // namespace
+}  // namespace formkit_views_events_test

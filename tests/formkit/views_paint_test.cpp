@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <string>
 
+namespace formkit_views_paint_test {
+namespace {
+
 static bool Called(const std::string& call)
 {
     const auto& calls = kwvtest::Calls();
@@ -154,3 +157,6 @@ TEST_F(ViewPainting, NumberFieldNeverShowsACutNumber)
             << c.format << " " << c.value;
     }
 }
+
+}  // namespace
+}  // namespace formkit_views_paint_test

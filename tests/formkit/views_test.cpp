@@ -8,6 +8,9 @@
 #include <cstring>
 #include <string>
 
+namespace formkit_views_test {
+namespace {
+
 /* Font 0 of the host layer: n characters are 8n - 3 pixels wide. */
 /* Width of a text in raster font 0, as the host measures it. */
 static int Width0(const char* text)
@@ -255,3 +258,6 @@ TEST_F(ViewAreas, RemoveGroupCutsTheListAtTheMark)
     EXPECT_STREQ(VIEW_AREAS[v].last->text, "a");
     EXPECT_EQ(VIEW_AREAS[v].last->next, nullptr);
 }
+
+}  // namespace
+}  // namespace formkit_views_test

@@ -8,6 +8,9 @@
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
+namespace formkit_waitbox_test {
+namespace {
+
 namespace {
 
 class WaitBox : public ::testing::Test {
@@ -96,3 +99,6 @@ TEST_F(WaitBox, BoxWithStatusLine)
     EXPECT_EQ(Wait_Box_Open(), 0);
     EXPECT_EQ(kwvtest::Calls().back(), "Quit_Message()");
 }
+
+}  // namespace
+}  // namespace formkit_waitbox_test

@@ -8,6 +8,9 @@
 #include "forms/beam_flange_compression_form.h"
 #include "nad/nad.h"
 
+namespace forms_beam_flange_compression_test {
+namespace {
+
 namespace {
 
 class BeamFlangeForm : public ComponentForm {
@@ -256,3 +259,6 @@ TEST_F(BeamFlangeSketch, PanelSketch)
     EXPECT_EQ(Beam_Flange_Compression_Panel_Sketch(&rec, 0, 0, 400, 300, 0.5, nullptr), 1);
     EXPECT_EQ(Texts(), std::vector<std::string>({"Fehler in den Eingabedaten", "siehe Druckliste"}));
 }
+
+}  // namespace
+}  // namespace forms_beam_flange_compression_test

@@ -5,6 +5,9 @@
 #include "components_2_8.h"
 #include "forms/beam_web_tension_form.h"
 
+namespace forms_beam_web_tension_test {
+namespace {
+
 namespace {
 
 class BeamWebForm : public ComponentForm {
@@ -153,3 +156,6 @@ TEST_F(BeamWebSketch, InvalidInput)
     EXPECT_EQ(Texts(), std::vector<std::string>({"Fehler in den Eingabedaten", "siehe Druckliste"}));
     EXPECT_TRUE(Named("pxFill").empty());
 }
+
+}  // namespace
+}  // namespace forms_beam_web_tension_test

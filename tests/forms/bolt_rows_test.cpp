@@ -4,6 +4,9 @@
 
 #include "forms/bolt_rows.h"
 
+namespace forms_bolt_rows_test {
+namespace {
+
 /* A row count stays within the 20 rows of the records. */
 TEST(BoltRows, ClampOneToTwenty)
 {
@@ -90,3 +93,6 @@ TEST(BoltRows, TwoBoltPageKeepsAnOddCountPerRow)
         EXPECT_EQ(n_sr, c[1]) << c[0];
     }
 }
+
+}  // namespace
+}  // namespace forms_bolt_rows_test

@@ -15,6 +15,9 @@
 #include "forms/bolts_tension_form.h"
 #include "pages_9_to_20.h"
 
+namespace forms_bolts_form_test {
+namespace {
+
 namespace {
 
 class BoltsTensionPage : public JobPage {
@@ -576,3 +579,6 @@ TEST_F(BoltsTensionPage, AStoredCountBelowOneIsNotReplaced)
         }
     }
 }
+
+}  // namespace
+}  // namespace forms_bolts_form_test

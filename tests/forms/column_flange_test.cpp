@@ -10,6 +10,9 @@
 #include "forms/column_flange_form.h"
 #include "support/print_capture.h"
 
+namespace forms_column_flange_test {
+namespace {
+
 namespace {
 
 class FlangeForm : public ComponentForm {
@@ -619,3 +622,6 @@ TEST_F(FlangeForm, KeptRowKindsAreNotedUnderTheRows)
             EXPECT_EQ(rec->row_kind[i], c.kinds[i]);
     }
 }
+
+}  // namespace
+}  // namespace forms_column_flange_test

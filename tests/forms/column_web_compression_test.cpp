@@ -6,6 +6,9 @@
 #include "forms/column_web_compression_form.h"
 #include "nad/nad.h"
 
+namespace forms_column_web_compression_test {
+namespace {
+
 namespace {
 
 /* Typed column: d_c 200, t_wc 8, t_fc 12, s_c 15, A 2000 (within h_c·t_wc = 254·8, as 2025 takes it); a welded beam
@@ -359,3 +362,6 @@ TEST_F(CompressionSketch, InvalidInput)
     EXPECT_EQ(Texts(), std::vector<std::string>({"Fehler in den Eingabedaten", "siehe Druckliste"}));
     EXPECT_TRUE(Named("pxFill").empty());
 }
+
+}  // namespace
+}  // namespace forms_column_web_compression_test

@@ -15,6 +15,9 @@
 #include "stahl_ec3/stahl_ec3.h"
 #include "support/edition_scope.h"
 
+namespace forms_column_web_panel_test {
+namespace {
+
 namespace {
 
 /* A column typed in mode 0: h_c 300, d_c 200, t_fc 20 (r_c = (300 - 200 -
@@ -434,3 +437,6 @@ TEST_F(PanelSketch, InvalidInputShowsOnlyTheErrorTexts)
     EXPECT_TRUE(Named("pxFill").empty());
     EXPECT_TRUE(Named("pxTkLn").empty());
 }
+
+}  // namespace
+}  // namespace forms_column_web_panel_test

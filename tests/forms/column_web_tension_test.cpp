@@ -6,6 +6,9 @@
 #include "components_2_8.h"
 #include "forms/column_web_tension_form.h"
 
+namespace forms_column_web_tension_test {
+namespace {
+
 namespace {
 
 /* The column of the sketch check: typed values d_c 200, t_wc 8, t_fc 12,
@@ -300,3 +303,6 @@ TEST_F(TensionSketch, InvalidInput)
     EXPECT_EQ(t[1].args, std::vector<int>({80, 70}));
     EXPECT_TRUE(Named("pxFill").empty());
 }
+
+}  // namespace
+}  // namespace forms_column_web_tension_test

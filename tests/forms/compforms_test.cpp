@@ -5,6 +5,9 @@
 #include "form_fixture.h"
 #include "sketches/screen_calls.h"
 
+namespace forms_compforms_test {
+namespace {
+
 namespace {
 
 struct FrameCase {
@@ -220,3 +223,6 @@ TEST_F(Stubs, DisabledTitleIsGrey)
     ASSERT_FALSE(Items(view).empty());
     EXPECT_EQ(Items(view)[0]->colour, Nearest_RGB_Color(192, 192, 192));
 }
+
+}  // namespace
+}  // namespace forms_compforms_test

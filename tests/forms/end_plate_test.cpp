@@ -13,6 +13,9 @@
 #include "forms/end_plate_form.h"
 #include "stahl_ec3/enddlg.h"
 
+namespace forms_end_plate_test {
+namespace {
+
 namespace {
 
 class EndPlateForm : public ComponentForm {
@@ -507,3 +510,6 @@ TEST_F(EndPlateForm, AKeptMethodShowsTheRowItIsComputedWith)
         EXPECT_EQ(rec->four_bolt_method, 0);
     }
 }
+
+}  // namespace
+}  // namespace forms_end_plate_test

@@ -16,6 +16,9 @@
 #include "forms/error_notes.h"
 #include "stahl_ec3/komponenten/input_errors.h"
 
+namespace forms_error_notes_test {
+namespace {
+
 namespace {
 
 class ErrorNote : public ComponentForm {};
@@ -755,3 +758,6 @@ TEST_F(ErrorNote, ANoteStaysPlacedWhenTheSameNoteIsTakenAgainBetweenThePagesForm
     Clear_Input_Errors();
     Take_Error_Notes(nullptr);
 }
+
+}  // namespace
+}  // namespace forms_error_notes_test

@@ -3,6 +3,9 @@
 #include "forms/fastener_form.h"
 #include "sketches/screen_calls.h"
 
+namespace forms_fastener_drawing_test {
+namespace {
+
 namespace {
 
 class FastenerDrawing : public ScreenCalls {
@@ -149,3 +152,6 @@ TEST_F(FastenerDrawing, HeadCorners)
     /* the hexagon's edges at x -+ w / 4 with the chamfer lines at both ends */
     EXPECT_EQ(Lines().size(), 8u + 2u + 4u + 4u);
 }
+
+}  // namespace
+}  // namespace forms_fastener_drawing_test

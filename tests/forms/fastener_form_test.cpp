@@ -9,6 +9,9 @@
 #include "nad/nad.h"
 #include "support/edition_scope.h"
 
+namespace forms_fastener_form_test {
+namespace {
+
 namespace {
 
 class FastenerForm : public FormView {
@@ -713,3 +716,6 @@ TEST_F(FastenerForm, AKeptKindOrOptionShowsTheValuesItReads)
         EXPECT_EQ(Field_Of(view, &(f.*c.value)) != nullptr, c.shown);
     }
 }
+
+}  // namespace
+}  // namespace forms_fastener_form_test

@@ -16,6 +16,9 @@
 #include "pages_9_to_20.h"
 #include "stahl_ec3/inputfile.h"
 
+namespace forms_field_bound_test {
+namespace {
+
 namespace {
 
 class FieldBound : public JobPage {
@@ -196,3 +199,6 @@ TEST_F(FieldBound, TheSketchAtTheBoundStaysInItsFrame)
         EXPECT_EQ(Coloured(x0, y1 + 2, x1, y1 + 60), 0) << c.what << ": below the frame";
     }
 }
+
+}  // namespace
+}  // namespace forms_field_bound_test

@@ -7,6 +7,9 @@
 #include "forms/flange_cleat_form.h"
 #include "sketches/flange_cleat_sketch.h"
 
+namespace forms_flange_cleat_test {
+namespace {
+
 namespace {
 
 class CleatForm : public ComponentForm {
@@ -213,3 +216,6 @@ TEST_F(CleatSketch, StaysInsideItsFrameOrSaysItsErrorAlone)
         EXPECT_EQ(drawn > 0, c.picture) << drawn;
     }
 }
+
+}  // namespace
+}  // namespace forms_flange_cleat_test

@@ -19,6 +19,9 @@
 #include "support/edition_scope.h"
 #include "support/text_collision.h"
 
+namespace forms_form_layout_test {
+namespace {
+
 namespace {
 
 class FormLayout : public FormView {
@@ -220,3 +223,6 @@ TEST_F(FormLayout, ProfileBlock)
         Look(s.name);
     }
 }
+
+}  // namespace
+}  // namespace forms_form_layout_test

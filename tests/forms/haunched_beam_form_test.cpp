@@ -9,6 +9,9 @@
 #include "nad/nad.h"
 #include "pages_9_to_20.h"
 
+namespace forms_haunched_beam_form_test {
+namespace {
+
 namespace {
 
 class HaunchedBeamPage : public JobPage {
@@ -303,3 +306,6 @@ TEST_F(HaunchedBeamSketch, BeamFromTheProfileIsDrawnWithItsHeight)
     EXPECT_EQ(a[1], 30 + 68 + 2);
     EXPECT_DOUBLE_EQ(rec.h_b, 400.0);
 }
+
+}  // namespace
+}  // namespace forms_haunched_beam_form_test

@@ -16,6 +16,9 @@
 #include "platform/testhooks.h"
 #include "support/print_capture.h"
 
+namespace forms_kept_choice_test {
+namespace {
+
 namespace {
 
 class KeptClass : public ComponentForm {
@@ -255,3 +258,6 @@ TEST_F(KeptClass, AKeptSwitchShowsTheOptionItIsComputedAsWithItsNote)
         EXPECT_EQ(*value, c.stored);
     }
 }
+
+}  // namespace
+}  // namespace forms_kept_choice_test

@@ -26,6 +26,9 @@
 #include "stahl_ec3/komponenten/plate.h"
 #include "support/edition_scope.h"
 
+namespace forms_kept_input_test {
+namespace {
+
 namespace {
 
 struct Context {
@@ -303,3 +306,6 @@ TEST(KeptInput, GradeOf2025AloneKeepsItsMaterialLines)
     free(job->print.remarks);
     free(job);
 }
+
+}  // namespace
+}  // namespace forms_kept_input_test

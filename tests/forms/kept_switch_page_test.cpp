@@ -28,6 +28,9 @@
 #include "support/property_share.h"
 #include "support/text_collision.h"
 
+namespace forms_kept_switch_page_test {
+namespace {
+
 namespace {
 
 struct Place {
@@ -518,3 +521,6 @@ TEST_F(KeptSwitchPage, TheNewNotesStandClearOfTheirLines)
         Expect_No_Collision(view, c.name);
     }
 }
+
+}  // namespace
+}  // namespace forms_kept_switch_page_test

@@ -11,6 +11,9 @@
 #include "pages_9_to_20.h"
 #include "stahl_ec3/loadcheck.h"
 
+namespace forms_load_columns_page_test {
+namespace {
+
 namespace {
 
 class LoadColumnsPage : public JobPage {
@@ -101,3 +104,6 @@ TEST_F(LoadColumnsPage, HaunchedBeamRowTakesItsLargestValue)
     EXPECT_NEAR(JOB.loads[0].U, 900.0 / 968.72, 1e-9);
     EXPECT_DOUBLE_EQ(*Load_Fields()[1]->dvalue, 900.0);
 }
+
+}  // namespace
+}  // namespace forms_load_columns_page_test

@@ -11,6 +11,9 @@
 #include "formkit/uiutil.h"
 #include "kwvlib/kwvmem.h"
 
+namespace forms_loadtable_test {
+namespace {
+
 namespace {
 
 class LoadTable : public FormView {
@@ -498,3 +501,6 @@ TEST_F(LoadTable, RowNumbersClearOfTheDivider)
         EXPECT_GT(ink(divider - 40, divider - 2, base - 10, base + 2), 5) << "row " << k + 1;
     }
 }
+
+}  // namespace
+}  // namespace forms_loadtable_test

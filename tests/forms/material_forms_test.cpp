@@ -7,6 +7,9 @@
 #include "material/steel_grades.h"
 #include "support/edition_scope.h"
 
+namespace forms_material_forms_test {
+namespace {
+
 namespace {
 
 class MaterialForm : public FormView {
@@ -555,3 +558,6 @@ TEST_F(FactorForm, StandardFactorsAreNotEditable)
     Build(0, 1);
     EXPECT_EQ(*Field_Of(view, &f.annex.gamma_M2)->enabled, ITEM_ENABLED);
 }
+
+}  // namespace
+}  // namespace forms_material_forms_test

@@ -12,6 +12,9 @@
 #include "pages_9_to_20.h"
 #include "stahl_ec3/komponenten/column_flange.h"
 
+namespace forms_negative_fields_test {
+namespace {
+
 namespace {
 
 /* A screen tall enough for the longest page: every field can be clicked. */
@@ -103,3 +106,6 @@ TEST_F(NegativeFields, ANegativeValueTurnedIntoZeroIsSaid)
     }
     EXPECT_GT(typed, 50u);                      /* the pages' fields were reached */
 }
+
+}  // namespace
+}  // namespace forms_negative_fields_test

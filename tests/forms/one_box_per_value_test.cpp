@@ -17,6 +17,9 @@
 #include "stahl_ec3/component_order.h"
 #include "stahl_ec3/inputfile.h"
 
+namespace forms_one_box_per_value_test {
+namespace {
+
 namespace {
 
 class OneBoxPerValue : public JobPage {
@@ -153,3 +156,6 @@ TEST_F(OneBoxPerValue, AnEndPlateTooNarrowForItsBoltsIsNotedUnderItsWidth)
     at.plate.b = bound - 0.1;
     EXPECT_NE(End_Plate_Compute(&at, nullptr, 0), 0) << bound;
 }
+
+}  // namespace
+}  // namespace forms_one_box_per_value_test

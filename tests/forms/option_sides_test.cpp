@@ -6,6 +6,9 @@
 
 #include "forms/option_sides.h"
 
+namespace forms_option_sides_test {
+namespace {
+
 namespace {
 
 struct Values {
@@ -56,3 +59,6 @@ TEST(OptionSides, ASideIsPutBackOnlyIntoTheShapeItWasKeptFrom)
     }
     Forget_Option_Sides();
 }
+
+}  // namespace
+}  // namespace forms_option_sides_test

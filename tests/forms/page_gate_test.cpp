@@ -12,6 +12,9 @@
 #include "stahl_ec3/stahl_ec3.h"
 #include "support/headless_page.h"
 
+namespace forms_page_gate_test {
+namespace {
+
 #ifdef STAHL_STORED_GATE
 namespace {
 
@@ -79,3 +82,6 @@ TEST(PageGateDeathTest, AValueThePageDoesNotOfferPassesTheConversions)
     EXPECT_EQ(Component_Stored_Block(&READ, 11), read);
 }
 #endif
+
+}  // namespace
+}  // namespace forms_page_gate_test

@@ -17,6 +17,9 @@
 #include "support/changed_sample.h"
 #include "support/headless_page.h"
 
+namespace forms_page_keeps_stored_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -173,3 +176,6 @@ TEST(PageKeepsStored, ThePageComputesAModelItDoesNotOfferAsTheBatchRunDoes)
         EXPECT_EQ(utilisation(page), utilisation(batch));
     }
 }
+
+}  // namespace
+}  // namespace forms_page_keeps_stored_test

@@ -7,6 +7,9 @@
 #include "components_2_8.h"
 #include "forms/option_sides.h"
 
+namespace forms_page_state_test {
+namespace {
+
 namespace {
 
 class PageState : public ComponentForm {
@@ -54,3 +57,6 @@ TEST_F(PageState, WebPlateCountKeptWithinTheJobOnly)
         EXPECT_EQ(*Plates(), 1);
     }
 }
+
+}  // namespace
+}  // namespace forms_page_state_test

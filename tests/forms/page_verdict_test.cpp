@@ -12,6 +12,9 @@
 #include "pages_9_to_20.h"
 #include "stahl_ec3/verdict.h"
 
+namespace forms_page_verdict_test {
+namespace {
+
 namespace {
 
 class PageVerdictLine : public JobPage {
@@ -165,3 +168,6 @@ TEST_F(PageVerdictLine, TheAnnexsLeastThroatIsNotedUnderTheThroat)
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->colour, UI_PURPLE) << value->text;
 }
+
+}  // namespace
+}  // namespace forms_page_verdict_test

@@ -18,6 +18,9 @@
 #include "support/edition_scope.h"
 #include "support/headless_page.h"
 
+namespace forms_pages_2_8_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -224,3 +227,6 @@ TEST_F(Samples, ScriptedRunsPaintTheSketch)
         Load_Table_To_Records(&JOB);
     }
 }
+
+}  // namespace
+}  // namespace forms_pages_2_8_test

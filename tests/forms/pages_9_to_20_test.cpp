@@ -12,6 +12,9 @@
 #include "stahl_ec3/component_order.h"
 #include "stahl_ec3/komponenten/sample_run.h"
 
+namespace forms_pages_9_to_20_test {
+namespace {
+
 namespace {
 
 struct PageCase {
@@ -148,3 +151,6 @@ TEST(SamplePages, ScriptedRunOfEverySampleItem)
             fs::copy_file(d.path + "/" + png, std::string(keep) + "/" + png, fs::copy_options::overwrite_existing);
     }
 }
+
+}  // namespace
+}  // namespace forms_pages_9_to_20_test

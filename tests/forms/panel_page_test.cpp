@@ -17,6 +17,9 @@
 #include "stahl_ec3/stahl_ec3.h"
 #include "support/headless_page.h"
 
+namespace forms_panel_page_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -223,3 +226,6 @@ TEST_F(K11Page, TypedValueIsSaved)
     job.loads = nullptr;                /* the record outlives this run of the test */
     job.n_loads = 0;
 }
+
+}  // namespace
+}  // namespace forms_panel_page_test

@@ -10,6 +10,9 @@
 #include "forms/plate_bearing_form.h"
 #include "pages_9_to_20.h"
 
+namespace forms_plate_bearing_form_test {
+namespace {
+
 namespace {
 
 class PlateBearingPage : public JobPage {
@@ -372,3 +375,6 @@ TEST_F(PlateBearingPage, AParametrisedAngleKeepsItsStoredName)
     Changed();
     EXPECT_EQ(Trimmed(rec.angle.name), "L 120 X 10");
 }
+
+}  // namespace
+}  // namespace forms_plate_bearing_form_test

@@ -11,6 +11,9 @@
 #include "stahl_ec3/enddlg.h"
 #include "support/edition_scope.h"
 
+namespace forms_plate_form_test {
+namespace {
+
 namespace {
 
 class PlatePage : public JobPage {
@@ -339,3 +342,6 @@ TEST_F(PlatePage, WidthRefusalStandsUnderTheFieldTyped)
         EXPECT_EQ(under->colour, UI_RED);
     }
 }
+
+}  // namespace
+}  // namespace forms_plate_form_test

@@ -11,6 +11,9 @@
 #include "kwvlib/strhelp.h"
 #include "support/manager_stand_in.h"
 
+namespace forms_profile_form_test {
+namespace {
+
 namespace {
 
 const int I_SHAPES[] = {4, 5, 7, 10, 13, -1};
@@ -772,3 +775,6 @@ TEST_F(ProfileForm, AStoredManagerProfileKeepsTypeNameAndManager)
     EXPECT_EQ(p.type, PROFILE_I);
     EXPECT_EQ(Caption_With(view, "Profiltyp 20 hier nicht vorgesehen"), nullptr);
 }
+
+}  // namespace
+}  // namespace forms_profile_form_test

@@ -10,6 +10,9 @@
 
 #include "pages_9_to_20.h"
 
+namespace forms_row_counts_typed_test {
+namespace {
+
 namespace {
 
 class RowCountTyped : public JobPage {};
@@ -99,3 +102,6 @@ TEST_F(RowCountTyped, ACountTypedZeroLeavesThePageWhole)
     EXPECT_GE(below->y, label->y + 4) << "the separator at y " << below->y << " crosses the label at y " << label->y;
     Job_To_Form(&JOB);
 }
+
+}  // namespace
+}  // namespace forms_row_counts_typed_test

@@ -16,6 +16,9 @@
 #include "stahl_ec3/prlist.h"
 #include "stahl_ec3/textout.h"
 
+namespace forms_saved_rows_test {
+namespace {
+
 namespace {
 
 class SavedRows : public JobPage {
@@ -133,3 +136,6 @@ TEST_F(SavedRows, ACountBelowTheGroupRowsComputesTheRowsTheFileHolds)
         Job_To_Form(&JOB);
     }
 }
+
+}  // namespace
+}  // namespace forms_saved_rows_test

@@ -13,6 +13,9 @@
 #include "stahl_ec3/enddlg.h"
 #include "pages_9_to_20.h"
 
+namespace forms_thermal_end_plate_form_test {
+namespace {
+
 namespace {
 
 class ThermalEndPlatePage : public JobPage {
@@ -321,3 +324,6 @@ TEST(ThermalEndPlateSketch, LayerPlatesAxisBoltsAndForces)
     EXPECT_EQ(rec.u_e, 25);
     kwvtest::Reset();
 }
+
+}  // namespace
+}  // namespace forms_thermal_end_plate_form_test

@@ -12,6 +12,9 @@
 #include "nad/nad_ec3.h"
 #include "pages_9_to_20.h"
 
+namespace forms_weld_component_form_test {
+namespace {
+
 namespace {
 
 class WeldComponentPage : public JobPage {
@@ -348,3 +351,6 @@ TEST_F(WeldComponentPage, ConditionStandsUnderItsField)
     }
     annex->na_de_flag = kept_na_de;
 }
+
+}  // namespace
+}  // namespace forms_weld_component_form_test

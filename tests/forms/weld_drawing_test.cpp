@@ -6,6 +6,9 @@
 #include "forms/weld_sub_form.h"
 #include "sketches/screen_calls.h"
 
+namespace forms_weld_drawing_test {
+namespace {
+
 namespace {
 
 const double PI = 3.14159265358979323846;
@@ -251,3 +254,6 @@ TEST(WeldClamps, KeepTheAnglesAndThroatInRange)
         EXPECT_DOUBLE_EQ(v, c.out) << c.in;
     }
 }
+
+}  // namespace
+}  // namespace forms_weld_drawing_test

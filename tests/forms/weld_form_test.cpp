@@ -6,6 +6,9 @@
 #include "formkit/uiutil.h"
 #include "forms/weld_sub_form.h"
 
+namespace forms_weld_form_test {
+namespace {
+
 namespace {
 
 class WeldForm : public FormView {
@@ -376,3 +379,6 @@ TEST(WeldRecordSteps, CheckCompletesTheRecord)
     EXPECT_EQ(Check_Weld_Silently(&w), 0);
     EXPECT_DOUBLE_EQ(w.f_u_fm, 770.0);
 }
+
+}  // namespace
+}  // namespace forms_weld_form_test

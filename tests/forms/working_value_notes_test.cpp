@@ -6,6 +6,9 @@
 #include "components_2_8.h"
 #include "profiles/profile.h"
 
+namespace forms_working_value_notes_test {
+namespace {
+
 namespace {
 
 /* A parametrised angle 100 x 100 x 10. */
@@ -57,3 +60,6 @@ TEST_F(WorkingValueNote, AngleConnectedByOneLeg)
         Store();
     }
 }
+
+}  // namespace
+}  // namespace forms_working_value_notes_test

@@ -7,17 +7,24 @@
 
 #include "fuzz/fuzz_targets.h"
 
-static std::string FOLDER;
+namespace fuzz_file {
+namespace {
 
-static void _Remove_Folder()
+std::string FOLDER;
+
+void _Remove_Folder()
 {
     std::error_code ec;
     if (!FOLDER.empty())
         std::filesystem::remove_all(FOLDER, ec);
 }
 
+}  // namespace
+}  // namespace fuzz_file
+
 const char* Fuzz_File(const char* name, const uint8_t* data, size_t size)
 {
+    using fuzz_file::FOLDER;
     static std::string path;
     if (FOLDER.empty()) {
         const char* temp = std::getenv("TEMP");
@@ -25,7 +32,7 @@ const char* Fuzz_File(const char* name, const uint8_t* data, size_t size)
         if (!mkdtemp(&templ[0]))
             std::abort();
         FOLDER = templ;
-        std::atexit(_Remove_Folder);
+        std::atexit(fuzz_file::_Remove_Folder);
     }
     path = FOLDER + "/" + name;
     FILE* f = std::fopen(path.c_str(), "wb");

@@ -12,6 +12,7 @@
    by the single and by the multi-cut import. The tool stands in as a
    program that does nothing: the file is there before it runs. */
 
+namespace fuzz_force_import {
 namespace {
 
 /* The environment value for the call, and back afterwards. */
@@ -36,7 +37,8 @@ struct Scoped_Env {
     }
 };
 
-}
+}  // namespace
+}  // namespace fuzz_force_import
 
 int Fuzz_Force_Import(const uint8_t* data, size_t size)
 {
@@ -45,7 +47,7 @@ int Fuzz_Force_Import(const uint8_t* data, size_t size)
     std::string tool = folder + "/Kraftwahl";
     if (access(tool.c_str(), X_OK) != 0 && symlink("/bin/true", tool.c_str()) != 0)
         return 0;
-    Scoped_Env exec("EXEC", folder), temp("TEMP", folder);
+    fuzz_force_import::Scoped_Env exec("EXEC", folder), temp("TEMP", folder);
     ComponentSelection component;
     std::memset(&component, 0, sizeof component);
     std::snprintf(component.name1, sizeof component.name1, "Fuzz");

@@ -12,6 +12,7 @@
    from the file-name base; here the base is empty and the name is the
    whole path, and both are put back afterwards. */
 
+namespace fuzz_section_files {
 namespace {
 
 struct EmptyPrefix {
@@ -38,7 +39,8 @@ void _Read_Exchange_Text(const ImportedSection* section)
         Polygon_Point_Count(section, i);
 }
 
-}
+}  // namespace
+}  // namespace fuzz_section_files
 
 /* The section input file (SEKA.EIN): the blocks of the first imported
    sections read into the thin-walled engine. */
@@ -69,11 +71,11 @@ int Fuzz_Section_File(const uint8_t* data, size_t size)
 int Fuzz_Section_Store(const uint8_t* data, size_t size)
 {
     std::string path = Fuzz_File("Store.PSX", data, size);
-    EmptyPrefix prefix;
+    fuzz_section_files::EmptyPrefix prefix;
     Set_Store_Extension(path.c_str());
     Read_Section_Store(-1);
     for (int i = 1; i <= Count_Imported_Sections() && i <= 50; ++i)
-        _Read_Exchange_Text(Get_Imported_Section(i));
+        fuzz_section_files::_Read_Exchange_Text(Get_Imported_Section(i));
     Set_Store_Extension(".PSX");
     Read_Section_Store(-2);                  /* no such file: the list is emptied */
     return 0;
@@ -83,12 +85,12 @@ int Fuzz_Section_Store(const uint8_t* data, size_t size)
 int Fuzz_Exchange_File(const uint8_t* data, size_t size)
 {
     std::string path = Fuzz_File("XPRT.TMP", data, size);
-    EmptyPrefix prefix;
+    fuzz_section_files::EmptyPrefix prefix;
     Set_Exchange_File_Name(path.c_str());
     ImportedSection* section = New_Imported_Section();
     if (section) {
         Read_Exchange_File(section);
-        _Read_Exchange_Text(section);
+        fuzz_section_files::_Read_Exchange_Text(section);
         Delete_Imported_Section(section);
     }
     Set_Exchange_File_Name("XPRT.TMP");

@@ -9,6 +9,9 @@
 
 #include "fuzz/fuzz_targets.h"
 
+namespace fuzz_replay_test {
+namespace {
+
 /* The inputs kept from fuzzing (tests/fuzz/corpus/<reader>: a minimised
    corpus, and every input that once made a reader fail), the samples the
    fuzzing starts from and the print-list fixtures of the viewer's tests are
@@ -97,3 +100,6 @@ TEST(FuzzReplay, CarriedLibraryReaders)
     for (const CarriedReader& r : CARRIED_READERS)
         EXPECT_GT(Replay(r.run, r.corpus, {}), 0u) << r.corpus;
 }
+
+}  // namespace
+}  // namespace fuzz_replay_test

@@ -5,6 +5,9 @@
 #include "itools/geomlib.h"
 #include "itools/tolm.h"
 
+namespace itools_geomlib_intersect_test {
+namespace {
+
 static const double PI = 3.14159265358979323846;
 
 /* The unit square, counterclockwise from the origin. */
@@ -373,3 +376,6 @@ TEST(PolygonContainment, SelfIntersections)
     EXPECT_EQ(Count_Self_Intersections(5, zx, zy, 0), 3);
     EXPECT_EQ(Count_Self_Intersections(2, zx, zy, 0), 0);
 }
+
+}  // namespace
+}  // namespace itools_geomlib_intersect_test

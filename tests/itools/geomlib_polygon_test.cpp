@@ -6,6 +6,9 @@
 #include "itools/geomlib.h"
 #include "itools/tolm.h"
 
+namespace itools_geomlib_polygon_test {
+namespace {
+
 static const double PI = 3.14159265358979323846;
 
 static void Expect_Points(int n, const double* x, const double* y,
@@ -227,3 +230,6 @@ TEST(PolygonShaping, CleanUp)
     Expect_Points(n, ax, ay, {{0, 0}, {2, 0}, {2, 2}, {0, 2}});
     EXPECT_EQ(Remove_Concave_Vertices(0, ax, ay), 0);
 }
+
+}  // namespace
+}  // namespace itools_geomlib_polygon_test

@@ -4,6 +4,9 @@
 
 #include "itools/geomlib.h"
 
+namespace itools_geomlib_test {
+namespace {
+
 static const double PI = 3.14159265358979323846;
 
 TEST(Geometry, RotateAndBack)
@@ -146,3 +149,6 @@ TEST(Geometry, ConstructorsAndExtents)
     EXPECT_EQ(c, 3);
     EXPECT_EQ(d, 2);
 }
+
+}  // namespace
+}  // namespace itools_geomlib_test

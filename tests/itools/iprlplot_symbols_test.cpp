@@ -10,6 +10,9 @@
 #include "itools/tolm.h"
 #include "kwvlib/ptrarr.h"
 
+namespace itools_iprlplot_symbols_test {
+namespace {
+
 typedef std::vector<std::string> Texts;
 
 /* The texts of the records that begin with the prefix, in order. */
@@ -644,3 +647,6 @@ TEST_F(SymbolTest, FastenerSymbols)
     EXPECT_EQ(Count(text, " 1 "), 4u);
     EXPECT_EQ(Count(text, " 18 32"), 1u);
 }
+
+}  // namespace
+}  // namespace itools_iprlplot_symbols_test

@@ -11,6 +11,9 @@
 #include "itools/tolm.h"
 #include "graphic_capture.h"
 
+namespace itools_iprlplot_test {
+namespace {
+
 static const double PI = 3.14159265358979323846;
 
 class GraphicTest : public ::testing::Test {
@@ -707,3 +710,6 @@ TEST_F(GraphicTest, AxesLabelsAndSubscripts)
     Draw_Graphic_Axes(0, 0, "y", "z", 1, 0);
     EXPECT_EQ(out.Take(), "");
 }
+
+}  // namespace
+}  // namespace itools_iprlplot_test

@@ -10,6 +10,9 @@
 #include "layout_records.h"
 #include "support/print_capture.h"
 
+namespace itools_iprlwrt_lists_test {
+namespace {
+
 typedef std::vector<std::string> Calls;
 
 static std::string Blanks(int n)
@@ -295,3 +298,6 @@ TEST(CellGroups, FractionsAreClamped)
               " \xCE{\xCER 3840 0.100000 0.900000 0.200000 0.800000 } "
               " \xCE{\xCER 12 -1 -1 -1 -1} ");
 }
+
+}  // namespace
+}  // namespace itools_iprlwrt_lists_test

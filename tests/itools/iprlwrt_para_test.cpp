@@ -8,6 +8,9 @@
 #include "layout_records.h"
 #include "support/print_capture.h"
 
+namespace itools_iprlwrt_para_test {
+namespace {
+
 typedef std::vector<std::string> Calls;
 
 TEST(Paragraphs, TrailingZerosAndRaisedDigits)
@@ -133,3 +136,6 @@ TEST(Paragraphs, FillPatternSamplePage)
     EXPECT_EQ(text.substr(text.size() - 4), " -1\n");
     Begin_Graphic(nullptr, 0, 0, 1, 1, 1, 1, 0, nullptr);
 }
+
+}  // namespace
+}  // namespace itools_iprlwrt_para_test

@@ -11,6 +11,9 @@
 #include "layout_records.h"
 #include "support/print_capture.h"
 
+namespace itools_iprlwrt_table_test {
+namespace {
+
 typedef std::vector<std::string> Calls;
 
 static std::string Blanks(int n)
@@ -477,3 +480,6 @@ TEST(TableDeathTest, MoreColumnsThanAllocatedEndTheProgram)
 {
     EXPECT_EXIT(Table_With_Too_Many_Columns(), ::testing::ExitedWithCode(0), "");
 }
+
+}  // namespace
+}  // namespace itools_iprlwrt_table_test

@@ -8,6 +8,9 @@
 #include "layout_records.h"
 #include "support/print_capture.h"
 
+namespace itools_iprlwrt_test {
+namespace {
+
 typedef std::vector<std::string> Calls;
 
 /* The print-list driver's set-up of the headings. */
@@ -183,3 +186,6 @@ TEST_F(HeadingTest, StoredPositionsAndCharactersPerLine)
     EXPECT_EQ(Chars_Per_Line(4), 48);
     Set_Left_Margin(capture.Stream(), 0.0f);
 }
+
+}  // namespace
+}  // namespace itools_iprlwrt_test

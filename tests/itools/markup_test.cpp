@@ -5,6 +5,9 @@
 
 #include "itools/markup.h"
 
+namespace itools_markup_test {
+namespace {
+
 TEST(Markup, OpenCodeTest)
 {
     struct Case { const char* text; int cut; int bold_open; };
@@ -79,3 +82,6 @@ TEST(Markup, VisibleWidthCountsSmallCharactersAsFourFifths)
         EXPECT_EQ(Visible_Width(c.text.c_str()), c.width) << c.text;
     EXPECT_EQ(Visible_Width(nullptr), 0);
 }
+
+}  // namespace
+}  // namespace itools_markup_test

@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+namespace itools_numlib_test {
+namespace {
+
 struct RoundCase { double x; int n; double expected; };
 
 /* floor(x * 10^n + 0.5) / 10^n: halves go up, for negative values too. */
@@ -194,3 +197,6 @@ TEST(BisectRoot, HalvesUntilTolerance)
     Bisect_Root(Root_Two, 0.0, 2.0, 0.0);
     EXPECT_LE(CALLS, 102);
 }
+
+}  // namespace
+}  // namespace itools_numlib_test

@@ -12,6 +12,9 @@
 #include "support/print_capture.h"
 #include "support/shell_output.h"
 
+namespace itools_print_list_render_test {
+namespace {
+
 /* A print list with a table, a boxed message list, a load-combination table
    and graphic blocks with every symbol kind, rendered by the viewer. */
 
@@ -179,3 +182,6 @@ TEST(PrintListRender, TablesListsAndSymbolsShowInThePdf)
         std::remove(pdf.c_str());
     }
 }
+
+}  // namespace
+}  // namespace itools_print_list_render_test

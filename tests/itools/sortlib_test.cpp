@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <vector>
 
+namespace itools_sortlib_test {
+namespace {
+
 TEST(Comparators, ToleranceOfOneHundredThousandth)
 {
     double a = 1.000001, b = 1.000002, c = 1.1;
@@ -133,3 +136,6 @@ TEST(ExtremeIndex, FirstOfEqualExtremes)
     Swap_Floats(&f, &g);
     EXPECT_EQ(f, 2.0f);
 }
+
+}  // namespace
+}  // namespace itools_sortlib_test

@@ -18,6 +18,9 @@
 #include <sstream>
 #include <string>
 
+namespace itools_tolm_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 static std::string Stream_Text(FILE* f)
@@ -526,3 +529,6 @@ TEST(ExactComparators, DoublesAndPairs)
     qsort(pairs, 3, sizeof pairs[0], Compare_Second_Desc);
     EXPECT_EQ(pairs[0][0], 1.0);
 }
+
+}  // namespace
+}  // namespace itools_tolm_test

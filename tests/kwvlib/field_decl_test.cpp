@@ -7,6 +7,9 @@
 
 #include "kwvlib/field_decl.h"
 
+namespace kwvlib_field_decl_test {
+namespace {
+
 namespace {
 
 /* A choice read two ways (low 1, high 2): below as 1, above as 2. */
@@ -68,3 +71,6 @@ TEST(FieldDecl, TheMeaningIsMadeFromTheValues)
 static_assert(TWO_SIDED.below_as == 1 && TWO_SIDED.above_as == 2, "two sides in their order");
 static_assert(SWITCH.below_as == FIELD_AS_STORED, "a switch is read by its kind");
 static_assert(SET.n_values == 2 && SET.values[1] == 4, "a set keeps its values");
+
+}  // namespace
+}  // namespace kwvlib_field_decl_test

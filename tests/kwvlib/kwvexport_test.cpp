@@ -8,6 +8,9 @@
 #include "kwvlib/kwv_stream.h"
 #include "platform/testhooks.h"
 
+namespace kwvlib_kwvexport_test {
+namespace {
+
 namespace {
 
 std::string Object_Bytes(const KWVExportObject* object)
@@ -350,3 +353,6 @@ TEST(ExportFormat, FindRecordsByTypeAndId)
               "Find_KWVExportParam_Obj: (type=3, ID=8) nicht gefunden\n");
     Clear_PtrArray(&data.records);
 }
+
+}  // namespace
+}  // namespace kwvlib_kwvexport_test

@@ -10,6 +10,9 @@
 #include <random>
 #include <string>
 
+namespace kwvlib_kwvfile_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 /* A folder of its own for each test (tests run in parallel). */
@@ -282,3 +285,6 @@ TEST(NumberLines, ValuesRegardlessOfLines)
     EXPECT_EQ(Read_Ints(nullptr, i, 2), 0);
     fclose(f);
 }
+
+}  // namespace
+}  // namespace kwvlib_kwvfile_test

@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+namespace kwvlib_kwvmem_test {
+namespace {
+
 TEST(MemoryWrappers, PassThroughToTheRuntime)
 {
     char* p = (char*)Malloc_Tracked(__FILE__, __LINE__, "null", 4);
@@ -28,3 +31,6 @@ TEST(MemoryWrappers, PassThroughToTheRuntime)
     Free_Tracked(__FILE__, __LINE__, "null", copy);
     EXPECT_EQ(Strdup_Tracked(__FILE__, __LINE__, "null", nullptr), nullptr);
 }
+
+}  // namespace
+}  // namespace kwvlib_kwvmem_test

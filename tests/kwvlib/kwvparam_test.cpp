@@ -8,6 +8,9 @@
 
 #include "kwvlib/kwv_stream.h"
 
+namespace kwvlib_kwvparam_test {
+namespace {
+
 namespace {
 
 struct ParamList : ::testing::Test {
@@ -270,3 +273,6 @@ TEST_F(ParamList, ValuesWithDefaultsCopyClearAndResize)
     EXPECT_EQ(list.int_count, 0);
     EXPECT_EQ(list.ints, nullptr);
 }
+
+}  // namespace
+}  // namespace kwvlib_kwvparam_test

@@ -10,6 +10,9 @@
 #include "kwvlib/kwvfile.h"
 #include "kwvlib/kwvscan.h"
 
+namespace kwvlib_kwvscan_test {
+namespace {
+
 TEST(KwvScan, FiniteValuesReadAsWithScanf)
 {
     double a = 0, b = 0;
@@ -143,3 +146,6 @@ TEST(KwvScan, MagnitudeAbove1e15EndsTheConversion)
     EXPECT_EQ(Scan_Values("-5e16", "%Lf", &l), 0);
     EXPECT_EQ(l, 2.0L);
 }
+
+}  // namespace
+}  // namespace kwvlib_kwvscan_test

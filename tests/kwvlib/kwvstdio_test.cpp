@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+namespace kwvlib_kwvstdio_test {
+namespace {
+
 TEST(StdioTable, RegisteredWithTheHost)
 {
     Register_Stdio_Table();
@@ -41,3 +44,6 @@ TEST(StdioTable, RegisteredWithTheHost)
     /* fopen goes through the file layer: a drive path is refused. */
     EXPECT_EQ(KWV_STDIO_FCT->fopen_fn("C:\\x\\y.txt", "r"), nullptr);
 }
+
+}  // namespace
+}  // namespace kwvlib_kwvstdio_test

@@ -5,6 +5,9 @@
 #include <cstring>
 #include <string>
 
+namespace kwvlib_kwvtext_test {
+namespace {
+
 /* A stream holding the given bytes, positioned at its start. */
 static FILE* Stream_Of(const std::string& bytes)
 {
@@ -239,3 +242,6 @@ TEST(SkipHelpers, WhiteAndLine)
     EXPECT_EQ(Rest_Of(f), "def");
     fclose(f);
 }
+
+}  // namespace
+}  // namespace kwvlib_kwvtext_test

@@ -4,6 +4,9 @@
 
 #include "kwvlib/ptrarr.h"
 
+namespace kwvlib_ptrarr_test {
+namespace {
+
 static int ITEMS[40];
 
 static int Compare_Ints(const void* a, const void* b)
@@ -162,3 +165,6 @@ TEST(PtrArray, SortPutsNullsLastAndSearches)
     EXPECT_EQ(Find_PtrArray_Item(&a, &key, Match_Int, &index), nullptr);
     EXPECT_EQ(index, 0);
 }
+
+}  // namespace
+}  // namespace kwvlib_ptrarr_test

@@ -8,6 +8,9 @@
 #include <random>
 #include <string>
 
+namespace kwvlib_side_text_test {
+namespace {
+
 static std::string Shown(double value, int decimals, double bound)
 {
     char out[40];
@@ -70,3 +73,6 @@ TEST(BoundSideText, PrintedNumberKeepsTheSideOfEveryBound)
         }
     }
 }
+
+}  // namespace
+}  // namespace kwvlib_side_text_test

@@ -10,6 +10,9 @@
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/drawhelp.h"
 
+namespace material_concrete_form_test {
+namespace {
+
 namespace {
 
 class ConcreteForm : public ::testing::Test {
@@ -92,3 +95,6 @@ TEST_F(ConcreteForm, UserValuesAddTheStrengthLineAndLockTheList)
         }
     }
 }
+
+}  // namespace
+}  // namespace material_concrete_form_test

@@ -12,6 +12,9 @@
 #include "nad/nad_ec2.h"
 #include "platform/testhooks.h"
 
+namespace material_concrete_kn_test {
+namespace {
+
 /* DIN 1045-1: E_cm = 9500000 alpha_i f_cm^(1/3) kN/m², alpha_i = 0.8 +
    f_cm/440 below f_ck 80000 kN/m², with f_cm = f_ck/1000 + 8. */
 TEST(ConcreteKN, ModulusAfterDin)
@@ -536,3 +539,6 @@ TEST_F(ConcreteKNRecords, RefusesBadNumbersAndNewerRecords)
     EXPECT_DOUBLE_EQ(Get_Record_Version(), 1.0);
     fclose(f);
 }
+
+}  // namespace
+}  // namespace material_concrete_kn_test

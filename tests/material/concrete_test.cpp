@@ -11,6 +11,9 @@
 #include <cstring>
 #include <string>
 
+namespace material_concrete_test {
+namespace {
+
 enum { C20_25 = 7, C30_37 = 9, C35_45 = 10, C50_60 = 13, B35 = 2, OE_B40 = 25, FREE = 30 };
 
 TEST(ConcreteValues, EN1992NormalWeightC30)
@@ -278,3 +281,6 @@ TEST(ConcreteMaterial, ReadBackBlockKeepsTheConcreteKind)
     EXPECT_EQ(back.f_y, 20.0);               /* f_ck is not in the block: the record's, no steel grade's */
     EXPECT_STREQ(back.designation, " C30/37                  ");
 }
+
+}  // namespace
+}  // namespace material_concrete_test

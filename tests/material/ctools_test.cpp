@@ -3,6 +3,9 @@
 
 #include "material/ctools.h"
 
+namespace material_ctools_test {
+namespace {
+
 struct ScaleCase {
     double width, height, available_width, available_height;
     int exact;
@@ -439,3 +442,6 @@ TEST(PolygonGeometry, TouchingPolygonsEndTheWalk)
     Intersect_Polygons(SQ_X, SQ_Y, 4, cx, cy, 4, rx, ry, &n, CAP);
     EXPECT_LE(n, 1);
 }
+
+}  // namespace
+}  // namespace material_ctools_test

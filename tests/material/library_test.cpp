@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+namespace material_library_test {
+namespace {
+
 TEST(SteelGradeLibrary, TablesAndFallback)
 {
     EXPECT_DOUBLE_EQ(Get_Library_Grade_Fy(5, 40), 240);             /* table 0 "S235 (St37)" */
@@ -128,3 +131,6 @@ TEST(SteelGradeLibrary, GradeListForASheet)
     EXPECT_EQ(Fill_Library_Grade_List(nullptr, IDS, 0, 6), 0);
     EXPECT_TRUE(kwvtest::Calls().empty());
 }
+
+}  // namespace
+}  // namespace material_library_test

@@ -13,6 +13,9 @@
 
 extern int REFRESH_MODE;     /* batch mode: no message boxes */
 
+namespace material_material_block_test {
+namespace {
+
 class MaterialBlock : public ::testing::Test {
 protected:
     void SetUp() override
@@ -354,3 +357,6 @@ TEST_F(MaterialBlock, NegativeBlockVersionsAreReadErrors)
         fclose(f);
     }
 }
+
+}  // namespace
+}  // namespace material_material_block_test

@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <string>
 
+namespace material_partial_factors_test {
+namespace {
+
 static PartialFactors Sample_Factors()
 {
     PartialFactors p;
@@ -148,3 +151,6 @@ TEST(PartialFactorsPrint, MaskSelectsTheLines)
         EXPECT_NE(cap.Text().find("Hohlprofilverbindungen \xC0\xCE\\M5\xCEr = 1.25\n"), std::string::npos);
     }
 }
+
+}  // namespace
+}  // namespace material_partial_factors_test

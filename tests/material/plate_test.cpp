@@ -13,6 +13,9 @@
 #include <cmath>
 #include <cstddef>
 
+namespace material_plate_test {
+namespace {
+
 static const double SQRT3 = std::sqrt(3.0);
 
 class PlateResistance : public ::testing::Test {
@@ -214,3 +217,6 @@ TEST_F(PlateResistance, TorsionMultipliesModulusAndShearStrength)
     Calc_Plate_Torsion_Resistance(235, 10, 100, 1.0, silent.Stream(), 0, nullptr);
     EXPECT_EQ(silent.Text(), "");
 }
+
+}  // namespace
+}  // namespace material_plate_test

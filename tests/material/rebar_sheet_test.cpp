@@ -14,6 +14,9 @@
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
+namespace material_rebar_sheet_test {
+namespace {
+
 namespace {
 
 const char* const CLICK_CANCEL = "click 229 382\n";
@@ -147,3 +150,6 @@ TEST_F(BarAreaSheet, AddsUpTheBarGroups)
     kwvtest::Push_Script(Type_Count(5, "0") + CLICK_CANCEL);
     EXPECT_EQ(Bar_Area_Sheet(), -1.0);
 }
+
+}  // namespace
+}  // namespace material_rebar_sheet_test

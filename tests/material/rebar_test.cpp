@@ -6,6 +6,9 @@
 #include <cmath>
 #include <limits>
 
+namespace material_rebar_test {
+namespace {
+
 TEST(ReinforcingBars, DiametersAndCounts)
 {
     struct Case { double d, smaller; };
@@ -94,3 +97,6 @@ TEST(ReinforcingBars, CountsAlongLengthsAndCircles)
     EXPECT_DOUBLE_EQ(Bar_Spacing_For_Count(5, 2.0), 0.5);
     EXPECT_EQ(Bar_Spacing_For_Count(1, 2.0), 1e100);
 }
+
+}  // namespace
+}  // namespace material_rebar_test

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <string>
 
+namespace material_stbmat_print_test {
+namespace {
+
 struct TableFixture {
     ConcreteMaterialSet set;
     explicit TableFixture(int bars)
@@ -143,3 +146,6 @@ TEST(MaterialTable, OldStandardWithLegend)
         << text;
     EXPECT_TRUE(Ends_With(text, "#SETMARGINSCHAR\n1 2 60 0 60\n#SETYPOS\n4 0\n"));
 }
+
+}  // namespace
+}  // namespace material_stbmat_print_test

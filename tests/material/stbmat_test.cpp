@@ -10,6 +10,9 @@
 #include <cmath>
 #include <cstring>
 
+namespace material_stbmat_test {
+namespace {
+
 /* A set of one concrete and the given bars, freed at the end. */
 struct MaterialSetFixture {
     ConcreteMaterialSet set;
@@ -298,3 +301,6 @@ TEST(ConcreteMaterialSet, CopyOwnsItsBlocks)
     EXPECT_EQ(copy.ec2, nullptr);
     EXPECT_EQ(Alloc_Material_Set(nullptr, 1, 1), 1);
 }
+
+}  // namespace
+}  // namespace material_stbmat_test

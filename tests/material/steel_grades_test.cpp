@@ -9,6 +9,9 @@
 #include <cmath>
 #include <cstring>
 
+namespace material_steel_grades_test {
+namespace {
+
 struct GradeCase { unsigned grade; double t; int edition; double f_y, f_u; };
 
 /* EN 1993-1-1 Table 3.1 (2010) and EN 1993-1-8:2025 values; band 1 while
@@ -137,3 +140,6 @@ TEST(SteelGrades, LibraryNameSlots)
     for (int i = 0; i < LIBRARY_NAME_SLOTS; i++)
         EXPECT_STREQ(LIBRARY_GRADE_NAMES[i], EXPECTED[i]) << "slot " << i;
 }
+
+}  // namespace
+}  // namespace material_steel_grades_test

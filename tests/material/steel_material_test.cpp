@@ -17,6 +17,9 @@
 #include <cstring>
 #include <string>
 
+namespace material_steel_material_test {
+namespace {
+
 class SteelMaterialCheck : public ::testing::Test {
 protected:
     SteelMaterial m;
@@ -382,3 +385,6 @@ TEST_F(SteelMaterialCheck, CopyCompareAndDefaults)
     EXPECT_EQ(c.kind, 0);
     EXPECT_DOUBLE_EQ(c.E, 210000);
 }
+
+}  // namespace
+}  // namespace material_steel_material_test

@@ -13,6 +13,9 @@
 
 #include <cmath>
 
+namespace material_terms_decide_test {
+namespace {
+
 namespace {
 
 /* S235 plate 10 x 200 mm: f_y 235, f_u 360. */
@@ -145,3 +148,6 @@ TEST(TermsDecideGrades, UserValueBandLimits)
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace material_terms_decide_test

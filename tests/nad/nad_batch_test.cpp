@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+namespace nad_nad_batch_test {
+namespace {
+
 using namespace nadtest;
 
 static std::string Quote(const std::string& s)
@@ -69,3 +72,5 @@ TEST(NadBatch, UnknownAnnexIsNamedOnStandardError)
     EXPECT_NE(Read(d.path / "K10_02.PRL").find(" EN 1993-1-1 (EC 3, Hochbau), NA Deutschland\n"), std::string::npos);
 }
 
+}  // namespace
+}  // namespace nad_nad_batch_test

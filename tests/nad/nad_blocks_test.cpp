@@ -13,6 +13,9 @@
 #include <cstring>
 #include <string>
 
+namespace nad_nad_blocks_test {
+namespace {
+
 static const char EC3_DEFAULT_BLOCK[] =
     " EC3-1 Parameter\n 5 1.000000 1.000000 1.250000 1.000000 1.000000 1.250000 0 1.000000\n"
     " 0.400000 0.750000 0 1.000000 1 1.000000\n"
@@ -452,3 +455,6 @@ TEST(NadEc3Block, Part8VersionsReadWhatTheyHold)
         fclose(f);
     }
 }
+
+}  // namespace
+}  // namespace nad_nad_blocks_test

@@ -12,6 +12,9 @@
 #include <chrono>
 #include <map>
 
+namespace nad_nad_conversion_faults_test {
+namespace {
+
 using namespace nadtest;
 
 namespace {
@@ -229,3 +232,6 @@ TEST(NadConversionFaults, WithoutTheOldFileTheFolderIsCreatedEmpty)
     EXPECT_EQ(Convert(dram), "");
     EXPECT_EQ(Tree(dram.path), (std::map<std::string, std::string>{{"NADS", "<folder>"}}));
 }
+
+}  // namespace
+}  // namespace nad_nad_conversion_faults_test

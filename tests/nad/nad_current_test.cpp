@@ -15,6 +15,9 @@
 #include <random>
 #include <string>
 
+namespace nad_nad_current_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 /* A fresh folder below TEMP (or the system's), removed afterwards; tests
@@ -239,3 +242,6 @@ TEST_F(NadNoFiles, ActiveNameSectionRoundTrip)
     /* no old annex file: the legacy list holds its standard entry only */
     EXPECT_STREQ(Get_Legacy_NAD_Name(), "EC-Standardparameter");
 }
+
+}  // namespace
+}  // namespace nad_nad_current_test

@@ -14,6 +14,9 @@
 #include <cstring>
 #include <functional>
 
+namespace nad_nad_files_test {
+namespace {
+
 using namespace nadtest;
 
 static const std::string DATA_DIR = std::string(STAHL_SOURCE_DIR) + "/data";
@@ -352,3 +355,6 @@ TEST_F(NadUserFiles, AnotherUsersLinkIsNotRead)
     EXPECT_EQ(said, "Nationaler Anhang nicht lesbar: die Verkn\x81pfung " + link.string() + " geh\x94rt dem Benutzer " +
                         Owner_Name(link.string()) + ", sie wird nicht verfolgt\n");
 }
+
+}  // namespace
+}  // namespace nad_nad_files_test

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+namespace nad_nad_filter_test {
+namespace {
+
 using namespace nadtest;
 
 class NadFilter : public ::testing::Test {
@@ -90,3 +93,6 @@ TEST_F(NadFilter, RetriedWhileExecCannotBeSearched)
     EXPECT_EQ(NAD_Display_Filter_Count(), 1);
     EXPECT_EQ(Is_NAD_Rule_Shown(3, 0), 1);      /* a single "0" is no mask */
 }
+
+}  // namespace
+}  // namespace nad_nad_filter_test

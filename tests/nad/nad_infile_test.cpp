@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+namespace nad_nad_infile_test {
+namespace {
+
 using namespace nadtest;
 
 static const std::string DATA_DIR = std::string(STAHL_SOURCE_DIR) + "/data";
@@ -133,3 +136,6 @@ TEST_F(NadInfile, NaDeFlagMatchesTheFirstEntryWithTheFlag)
     EXPECT_EQ(second->flag_index, 3);
     EXPECT_EQ(second->kind, 1);
 }
+
+}  // namespace
+}  // namespace nad_nad_infile_test

@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+namespace nad_nad_pages_ec2_test {
+namespace {
+
 using namespace nadtest;
 
 static const char* const TITLE_1_1 = "EN 1992-1-1 (Eurocode 2, Hochbau)";
@@ -450,3 +453,6 @@ TEST_F(NadEc2Page, Snapshot)
     }
     Set_Sections(1);
 }
+
+}  // namespace
+}  // namespace nad_nad_pages_ec2_test

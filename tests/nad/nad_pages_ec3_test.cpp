@@ -14,6 +14,9 @@
 #include <cstring>
 #include <string>
 
+namespace nad_nad_pages_ec3_test {
+namespace {
+
 using namespace nadtest;
 
 class NadEc3Page : public NadPageTest {
@@ -230,3 +233,6 @@ TEST_F(NadEc3Page, Snapshot)
         ASSERT_EQ(kwvtest::Save_Screen_PNG(png.c_str()), 0);
     }
 }
+
+}  // namespace
+}  // namespace nad_nad_pages_ec3_test

@@ -12,6 +12,9 @@
 
 #include <cstring>
 
+namespace nad_nad_pages_test {
+namespace {
+
 using namespace nadtest;
 
 class NadPages : public NadPageTest {
@@ -118,3 +121,6 @@ TEST_F(NadPages, Ec6RowsOfApplication152)
     EXPECT_NE(Find(VIEW_CAPTION, "ständig und vorübergehend"), nullptr);
     EXPECT_EQ(Find(VIEW_CAPTION, "außergewöhnlich"), nullptr);
 }
+
+}  // namespace
+}  // namespace nad_nad_pages_test

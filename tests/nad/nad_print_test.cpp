@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+namespace nad_nad_print_test {
+namespace {
+
 using namespace nadtest;
 
 static std::string Pad(const std::string& s, size_t width)
@@ -281,3 +284,6 @@ TEST_F(NadPrint, Ec0BuildingsAndRailTables)
     EXPECT_NE(text.find("Lastfaktoren (Hochbau)"), std::string::npos);
     EXPECT_EQ(text.find("Lastfaktoren (Brückenbau)"), std::string::npos);
 }
+
+}  // namespace
+}  // namespace nad_nad_print_test

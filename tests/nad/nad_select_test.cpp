@@ -13,6 +13,9 @@
 
 #include <sys/stat.h>
 
+namespace nad_nad_select_test {
+namespace {
+
 using namespace nadtest;
 
 static const std::string DATA_DIR = std::string(STAHL_SOURCE_DIR) + "/data";
@@ -111,3 +114,6 @@ TEST_F(NadSheets, MissingAnnexShowsTheWarningOnlyInteractively)
     EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
     EXPECT_EQ(Sheets_Titled("Warnung"), 0);
 }
+
+}  // namespace
+}  // namespace nad_nad_select_test

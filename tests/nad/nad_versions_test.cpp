@@ -9,6 +9,9 @@
 
 #include <cstring>
 
+namespace nad_nad_versions_test {
+namespace {
+
 using namespace nadtest;
 
 /* A stream holding the text, read from the start. */
@@ -323,3 +326,6 @@ TEST_F(NadEc1, OutOfRangeCountEndsTheDefinitions)
     EXPECT_EQ(b.tables[1]->columns * b.tables[1]->rows, 0);
     EXPECT_EQ(b.tables[2], nullptr);
 }
+
+}  // namespace
+}  // namespace nad_nad_versions_test

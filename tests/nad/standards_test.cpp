@@ -11,6 +11,9 @@
 #include <random>
 #include <string>
 
+namespace nad_standards_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 TEST(Standards, Designations)
@@ -133,3 +136,6 @@ TEST_F(VersionFile, FirstLineWithPatchMarks)
     kwvtest::Set_Env("EXEC", nullptr);
     EXPECT_EQ(Read_Program_Version_Text("Y7-EC303"), nullptr);
 }
+
+}  // namespace
+}  // namespace nad_standards_test

@@ -41,6 +41,9 @@
 #include "support/property_share.h"
 #include "support/text_lines.h"
 
+namespace one_result_beyond_kept_test {
+namespace {
+
 namespace {
 
 /* The values a place is set to: each offered one, -1, the next above the
@@ -467,3 +470,6 @@ TEST(BeyondKept, EndPlateGroupsAreCheckedForEveryValueThatMeansAllGroups)
         }
     }
 }
+
+}  // namespace
+}  // namespace one_result_beyond_kept_test

@@ -31,6 +31,9 @@
 #include "support/text_lines.h"
 #include "switched_on.h"
 
+namespace one_result_input_named_test {
+namespace {
+
 namespace {
 
 bool Named_Every_Input()
@@ -129,3 +132,6 @@ INSTANTIATE_TEST_SUITE_P(EachComponent, InputNamed, ::testing::ValuesIn([] {
                              return icons;
                          }()),
                          [](const ::testing::TestParamInfo<int>& info) { return "K" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace one_result_input_named_test

@@ -22,6 +22,9 @@
 #include "support/page_fields.h"
 #include "support/text_lines.h"
 
+namespace one_result_material_notes_test {
+namespace {
+
 namespace {
 
 struct Edit {
@@ -147,3 +150,6 @@ TEST_F(MaterialNotes, ARefusedSteelValueStandsUnderTheFieldThatGivesIt)
         EXPECT_TRUE(Note_Says(notes, c.said)) << c.said << "\n" << Listed(notes);
     }
 }
+
+}  // namespace
+}  // namespace one_result_material_notes_test

@@ -38,6 +38,9 @@
 #include "support/text_lines.h"
 #include "switched_on.h"
 
+namespace one_result_notes_under_fields_test {
+namespace {
+
 namespace {
 
 /* Lines with a mark that stand under no field, each with its reason (icon
@@ -939,3 +942,6 @@ TEST_F(NotedRoads, AFastenerValueTheListReadsIsAFieldOfItsKind)
             EXPECT_STRNE(lost[i], c.printed);
     }
 }
+
+}  // namespace
+}  // namespace one_result_notes_under_fields_test

@@ -60,6 +60,9 @@
 #include "sample_text.h"
 #include "support/text_lines.h"
 
+namespace one_result_one_result_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -493,7 +496,7 @@ std::vector<Input> Generate(int icon, bool every)
 
 /* ---- The two roads ---- */
 
-struct Run {
+struct ProgramRun {
     int rc = -1;
     std::string prl, err, saved;
 };
@@ -501,9 +504,9 @@ struct Run {
 /* The program in a folder of its own, on the input: batch (script empty),
    or the page driven by the script; the list, standard error and the
    input file afterwards. */
-Run Run_Program(int icon, const std::string& input, const std::string& script)
+ProgramRun Run_Program(int icon, const std::string& input, const std::string& script)
 {
-    Run r;
+    ProgramRun r;
     TestDir d;
     if (d.path.empty())
         return r;
@@ -602,7 +605,7 @@ std::vector<std::pair<std::string, int>> Declared_Values(int icon, const std::st
 /* What is wrong with the input's two roads; empty when nothing. */
 std::string Check_Input(const Input& in)
 {
-    const Run batch = Run_Program(in.icon, in.text, "");
+    const ProgramRun batch = Run_Program(in.icon, in.text, "");
     if (batch.prl.empty()) {
         /* refused by the readers: the cause with its line, field, value */
         if (batch.err.find("die Eingabedatei ist nicht lesbar: Zeile ") == std::string::npos)
@@ -614,7 +617,7 @@ std::string Check_Input(const Input& in)
     std::string faults;
     if (Ends_In_Error(batch.prl) && Error_Lines(batch.prl).empty())
         faults += "the list ends in an input error and names no cause\n";
-    const Run page = Run_Program(in.icon, in.text, SAVE_AND_LEAVE);
+    const ProgramRun page = Run_Program(in.icon, in.text, SAVE_AND_LEAVE);
     if (page.saved.empty() || page.rc < 0)
         return faults + "the page did not save: " + page.err.substr(0, 300);
     /* a page that ended on the way (the checked build's gate) left the
@@ -634,7 +637,7 @@ std::string Check_Input(const Input& in)
         if (stored[i] != saved[i])
             return faults + "the page's save replaced a stored value: " + stored[i].first + " -> " +
                    std::to_string(saved[i].second) + "\n";
-    const Run after = Run_Program(in.icon, page.saved, "");
+    const ProgramRun after = Run_Program(in.icon, page.saved, "");
     const std::string a = Without_Dates(batch.prl), b = Without_Dates(after.prl);
     if (a == b)
         return faults;
@@ -750,10 +753,13 @@ TEST(OneResult, ACatalogueNameInAnotherSpellingIsTheSampleAndIsKept)
         std::string text;
         for (size_t i = 0; i < lines.size(); i++)
             text += lines[i] + (i + 1 < lines.size() || sample.back() == '\n' ? "\n" : "");
-        const ::Run batch = Run_Program(c.icon, text, ""), plain = Run_Program(c.icon, sample, "");
+        const ProgramRun batch = Run_Program(c.icon, text, ""), plain = Run_Program(c.icon, sample, "");
         ASSERT_FALSE(plain.prl.empty());
         EXPECT_EQ(Without_Dates(batch.prl), Without_Dates(plain.prl));
-        const ::Run page = Run_Program(c.icon, text, SAVE_AND_LEAVE);
+        const ProgramRun page = Run_Program(c.icon, text, SAVE_AND_LEAVE);
         EXPECT_EQ(page.saved, text);
     }
 }
+
+}  // namespace
+}  // namespace one_result_one_result_test

@@ -44,6 +44,9 @@
 #include "support/text_lines.h"
 #include "switched_on.h"
 
+namespace one_result_read_shown_test {
+namespace {
+
 namespace {
 
 /* A value no sample holds: printed with any number of decimals it shows
@@ -918,3 +921,6 @@ TEST_F(ReadShownRow, K11BeamIsShownAndSaidWhereTheCheckReadsIt)
         EXPECT_EQ(Item_Showing(view, &JOB.column_web_panel.f_yb) != nullptr, c.flange);
     }
 }
+
+}  // namespace
+}  // namespace one_result_read_shown_test

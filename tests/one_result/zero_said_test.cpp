@@ -53,6 +53,9 @@
 #include "support/text_lines.h"
 #include "switched_on.h"
 
+namespace one_result_zero_said_test {
+namespace {
+
 namespace {
 
 /* A line of the list that says what a value leaves out or is taken as. */
@@ -928,3 +931,6 @@ TEST_F(ZeroSaid, AReadingThatLeavesATermOutIsSaidAsAConditionOnItsSample)
         }
     }
 }
+
+}  // namespace
+}  // namespace one_result_zero_said_test

@@ -42,6 +42,9 @@
 #include "support/page_in_memory.h"
 #include "support/property_share.h"
 
+namespace options_left_options_left_test {
+namespace {
+
 namespace {
 
 int PAGE_VIEW = -1;
@@ -300,3 +303,6 @@ TEST(OptionsLeft, EveryOptionClickedOnAndOffSavesTheFileOfThePlainSave)
         }
     }
 }
+
+}  // namespace
+}  // namespace options_left_options_left_test

@@ -74,6 +74,9 @@
 
 extern char** environ;
 
+namespace page_drive_page_drive_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -1361,3 +1364,9 @@ TEST_P(PageRoad, DrivenAsAUserDrivesIt)
 
 INSTANTIATE_TEST_SUITE_P(Roads, PageRoad, ::testing::ValuesIn(ROADS),
                          [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace page_drive_page_drive_test
+
+/* the file's macros end with it: its unit holds other test files */
+#undef HAVE_SDL_HEADERS

@@ -9,6 +9,9 @@
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
+namespace platform_bitmap_folder_test {
+namespace {
+
 /* A page drawn without its bitmap folder says so in one line on standard
    error, at the first picture, naming the folder; a folder that is there
    says nothing even when a picture is missing in it, and a run without a
@@ -41,3 +44,6 @@ TEST(BitmapFolder, AMissingFolderIsNamedOnce)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     kwvtest::Reset();
 }
+
+}  // namespace
+}  // namespace platform_bitmap_folder_test

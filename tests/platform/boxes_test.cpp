@@ -7,6 +7,9 @@
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
+namespace platform_boxes_test {
+namespace {
+
 /* Message boxes on a headless screen: drawn, waiting for the script's
    answer, taking their default (and saying so) when it has none. */
 class Boxes : public ::testing::Test {
@@ -150,3 +153,6 @@ TEST(BoxesWithoutScreen, RecordedOnly)
     EXPECT_GT(kwvtest::Messages()[0].x0, kwvtest::Messages()[0].x1);   /* not drawn */
     kwvtest::Reset();
 }
+
+}  // namespace
+}  // namespace platform_boxes_test

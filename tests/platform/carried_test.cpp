@@ -6,6 +6,9 @@
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
+namespace platform_carried_test {
+namespace {
+
 /* The sheet controls the carried dialogs rely on, driven by a script. */
 class CarriedControls : public ::testing::Test {
 protected:
@@ -171,3 +174,6 @@ TEST_F(CarriedControls, CurrentObjectQueries)
     EXPECT_EQ(CurOb_Object_Id(), 0);
     EXPECT_STREQ(CurOb_Programname(), "");
 }
+
+}  // namespace
+}  // namespace platform_carried_test

@@ -9,6 +9,11 @@
 #include "platform/hostfs.h"
 #include "platform/testhooks.h"
 
+#include <sys/stat.h>
+
+namespace platform_file_faults_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 static std::string Make_Dir()
@@ -54,8 +59,6 @@ TEST(FileFaults, WritesAndRenamesFailOnlyWhereAsked)
     fs::remove_all(d);
 }
 
-#include <sys/stat.h>
-
 /* A temporary file that replaces a user's file keeps the permissions a
    plainly created file would get; one of the run's own in TEMP, which
    other users may list, is the user's alone from its creation (0600, also
@@ -80,3 +83,6 @@ TEST(TempFile, HasThePermissionsOfAPlainFileOrIsTheUsersAlone)
     EXPECT_EQ(c.st_mode & 0777, 0600u);
     fs::remove_all(d);
 }
+
+}  // namespace
+}  // namespace platform_file_faults_test

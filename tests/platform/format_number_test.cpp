@@ -5,6 +5,9 @@
 
 #include "platform/vodudiredu.h"
 
+namespace platform_format_number_test {
+namespace {
+
 TEST(FormatNumber, FlagsWidthAndDecimals)
 {
     struct {
@@ -37,3 +40,6 @@ TEST(FormatNumber, NeverCutsANumber)
     char wide[300];
     EXPECT_EQ(std::string(formatNumber(1e60, 0, 70, 0, 2, wide)).size(), 70u);
 }
+
+}  // namespace
+}  // namespace platform_format_number_test

@@ -6,6 +6,9 @@
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
+namespace platform_host_services_test {
+namespace {
+
 class HostServices : public ::testing::Test {
 protected:
     void SetUp() override { kwvtest::Reset(); }
@@ -152,3 +155,6 @@ TEST_F(HostServices, ColoursAreExactRgb)
     EXPECT_EQ(r, 212);
     EXPECT_EQ(b, 200);
 }
+
+}  // namespace
+}  // namespace platform_host_services_test

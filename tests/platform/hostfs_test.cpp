@@ -24,6 +24,9 @@
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
+namespace platform_hostfs_test {
+namespace {
+
 /* Each test works in its own folder below TEMP (tests run in parallel). */
 class HostFs : public ::testing::Test {
 protected:
@@ -800,3 +803,6 @@ TEST_F(HostFs, OwnFilesAreWrittenThroughTheDescriptorThatMadeThem)
     EXPECT_EQ(Read("geheim.txt"), "nur meins");
     Host_Release_Own_File(own);
 }
+
+}  // namespace
+}  // namespace platform_hostfs_test

@@ -21,6 +21,9 @@
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
+namespace platform_message_roads_test {
+namespace {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -135,3 +138,6 @@ TEST(MessageRoads, AFolderWithUmlautsIsShownAsTheSystemNamesIt)
     }
     fs::remove_all(dir);
 }
+
+}  // namespace
+}  // namespace platform_message_roads_test

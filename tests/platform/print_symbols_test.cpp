@@ -8,6 +8,9 @@
 #include "platform/cp850.h"
 #include "platform/print_symbols.h"
 
+namespace platform_print_symbols_test {
+namespace {
+
 namespace {
 
 struct SymbolCase {
@@ -51,3 +54,6 @@ TEST(PrintSymbols, TheEscapeCharacterOfTheTextsIsTheEscapeByte)
     EXPECT_EQ(text[0], PRINT_ESCAPE_CHAR);
     EXPECT_EQ((unsigned char)PRINT_ESCAPE_CHAR, 0xCEu);
 }
+
+}  // namespace
+}  // namespace platform_print_symbols_test

@@ -17,6 +17,9 @@
 #include "platform/prlview.h"
 #include "platform/testhooks.h"
 
+namespace platform_prlview_damage_test {
+namespace {
+
 /* Damaged and foreign print lists: the viewer skips what it cannot read,
    renders the rest, and says so with its exit code and one line. */
 
@@ -248,3 +251,6 @@ TEST_F(PrlDamage, OneFaultPerListIsNamedByItsLine)
         fs::remove(pdf);
     }
 }
+
+}  // namespace
+}  // namespace platform_prlview_damage_test

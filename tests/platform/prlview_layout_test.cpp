@@ -14,6 +14,9 @@
 
 #include "platform/prlview.h"
 
+namespace platform_prlview_layout_test {
+namespace {
+
 /* Layout rules of the viewer, read back through pdftotext -bbox. */
 static std::string Shell_Out(const std::string& cmd)
 {
@@ -196,3 +199,6 @@ TEST(PrintListLayout, PictureTextAgainstItsLines)
     }
     std::filesystem::remove_all(dir);
 }
+
+}  // namespace
+}  // namespace platform_prlview_layout_test

@@ -11,6 +11,9 @@
 #include "platform/prlview.h"
 #include "support/shell_output.h"
 
+namespace platform_prlview_test {
+namespace {
+
 /* A print list as the program writes it: contents entry, version table
    beside the title, running text with mark-up, a numbered heading with its
    bookmark, a table and a picture. Texts are CP850 (the test is compiled
@@ -162,3 +165,6 @@ TEST_F(PrlView, CommandLineTool)
     EXPECT_EQ(access(pdf.c_str(), R_OK), 0);
     EXPECT_NE(std::system((std::string(PRL2PDF_BIN) + " >/dev/null").c_str()), 0);
 }
+
+}  // namespace
+}  // namespace platform_prlview_test

@@ -16,6 +16,9 @@
 
 #include "platform/prlview.h"
 
+namespace platform_prlview_wrap_test {
+namespace {
+
 namespace {
 
 struct PdfWord {
@@ -372,3 +375,6 @@ TEST_F(PrlWrap, TextGoesOnUnderItsTab)
         EXPECT_GT(words[th].y, words[der].y + 2.0) << c.what;
     }
 }
+
+}  // namespace
+}  // namespace platform_prlview_wrap_test

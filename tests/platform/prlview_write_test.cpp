@@ -24,6 +24,9 @@
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
+namespace platform_prlview_write_test {
+namespace {
+
 /* What the viewer writes and how long it takes: a PDF replaces the old one
    only when every byte of it reached the disk, and no polygon record, however
    it crosses itself, holds the viewer up. */
@@ -467,3 +470,6 @@ TEST_F(PrlWrite, CornersOverSeveralLines)
         EXPECT_EQ(damage.first_line, c.first_line);
     }
 }
+
+}  // namespace
+}  // namespace platform_prlview_write_test

@@ -19,6 +19,9 @@
 #include "platform/hostfs.h"
 #include "platform/testhooks.h"
 
+namespace platform_replace_rules_test {
+namespace {
+
 /* Which files a run may replace or remove, and the temporary files and
    folders that killed runs leave. The tests run as the administrator too:
    the rules look at the mode bits, which hold for him as well. */
@@ -881,3 +884,6 @@ TEST(OthersLinks, OneMadeOnTheWayWhileTheFileIsOpenedIsNotReadThrough)
     if (f)
         std::fclose(f);
 }
+
+}  // namespace
+}  // namespace platform_replace_rules_test

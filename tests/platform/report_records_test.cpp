@@ -5,6 +5,9 @@
 
 #include "platform/diduvudoder.h"
 
+namespace platform_report_records_test {
+namespace {
+
 static std::string Capture(void (*fn)(FILE*))
 {
     FILE* f = std::tmpfile();
@@ -53,3 +56,6 @@ TEST(ReportRecords, VisibleLengthSkipsMarkup)
         EXPECT_EQ(MT_String_Length(c.text), c.visible) << c.text;
     EXPECT_EQ(MT_String_Length(nullptr), 0);
 }
+
+}  // namespace
+}  // namespace platform_report_records_test

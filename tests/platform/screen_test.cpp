@@ -11,6 +11,9 @@
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
+namespace platform_screen_test {
+namespace {
+
 /* Screen tests run headless on a small screen. */
 class Screen : public ::testing::Test {
 protected:
@@ -245,3 +248,6 @@ TEST_F(Screen, DrawRecordKeepsPointsAndTheColourAtEachCall)
     kwvtest::Reset();
     EXPECT_TRUE(kwvtest::Draw_Calls().empty());
 }
+
+}  // namespace
+}  // namespace platform_screen_test

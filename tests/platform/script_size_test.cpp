@@ -11,6 +11,9 @@
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
+namespace platform_script_size_test {
+namespace {
+
 /* The script of a headless run (KWV_SCRIPT) is read whole at the first
    question; a file over 16 MB, or an endless stream, is refused with one
    line on standard error instead of filling the memory. */
@@ -79,3 +82,6 @@ TEST_F(ScriptSize, OverSixteenMegabytesIsRefusedWithOneLine)
         }
     }
 }
+
+}  // namespace
+}  // namespace platform_script_size_test

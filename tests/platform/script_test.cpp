@@ -5,6 +5,9 @@
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
+namespace platform_script_test {
+namespace {
+
 /* A script drives a sheet the way a user would. */
 class Script : public ::testing::Test {
 protected:
@@ -310,3 +313,6 @@ TEST_F(Script, KeysBehindACloseAreNotShown)
     EXPECT_EQ(getkey(), 'z');                           /* the key behind it stays for later */
     Undefine_Prop_Sheet();
 }
+
+}  // namespace
+}  // namespace platform_script_test

@@ -29,6 +29,9 @@
 
 extern char** environ;
 
+namespace platform_script_window_test {
+namespace {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -835,3 +838,6 @@ INSTANTIATE_TEST_SUITE_P(SamplePagesInTheWindow, EndingSignal, ::testing::Values
                              return std::string(info.param == SIGTERM ? "SIGTERM"
                                                 : info.param == SIGINT ? "SIGINT" : "SIGHUP");
                          });
+
+}  // namespace
+}  // namespace platform_script_window_test

@@ -18,6 +18,9 @@
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
+namespace platform_spawn_test {
+namespace {
+
 /* This test program doubles as the started child: with KWV_ARGDUMP set it
    writes its arguments (one per line) into that file and exits with
    KWV_ARGDUMP_STATUS; with KWV_CHILD_HOLD it first waits until that file
@@ -199,3 +202,6 @@ TEST_F(Spawn, EndingSignalStopsTheWaitAndLeavesTheProgramRunning)
     std::remove(release.c_str());
     std::remove(pid_file.c_str());
 }
+
+}  // namespace
+}  // namespace platform_spawn_test

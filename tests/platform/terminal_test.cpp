@@ -12,6 +12,9 @@
 
 #include "platform/terminal.h"
 
+namespace platform_terminal_test {
+namespace {
+
 namespace {
 
 /* What a child writes to standard error and standard output (in this
@@ -154,3 +157,6 @@ TEST(Terminal, PathTextMarksEveryMalformedSequence)
     else
         unsetenv("LC_ALL");
 }
+
+}  // namespace
+}  // namespace platform_terminal_test

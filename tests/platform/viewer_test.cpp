@@ -18,6 +18,9 @@
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
+namespace platform_viewer_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 static std::string Read_Bytes(const std::string& path)
@@ -508,3 +511,6 @@ TEST_F(Viewer, TheStartUpRemovesLeftAsideCopiesOfTheirShapeOnly)
             EXPECT_EQ(access((temp + "/" + l.name).c_str(), F_OK) != 0, l.removed) << l.name;
         }
 }
+
+}  // namespace
+}  // namespace platform_viewer_test

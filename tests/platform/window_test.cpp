@@ -12,6 +12,9 @@
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
+namespace platform_window_test {
+namespace {
+
 /* Under Xvfb this program doubles as the windowed child: it opens the
    window, draws, presents, asks for the window to be closed and ends
    through the close callback. */
@@ -98,3 +101,6 @@ TEST(Window, LibraryIsLoadedOnlyForAWindow)
         GTEST_SKIP() << "SDL2 not installed";
     EXPECT_TRUE(Window_Library_Mapped());
 }
+
+}  // namespace
+}  // namespace platform_window_test

@@ -9,6 +9,9 @@
 #include "stahl_ec3/komponenten/flange_cleat.h"
 #include "support/edition_scope.h"
 
+namespace profiles_profile_catalogue_test {
+namespace {
+
 /* Sections of the profile table against the values of the published
    section tables (EN 10365 sections, EN 10056-1 angles, EN 10210-2 hollow
    sections; catalogue units cm², cm⁴, cm³). The program computes the values
@@ -222,3 +225,6 @@ TEST(ProfileCatalogue, ComponentsComputeWithTheNewSections)
         EXPECT_GT(rec.F_a_Rd, 0) << a.name;
     }
 }
+
+}  // namespace
+}  // namespace profiles_profile_catalogue_test

@@ -10,6 +10,9 @@
 #include "stahl_ec3/verdict.h"
 #include "support/print_capture.h"
 
+namespace profiles_profile_class_profile_test {
+namespace {
+
 namespace {
 
 bool Contains(const std::string& text, const std::string& part)
@@ -222,3 +225,6 @@ TEST(ProfileClass, ShearBucklingLimit)
     EXPECT_TRUE(Contains(cap.Text(), "Schubbeulen: h╬\\p╬r/t╬\\p╬r = 100.00")) << cap.Text();
     EXPECT_TRUE(Contains(cap.Text(), "genauer Nachweis erforderlich")) << cap.Text();
 }
+
+}  // namespace
+}  // namespace profiles_profile_class_profile_test

@@ -13,6 +13,9 @@
 #include <sys/stat.h>
 #include <filesystem>
 
+namespace profiles_profile_class_test {
+namespace {
+
 class ProfileClassTest : public ::testing::Test {
 protected:
     SteelMaterial s235;
@@ -296,3 +299,6 @@ TEST(ProfileTableType, FromTheDatabaseWithTheNewManager)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(std::exit(Types_From_The_Database()), ::testing::ExitedWithCode(0), "");
 }
+
+}  // namespace
+}  // namespace profiles_profile_class_test

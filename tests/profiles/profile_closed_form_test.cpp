@@ -4,6 +4,9 @@
 
 #include "profiles/profile.h"
 
+namespace profiles_profile_closed_form_test {
+namespace {
+
 static const double K = 1.0 - M_PI / 4.0;   /* spandrel area factor */
 static const double C = 0.22337;           /* spandrel centroid factor */
 
@@ -356,3 +359,6 @@ TEST(ProfileClosedForm, BoxWebsStandAtTheFlangeWidthsAndOverhangsShowBothFaces)
         EXPECT_NEAR(p.U, c.U, 1e-9) << c.name;
     }
 }
+
+}  // namespace
+}  // namespace profiles_profile_closed_form_test

@@ -11,6 +11,9 @@
 #include "stahl_ec3/verdict.h"
 #include "support/print_capture.h"
 
+namespace profiles_profile_compute_test {
+namespace {
+
 static const double K = 1.0 - M_PI / 4.0;   /* spandrel area factor */
 static const double C = 0.22337;           /* spandrel centroid factor */
 
@@ -439,3 +442,6 @@ TEST(ProfileCompute, TypeGroupsAndTrapezoidArea)
     EXPECT_NEAR(Trapezoid_Area(10, 4, 4.0005), 40, 1e-12);
     EXPECT_NEAR(Trapezoid_Area(10, 6, 4), 60, 1e-12);
 }
+
+}  // namespace
+}  // namespace profiles_profile_compute_test

@@ -14,6 +14,9 @@
 #include "profiles/profile_test_text.h"
 #include "support/manager_stand_in.h"
 
+namespace profiles_profile_data_test {
+namespace {
+
 static float Float_At(const std::vector<unsigned char>& b, size_t at)
 {
     unsigned int u = b[at] | b[at + 1] << 8 | b[at + 2] << 16 | (unsigned int)b[at + 3] << 24;
@@ -434,3 +437,6 @@ TEST(ProfileData, SmallDatabases)
     kwvtest::Set_Env("DATA", (std::string(STAHL_SOURCE_DIR) + "/data").c_str());
     std::remove(dir.c_str());
 }
+
+}  // namespace
+}  // namespace profiles_profile_data_test

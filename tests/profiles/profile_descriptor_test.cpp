@@ -12,6 +12,9 @@
 #include "qeltextr/qsections.h"
 #include "profiles/profile_test_text.h"
 
+namespace profiles_profile_descriptor_test {
+namespace {
+
 namespace {
 
 ProfileRecord Parametric(int type)
@@ -286,3 +289,6 @@ TEST(DescriptorKinds, ConversionsAndFlatBars)
     EXPECT_EQ(Save_Imported_Sections(), 1);
     EXPECT_EQ(Get_Imported_Section_Number(s), 0);   /* purged without references */
 }
+
+}  // namespace
+}  // namespace profiles_profile_descriptor_test

@@ -6,6 +6,9 @@
 #include "profiles/profile_db.h"
 #include "profiles/profile_elements.h"
 
+namespace profiles_profile_elements_test {
+namespace {
+
 namespace {
 
 ProfileDbRecord Record(char letter, int code, float h, float b, float s, float t)
@@ -271,3 +274,6 @@ TEST(ContourModels, ShapesAndUseCounts)
     }
     EXPECT_EQ(Free_Section_Element_Model(nullptr), 0);
 }
+
+}  // namespace
+}  // namespace profiles_profile_elements_test

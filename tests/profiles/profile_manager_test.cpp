@@ -20,6 +20,9 @@
 #include "profiles/profile_db.h"
 #include "support/manager_stand_in.h"
 
+namespace profiles_profile_manager_test {
+namespace {
+
 /* Whether the new profile manager is there is decided once per run, so
    every road is taken in a fresh process of its own. */
 class ProfileManagerRun : public ::testing::Test {
@@ -284,3 +287,6 @@ TEST_F(ProfileManagerRun, AnEndingSignalEndsTheWaitForTheManager)
     for (int sig : {SIGTERM, SIGINT, SIGHUP})
         EXPECT_EXIT(std::exit(Run_Ended_While_The_Manager_Is_Open(sig)), ::testing::ExitedWithCode(7), "") << sig;
 }
+
+}  // namespace
+}  // namespace profiles_profile_manager_test

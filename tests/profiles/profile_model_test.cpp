@@ -6,6 +6,9 @@
 #include "profiles/profile.h"
 #include "qeltextr/dwqb.h"
 
+namespace profiles_profile_model_test {
+namespace {
+
 struct ModelLine { int from, to; double t, r_sp, r_sn, r_ep, r_en; };
 struct ModelNode { int id; double y, z; };
 
@@ -226,3 +229,6 @@ TEST(ProfileModel, NothingToBuild)
         EXPECT_EQ(Lines().size(), 0u) << type;
     }
 }
+
+}  // namespace
+}  // namespace profiles_profile_model_test

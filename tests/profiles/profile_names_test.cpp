@@ -19,6 +19,9 @@
 #include "support/print_capture.h"
 #include "profiles/profile_test_text.h"
 
+namespace profiles_profile_names_test {
+namespace {
+
 namespace {
 
 std::string Data_File(const char* name)
@@ -238,3 +241,6 @@ TEST(ProfileNames, UnlistedNameKeepsTheStoredValues)
     End_Print_List_Text(cap.Stream());
     EXPECT_EQ(cap.Text().find("nicht in der Profiltabelle"), std::string::npos) << cap.Text();
 }
+
+}  // namespace
+}  // namespace profiles_profile_names_test

@@ -10,6 +10,9 @@
 #include "stahl_ec3/verdict.h"
 #include "support/print_capture.h"
 
+namespace profiles_profile_print_test {
+namespace {
+
 namespace {
 
 /* The running text of the print list without the paragraph records: every
@@ -231,3 +234,6 @@ TEST(ProfilePrint, MaterialFollowsTheBodyAndIndentIsRestored)
     Profile_Print(&p, cap.Stream(), 1, 1, 1);
     EXPECT_DOUBLE_EQ(Get_Paragraph_Indent(), 0.6);
 }
+
+}  // namespace
+}  // namespace profiles_profile_print_test

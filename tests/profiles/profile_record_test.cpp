@@ -10,6 +10,9 @@
 #include "profiles/profile.h"
 #include "profiles/profile_test_text.h"
 
+namespace profiles_profile_record_test {
+namespace {
+
 static std::string Material_Block()
 {
     SteelMaterial m;
@@ -397,3 +400,6 @@ TEST(ProfileRecord, AProfileOfAMissingManagerIsWrittenBackAsRead)
         EXPECT_EQ(written(&typed), block("0 4", "270.000000"));
     }
 }
+
+}  // namespace
+}  // namespace profiles_profile_record_test

@@ -19,6 +19,9 @@
 #include "qeltextr/qimport.h"
 #include "qeltextr/qsections.h"
 
+namespace profiles_profile_section_test {
+namespace {
+
 namespace {
 
 int Nodes()
@@ -377,3 +380,6 @@ TEST(ProfileSection, SectionFileOfTheFullVersion)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(std::exit(Read_Full_Section_File()), ::testing::ExitedWithCode(0), "");
 }
+
+}  // namespace
+}  // namespace profiles_profile_section_test

@@ -5,6 +5,9 @@
 
 #include "profiles/profile_shapes.h"
 
+namespace profiles_profile_shapes_test {
+namespace {
+
 TEST(SimpleShapes, RectangleTorsionSeries)
 {
     /* the square's coefficients: I_T = 0.1406 a⁴, W_T = 0.208 a³ */
@@ -140,3 +143,6 @@ TEST(StandardShapes, UnknownShapesAndRequests)
     EXPECT_NEAR(r.W_2_max, (a_o * 100 + a_u * 400 + a_w * 1) / 12 / 10, 1e-9);
     EXPECT_DOUBLE_EQ(r.width, 20);
 }
+
+}  // namespace
+}  // namespace profiles_profile_shapes_test

@@ -9,6 +9,9 @@
 #include "qeltextr/dwqb.h"
 #include "support/print_capture.h"
 
+namespace profiles_profile_stiff_test {
+namespace {
+
 namespace {
 
 struct Node { int id; double y, z; };       /* mm */
@@ -411,3 +414,6 @@ TEST(StiffenedProfile, ShearStressesOfAFlatBar)
     EXPECT_NEAR(sp.points[0].sigma, 0, 1e-9);
     EXPECT_NEAR(sp.points[0].sigma_v, std::sqrt(3.0) * tau_max, 1e-6 * tau_max);
 }
+
+}  // namespace
+}  // namespace profiles_profile_stiff_test

@@ -10,6 +10,9 @@
 #include "profiles/profile_class.h"
 #include "profiles/profile_table.h"
 
+namespace profiles_profile_table_test {
+namespace {
+
 namespace {
 
 /* The environment's DATA folder (the project's profile data). */
@@ -196,3 +199,6 @@ TEST(ProfileTable, RegistryKeepsKeys)
     Find_Profile_Values_Fixed(&result, v, "U200", 4);
     EXPECT_EQ(result, -1);      /* only with the new profile manager */
 }
+
+}  // namespace
+}  // namespace profiles_profile_table_test

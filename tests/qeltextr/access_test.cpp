@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+namespace qeltextr_access_test {
+namespace {
+
 namespace {
 
 /* ---- an extension that records its calls ---- */
@@ -473,3 +476,6 @@ TEST_F(AccessTest, StressPointsAndSummary)
     EXPECT_EQ(out[0], p.c_B);
     EXPECT_NEAR(p.c_B, p.omega / DWQB_MODEL.shear_centre.I_w, 1e-15);
 }
+
+}  // namespace
+}  // namespace qeltextr_access_test

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <string>
 
+namespace qeltextr_driver_test {
+namespace {
+
 namespace {
 
 const double REL = 1e-6;
@@ -371,3 +374,6 @@ TEST_F(EngineTest, KeptSectionValuesReplaceTheTotals)
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace qeltextr_driver_test

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstring>
 
+namespace qeltextr_model_test {
+namespace {
+
 namespace {
 
 /* Every test starts from an empty model and restores the switches. */
@@ -268,3 +271,6 @@ TEST_F(ModelTest, NoMemoryGivesStatusSeven)
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace qeltextr_model_test

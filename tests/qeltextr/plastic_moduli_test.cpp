@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
+namespace qeltextr_plastic_moduli_test {
+namespace {
+
 class PlasticModuliTest : public EngineTest {};
 
 static void Expect_Within(double value, double expected, double rel, const char* what)
@@ -258,3 +261,6 @@ TEST_F(PlasticModuliTest, AngleAboutItsPrincipalAxes)
     ASSERT_GT(P.rec[0].W_pl, 0.0);
     EXPECT_NEAR(P.rec[0].axis_angle, M_PI, 1e-4);   /* the zero-strain line of a plane near pi/2 */
 }
+
+}  // namespace
+}  // namespace qeltextr_plastic_moduli_test

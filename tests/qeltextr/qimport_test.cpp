@@ -15,6 +15,9 @@
 #include "qeltextr/qimport.h"
 #include "stahl_ec3/stahl_ec3.h"
 
+namespace qeltextr_qimport_test {
+namespace {
+
 namespace {
 
 /* EXEC/Y7-SEKA with the program "Q" and, when asked, "Formbox". Q writes
@@ -287,3 +290,6 @@ TEST_F(ExchangeRun, SectionFileOfTheFullVersion)
 {
     EXPECT_EXIT(std::exit(Road_Full_Section_File(folder)), ::testing::ExitedWithCode(0), "");
 }
+
+}  // namespace
+}  // namespace qeltextr_qimport_test

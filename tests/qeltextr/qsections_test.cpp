@@ -11,6 +11,9 @@
 #include <cmath>
 #include <vector>
 
+namespace qeltextr_qsections_test {
+namespace {
+
 TEST_F(SectionFolderTest, ListOperations)
 {
     ImportedSection* a = New_Imported_Section();
@@ -438,3 +441,6 @@ TEST_F(SectionFolderTest, ScreenPicture)
     EXPECT_EQ(kwvtest::Pixel(60, 40), background);
     Exit_Grafik_Mode();
 }
+
+}  // namespace
+}  // namespace qeltextr_qsections_test

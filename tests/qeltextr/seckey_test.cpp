@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+namespace qeltextr_seckey_test {
+namespace {
+
 namespace {
 
 TEST(SectionKey, EqualDescriptionsWithoutDataCompareEqual)
@@ -52,3 +55,6 @@ TEST(SectionKey, CopyReusesABufferThatIsLargeEnough)
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace qeltextr_seckey_test

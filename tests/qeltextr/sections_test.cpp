@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+namespace qeltextr_sections_test {
+namespace {
+
 namespace {
 
 const double REL = 1e-6;
@@ -217,3 +220,6 @@ TEST_F(EngineTest, CircularTubeOfTwoArcs)
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace qeltextr_sections_test

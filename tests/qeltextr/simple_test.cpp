@@ -4,6 +4,9 @@
 #include <cstring>
 #include <string>
 
+namespace qeltextr_simple_test {
+namespace {
+
 namespace {
 
 const double REL = 1e-6;
@@ -202,3 +205,6 @@ TEST_F(SimpleModeTest, UnequalAngleProductMomentAndPrincipalAxis)
     EXPECT_REL(r.I_eta, (I_y + I_z + rr) / 2.0, REL);
     EXPECT_REL(r.I_zeta, (I_y + I_z - rr) / 2.0, REL);
 }
+
+}  // namespace
+}  // namespace qeltextr_simple_test

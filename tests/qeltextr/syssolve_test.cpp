@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+namespace qeltextr_syssolve_test {
+namespace {
+
 namespace {
 
 /* f = (x^2 + y^2 - 4, x - y); the callback accepts when sum f^2 <= 1e-16. */
@@ -163,3 +166,6 @@ TEST(NonlinearSystem, NoRootEndsWithoutCodeFive)
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace qeltextr_syssolve_test

@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+namespace qeltextr_tables_test {
+namespace {
+
 namespace {
 
 const double REL = 1e-6;
@@ -99,3 +102,6 @@ TEST_F(EngineTest, MissingListedLine)
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace qeltextr_tables_test

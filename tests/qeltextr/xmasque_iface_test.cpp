@@ -10,6 +10,9 @@
 #include <cstring>
 #include <vector>
 
+namespace qeltextr_xmasque_iface_test {
+namespace {
+
 namespace {
 
 const double RY[4] = {0, 0.3, 0.3, 0};
@@ -280,3 +283,6 @@ TEST_F(MaskRequestTest, LeverArm)
     EXPECT_EQ(r->scratch, 0.0);
     EXPECT_EQ(r->extremes[0], 0.0);
 }
+
+}  // namespace
+}  // namespace qeltextr_xmasque_iface_test

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
+namespace qeltextr_xmasque_integ_test {
+namespace {
+
 static double J(const ResultantRecord& r, int row, int col)
 {
     return r.J[row + 4 * col];
@@ -384,3 +387,6 @@ TEST(MaskResultants, BaseLineAndGroupWeights)
     EXPECT_NEAR(r[0], 2.0 - 2.0, 1e-12);
     Release_Section_Mask(m);
 }
+
+}  // namespace
+}  // namespace qeltextr_xmasque_integ_test

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
+namespace qeltextr_xmasque_laws_test {
+namespace {
+
 struct LawValueCase {
     int n;
     double x, k;
@@ -258,3 +261,6 @@ TEST(LawSegments, RoundedKneeIsContinuous)
     EXPECT_LT(sig, 300);
     Free_Stress_Strain_Line(l);
 }
+
+}  // namespace
+}  // namespace qeltextr_xmasque_laws_test

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
+namespace qeltextr_xmasque_limits_test {
+namespace {
+
 TEST(StrainPlanes, PolarCartesianSumsAndMoves)
 {
     double cart[4] = {1, 0, -2, 0};
@@ -199,3 +202,6 @@ TEST(ConvexHull, SteelOnlyHullsAreHorizontal)
     EXPECT_NEAR(m->hull->diagonal_slope, 300 / 0.2, 1e-9);
     Release_Section_Mask(m);
 }
+
+}  // namespace
+}  // namespace qeltextr_xmasque_limits_test

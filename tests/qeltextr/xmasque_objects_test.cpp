@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
+namespace qeltextr_xmasque_objects_test {
+namespace {
+
 TEST(MaskObjects, NumbersGivenOnAdd)
 {
     SectionMask* m = New_Section_Mask(1, 0);
@@ -243,3 +246,6 @@ TEST(MaskPreparation, GroupPlanesAndOptions)
     EXPECT_TRUE(m->flags & MASK_SEGMENTS);
     Release_Section_Mask(m);
 }
+
+}  // namespace
+}  // namespace qeltextr_xmasque_objects_test

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+namespace qeltextr_xmasque_ptrarr_test {
+namespace {
+
 static int Match_Int(const void* item, const void* key)
 {
     return item != nullptr && *(const int*)item == *(const int*)key;
@@ -40,3 +43,6 @@ TEST(PtrArray, GrowthRuleAndNullSlots)
     EXPECT_EQ(Remove_PtrArray_Item(b, 0), nullptr);
     Free_PtrArray(b);
 }
+
+}  // namespace
+}  // namespace qeltextr_xmasque_ptrarr_test

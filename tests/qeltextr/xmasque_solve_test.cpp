@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
+namespace qeltextr_xmasque_solve_test {
+namespace {
+
 /* Default steel law of the engine: f_yd = 240 / 1.1, eps_u 150, hardening f_yd / 150. */
 static void Default_Steel(double* p)
 {
@@ -203,3 +206,6 @@ TEST(LoadFactor, BracketingAloneFindsTheLimit)
     EXPECT_EQ(PRESTRAIN_SCALE, 1.0);
     Release_Section_Mask(m);
 }
+
+}  // namespace
+}  // namespace qeltextr_xmasque_solve_test

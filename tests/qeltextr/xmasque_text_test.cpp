@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <string>
 
+namespace qeltextr_xmasque_text_test {
+namespace {
+
 namespace {
 
 template <typename Writer> std::string Text_Of(Writer write)
@@ -246,3 +249,6 @@ TEST(MaskText, Dump)
     EXPECT_EQ(Text_Of([&](FILE* f) { Dump_Section_Mask(f, m); }), expected);
     Release_Section_Mask(m);
 }
+
+}  // namespace
+}  // namespace qeltextr_xmasque_text_test

@@ -19,6 +19,9 @@
 #include "support/edition_scope.h"
 #include "readers/read_text.h"
 
+namespace readers_malformed_bytes_test {
+namespace {
+
 namespace {
 
 using Outcome = ReadOutcome;
@@ -114,3 +117,6 @@ TEST(MalformedBytes, FilesWithoutAnyTextAreReadErrors)
             EXPECT_EQ(o.rc, 1) << "K" << icon << " " << bytes.size() << " bytes";
         }
 }
+
+}  // namespace
+}  // namespace readers_malformed_bytes_test

@@ -26,6 +26,9 @@
 #include "support/headless_page.h"
 #include "readers/read_text.h"
 
+namespace readers_readers_test {
+namespace {
+
 namespace {
 
 /* The text up to the end of word `word` of line `line` (both from 1):
@@ -681,3 +684,6 @@ TEST(Readers, EveryAskerRefusesAFieldTheBlockDoesNotDeclare)
 }
 
 }
+
+}  // namespace
+}  // namespace readers_readers_test

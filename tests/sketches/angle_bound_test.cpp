@@ -20,6 +20,9 @@
 #include "itools/iprlplot.h"
 #include "screen_calls.h"
 
+namespace sketches_angle_bound_test {
+namespace {
+
 namespace {
 
 /* Finite angles from 0 up to 1e15 in size, either sign, in a fixed
@@ -218,3 +221,6 @@ TEST(AngleBoundRuns, HaunchAngleOf1e15EndsBatchAndPage)
         EXPECT_FALSE(other.print_list.empty()) << angle;
     }
 }
+
+}  // namespace
+}  // namespace sketches_angle_bound_test

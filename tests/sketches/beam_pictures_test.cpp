@@ -12,6 +12,9 @@
 #include "sketches/beam_web_tension_sketch.h"
 #include "stahl_ec3/drawhelp.h"
 
+namespace sketches_beam_pictures_test {
+namespace {
+
 namespace {
 
 bool Has_Record(const std::string& text, const std::string& record)
@@ -233,3 +236,6 @@ TEST_F(BeamPictures, WebView1ShowsFilletWeldsOnly)
     Beam_Web_Tension_Print_Sketch(&r, nullptr, 10, 68, 0, 0.6, 0.6, 1);
     EXPECT_EQ(Count(out.Take(), "\xAE" "a8\xAF"), 0u);
 }
+
+}  // namespace
+}  // namespace sketches_beam_pictures_test

@@ -9,6 +9,9 @@
 #include "sketches/column_flange_sketch.h"
 #include "stahl_ec3/drawhelp.h"
 
+namespace sketches_column_flange_sketch_test {
+namespace {
+
 namespace {
 
 /* End plate (kind 1) on a column flange 280 x 13, web 8, s_c 24, d_c 196;
@@ -158,3 +161,6 @@ TEST_F(FlangePicture, KeptBoltsPerRowDrawAsTwo)
         }
     }
 }
+
+}  // namespace
+}  // namespace sketches_column_flange_sketch_test

@@ -11,6 +11,9 @@
 #include "sketches/column_web_tension_sketch.h"
 #include "stahl_ec3/drawhelp.h"
 
+namespace sketches_column_web_sketch_test {
+namespace {
+
 namespace {
 
 /* HE 280 A given by its values, welded beam flange t_fb 10, a_b 7:
@@ -207,3 +210,6 @@ TEST_F(ColumnWebTensionPicture, CompressionViews)
         EXPECT_EQ(Count(out.Take(), "\xAE" "Fc\xAF"), 1u) << kind;
     }
 }
+
+}  // namespace
+}  // namespace sketches_column_web_sketch_test

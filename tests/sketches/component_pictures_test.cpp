@@ -16,6 +16,9 @@
 #include "sketches/weld_sketch.h"
 #include "stahl_ec3/drawhelp.h"
 
+namespace sketches_component_pictures_test {
+namespace {
+
 namespace {
 
 PlateComponentRecord Plate(double t, double b, double l)
@@ -253,3 +256,6 @@ TEST_F(Pictures, PlateBearingDrawsTheBoltsItComputes)
     EXPECT_EQ(Records(text, " 18 6 ").size(), 1u);       /* one hexagon in top view */
     EXPECT_EQ(Count(text, "\xAE" "Fb\xAF"), 1u);
 }
+
+}  // namespace
+}  // namespace sketches_component_pictures_test

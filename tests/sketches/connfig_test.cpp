@@ -14,6 +14,9 @@
 #include "sketches/connfig.h"
 #include "sketches/plotfast.h"
 
+namespace sketches_connfig_test {
+namespace {
+
 namespace {
 
 /* The records of one figure, read back in mm of the connection. */
@@ -435,3 +438,6 @@ TEST_F(ConnectionFigure, PrintListWithTheFiguresRenders)
     EXPECT_GT(std::ftell(p), 1000);
     std::fclose(p);
 }
+
+}  // namespace
+}  // namespace sketches_connfig_test

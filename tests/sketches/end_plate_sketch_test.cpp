@@ -11,6 +11,9 @@
 #include "sketches/end_plate_sketch.h"
 #include "stahl_ec3/drawhelp.h"
 
+namespace sketches_end_plate_sketch_test {
+namespace {
+
 namespace {
 
 /* Plate 20 x 280 x 400 on a column flange 280 x 20; beam h_b 270, flanges
@@ -175,3 +178,6 @@ TEST_F(PlatePicture, FlangeWidthStandsAboveTheHatch)
     ASSERT_GT(number_y, -1e300);
     EXPECT_GE(number_y - hatch_top, 0.21 / 2);
 }
+
+}  // namespace
+}  // namespace sketches_end_plate_sketch_test

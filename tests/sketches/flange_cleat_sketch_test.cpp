@@ -9,6 +9,9 @@
 #include "sketches/flange_cleat_sketch.h"
 #include "stahl_ec3/drawhelp.h"
 
+namespace sketches_flange_cleat_sketch_test {
+namespace {
+
 namespace {
 
 /* Given values of the sample: b_a 260, t_1a 10, l_1a 100, t_2a 10, r_a 13,
@@ -124,3 +127,6 @@ TEST_F(CleatPicture, ColumnFlangeWithoutThickness)
     EXPECT_EQ(Count(text, " 18 4 175.500000 0.000000 175.500000 265.030000 162.000000 265.030000 162.000000 "
                           "0.000000"), 1u) << text;
 }
+
+}  // namespace
+}  // namespace sketches_flange_cleat_sketch_test

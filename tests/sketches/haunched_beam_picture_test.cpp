@@ -10,6 +10,9 @@
 #include "itools/iprlplot.h"
 #include "sketches/haunched_beam_sketch.h"
 
+namespace sketches_haunched_beam_picture_test {
+namespace {
+
 namespace {
 
 /* Beam 280 x 8 x 13, h_b 270; haunch web 8, flange 280 x 13, s_v 24,
@@ -151,3 +154,6 @@ TEST_F(HaunchPicture, StiffenerWidthAsComputed)
     EXPECT_EQ(Count(text, "\xAE" "95\xAF"), 1u) << text;
     EXPECT_DOUBLE_EQ(r.stiffener_plate.b, 0.0);
 }
+
+}  // namespace
+}  // namespace sketches_haunched_beam_picture_test

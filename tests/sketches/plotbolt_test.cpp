@@ -9,6 +9,9 @@
 #include "sketches/plotbolt.h"
 #include "stahl_ec3/drawhelp.h"
 
+namespace sketches_plotbolt_test {
+namespace {
+
 namespace {
 
 class PlotBolt : public ::testing::Test {
@@ -194,3 +197,6 @@ TEST_F(PlotBolt, SlottedHole)
     ASSERT_EQ(p.size(), 36u);
     Expect_Near({p[0], p[1], p[2], p[3]}, {5, -10, 4.619398, -11.913417});
 }
+
+}  // namespace
+}  // namespace sketches_plotbolt_test

@@ -11,6 +11,9 @@
 #include "sketches/plotfast.h"
 #include "stahl_ec3/drawhelp.h"
 
+namespace sketches_plotfast_test {
+namespace {
+
 namespace {
 
 void Expect_Points(const std::string& record, const std::vector<double>& want)
@@ -211,3 +214,6 @@ TEST_F(PlotFastener, HeadStrokes)
     Plot_Fastener_Head(PLOT_GREEN, 34, 0, 0, 10, 2, 2, 24);
     EXPECT_EQ(Records(out.Take(), " 1  ").size(), 8u + 2u + 8u);
 }
+
+}  // namespace
+}  // namespace sketches_plotfast_test

@@ -9,6 +9,9 @@
 #include "sketches/plotprim.h"
 #include "stahl_ec3/drawhelp.h"
 
+namespace sketches_plotprim_test {
+namespace {
+
 namespace {
 
 const double PI = 3.14159265358979323846;
@@ -309,3 +312,6 @@ TEST(PlotPoints, ArcPoints)
     Quarter_Arc_Points(0, 0, 1, 1, x, y, 0, 0, 1);
     EXPECT_EQ(x[0], 99);
 }
+
+}  // namespace
+}  // namespace sketches_plotprim_test

@@ -9,6 +9,9 @@
 #include "sketches/plotweld.h"
 #include "stahl_ec3/drawhelp.h"
 
+namespace sketches_plotweld_test {
+namespace {
+
 namespace {
 
 const double SQ = 1.4142135623730951;
@@ -150,3 +153,6 @@ TEST_F(PlotWeld, Plates)
     Plot_Welded_Plates(nullptr, 10, 0, 0, &s, 0, 0, 10, 10, 1, 2, 0, 0, 0);
     EXPECT_EQ(out.Take(), " 4 2\n");
 }
+
+}  // namespace
+}  // namespace sketches_plotweld_test

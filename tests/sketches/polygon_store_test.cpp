@@ -8,6 +8,9 @@
 #include "sketches/polygon_store.h"
 #include "sketches/rulers.h"
 
+namespace sketches_polygon_store_test {
+namespace {
+
 namespace {
 
 struct Pt {
@@ -314,3 +317,6 @@ TEST(Rulers, SectionValuesAndPixels)
     EXPECT_EQ(Ruler_World_To_Screen_Y(60.25f), 0);
     EXPECT_EQ(Ruler_World_To_Screen_Y(60.75f), -1);
 }
+
+}  // namespace
+}  // namespace sketches_polygon_store_test

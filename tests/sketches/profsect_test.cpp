@@ -11,6 +11,9 @@
 #include "sketches/profsect.h"
 #include "stahl_ec3/drawhelp.h"
 
+namespace sketches_profsect_test {
+namespace {
+
 namespace {
 
 const double PI = 3.14159265358979323846;
@@ -333,3 +336,6 @@ TEST(ProfilePlotParams, ClearAndHeight)
     Set_Profile_Plot_Height(5.9);
     Set_Profile_Plot_Height(5);
 }
+
+}  // namespace
+}  // namespace sketches_profsect_test

@@ -6,6 +6,9 @@
 #include "sketches/screen_calls.h"
 #include "sketches/screen_prim.h"
 
+namespace sketches_screen_prim_test {
+namespace {
+
 namespace {
 
 const double PI = 3.14159265358979323846;
@@ -489,3 +492,6 @@ TEST_F(ScreenPrim, BoltTopViewColoursAndRing)
 }
 
 } // namespace
+
+}  // namespace
+}  // namespace sketches_screen_prim_test

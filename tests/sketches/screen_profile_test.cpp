@@ -9,6 +9,9 @@
 #include "sketches/screen_calls.h"
 #include "sketches/screen_profile.h"
 
+namespace sketches_screen_profile_test {
+namespace {
+
 namespace {
 
 const double PI = 3.14159265358979323846;
@@ -783,3 +786,6 @@ TEST_F(ProfileSheet, EveryTypeRolledWeldedTurnedAndMirrored)
 }
 
 } // namespace
+
+}  // namespace
+}  // namespace sketches_screen_profile_test

@@ -11,6 +11,9 @@
 #include "sketches/section_fixture.h"
 #include "sketches/section_model.h"
 
+namespace sketches_section_faces_test {
+namespace {
+
 namespace {
 
 class SectionFaces : public EngineFullMode {
@@ -289,3 +292,6 @@ TEST_F(SectionFaces, NothingWithoutAComputedSection)
     EXPECT_EQ(Written(m, 1), "");
     EXPECT_EQ(Build_Section_Polygons(nullptr, 0), 0);
 }
+
+}  // namespace
+}  // namespace sketches_section_faces_test

@@ -15,6 +15,9 @@
 #include "sketches/section_fixture.h"
 #include "sketches/section_model.h"
 
+namespace sketches_section_model_test {
+namespace {
+
 namespace {
 
 const int DEFAULT = 0x40000000;
@@ -308,3 +311,6 @@ TEST_F(SectionModel, DatabaseProfilesByName)
     Plot_Db_Profile_Section(out.Stream(), "HE 100 A", 0, 0, 200, 200);
     EXPECT_EQ(Records(out.Text(), " 18 ").size(), 5u);
 }
+
+}  // namespace
+}  // namespace sketches_section_model_test

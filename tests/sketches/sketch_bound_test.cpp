@@ -25,6 +25,9 @@
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/prlist.h"
 
+namespace sketches_sketch_bound_test {
+namespace {
+
 namespace {
 
 const char* const BOUND = "1000000000000.000000";
@@ -302,3 +305,6 @@ TEST_F(SketchBound, AnEndPlateOfTheBoundIsSaidNotDrawn)
     EXPECT_FALSE(Sketch_Extent_Drawable(10.0, 1e12));
     EXPECT_FALSE(Sketch_Extent_Drawable(NAN, 10.0));
 }
+
+}  // namespace
+}  // namespace sketches_sketch_bound_test

@@ -10,6 +10,9 @@
 #include "sketches/thermal_end_plate_sketch.h"
 #include "stahl_ec3/drawhelp.h"
 
+namespace sketches_thermal_end_plate_sketch_test {
+namespace {
+
 namespace {
 
 class LayerPicture : public PictureTest {
@@ -92,3 +95,6 @@ TEST_F(LayerPicture, FlangeThicknessStandsOutsideTheBeam)
     }
     EXPECT_EQ(found, 1) << text;
 }
+
+}  // namespace
+}  // namespace sketches_thermal_end_plate_sketch_test

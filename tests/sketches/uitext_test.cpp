@@ -11,6 +11,9 @@
 #include "sketches/recorded_calls.h"
 #include "platform/vodudiredu.h"
 
+namespace sketches_uitext_test {
+namespace {
+
 namespace {
 
 class ScreenServices : public ::testing::Test {
@@ -278,3 +281,6 @@ TEST_F(ScreenServices, ListMenuShowsItsEntries)
         texts.push_back(c.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"Titel", "Titel", "eins", "zwei", "drei", "vier"}));
 }
+
+}  // namespace
+}  // namespace sketches_uitext_test

@@ -10,6 +10,9 @@
 #include "platform/vodudiredu.h"
 #include "sketches/worldview.h"
 
+namespace sketches_worldview_test {
+namespace {
+
 namespace {
 
 const double PI = 3.141592653589793;
@@ -315,3 +318,6 @@ TEST_F(WorldView, Texts)
                                                   "pxBTxt(45,55,55,65," + std::to_string(0xC0 + 8 + 4) + ")",
                                                   "pxBTxt(45,55,55,65," + std::to_string(0xC0 + 32 + 1) + ")"}));
 }
+
+}  // namespace
+}  // namespace sketches_worldview_test

@@ -7,6 +7,9 @@
 #include "stahl_ec3/verdict.h"
 #include "support/print_capture.h"
 
+namespace stahl_ec3_boltgroup_test {
+namespace {
+
 static const std::string OPEN = "\n#SHOWPARA\n0x0\n4\n-1\n";
 
 TEST(Epsilon, ValueAndDerivation)
@@ -195,3 +198,6 @@ TEST(BoltGroup, NoLoadNoBoltsOrAMissingBoltGiveZero)
                               out.Stream(), 0);
     EXPECT_EQ(out.Text(), OPEN + " Maximale Beanspruchung nicht ermittelbar ╬{C 1 230 0 0}╬H!!╬{C 768}\n");
 }
+
+}  // namespace
+}  // namespace stahl_ec3_boltgroup_test

@@ -13,6 +13,9 @@
 #include "stahl_ec3/component_order.h"
 #include "stahl_ec3/job.h"
 
+namespace stahl_ec3_component_table_test {
+namespace {
+
 namespace {
 
 std::string Written_Block(JobRecord* job, int component)
@@ -175,3 +178,6 @@ TEST(ComponentTables, EveryTableOfTheComponentsIsHeldToTheIconOrder)
                               "LOAD_TABLE_LAYOUTS", "RECORD_SPANS"})
         EXPECT_NE(std::find(tables.begin(), tables.end(), known), tables.end()) << known;
 }
+
+}  // namespace
+}  // namespace stahl_ec3_component_table_test

@@ -11,6 +11,9 @@
 #include "stahl_ec3/drawhelp.h"
 #include "support/text_collision.h"
 
+namespace stahl_ec3_drawhelp_test {
+namespace {
+
 static std::string Read_All(FILE* f)
 {
     std::string text;
@@ -225,3 +228,6 @@ TEST(DrawHelp, DimensionLabelClearOfItsLine)
     }
     kwvtest::Reset();
 }
+
+}  // namespace
+}  // namespace stahl_ec3_drawhelp_test

@@ -16,6 +16,9 @@
 #include "support/edition_scope.h"
 #include "support/headless_page.h"
 
+namespace stahl_ec3_edition_switch_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -318,3 +321,6 @@ TEST(EditionSwitch, ThePrintListNamesWhatTheEditionComputesWith)
     ASSERT_NE(from_narrow, std::string::npos);
     EXPECT_EQ(limited.substr(from), narrow.substr(from_narrow));
 }
+
+}  // namespace
+}  // namespace stahl_ec3_edition_switch_test

@@ -2,6 +2,17 @@
 
 #include "stahl_ec3/enddlg.h"
 
+#include <cstring>
+#include <string>
+#include <vector>
+#include "formkit/views.h"
+#include "platform/testhooks.h"
+#include "platform/vodudiredu.h"
+#include "stahl_ec3/drawhelp.h"
+
+namespace stahl_ec3_enddlg_test {
+namespace {
+
 struct ClampCase {
     void (*clamp)(double*);
     const char* name;
@@ -25,15 +36,6 @@ TEST(ValueClamps, BringValuesIntoRange)
     }
     Clamp_Zero_To_One(nullptr);                 /* no field: nothing to do */
 }
-
-#include <cstring>
-#include <string>
-#include <vector>
-
-#include "formkit/views.h"
-#include "platform/testhooks.h"
-#include "platform/vodudiredu.h"
-#include "stahl_ec3/drawhelp.h"
 
 namespace {
 
@@ -178,3 +180,6 @@ TEST_F(Buttons, ToggleWithoutCaptionIsTheBitmapOnly)
         }
     }
 }
+
+}  // namespace
+}  // namespace stahl_ec3_enddlg_test

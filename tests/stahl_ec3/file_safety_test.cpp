@@ -22,6 +22,9 @@
 #include "stahl_ec3/komponenten/sample_run.h"
 #include "stahl_ec3/stahl_ec3.h"
 
+namespace stahl_ec3_file_safety_test {
+namespace {
+
 /* What the batch run leaves on disk when the print list cannot be written
    or the input cannot be read: the complete new list, or none; never a
    partial, an outdated or a mixed one. */
@@ -469,3 +472,6 @@ TEST(PrintListFaults, AnotherUsersLinkIsNotReadThrough)
         EXPECT_TRUE(fs::is_symlink(item + "/" + name));
     }
 }
+
+}  // namespace
+}  // namespace stahl_ec3_file_safety_test

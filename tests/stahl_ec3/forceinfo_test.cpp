@@ -13,6 +13,9 @@
 #include "stahl_ec3/drawhelp.h"
 #include "stahl_ec3/forceinfo.h"
 
+namespace stahl_ec3_forceinfo_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -90,3 +93,6 @@ TEST_F(ExportFile, LinesAreListedBelowTheCaption)
     EXPECT_EQ(c[3]->y, 40 + 22 + 36);
     EXPECT_EQ(y, 40 + 22 + 54);
 }
+
+}  // namespace
+}  // namespace stahl_ec3_forceinfo_test

@@ -12,6 +12,9 @@
 #include "stahl_ec3/textout.h"
 #include "support/stream_text.h"
 
+namespace stahl_ec3_inputfile_test {
+namespace {
+
 namespace {
 
 struct Job {
@@ -264,3 +267,6 @@ TEST(InputFile, ReadErrors)
         fclose(fp);
     }
 }
+
+}  // namespace
+}  // namespace stahl_ec3_inputfile_test

@@ -12,6 +12,9 @@
 #include "stahl_ec3/verdict.h"
 #include "support/stream_text.h"
 
+namespace stahl_ec3_job_test {
+namespace {
+
 namespace {
 
 /* Reads back what was written into a temporary stream. */
@@ -221,3 +224,6 @@ TEST(Dispatch, ClearResetsResultsOfTheRun)
     EXPECT_EQ(EC3_NOTICE_PENDING, 0);
     Free_Job(job);
 }
+
+}  // namespace
+}  // namespace stahl_ec3_job_test

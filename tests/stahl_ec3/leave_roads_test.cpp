@@ -29,6 +29,9 @@
 #include "support/headless_page.h"
 #include "support/run_leftovers.h"
 
+namespace stahl_ec3_leave_roads_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -1362,3 +1365,6 @@ TEST_F(LeaveRoads, WhatThePreviewMayNotReplaceIsSaidOnceAndAlike)
         ::chmod((folder + "/K15_01.PRL").c_str(), 0644);
     }
 }
+
+}  // namespace
+}  // namespace stahl_ec3_leave_roads_test

@@ -13,6 +13,9 @@
 #include "stahl_ec3/loadcheck.h"
 #include "stahl_ec3/textout.h"
 
+namespace stahl_ec3_load_columns_test {
+namespace {
+
 namespace {
 
 /* Every resistance the check of the component may take: 100 kN (and
@@ -188,3 +191,6 @@ TEST(LoadColumns, BoltsInShearNameTheirThirdValueAndKeepTheirVerdict)
     EXPECT_NE(prl.find("Nachweis erbracht"), std::string::npos);
     EXPECT_EQ(prl.find("nicht gew\x84hrleistet"), std::string::npos);
 }
+
+}  // namespace
+}  // namespace stahl_ec3_load_columns_test

@@ -17,6 +17,9 @@
 #include "stahl_ec3/stahl_ec3.h"
 #include "support/headless_page.h"
 
+namespace stahl_ec3_load_unit_test {
+namespace {
+
 namespace {
 
 /* The K23 sample (l_w 130 mm, one combination of 50 kN) in JOB. */
@@ -161,3 +164,6 @@ TEST(LoadUnit, TheBoxStandsOverThePageWithItsLoads)
     JOB.n_loads = 0;
     kwvtest::Reset();
 }
+
+}  // namespace
+}  // namespace stahl_ec3_load_unit_test

@@ -11,6 +11,9 @@
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
+namespace stahl_ec3_loadcheck_test {
+namespace {
+
 namespace {
 
 struct Job {
@@ -680,3 +683,6 @@ TEST(LoadCheck, SwitchedOffColumns)
         EXPECT_EQ(Load_Column_Switched_Off(nullptr, 9, k), nullptr);
     }
 }
+
+}  // namespace
+}  // namespace stahl_ec3_loadcheck_test

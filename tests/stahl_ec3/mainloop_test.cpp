@@ -19,6 +19,9 @@
 #include "support/headless_page.h"
 #include "support/run_leftovers.h"
 
+namespace stahl_ec3_mainloop_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -707,3 +710,6 @@ TEST_F(Run, AReadErrorBoxIsShownOnceWhateverClosesThePage)
         }
     }
 }
+
+}  // namespace
+}  // namespace stahl_ec3_mainloop_test

@@ -19,6 +19,9 @@
 #include "stahl_ec3/stahl_ec3.h"
 #include "support/headless_page.h"
 
+namespace stahl_ec3_mainpage_test {
+namespace {
+
 namespace {
 
 /* The items of a view, for inspection. */
@@ -409,3 +412,6 @@ TEST(ConfirmClose, AnswersTheHost)
     EXPECT_EQ(Confirm_Close(), 0x8000);
     kwvtest::Reset();
 }
+
+}  // namespace
+}  // namespace stahl_ec3_mainpage_test

@@ -18,6 +18,9 @@
 #include "stahl_ec3/stahl_ec3.h"
 #include "support/headless_page.h"
 
+namespace stahl_ec3_page_gate_watch_test {
+namespace {
+
 #ifdef STAHL_STORED_GATE
 namespace {
 
@@ -83,3 +86,6 @@ TEST(PageGateWatchDeathTest, AValueTheBuildLeavesInTheFormStateEndsTheRunAtTheWa
     }
 }
 #endif
+
+}  // namespace
+}  // namespace stahl_ec3_page_gate_watch_test

@@ -18,6 +18,9 @@
 #include "stahl_ec3/stahl_ec3.h"
 #include "support/text_collision.h"
 
+namespace stahl_ec3_page_layout_test {
+namespace {
+
 namespace {
 
 class Layout : public ::testing::Test {
@@ -151,3 +154,6 @@ TEST_F(Layout, SampleSketchLabelsClearOfTheirLines)
     EXPECT_EQ(samples, 16);
     Free_View_Area(view);
 }
+
+}  // namespace
+}  // namespace stahl_ec3_page_layout_test

@@ -13,6 +13,9 @@
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/stahl_ec3.h"
 
+namespace stahl_ec3_print_layout_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 /* A fresh folder under TEMP as the working folder of the runs, with the
@@ -170,3 +173,6 @@ TEST(PrintLayout, FixedScaleIsTheScaleDrawn)
     fs::remove_all(dir);
     kwvtest::Reset();
 }
+
+}  // namespace
+}  // namespace stahl_ec3_print_layout_test

@@ -18,6 +18,9 @@
 #include "stahl_ec3/verdict.h"
 #include "support/stream_text.h"
 
+namespace stahl_ec3_prlist_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -476,3 +479,6 @@ TEST(PrintListGraphic, FixedScaleSetsFactorOffsetAndLabel)
     fclose(s);
     EXPECT_FALSE(Has(text, "M 1:")) << text;
 }
+
+}  // namespace
+}  // namespace stahl_ec3_prlist_test

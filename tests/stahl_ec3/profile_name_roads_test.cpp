@@ -12,6 +12,9 @@
 #include "stahl_ec3/komponenten/sample_run.h"
 #include "support/headless_page.h"
 
+namespace stahl_ec3_profile_name_roads_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -159,3 +162,6 @@ TEST(ProfileNameRoads, NameFieldRefusesANameTheDataLack)
     EXPECT_TRUE(Has(taken.saved, " 300.000000 11.000000 300.000000 19.000000 300.000000 19.000000 1 27.000000 "))
         << taken.saved;
 }
+
+}  // namespace
+}  // namespace stahl_ec3_profile_name_roads_test

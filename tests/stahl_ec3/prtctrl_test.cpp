@@ -9,6 +9,9 @@
 #include "stahl_ec3/prtctrl.h"
 #include "support/stream_text.h"
 
+namespace stahl_ec3_prtctrl_test {
+namespace {
+
 namespace {
 
 PrintControl Fresh()
@@ -176,3 +179,6 @@ TEST(ModuleCode, Application152)
     EXPECT_STREQ(number, "03");
     EXPECT_STREQ(folder, "Y7-EC303");
 }
+
+}  // namespace
+}  // namespace stahl_ec3_prtctrl_test

@@ -10,6 +10,9 @@
 #include "stahl_ec3/drawhelp.h"
 #include "stahl_ec3/prtdialog.h"
 
+namespace stahl_ec3_prtdialog_remarks_test {
+namespace {
+
 namespace {
 
 /* The dialog on a 1280 x 1024 screen: 370 x 585 around the centre. */
@@ -98,3 +101,6 @@ TEST_F(RemarksDialog, TheBoxShownAtItsButtonIsKept)
         EXPECT_STREQ(pc.remarks, r.kept) << r.name;
     }
 }
+
+}  // namespace
+}  // namespace stahl_ec3_prtdialog_remarks_test

@@ -11,6 +11,9 @@
 #include "stahl_ec3/drawhelp.h"
 #include "stahl_ec3/prtdialog.h"
 
+namespace stahl_ec3_prtdialog_test {
+namespace {
+
 struct WrapCase {
     const char* name;
     std::string in, out;
@@ -160,3 +163,6 @@ TEST_F(Dialog, RemarksLineCountIsWordedByItsNumber)
         pc.remarks = nullptr;
     }
 }
+
+}  // namespace
+}  // namespace stahl_ec3_prtdialog_test

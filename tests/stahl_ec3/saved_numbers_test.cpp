@@ -21,6 +21,9 @@
 #include "stahl_ec3/mainloop.h"
 #include "stahl_ec3/stahl_ec3.h"
 
+namespace stahl_ec3_saved_numbers_test {
+namespace {
+
 /* A saved input file is one the program can read again: a job holding a
    number the readers refuse is not saved, and the old file stays. */
 
@@ -236,3 +239,6 @@ TEST_F(SaveOnThePage, AnotherUsersLinkAtTheInputIsNotSavedThrough)
     EXPECT_TRUE(fs::is_symlink("A_01.INP"));
     fs::remove_all(elsewhere);
 }
+
+}  // namespace
+}  // namespace stahl_ec3_saved_numbers_test

@@ -22,6 +22,9 @@
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/stahl_ec3.h"
 
+namespace stahl_ec3_startup_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -560,3 +563,6 @@ TEST(Examples, EveryItemRunsInBatchMode)
     /* every basic component has a sample design item */
     EXPECT_EQ(components, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 19, 20}));
 }
+
+}  // namespace
+}  // namespace stahl_ec3_startup_test

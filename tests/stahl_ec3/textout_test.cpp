@@ -16,6 +16,9 @@
 #include "stahl_ec3/textout.h"
 #include "support/print_capture.h"
 
+namespace stahl_ec3_textout_test {
+namespace {
+
 static const std::string OPEN = "\n#SHOWPARA\n0x0\n4\n-1\n";
 static const std::string CLOSE = "#END_OF_TEXT\n0x0\n-1\n";
 
@@ -601,3 +604,6 @@ TEST(TextWriter, WorkingValueLineJoinsStoredAndUsedParts)
     EXPECT_GT(Working_Value_Text(small, sizeof small, "b = %.1lf mm", "b = %.1lf mm", 20.0, 15.5),
               (int)sizeof small - 1);
 }
+
+}  // namespace
+}  // namespace stahl_ec3_textout_test

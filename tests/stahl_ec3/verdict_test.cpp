@@ -12,6 +12,9 @@
 #include "platform/testhooks.h"
 #include "support/print_capture.h"
 
+namespace stahl_ec3_verdict_test {
+namespace {
+
 static const std::string BLUE = "\xCE{C 1 40 140 255}";
 static const std::string RED = "\xCE{C 1 230 0 0}";
 static const std::string PURPLE = "\xCE{C 1 165 75 165}";
@@ -247,3 +250,6 @@ TEST(BlockVersion, AcceptsOlderAndForeignVersionsAndWarnsOfNewerOnes)
     EXPECT_TRUE(kwvtest::Messages().empty());
     REFRESH_MODE = 0;
 }
+
+}  // namespace
+}  // namespace stahl_ec3_verdict_test

@@ -42,6 +42,9 @@
 #include "stahl_ec3/komponenten/weld.h"
 #include "tstub_module/tstub_module.h"
 
+namespace stahl_ec3_whole_init_test {
+namespace {
+
 namespace {
 
 /* One record: its size, its Init, and its block's writer and reader
@@ -220,3 +223,6 @@ TEST(WholeInit, TheBlockAfterInitReadsBack)
         }
     }
 }
+
+}  // namespace
+}  // namespace stahl_ec3_whole_init_test

@@ -50,6 +50,9 @@
 #include "support/text_lines.h"
 #include "one_result/switched_on.h"
 
+namespace stored_roads_stored_roads_test {
+namespace {
+
 namespace {
 
 const char* const ANNEX_DE = "Deutschland";
@@ -725,3 +728,6 @@ std::vector<int> Component_Icons()
 
 INSTANTIATE_TEST_SUITE_P(Components, StoredRoads, ::testing::ValuesIn(Component_Icons()),
                          [](const ::testing::TestParamInfo<int>& i) { return "K" + std::to_string(i.param); });
+
+}  // namespace
+}  // namespace stored_roads_stored_roads_test

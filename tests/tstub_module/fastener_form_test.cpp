@@ -9,6 +9,9 @@
 #include <cmath>
 #include <string>
 
+namespace tstub_module_fastener_form_test {
+namespace {
+
 TEST(FastenerFormConversion, UnitsCategoriesAndOptionBits)
 {
     FastenerConnection c;
@@ -224,3 +227,6 @@ TEST(FastenerFormResults, ResultFlagsOfTheLastCheck)
     }
     kwvtest::Reset();
 }
+
+}  // namespace
+}  // namespace tstub_module_fastener_form_test

@@ -16,6 +16,9 @@
 
 #include <sys/stat.h>
 
+namespace tstub_module_fastener_sketch_test {
+namespace {
+
 namespace {
 
 class FastenerSketch : public ::testing::Test {
@@ -397,3 +400,6 @@ TEST_F(FastenerSketch, InvalidInputShowsTwoRedLinesSilently)
     Paint(0, 0, 500, 200);
     EXPECT_GT(Fastener_Weld_TStub_Fastener_Sketch_Height(), 60);
 }
+
+}  // namespace
+}  // namespace tstub_module_fastener_sketch_test

@@ -3,6 +3,9 @@
 #include "module_fixture.h"
 #include "support/print_capture.h"
 
+namespace tstub_module_figures_test {
+namespace {
+
 static int Count(const std::string& text, const std::string& part)
 {
     int n = 0;
@@ -152,3 +155,6 @@ TEST_F(BasePlateFigureTest, LayoutFollowsSecondProjection)
     Plot_Base_Plate_Figure(&r, invalid.Stream(), 0);
     EXPECT_EQ(invalid.Text(), "");
 }
+
+}  // namespace
+}  // namespace tstub_module_figures_test

@@ -8,6 +8,9 @@
 #include <cstring>
 #include <vector>
 
+namespace tstub_module_forms_test {
+namespace {
+
 TEST(WeldFormConversion, TotalForceOverEffectiveLength)
 {
     WeldConnection w;
@@ -223,3 +226,6 @@ TEST_F(WeldSketchTest, InvalidWeldShowsErrorLines)
     Fastener_Weld_TStub_Weld_Sketch(0, 0, 500, 200, &w);
     EXPECT_EQ(Fastener_Weld_TStub_Weld_Sketch_Height(), 60);
 }
+
+}  // namespace
+}  // namespace tstub_module_forms_test

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <vector>
 
+namespace tstub_module_fwt_compute_test {
+namespace {
+
 class DriverTest : public ::testing::Test {
 protected:
     FastenerWeldTStubRecord r;
@@ -147,3 +150,6 @@ TEST_F(DriverTest, OneBoltInTheExtensionTakesHalfTheTStub)
         EXPECT_EQ(Contains(text, "Nachweis f\x81r nur eine Schraube im \x9A" "berstand"), c.one_bolt == 1);
     }
 }
+
+}  // namespace
+}  // namespace tstub_module_fwt_compute_test

@@ -2,6 +2,9 @@
    default-request forms, and the owner links of its four sub-records. */
 #include "module_fixture.h"
 
+namespace tstub_module_fwt_record_test {
+namespace {
+
 class RecordTest : public ::testing::Test {
 protected:
     FastenerWeldTStubRecord a, b;
@@ -112,3 +115,6 @@ TEST_F(RecordTest, LinksHandOwnerOptionsToAllFour)
     EXPECT_DOUBLE_EQ(a.compression.l_eff, 250);
     EXPECT_DOUBLE_EQ(a.compression.b_eff, 40 + 30 + 10);
 }
+
+}  // namespace
+}  // namespace tstub_module_fwt_record_test

@@ -11,6 +11,9 @@
 #include "support/headless_page.h"
 #include "support/print_capture.h"
 
+namespace tstub_module_harness_test {
+namespace {
+
 class HarnessTest : public ::testing::Test {
 protected:
     int view = -1;
@@ -436,3 +439,6 @@ TEST_F(HarnessTest, LongJointTickOnThePage)
     EXPECT_EQ(*box()->enabled, 0);
     r->weld_on = r->compression_on = r->tstub_on = 1;
 }
+
+}  // namespace
+}  // namespace tstub_module_harness_test

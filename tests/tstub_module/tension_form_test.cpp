@@ -12,6 +12,9 @@
 
 #include <string>
 
+namespace tstub_module_tension_form_test {
+namespace {
+
 static void Default_TStub(TStub* t)
 {
     FastenerWeldTStubRecord r;
@@ -333,3 +336,6 @@ TEST_F(TensionSketchTest, KindsStayInsideTheirArea)
         }
     }
 }
+
+}  // namespace
+}  // namespace tstub_module_tension_form_test

@@ -5,6 +5,9 @@
 
 #include <cstring>
 
+namespace tstub_module_tstub_block_test {
+namespace {
+
 /* A block of the given version in the layout of that version (geometry
    version G, 4 to 6): e 50, e1 60, m 30, m1 25, l_f 77, w, flange 10 x 140 x 0,
    backing plate t_bp, row forces 1000, 2000, ... */
@@ -211,3 +214,6 @@ TEST_F(TStubBlockTest, ProtocolOfEndPlateWithFourBoltRows)
     EXPECT_TRUE(Contains(text, "Berechnungsmethode nach Fo.-Bericht\n"));
     EXPECT_FALSE(Contains(text, "Anwendung von Verfahren"));    /* four bolts, model 0 */
 }
+
+}  // namespace
+}  // namespace tstub_module_tstub_block_test

@@ -9,6 +9,9 @@
 
 #include <cmath>
 
+namespace tstub_module_tstub_compression_test {
+namespace {
+
 static const double F_CD = 20 * 1.0 / 1.5;
 
 class CompressionTest : public ::testing::Test {
@@ -321,3 +324,6 @@ TEST_F(CompressionTest, ConcreteStrengthTakesTheAnnexAlphaCc)
         EXPECT_TRUE(Contains(text, k.f_cd)) << text;
     }
 }
+
+}  // namespace
+}  // namespace tstub_module_tstub_compression_test

@@ -1,6 +1,9 @@
 /* Input protocol of the weld connection. */
 #include "module_fixture.h"
 
+namespace tstub_module_weld_input_test {
+namespace {
+
 class WeldInputTest : public ::testing::Test {
 protected:
     WeldConnection w;
@@ -75,3 +78,6 @@ TEST_F(WeldInputTest, WithoutForcesEndsAfterPlates)
     EXPECT_TRUE(Contains(text, "Blech 2 mit "));
     EXPECT_FALSE(Contains(text, "Nachweise"));
 }
+
+}  // namespace
+}  // namespace tstub_module_weld_input_test

@@ -43,6 +43,9 @@
 #define HAVE_SDL_HEADERS 1
 #endif
 
+namespace window_window_editor_test {
+namespace {
+
 #ifdef HAVE_SDL_HEADERS
 
 namespace {
@@ -1312,3 +1315,9 @@ TEST_F(WindowFit, WithoutAGivenSizeTheWindowFitsTheDisplay)
 TEST(WindowEditor, NeedsSdlHeaders) { GTEST_SKIP() << "built without SDL2"; }
 
 #endif
+
+}  // namespace
+}  // namespace window_window_editor_test
+
+/* the file's macros end with it: its unit holds other test files */
+#undef HAVE_SDL_HEADERS

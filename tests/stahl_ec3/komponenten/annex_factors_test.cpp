@@ -21,6 +21,9 @@
 #include "stahl_ec3/komponenten/weld.h"
 #include "support/edition_scope.h"
 
+namespace stahl_ec3_komponenten_annex_factors_test {
+namespace {
+
 namespace {
 
 struct Factors { double M0, M1, M2, M3, M5, M7; };
@@ -100,9 +103,12 @@ TEST(AnnexFactors, EachFactorFromItsOwnEntry)
    (NA-DE 1.10), γM2 1.25, γM3 1.25, γM5 1.00, γM7 1.10. */
 TEST(AnnexFactors, SuppliedAnnexes)
 {
-    for (const AnnexCase& a : SUPPLIED_ANNEXES) {
+    for (const AnnexCase& a : BOTH_ANNEXES) {
         AnnexScope annex(a.annex);
         const Factors expected = { 1.0, a.annex == ANNEX_DE ? 1.1 : 1.0, 1.25, 1.25, 1.0, 1.1 };
         Expect_Taken_From(expected, a.name);
     }
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_annex_factors_test

@@ -32,6 +32,6 @@ private:
 
 /* Both supplied annexes with the name a failure message shows. */
 struct AnnexCase { int annex; const char* name; };
-static const AnnexCase SUPPLIED_ANNEXES[] = { { ANNEX_STANDARD, "standard" }, { ANNEX_DE, "NA-DE" } };
+static const AnnexCase BOTH_ANNEXES[] = { { ANNEX_STANDARD, "standard" }, { ANNEX_DE, "NA-DE" } };
 
 #endif

@@ -17,6 +17,9 @@
 #include <cmath>
 #include <string>
 
+namespace stahl_ec3_komponenten_bands_15_20_test {
+namespace {
+
 namespace {
 
 /* ---- component 15 ------------------------------------------------------
@@ -690,3 +693,6 @@ TEST_F(HaunchBands, StiffenerCloseToTheBoundsOfItsLengthAndWidth)
 }
 
 } // namespace
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_bands_15_20_test

@@ -20,6 +20,9 @@
 #include "support/edition_scope.h"
 #include "given_records.h"
 
+namespace stahl_ec3_komponenten_beam_flange_compression_test {
+namespace {
+
 namespace {
 
 class NaDeScope {
@@ -1018,3 +1021,6 @@ TEST(BeamFlangeCompression, CopyTakesEveryStoredField)
     Beam_Flange_Compression_Copy(&a, &b);
     EXPECT_EQ(Block_Written(Beam_Flange_Compression_Write, &b), Block_Written(Beam_Flange_Compression_Write, &a));
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_beam_flange_compression_test

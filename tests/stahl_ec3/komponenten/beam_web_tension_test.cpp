@@ -17,6 +17,9 @@
 #include "support/print_capture.h"
 #include "support/edition_scope.h"
 
+namespace stahl_ec3_komponenten_beam_web_tension_test {
+namespace {
+
 namespace {
 
 /* A running-text line as the writer puts it: one leading blank. */
@@ -605,3 +608,6 @@ TEST(BeamWebTension, CopyTakesTheInputButNoResult)
     EXPECT_EQ(Block_Written(Beam_Web_Tension_Write, &b), Block_Written(Beam_Web_Tension_Write, &a));
     EXPECT_EQ(b.F_t_wb_Rd, 0.0);
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_beam_web_tension_test

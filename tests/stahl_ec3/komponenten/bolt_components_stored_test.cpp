@@ -18,6 +18,9 @@
 #include "stahl_ec3/komponenten/plate_bearing.h"
 #include "support/edition_scope.h"
 
+namespace stahl_ec3_komponenten_bolt_components_stored_test {
+namespace {
+
 namespace {
 
 /* The values that replace each number of a block in turn. */
@@ -113,3 +116,6 @@ TEST(StoredValues, ComponentsTenToTwelveKeepTheirBlock)
                                             Plate_Bearing_Read },
                                           "plate in bearing");
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_bolt_components_stored_test

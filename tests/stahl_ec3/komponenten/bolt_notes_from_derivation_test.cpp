@@ -20,6 +20,9 @@
 #include "support/edition_scope.h"
 #include "support/print_capture.h"
 
+namespace stahl_ec3_komponenten_bolt_notes_from_derivation_test {
+namespace {
+
 namespace {
 
 void M27_With_Two_Mm(FastenerRecord* bolts)
@@ -103,3 +106,6 @@ TEST(BoltNotes, TheCheckWritesWhatTheDerivationNoted)
         EXPECT_EQ(d.list.find("Lochspiel 2 mm", d.list.find(line) + 1), std::string::npos) << c.what;
     }
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_bolt_notes_from_derivation_test

@@ -18,6 +18,9 @@
 #include "stahl_ec3/verdict.h"
 #include "stahl_ec3/komponenten/sample_run.h"
 
+namespace stahl_ec3_komponenten_bolt_weld_samples_test {
+namespace {
+
 /* K22 with its bolts in oversized holes (M20: Δd 2, oversized 4, d0 = 24),
    plate t 20, f_u 360, e1 40, p1 120, e2 30, p2 80, M20 10.9, γM2 1.25:
    2010: k1 = min(2.8·30/24 - 1.7, 1.4·80/24 - 1.7, 2.5) = 1.8; row 1 α_b = 40/72,
@@ -184,3 +187,6 @@ TEST(Samples, WeldThroatOfZeroIsRefusedByEveryMethod)
         }
     }
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_bolt_weld_samples_test

@@ -16,6 +16,9 @@
 #include "stahl_ec3/komponenten/thermal_end_plate.h"
 #include "support/edition_scope.h"
 
+namespace stahl_ec3_komponenten_bolted_plates_stored_bolts_test {
+namespace {
+
 namespace {
 
 template <class Record, class CheckFunction>
@@ -52,3 +55,6 @@ TEST(BoltedPlatesStoredBolts, CheckAndComputationKeepTheStoredBolts)
     Expect_Bolts_Kept<ThermalEndPlateRecord>("thermal end plate", Thermal_End_Plate_Defaults, Thermal_End_Plate_Check,
                                              Thermal_End_Plate_Compute, Thermal_End_Plate_Write);
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_bolted_plates_stored_bolts_test

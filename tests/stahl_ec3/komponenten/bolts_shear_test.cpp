@@ -16,6 +16,9 @@
 #include "stahl_ec3/komponenten/block_text.h"
 #include "support/edition_scope.h"
 
+namespace stahl_ec3_komponenten_bolts_shear_test {
+namespace {
+
 namespace {
 
 const double GAMMA_M3 = 1.30;
@@ -517,3 +520,6 @@ TEST(BoltsShearBlock, RetiredValueIsWrittenBackAsRead)
     EXPECT_EQ(back.retired, -3);
     EXPECT_EQ(Block_Written(Bolts_Shear_Write, &back).substr(at, 4), " -3 ");
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_bolts_shear_test

@@ -14,6 +14,9 @@
 #include "stahl_ec3/komponenten/block_text.h"
 #include "support/edition_scope.h"
 
+namespace stahl_ec3_komponenten_bolts_tension_test {
+namespace {
+
 namespace {
 
 /* Default bolt M20 10.9 (A_s 244.8 mm², s 32, e 35.03 mm), user factors
@@ -373,3 +376,6 @@ TEST(BoltsTension, InputProtocol)
     EXPECT_FALSE(Contains(text, "Anzahl Schrauben")) << text;
     EXPECT_TRUE(Contains(text, "(genormt)\n")) << text;
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_bolts_tension_test

@@ -8,6 +8,9 @@
 #include "stahl_ec3/verdict.h"
 #include "support/print_capture.h"
 
+namespace stahl_ec3_komponenten_bracket_test {
+namespace {
+
 namespace {
 
 bool Contains(const std::string& text, const std::string& part)
@@ -125,3 +128,6 @@ TEST(Bracket, MissingArguments)
     EXPECT_EQ(U, 0.0);
     EXPECT_EQ(Check_Bracket(&p, 0, 0, 1e3, &k, 0, 0, 0, 0, 1, 1.25, nullptr, nullptr, 0), 1);
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_bracket_test

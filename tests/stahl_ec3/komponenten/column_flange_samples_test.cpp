@@ -16,6 +16,9 @@
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/komponenten/sample_run.h"
 
+namespace stahl_ec3_komponenten_column_flange_samples_test {
+namespace {
+
 /* The sample with one number of its component block changed. */
 static std::string K14_With(size_t line_index, size_t at, size_t length, const std::string& value)
 {
@@ -95,3 +98,5 @@ TEST(ColumnFlangeSample, BatchRunOnANonFinitePitchWritesNoPrintList)
     EXPECT_NE(Run_Input(14, K14_With(5, 1, 9, "95.000000"), &rc).find("U = 0.892"), std::string::npos);
 }
 
+}  // namespace
+}  // namespace stahl_ec3_komponenten_column_flange_samples_test

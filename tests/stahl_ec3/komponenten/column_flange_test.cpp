@@ -16,6 +16,9 @@
 #include "support/edition_scope.h"
 #include "given_records.h"
 
+namespace stahl_ec3_komponenten_column_flange_test {
+namespace {
+
 namespace {
 
 /* Defaults with the annex factors of the acceptance values: γM0 1.0,
@@ -1939,3 +1942,6 @@ TEST(ColumnFlange, AThinWeldedPartIsNotedUnderItsOwnThickness)
     }
     Clear_Input_Errors();
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_column_flange_test

@@ -12,6 +12,9 @@
 #include <cstdio>
 #include <string>
 
+namespace stahl_ec3_komponenten_column_web_compression_test {
+namespace {
+
 /* Column HE 280 A in S235 (f_y 235, f_u 360, E 210000): h 270, t_w 8,
    t_f 13, r 24, d_c 196, A_vz 3174.44 mm²; h_wc = 196 + 2·24 = 244 mm.
    User factors γM0 = γM1 = 1.0, γM2 = 1.25. */
@@ -1369,3 +1372,6 @@ TEST_F(ColumnWebCompressionTest, GammaM2IsReadWhereTheComputationReadsIt)
     EXPECT_GT(read, 10);
     EXPECT_GT(unread, 10);
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_column_web_compression_test

@@ -10,6 +10,9 @@
 #include "stahl_ec3/verdict.h"
 #include "support/edition_scope.h"
 
+namespace stahl_ec3_komponenten_column_web_derivation_test {
+namespace {
+
 namespace {
 
 /* The default column HE 280 A (t_wc 8) with one web plate of 5 mm: thinner
@@ -88,3 +91,6 @@ TEST(ColumnWebDerivation, TheComputationTakesTheDerivationAndNotTheCheck)
                                                                 Tension_In_Use },
                                   "tension");
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_column_web_derivation_test

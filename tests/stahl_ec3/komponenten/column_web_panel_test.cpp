@@ -10,6 +10,9 @@
 #include <cmath>
 #include <string>
 
+namespace stahl_ec3_komponenten_column_web_panel_test {
+namespace {
+
 /* Hand values: column S235 (f_y 235, f_u 360, ε = 1, β_w 0.8), stiffeners
    S355 (f_y 355), beam flange f_yb 275: each moment takes its own member's
    grade. γM0 1.05, γM2 1.25: every term but the welds' is divided by γM0.
@@ -1003,3 +1006,6 @@ TEST_F(ColumnWebPanelTest, ReaderRefusesAStiffenerSwitchOutOfRange)
         EXPECT_EQ(Block_Read(Column_Web_Panel_Read, Replace_Line(text, 2, c.line), &r), c.refused) << c.line;
     }
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_column_web_panel_test

@@ -21,6 +21,9 @@
 #include "noted_field.h"
 #include "support/edition_scope.h"
 
+namespace stahl_ec3_komponenten_column_web_resistance_left_test {
+namespace {
+
 namespace {
 
 /* Column given by its values (HE 280 A in S235): d_c 196, t_wc 8, t_fc 13,
@@ -255,3 +258,6 @@ TEST(ColumnWebResistanceLeft, NotedUnlessTheStiffenersCarry)
     }
     Clear_Input_Errors();
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_column_web_resistance_left_test

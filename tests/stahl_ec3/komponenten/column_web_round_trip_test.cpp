@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+namespace stahl_ec3_komponenten_column_web_round_trip_test {
+namespace {
+
 namespace {
 
 struct Context {
@@ -212,3 +215,6 @@ TEST(ColumnWebRoundTrip, TensionKeepsItsBlockThroughEveryContext)
                                                   Column_Web_Tension_Write, Column_Web_Tension_Read };
     Expect_Round_Trips_Keep_The_Block(c, base);
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_column_web_round_trip_test

@@ -18,6 +18,9 @@
 #include <vector>
 #include <sys/wait.h>
 
+namespace stahl_ec3_komponenten_column_web_samples_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -256,3 +259,6 @@ TEST(HandEditedMaterial, StoredValuesSurviveReadCheckAndCompute)
     }
     Set_Edition(EDITION_2010);
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_column_web_samples_test

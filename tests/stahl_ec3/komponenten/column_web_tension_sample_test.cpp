@@ -16,6 +16,9 @@
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/prtctrl.h"
 
+namespace stahl_ec3_komponenten_column_web_tension_sample_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -112,3 +115,6 @@ TEST(ColumnWebTensionSample, BatchRunWritesTheDerivation)
     for (const char* line : LINES)
         EXPECT_NE(prl.find(line), std::string::npos) << line << "\n" << prl;
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_column_web_tension_sample_test

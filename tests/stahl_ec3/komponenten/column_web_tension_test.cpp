@@ -20,6 +20,9 @@
 #include "stahl_ec3/komponenten/checked_lines.h"
 #include "support/edition_scope.h"
 
+namespace stahl_ec3_komponenten_column_web_tension_test {
+namespace {
+
 namespace {
 
 const double SQ2 = std::sqrt(2.0);
@@ -1686,3 +1689,6 @@ TEST(ColumnWebTension, PlateCountOfABlock)
         EXPECT_EQ(Block_Read(Column_Web_Tension_Read, Block_Written(Column_Web_Tension_Write, &w), &r), 1) << n;
     }
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_column_web_tension_test

@@ -10,6 +10,9 @@
 #include "support/print_capture.h"
 #include "support/edition_scope.h"
 
+namespace stahl_ec3_komponenten_colweb_helpers_test {
+namespace {
+
 /* b_eff 100, t_w 10, A 1000: x = 1, omega_1 = 1/sqrt(2.3), omega_2 = 1/sqrt(6.2). */
 static const double OMEGA_1 = 1.0 / std::sqrt(1.0 + 1.3 * 1.0);
 static const double OMEGA_2 = 1.0 / std::sqrt(1.0 + 5.2 * 1.0);
@@ -312,3 +315,6 @@ TEST(CheckWebPlateDimensions, ConditionsOfEachEdition)
     }
     EC3_NOTICE_PENDING = 0;
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_colweb_helpers_test

@@ -26,6 +26,9 @@
 #include "support/edition_scope.h"
 #include "support/print_capture.h"
 
+namespace stahl_ec3_komponenten_condition_notes_test {
+namespace {
+
 namespace {
 
 struct NotedRule {
@@ -587,3 +590,11 @@ TEST(ConditionNotes, ARefusalIsNotedUnderItsField)
     for (const NotedRule& r : REFUSALS)
         Expect_Noted(r, Error_Mark_Markup(), 0);
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_condition_notes_test
+
+/* the file's macros end with it: its unit holds other test files */
+#undef AT
+#undef PLATE_AT
+#undef MATERIAL_AT

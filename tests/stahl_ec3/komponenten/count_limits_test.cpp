@@ -18,6 +18,9 @@
 #include "stahl_ec3/komponenten/sample_run.h"
 #include "support/print_capture.h"
 
+namespace stahl_ec3_komponenten_count_limits_test {
+namespace {
+
 namespace {
 
 /* One count field of a component: the field set to a count, the check run
@@ -290,3 +293,6 @@ TEST(OutsideRangeTexts, AValueJustOutsideReadsOutside)
     Outside_Range_Texts(170.01, 1, -170.0, 170.0, &t);
     EXPECT_STREQ(t.value, "170.01");
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_count_limits_test

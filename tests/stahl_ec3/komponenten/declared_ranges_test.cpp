@@ -31,6 +31,9 @@
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
+namespace stahl_ec3_komponenten_declared_ranges_test {
+namespace {
+
 namespace {
 
 /* The check of the component's default record with the int at offset set
@@ -229,3 +232,9 @@ TEST(DeclaredRanges, EachInputErrorFieldIsCheckedFromItsDeclaration)
     }
     EXPECT_GT(fields, 0);
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_declared_ranges_test
+
+/* the file's macros end with it: its unit holds other test files */
+#undef AT

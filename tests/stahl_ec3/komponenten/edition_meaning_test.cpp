@@ -25,6 +25,9 @@
 #include "support/print_capture.h"
 #include "stahl_ec3/komponenten/checked_lines.h"
 
+namespace stahl_ec3_komponenten_edition_meaning_test {
+namespace {
+
 namespace {
 
 /* HE 280 A typed as the 2010 page asks for it: h_c 270, d_c 196, t_wc 8,
@@ -424,3 +427,6 @@ TEST(EditionMeaning, The2025AngleOfAWeldIsSaidIn2010)
     EC3_NOTICE_PENDING = 0;
     Clear_Input_Errors();
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_edition_meaning_test

@@ -10,6 +10,9 @@
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/verdict.h"
 
+namespace stahl_ec3_komponenten_end_plate_page_notes_test {
+namespace {
+
 namespace {
 
 #define FIELD(member) ((long)offsetof(EndPlateRecord, member))
@@ -205,3 +208,9 @@ TEST(EndPlateBeamSteel, TensileStrengthBelowYieldNotedUnderIt)
     }
     Clear_Input_Errors();
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_end_plate_page_notes_test
+
+/* the file's macros end with it: its unit holds other test files */
+#undef FIELD

@@ -14,6 +14,9 @@
 #include "support/print_capture.h"
 #include "support/edition_scope.h"
 
+namespace stahl_ec3_komponenten_end_plate_test {
+namespace {
+
 namespace {
 
 /* Defaults (HE 280 A beam, plate 20 x 280 x 400 S235, M20 10.9, e1 40,
@@ -1857,3 +1860,6 @@ TEST(EndPlate, AProfilesSteelLeavesTheBeamsTypedSteelAsStored)
     r.beam_source = twin.beam_source = 0;
     EXPECT_LT(rows(&r)[0], rows(&twin)[0] - 500.0);
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_end_plate_test

@@ -19,6 +19,9 @@
 #include "support/edition_scope.h"
 #include "support/print_capture.h"
 
+namespace stahl_ec3_komponenten_fastener_kinds_test {
+namespace {
+
 namespace {
 
 /* One component with bolts: its defaults with the fastener kind set, checked
@@ -166,3 +169,6 @@ TEST(FastenerKinds, SamplesWithAnotherKindEndInAnInputErrorThatNamesIt)
         }
     }
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_fastener_kinds_test

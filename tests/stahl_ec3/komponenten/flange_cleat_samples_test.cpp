@@ -15,6 +15,9 @@
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/komponenten/sample_run.h"
 
+namespace stahl_ec3_komponenten_flange_cleat_samples_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 /* By hand (S235 f_y 235; γM0 1.00): l_eff = 0.5·260 = 130 mm; g_a 5 > 0.4·10,
@@ -64,3 +67,6 @@ TEST(CleatSample, ReadAndWrittenBackUnchanged)
     free(job->print.remarks);
     free(job);
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_flange_cleat_samples_test

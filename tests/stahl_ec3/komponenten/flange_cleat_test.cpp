@@ -15,6 +15,9 @@
 #include "support/edition_scope.h"
 #include "given_records.h"
 
+namespace stahl_ec3_komponenten_flange_cleat_test {
+namespace {
+
 namespace {
 
 /* Given values: t_1a 10, l_1a 100, t_2a 10, r_a 13, b_a 260, g_a 5, e1 40,
@@ -623,3 +626,6 @@ TEST(FlangeCleat, BoltsWithoutPreloadPryOnlyBelowTheLimitLength)
         EXPECT_NEAR(r.F_a_Rd, c.F, 1.0) << "t_fc " << c.t_fc << "\n" << text;
     }
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_flange_cleat_test

@@ -14,6 +14,9 @@
 #include <cstring>
 #include <string>
 
+namespace stahl_ec3_komponenten_haunched_beam_test {
+namespace {
+
 /* Beam and haunch given by their values (S235, f_y 235, f_u 360):
    beam b_f,b 280, t_w,b 8, t_f,b 13, h_b 270, s_b 24; haunch t_w,v 8,
    b_f,v 280, t_f,v 13, s_v 24; L_v 1200, α_v 20°; class 1; user factors
@@ -756,3 +759,6 @@ TEST_F(HaunchedBeamTest, StiffenerCopeReadOnceAtOneBound)
         EXPECT_FALSE(input.Contains("Aussparung an den Steifen c\xCE\\st\xCEr = 0.0")) << input.Text();
     }
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_haunched_beam_test

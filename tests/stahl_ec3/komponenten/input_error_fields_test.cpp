@@ -29,6 +29,9 @@
 #include "support/edition_scope.h"
 #include "support/print_capture.h"
 
+namespace stahl_ec3_komponenten_input_error_fields_test {
+namespace {
+
 namespace {
 
 struct NotedField {
@@ -425,3 +428,6 @@ TEST(InputErrorFields, ASecondErrorOfAFieldStandsBesideTheFirst)
     Clear_Input_Errors();
     EXPECT_EQ(Input_Error_Text(8), nullptr);
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_input_error_fields_test

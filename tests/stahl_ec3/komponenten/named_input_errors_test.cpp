@@ -24,6 +24,9 @@
 #include "support/edition_scope.h"
 #include "support/print_capture.h"
 
+namespace stahl_ec3_komponenten_named_input_errors_test {
+namespace {
+
 namespace {
 
 struct RefusedInput {
@@ -339,3 +342,6 @@ TEST(NamedInputErrors, HaunchedBeamSampleWithClassFiveNamesTheClass)
     EXPECT_LT(named, end) << prl;
     EXPECT_EQ(prl.find("Voraussetzung"), std::string::npos) << prl;
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_named_input_errors_test

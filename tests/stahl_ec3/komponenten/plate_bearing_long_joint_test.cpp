@@ -6,6 +6,9 @@
 #include "stahl_ec3/komponenten/plate_bearing.h"
 #include "support/edition_scope.h"
 
+namespace stahl_ec3_komponenten_plate_bearing_long_joint_test {
+namespace {
+
 /* A long joint in 2010: the defaults (M20 10.9, d0 22, t 20 S235 with
    f_u 360, e1 40, e2 30, p2 80, 2 bolts a row, user γM2 1.25) with 4 rows
    at p1 120: L_j = 3·120 = 360 mm > 15d = 300 mm, β_Lf = 1 - (360 -
@@ -38,3 +41,6 @@ TEST(PlateBearingLongJoint, FourRowsAtP1Of120TakeBetaLf)
         EXPECT_NEAR(r.F_b_Rd, c.F_b_Rd, 10) << "long joint " << c.long_joint;
     }
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_plate_bearing_long_joint_test

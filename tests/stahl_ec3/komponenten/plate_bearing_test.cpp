@@ -21,6 +21,9 @@
 #include "stahl_ec3/komponenten/checked_lines.h"
 #include "support/edition_scope.h"
 
+namespace stahl_ec3_komponenten_plate_bearing_test {
+namespace {
+
 namespace {
 
 /* Defaults: M20 10.9 (d0 22), 2 rows × 2 bolts, e1 40, e2 30, p1 120, p2 80,
@@ -1091,3 +1094,6 @@ TEST(PlateBearingBlock, RetiredValueIsWrittenBackAsRead)
     EXPECT_EQ(back.retired, -3);
     EXPECT_EQ(Block_Written(Plate_Bearing_Write, &back).substr(at, 4), " -3 ");
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_plate_bearing_test

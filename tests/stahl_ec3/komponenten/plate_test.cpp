@@ -17,6 +17,9 @@
 #include <sstream>
 #include <string>
 
+namespace stahl_ec3_komponenten_plate_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 /* S235 at t = 8: f_y 235, f_u 360; user factors γM0 1.00, γM2 1.25. */
@@ -78,7 +81,7 @@ TEST_F(PlateTest, DefaultsWithoutHoles)
    /1.27 = 239.31 kN (2025). */
 TEST_F(PlateTest, NewItemTakesTheFactorsOfEachAnnex)
 {
-    for (const AnnexCase& a : SUPPLIED_ANNEXES)
+    for (const AnnexCase& a : BOTH_ANNEXES)
         for (int edition : { EDITION_2010, EDITION_2025 }) {
             AnnexScope annex(a.annex);
             Set_Edition(edition);
@@ -793,3 +796,6 @@ TEST_F(PlateTest, GammaM2IsReadWhereTheComputationReadsIt)
     EXPECT_GT(read, 5);
     EXPECT_GT(unread, 5);
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_plate_test

@@ -17,6 +17,9 @@
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "support/edition_scope.h"
 
+namespace stahl_ec3_komponenten_profile_not_chosen_test {
+namespace {
+
 namespace {
 
 /* The typed beam, no HE 280 A value among them. */
@@ -180,3 +183,6 @@ TEST(ProfileNotChosen, AColumnOrAnAngleWithoutAProfileIsRefusedUnderItsSource)
     }
     Clear_Input_Errors();
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_profile_not_chosen_test

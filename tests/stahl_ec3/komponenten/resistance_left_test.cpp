@@ -26,6 +26,9 @@
 #include "haunch_fixture.h"
 #include "support/edition_scope.h"
 
+namespace stahl_ec3_komponenten_resistance_left_test {
+namespace {
+
 namespace {
 
 /* h 270, t_f 13, W 1112 cm³, A_v 3174 mm², class 1, S355 (f_y 355), γM0
@@ -413,3 +416,6 @@ TEST(ResistanceLeft, WeldedColumnFlangeCheckLeavesThePendingNotice)
     Get_NAD_Record()->na_de_flag = na_de;
     Clear_Input_Errors();
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_resistance_left_test

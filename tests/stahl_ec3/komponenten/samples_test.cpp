@@ -15,6 +15,9 @@
 #include "stahl_ec3/verdict.h"
 #include "stahl_ec3/komponenten/sample_run.h"
 
+namespace stahl_ec3_komponenten_samples_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -202,3 +205,6 @@ TEST_P(Sample, ReadAndWrittenBackUnchanged)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, Sample, testing::ValuesIn(Sample_Icons()), Sample_Name);
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_samples_test

@@ -20,6 +20,9 @@
 #include <functional>
 #include <string>
 
+namespace stahl_ec3_komponenten_standard_factors_test {
+namespace {
+
 namespace {
 
 const double NONE = -1.0;       /* the component keeps no such factor */
@@ -208,3 +211,6 @@ TEST(StandardFactors, OwnFactorsBesideGenormtAreSavedAndTheAnnexsComputed)
     }
     Set_Edition(EDITION_2010);
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_standard_factors_test

@@ -9,6 +9,9 @@
 #include "stahl_ec3/verdict.h"
 #include "support/print_capture.h"
 
+namespace stahl_ec3_komponenten_stiffener_rib_test {
+namespace {
+
 namespace {
 
 bool Contains(const std::string& text, const std::string& part)
@@ -237,3 +240,6 @@ TEST(StiffenerRib, WeldRuleOfTheRibNotesNoFieldOfThePage)
     Clear_Input_Errors();
     EC3_NOTICE_PENDING = pending;
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_stiffener_rib_test

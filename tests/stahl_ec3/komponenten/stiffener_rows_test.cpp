@@ -6,6 +6,9 @@
 #include <cmath>
 #include <string>
 
+namespace stahl_ec3_komponenten_stiffener_rows_test {
+namespace {
+
 /* Stiffeners t_st 10 with welds 5 and washers d_p 37: half zone
    g = 5 + 5 + 18.5 = 28.5 mm. */
 static const double T_ST[2] = { 10, 10 };
@@ -218,3 +221,6 @@ TEST(StiffenerRows, RangeRowPositionsAndFailureTexts)
                               + "Tragfähigkeit des äquivalenten T-Stummels nicht ermittelbar !" + Colour_End_Markup() + "\n");
     EXPECT_EQ(Print_TStub_Leff_Failure(nullptr), 0);
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_stiffener_rows_test

@@ -12,6 +12,9 @@
 #include <cmath>
 #include <string>
 
+namespace stahl_ec3_komponenten_thermal_end_plate_test {
+namespace {
+
 /* The default record by hand: layer 10 x 130 x 320, z_se 160 (e = z_se - l_e/2 = 0),
    rows at -105 and +105 with 2 bolts M20 10.9 in 22 mm holes, F_p,C 80 kN,
    N_k 20 kN, M_k -30 kNm, uniform bolt forces, t_p 20, t_fb 10.7, h_b 300,
@@ -581,3 +584,6 @@ TEST_F(ThermalEndPlateTest, RowHolesThatMeetAreRefused)
     Clear_Input_Errors();
     Set_Edition(EDITION_2010);
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_thermal_end_plate_test

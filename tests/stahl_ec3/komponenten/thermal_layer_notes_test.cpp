@@ -9,6 +9,9 @@
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/komponenten/thermal_end_plate.h"
 
+namespace stahl_ec3_komponenten_thermal_layer_notes_test {
+namespace {
+
 namespace {
 
 #define FIELD(member) ((long)offsetof(ThermalEndPlateRecord, member))
@@ -117,3 +120,9 @@ TEST(ThermalLayerNotes, OneRowNamesTheMomentOfItsCompressionZone)
     EXPECT_STREQ(note, "Mk = -30.0 kNm, mindestens -14.7 kNm (Nachweis der Trennschicht)");
     Clear_Input_Errors();
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_thermal_layer_notes_test
+
+/* the file's macros end with it: its unit holds other test files */
+#undef FIELD

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
+namespace stahl_ec3_komponenten_tstub_alpha_test {
+namespace {
+
 class TStubAlphaTest : public ::testing::Test {
 protected:
     void TearDown() override { Set_Edition(EDITION_2010); }
@@ -39,3 +42,6 @@ TEST_F(TStubAlphaTest, Edition2025Formula)
     EXPECT_EQ(Compute_Alpha_Stiffened_Flange(nullptr, 0, 30, 40, 0), 0);
     EXPECT_EQ(Compute_Alpha_Stiffened_Flange(nullptr, 0, 0, 40, 30), -1);
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_tstub_alpha_test

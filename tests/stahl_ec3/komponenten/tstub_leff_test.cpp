@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <cmath>
 
+namespace stahl_ec3_komponenten_tstub_leff_test {
+namespace {
+
 static const double PI = M_PI;
 
 class TStubLeffTest : public ::testing::Test {
@@ -658,3 +661,6 @@ TEST_F(TStubLeffTest, EndPlateExtensionWithRibEachTermDecides)
         EXPECT_NEAR(lp.leff_nc_sa, nc, 1e-9) << c.edition << " " << c.e_x << " " << c.e;
     }
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_tstub_leff_test

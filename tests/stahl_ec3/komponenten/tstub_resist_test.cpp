@@ -12,6 +12,9 @@
 #include <cstring>
 #include <string>
 
+namespace stahl_ec3_komponenten_tstub_resist_test {
+namespace {
+
 /* Catalogue values: M20 A_s = 244.8 mm², M24 A_s = 352.5 mm², 10.9: f_ub = 1000. */
 static const double FT_M20 = 0.9 * 1000 * 244.8 / 1.25;
 static const double FT_M24 = 0.9 * 1000 * 352.5 / 1.25;
@@ -826,3 +829,6 @@ TEST_F(TStubResistTest, RefusalsRaiseNoBoxAndAreNotedUnderTheOwnersField)
     REFRESH_MODE = saved_refresh;
     Clear_Input_Errors();
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_tstub_resist_test

@@ -18,6 +18,9 @@
 #include "support/edition_scope.h"
 #include "support/print_capture.h"
 
+namespace stahl_ec3_komponenten_user_steel_beta_w_test {
+namespace {
+
 namespace {
 
 void Typed_User_Steel_490(SteelMaterial* m)
@@ -142,3 +145,6 @@ TEST(UserSteelBetaW, NamedInTheInputAndItsRowSaidWhereTheWeldsReadIt)
     }
     Clear_Input_Errors();
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_user_steel_beta_w_test

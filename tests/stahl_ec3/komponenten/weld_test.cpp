@@ -16,6 +16,9 @@
 #include "stahl_ec3/komponenten/annex_scope.h"
 #include "nad/nad.h"
 
+namespace stahl_ec3_komponenten_weld_test {
+namespace {
+
 namespace {
 
 /* Defaults: fillet weld a 4, l_w 130, plates 13 and 20 mm S235, user γM2 1.25. */
@@ -89,7 +92,7 @@ TEST(Weld, SimplifiedMethodGivesTheWeldResistanceOverItsLength)
 TEST(Weld, NewItemWithTheFactorOfEachAnnex)
 {
     EditionScope ed(EDITION_2010);
-    for (const AnnexCase& a : SUPPLIED_ANNEXES) {
+    for (const AnnexCase& a : BOTH_ANNEXES) {
         AnnexScope annex(a.annex);
         WeldComponentRecord r;
         Weld_Defaults(&r);
@@ -873,3 +876,6 @@ TEST(Weld, MinimumLengthSaidOnceByTheCheckUnderTheLength)
     }
     Clear_Input_Errors();
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_weld_test

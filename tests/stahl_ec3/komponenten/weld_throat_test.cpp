@@ -18,6 +18,9 @@
 
 #include <string>
 
+namespace stahl_ec3_komponenten_weld_throat_test {
+namespace {
+
 /* The bands of a throat a against its part t = 12 mm: at or below
    t - 0.01 the throat as typed; above it the part's thickness (a butt
    weld); said only beyond t + 0.001. */
@@ -203,3 +206,6 @@ TEST(WeldThroat, AGateAskedWithoutAThroatSaysWhatItLeavesOut)
     }
     Clear_Input_Errors();
 }
+
+}  // namespace
+}  // namespace stahl_ec3_komponenten_weld_throat_test
